@@ -9,37 +9,6 @@
 namespace app::cli {
 namespace {
 
-enum class Opt { Open, Select, Lang, Command, Set, Pick, Click, Answer, Save, AllowLoss, ExportCharts, Seed, Help, Version };
-
-struct OptionSpec {
-  std::string_view name;
-  Opt opt;
-  bool takesValue;
-};
-
-constexpr OptionSpec kOptions[] = {
-    {"--open", Opt::Open, true},
-    {"--select", Opt::Select, true},
-    {"--lang", Opt::Lang, true},
-    {"--command", Opt::Command, true},
-    {"--set", Opt::Set, true},
-    {"--pick", Opt::Pick, true},
-    {"--click", Opt::Click, true},
-    {"--answer", Opt::Answer, true},
-    {"--save", Opt::Save, true},
-    {"--allow-loss", Opt::AllowLoss, false},
-    {"--export-charts", Opt::ExportCharts, true},
-    {"--seed", Opt::Seed, true},
-    {"--help", Opt::Help, false},
-    {"--version", Opt::Version, false},
-};
-
-const OptionSpec* findOption(std::string_view name) {
-  for (const auto& o : kOptions)
-    if (o.name == name) return &o;
-  return nullptr;
-}
-
 std::string lowerExtension(const std::string& file) {
   std::string ext = std::filesystem::path(file).extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(),
@@ -58,6 +27,129 @@ void requireNotEmpty(std::string_view name, const std::string& value) {
     throw UsageError("option " + std::string(name) + " needs a value, not an empty text");
 }
 
+// What an option does with its value (an empty text for an option that takes none), under
+// the name it was given by.
+using OptionReader = void (*)(RunOptions& o, std::string_view name, const std::string& value);
+
+// --open, --select, --command, --export-charts: a text that is not empty, given once.
+template <std::optional<std::string> RunOptions::*Slot>
+void readText(RunOptions& o, std::string_view name, const std::string& value) {
+  requireNotEmpty(name, value);
+  setOnce(o.*Slot, name, value);
+}
+
+template <bool RunOptions::*Flag>
+void readFlag(RunOptions& o, std::string_view, const std::string&) {
+  o.*Flag = true;
+}
+
+void readLang(RunOptions& o, std::string_view, const std::string& value) {
+  if (o.lang) throw UsageError("option --lang is given more than once");
+  if (value == "1033")
+    o.lang = 1033;
+  else if (value == "2052")
+    o.lang = 2052;
+  else
+    throw UsageError("option --lang takes 1033 (English) or 2052 (Chinese), not \"" + value + "\"");
+}
+
+// --set CONTROL=VALUE and --pick CONTROL=ITEM: a step of the dialog script, in order.
+template <DialogStep::Kind Kind>
+void readAssignment(RunOptions& o, std::string_view name, const std::string& value) {
+  auto eq = value.find('=');
+  if (eq == std::string::npos || eq == 0)
+    throw UsageError("option " + std::string(name) + " takes CONTROL=" +
+                     (Kind == DialogStep::Kind::Set ? "VALUE" : "ITEM") + ", not \"" + value + "\"");
+  o.steps.push_back({Kind, value.substr(0, eq), value.substr(eq + 1)});
+}
+
+void readClick(RunOptions& o, std::string_view name, const std::string& value) {
+  requireNotEmpty(name, value);
+  o.steps.push_back({DialogStep::Kind::Click, value});
+}
+
+void readAnswer(RunOptions& o, std::string_view, const std::string& value) { o.answers.push_back(value); }
+
+void readSave(RunOptions& o, std::string_view name, const std::string& value) {
+  requireNotEmpty(name, value);
+  if (lowerExtension(value) != ".xlsx")
+    throw UsageError("option --save writes .xlsx workbooks only, not \"" + value + "\"");
+  setOnce(o.save, name, value);
+}
+
+void readSeed(RunOptions& o, std::string_view, const std::string& value) {
+  if (o.seed) throw UsageError("option --seed is given more than once");
+  std::uint64_t n = 0;
+  const char* end = value.data() + value.size();
+  auto [p, ec] = std::from_chars(value.data(), end, n);
+  if (value.empty() || ec != std::errc() || p != end)
+    throw UsageError("option --seed takes a whole number from 0 to 18446744073709551615, not \"" + value + "\"");
+  o.seed = n;
+}
+
+struct OptionSpec {
+  std::string_view name;
+  bool takesValue;
+  OptionReader read;
+};
+
+constexpr OptionSpec kOptions[] = {
+    {"--open", true, readText<&RunOptions::open>},
+    {"--select", true, readText<&RunOptions::select>},
+    {"--lang", true, readLang},
+    {"--command", true, readText<&RunOptions::command>},
+    {"--set", true, readAssignment<DialogStep::Kind::Set>},
+    {"--pick", true, readAssignment<DialogStep::Kind::Pick>},
+    {"--click", true, readClick},
+    {"--answer", true, readAnswer},
+    {"--save", true, readSave},
+    {"--allow-loss", false, readFlag<&RunOptions::allowLoss>},
+    {"--export-charts", true, readText<&RunOptions::exportCharts>},
+    {"--seed", true, readSeed},
+    {"--help", false, readFlag<&RunOptions::help>},
+    {"--version", false, readFlag<&RunOptions::version>},
+};
+
+const OptionSpec* findOption(std::string_view name) {
+  for (const auto& o : kOptions)
+    if (o.name == name) return &o;
+  return nullptr;
+}
+
+// Reads the option at args[i] ("--name=value", or "--name" and its value in the next
+// argument, which i then moves to) into `o`.
+void readOption(const std::vector<std::string>& args, std::size_t& i, RunOptions& o) {
+  const std::string& arg = args[i];
+  if (!arg.starts_with("--")) throw UsageError("unexpected argument \"" + arg + "\"");
+  std::string name = arg;
+  std::optional<std::string> value;
+  if (auto eq = arg.find('='); eq != std::string::npos) {
+    name = arg.substr(0, eq);
+    value = arg.substr(eq + 1);
+  }
+  const OptionSpec* spec = findOption(name);
+  if (!spec) throw UsageError("unknown option " + name);
+  if (!spec->takesValue) {
+    if (value) throw UsageError("option " + name + " takes no value");
+  } else if (!value) {
+    if (i + 1 >= args.size()) throw UsageError("option " + name + " needs a value");
+    value = args[++i];
+  }
+  spec->read(o, name, value.value_or(std::string()));
+}
+
+// Dialog steps and answers only mean something for a command.
+void requireCommandForSteps(const RunOptions& o) {
+  if (o.command) return;
+  if (!o.steps.empty())
+    throw UsageError(std::string("option ") +
+                     (o.steps.front().kind == DialogStep::Kind::Set    ? "--set"
+                      : o.steps.front().kind == DialogStep::Kind::Pick ? "--pick"
+                                                                       : "--click") +
+                     " needs a --command whose dialog it drives");
+  if (!o.answers.empty()) throw UsageError("option --answer needs a --command that asks");
+}
+
 }  // namespace
 
 bool RunOptions::hasClick() const {
@@ -67,110 +159,8 @@ bool RunOptions::hasClick() const {
 
 RunOptions parseRunOptions(const std::vector<std::string>& args) {
   RunOptions o;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (!arg.starts_with("--")) throw UsageError("unexpected argument \"" + arg + "\"");
-    std::string name = arg;
-    std::optional<std::string> value;
-    if (auto eq = arg.find('='); eq != std::string::npos) {
-      name = arg.substr(0, eq);
-      value = arg.substr(eq + 1);
-    }
-    const OptionSpec* spec = findOption(name);
-    if (!spec) throw UsageError("unknown option " + name);
-    if (!spec->takesValue) {
-      if (value) throw UsageError("option " + name + " takes no value");
-    } else if (!value) {
-      if (i + 1 >= args.size()) throw UsageError("option " + name + " needs a value");
-      value = args[++i];
-    }
-
-    switch (spec->opt) {
-      case Opt::Open:
-        requireNotEmpty(name, *value);
-        setOnce(o.open, name, *value);
-        break;
-      case Opt::Select:
-        requireNotEmpty(name, *value);
-        setOnce(o.select, name, *value);
-        break;
-      case Opt::Lang:
-        if (o.lang) throw UsageError("option --lang is given more than once");
-        if (*value == "1033")
-          o.lang = 1033;
-        else if (*value == "2052")
-          o.lang = 2052;
-        else
-          throw UsageError("option --lang takes 1033 (English) or 2052 (Chinese), not \"" + *value +
-                           "\"");
-        break;
-      case Opt::Command:
-        requireNotEmpty(name, *value);
-        setOnce(o.command, name, *value);
-        break;
-      case Opt::Set: {
-        auto eq = value->find('=');
-        if (eq == std::string::npos || eq == 0)
-          throw UsageError("option --set takes CONTROL=VALUE, not \"" + *value + "\"");
-        o.steps.push_back({DialogStep::Kind::Set, value->substr(0, eq), value->substr(eq + 1)});
-        break;
-      }
-      case Opt::Pick: {
-        auto eq = value->find('=');
-        if (eq == std::string::npos || eq == 0)
-          throw UsageError("option --pick takes CONTROL=ITEM, not \"" + *value + "\"");
-        o.steps.push_back({DialogStep::Kind::Pick, value->substr(0, eq), value->substr(eq + 1)});
-        break;
-      }
-      case Opt::Click:
-        requireNotEmpty(name, *value);
-        o.steps.push_back({DialogStep::Kind::Click, *value});
-        break;
-      case Opt::Answer:
-        o.answers.push_back(*value);
-        break;
-      case Opt::Save:
-        requireNotEmpty(name, *value);
-        if (lowerExtension(*value) != ".xlsx")
-          throw UsageError("option --save writes .xlsx workbooks only, not \"" + *value + "\"");
-        setOnce(o.save, name, *value);
-        break;
-      case Opt::AllowLoss:
-        o.allowLoss = true;
-        break;
-      case Opt::ExportCharts:
-        requireNotEmpty(name, *value);
-        setOnce(o.exportCharts, name, *value);
-        break;
-      case Opt::Seed: {
-        if (o.seed) throw UsageError("option --seed is given more than once");
-        std::uint64_t n = 0;
-        const char* end = value->data() + value->size();
-        auto [p, ec] = std::from_chars(value->data(), end, n);
-        if (value->empty() || ec != std::errc() || p != end)
-          throw UsageError("option --seed takes a whole number from 0 to 18446744073709551615, not \"" +
-                           *value + "\"");
-        o.seed = n;
-        break;
-      }
-      case Opt::Help:
-        o.help = true;
-        break;
-      case Opt::Version:
-        o.version = true;
-        break;
-    }
-  }
-  if (!o.command) {
-    // Dialog steps and answers only mean something for a command.
-    if (!o.steps.empty())
-      throw UsageError(std::string("option ") +
-                       (o.steps.front().kind == DialogStep::Kind::Set    ? "--set"
-                        : o.steps.front().kind == DialogStep::Kind::Pick ? "--pick"
-                                                                         : "--click") +
-                       " needs a --command whose dialog it drives");
-    if (!o.answers.empty()) throw UsageError("option --answer needs a --command that asks");
-  }
+  for (std::size_t i = 0; i < args.size(); ++i) readOption(args, i, o);
+  requireCommandForSteps(o);
   return o;
 }
 

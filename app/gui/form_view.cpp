@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 
 #include "app/gui/host_text.h"
@@ -210,112 +211,143 @@ void FormDialog::syncControls() {
   fitTexts();
 }
 
+// What the part of a control's kind works on: the widget's palette, which the colours the
+// model gives the control go into, and a place of its own where the kind works it out.
+struct FormDialog::ControlLook {
+  QPalette pal;
+  QColor back, fore;
+  std::optional<QRect> ownPlace;
+};
+
+// Each kind of control: how its widget is made and wired, the part of apply() that is its
+// own, and whether it takes the focus (labels, images, frames and lines never do).
+struct FormDialog::KindPart {
+  ControlKind kind;
+  QWidget* (FormDialog::*make)(Control&, QWidget* parent, const std::string& name);
+  void (FormDialog::*apply)(Control&, QWidget*, ControlLook&);
+  bool takesFocus;
+};
+
+const FormDialog::KindPart& FormDialog::kindPart(ControlKind kind) {
+  static constexpr KindPart kParts[] = {
+      {ControlKind::Label, &FormDialog::makeClickLabel, &FormDialog::applyLabel, false},
+      {ControlKind::TextBox, &FormDialog::makeTextBox, &FormDialog::applyTextBox, true},
+      {ControlKind::ComboBox, &FormDialog::makeComboBox, &FormDialog::applyComboBox, true},
+      {ControlKind::ListBox, &FormDialog::makeListBox, &FormDialog::applyListBox, true},
+      {ControlKind::CheckBox, &FormDialog::makeCheckButton, &FormDialog::applyCheckBox, true},
+      {ControlKind::OptionButton, &FormDialog::makeCheckButton, &FormDialog::applyOptionButton, true},
+      {ControlKind::CommandButton, &FormDialog::makeCommandButton, &FormDialog::applyCommandButton, true},
+      {ControlKind::Image, &FormDialog::makeClickLabel, &FormDialog::applyImage, false},
+      {ControlKind::Frame, &FormDialog::makeFrame, &FormDialog::applyFrame, false},
+      {ControlKind::Line, &FormDialog::makeLine, &FormDialog::applyLine, false},
+  };
+  for (const KindPart& part : kParts)
+    if (part.kind == kind) return part;
+  return kParts[0];
+}
+
 QWidget* FormDialog::makeWidget(Control& c) {
-  QWidget* parent = parentFor(c);
   const std::string name = c.name();
-  QWidget* w = nullptr;
-  switch (c.kind()) {
-    case ControlKind::Label: {
-      auto* label = new ClickLabel(parent);
-      label->onClick = [this, name] { act([&] { form_->userClick(name); }); };
-      w = label;
-      break;
-    }
-    case ControlKind::TextBox: {
-      auto* box = c.as<forms::TextBox>();
-      if (box->multiLine()) {
-        auto* edit = new QPlainTextEdit(parent);
-        connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, name] {
-          if (syncing_) return;
-          QString text = edit->toPlainText();
-          act([&] { form_->userType(name, us(text)); });
-        });
-        w = edit;
-      } else {
-        auto* edit = new QLineEdit(parent);
-        edit->setFrame(true);
-        connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
-          act([&] { form_->userType(name, us(text)); });
-          if (Control* now = form_->isLoaded() ? form_->findControl(name) : nullptr) apply(*now);
-        });
-        w = edit;
-      }
-      break;
-    }
-    case ControlKind::ComboBox: {
-      auto* combo = new QComboBox(parent);
-      connect(combo, &QComboBox::activated, this, [this, combo, name](int index) {
-        QString item = combo->itemText(index);
-        act([&] { form_->userSelect(name, us(item)); });
-      });
-      w = combo;
-      break;
-    }
-    case ControlKind::ListBox: {
-      auto* list = new QListWidget(parent);
-      connect(list, &QListWidget::itemClicked, this, [this, list, name](QListWidgetItem* item) {
-        int index = list->row(item);
-        act([&] {
-          auto& box = form_->get<forms::ListBox>(name);
-          if (box.multiSelect() == forms::MultiSelect::None)
-            form_->userSelect(name, box.list(index));
-          else if (form_->userClick(name))
-            box.setSelected(index, !box.selected(index));
-        });
-        if (Control* now = form_->isLoaded() ? form_->findControl(name) : nullptr) apply(*now);
-      });
-      connect(list, &QListWidget::itemDoubleClicked, this, [this, list, name](QListWidgetItem* item) {
-        int index = list->row(item);
-        act([&] { form_->userDoubleClick(name, index); });
-      });
-      w = list;
-      break;
-    }
-    case ControlKind::CheckBox:
-    case ControlKind::OptionButton: {
-      QAbstractButton* button = c.kind() == ControlKind::CheckBox ? static_cast<QAbstractButton*>(new QCheckBox(parent))
-                                                                  : static_cast<QAbstractButton*>(new QRadioButton(parent));
-      button->setAutoExclusive(false);
-      connect(button, &QAbstractButton::clicked, this, [this, name] {
-        act([&] { form_->userClick(name); });
-        if (Control* now = form_->isLoaded() ? form_->findControl(name) : nullptr) apply(*now);
-      });
-      w = button;
-      break;
-    }
-    case ControlKind::CommandButton: {
-      auto* button = new QPushButton(parent);
-      button->setAutoDefault(false);
-      connect(button, &QPushButton::clicked, this, [this, name] {
-        Control* c = form_->isLoaded() ? form_->findControl(name) : nullptr;
-        if (!c) return;
-        if (refused_ == c) {
-          refused_ = nullptr;
-          return;
-        }
-        act([&] { form_->userClick(name); });
-      });
-      w = button;
-      break;
-    }
-    case ControlKind::Image: {
-      auto* label = new ClickLabel(parent);
-      label->onClick = [this, name] { act([&] { form_->userClick(name); }); };
-      w = label;
-      break;
-    }
-    case ControlKind::Frame: w = new QGroupBox(parent); break;
-    case ControlKind::Line: {
-      auto* line = new LineWidget(parent);
-      line->setAttribute(Qt::WA_TransparentForMouseEvents);
-      w = line;
-      break;
-    }
-  }
+  QWidget* w = (this->*kindPart(c.kind()).make)(c, parentFor(c), name);
   w->setObjectName(qs(name));
   w->installEventFilter(this);
   for (QWidget* child : w->findChildren<QWidget*>()) child->installEventFilter(this);
   return w;
+}
+
+// A person's action changes what the control shows at once (a typed text, a ticked box).
+void FormDialog::applyAgain(const std::string& name) {
+  if (Control* now = form_->isLoaded() ? form_->findControl(name) : nullptr) apply(*now);
+}
+
+// Labels and images: a click is the control's.
+QWidget* FormDialog::makeClickLabel(Control&, QWidget* parent, const std::string& name) {
+  auto* label = new ClickLabel(parent);
+  label->onClick = [this, name] { act([&] { form_->userClick(name); }); };
+  return label;
+}
+
+QWidget* FormDialog::makeTextBox(Control& c, QWidget* parent, const std::string& name) {
+  if (c.as<forms::TextBox>()->multiLine()) {
+    auto* edit = new QPlainTextEdit(parent);
+    connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, name] {
+      if (syncing_) return;
+      QString text = edit->toPlainText();
+      act([&] { form_->userType(name, us(text)); });
+    });
+    return edit;
+  }
+  auto* edit = new QLineEdit(parent);
+  edit->setFrame(true);
+  connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
+    act([&] { form_->userType(name, us(text)); });
+    applyAgain(name);
+  });
+  return edit;
+}
+
+QWidget* FormDialog::makeComboBox(Control&, QWidget* parent, const std::string& name) {
+  auto* combo = new QComboBox(parent);
+  connect(combo, &QComboBox::activated, this, [this, combo, name](int index) {
+    QString item = combo->itemText(index);
+    act([&] { form_->userSelect(name, us(item)); });
+  });
+  return combo;
+}
+
+QWidget* FormDialog::makeListBox(Control&, QWidget* parent, const std::string& name) {
+  auto* list = new QListWidget(parent);
+  connect(list, &QListWidget::itemClicked, this, [this, list, name](QListWidgetItem* item) {
+    int index = list->row(item);
+    act([&] {
+      auto& box = form_->get<forms::ListBox>(name);
+      if (box.multiSelect() == forms::MultiSelect::None)
+        form_->userSelect(name, box.list(index));
+      else if (form_->userClick(name))
+        box.setSelected(index, !box.selected(index));
+    });
+    applyAgain(name);
+  });
+  connect(list, &QListWidget::itemDoubleClicked, this, [this, list, name](QListWidgetItem* item) {
+    int index = list->row(item);
+    act([&] { form_->userDoubleClick(name, index); });
+  });
+  return list;
+}
+
+// Check boxes and option buttons: the model decides what a click leaves checked.
+QWidget* FormDialog::makeCheckButton(Control& c, QWidget* parent, const std::string& name) {
+  QAbstractButton* button = c.kind() == ControlKind::CheckBox ? static_cast<QAbstractButton*>(new QCheckBox(parent))
+                                                              : static_cast<QAbstractButton*>(new QRadioButton(parent));
+  button->setAutoExclusive(false);
+  connect(button, &QAbstractButton::clicked, this, [this, name] {
+    act([&] { form_->userClick(name); });
+    applyAgain(name);
+  });
+  return button;
+}
+
+QWidget* FormDialog::makeCommandButton(Control&, QWidget* parent, const std::string& name) {
+  auto* button = new QPushButton(parent);
+  button->setAutoDefault(false);
+  connect(button, &QPushButton::clicked, this, [this, name] {
+    Control* c = form_->isLoaded() ? form_->findControl(name) : nullptr;
+    if (!c) return;
+    if (refused_ == c) {
+      refused_ = nullptr;
+      return;
+    }
+    act([&] { form_->userClick(name); });
+  });
+  return button;
+}
+
+QWidget* FormDialog::makeFrame(Control&, QWidget* parent, const std::string&) { return new QGroupBox(parent); }
+
+QWidget* FormDialog::makeLine(Control&, QWidget* parent, const std::string&) {
+  auto* line = new LineWidget(parent);
+  line->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return line;
 }
 
 void FormDialog::apply(Control& c) {
@@ -323,186 +355,186 @@ void FormDialog::apply(Control& c) {
   if (it == widgets_.end()) return;
   QWidget* w = it->second;
   ++syncing_;
-  QRect geometry(twipsToPixels(c.left()), twipsToPixels(c.top()), std::max(1, twipsToPixels(c.width())),
-                 std::max(1, twipsToPixels(c.height())));
   w->setEnabled(c.enabled());
   w->setToolTip(qs(c.toolTipText()));
   w->setFont(fontOf(c.font()));
   w->setCursor(cursorOf(c));
-  QPalette pal = w->palette();
-  QColor back = formColour(c.backColor(), QPalette::Window);
-  QColor fore = formColour(c.foreColor(), QPalette::WindowText);
-  switch (c.kind()) {
-    case ControlKind::Label: {
-      auto* label = static_cast<QLabel*>(w);
-      auto* model = c.as<forms::Label>();
-      label->setText(qs(c.caption()));
-      label->setWordWrap(model->wordWrap());
-      label->setAlignment((alignmentOf(c.alignment()) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
-      pal.setColor(QPalette::Window, back);
-      setEnabledColour(pal, QPalette::WindowText, fore);
-      label->setAutoFillBackground(true);
-      break;
-    }
-    case ControlKind::TextBox: {
-      auto* box = c.as<forms::TextBox>();
-      QString text = qs(box->text());
-      if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        if (edit->text() != text) {
-          int cursor = edit->cursorPosition();
-          edit->setText(text);
-          edit->setCursorPosition(std::min<int>(cursor, text.size()));
-        }
-        edit->setReadOnly(box->locked());
-        edit->setMaxLength(box->maxLength() > 0 ? box->maxLength() : 32767);
-        edit->setAlignment(alignmentOf(c.alignment()));
-      } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
-        if (plain->toPlainText() != text) plain->setPlainText(text);
-        plain->setReadOnly(box->locked());
-      }
-      setEnabledColour(pal, QPalette::Base, back);
-      setEnabledColour(pal, QPalette::Text, fore);
-      break;
-    }
-    case ControlKind::ComboBox: {
-      auto* combo = static_cast<QComboBox*>(w);
-      auto* model = c.as<forms::ComboBox>();
-      combo->blockSignals(true);
-      bool editable = model->style() != forms::ComboStyle::DropDownList && !model->locked();
-      combo->setEditable(editable);
-      QStringList items;
-      for (const auto& row : model->list()) items << qs(row.empty() ? std::string() : row.front());
-      QStringList current;
-      for (int i = 0; i < combo->count(); ++i) current << combo->itemText(i);
-      if (current != items) {
-        combo->clear();
-        combo->addItems(items);
-      }
-      combo->setCurrentIndex(model->listIndex());
-      if (editable) {
-        if (combo->currentText() != qs(model->text())) combo->setEditText(qs(model->text()));
-        QLineEdit* edit = combo->lineEdit();
-        if (edit && !edit->property("tavoWired").toBool()) {
-          edit->setProperty("tavoWired", true);
-          edit->installEventFilter(this);
-          const std::string name = c.name();
-          connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
-            act([&] { form_->userType(name, us(text)); });
-          });
-        }
-      }
-      combo->blockSignals(false);
-      setEnabledColour(pal, QPalette::Base, back);
-      setEnabledColour(pal, QPalette::Text, fore);
-      break;
-    }
-    case ControlKind::ListBox: {
-      auto* list = static_cast<QListWidget*>(w);
-      auto* model = c.as<forms::ListBox>();
-      list->blockSignals(true);
-      list->setSelectionMode(model->multiSelect() == forms::MultiSelect::None ? QAbstractItemView::SingleSelection
-                                                                               : QAbstractItemView::MultiSelection);
-      list->clear();
-      // Rows as tall as the toolkit's: under a Chinese font a row is the font's size and a
-      // pixel, not the taller line box of the CJK font that stands in for it, so that a list
-      // shows the items its design height was made for.
-      int rowHeight = QFontMetrics(list->font()).height();
-      if (const QString family = qs(c.font().name);
-          isChineseText(family) || family.compare(QStringLiteral("SimSun"), Qt::CaseInsensitive) == 0)
-        rowHeight = std::min(rowHeight, QFontInfo(list->font()).pixelSize() + 1);
-      for (int i = 0; i < model->listCount(); ++i) {
-        QStringList columns;
-        for (int k = 0; k < model->columnCount(); ++k) {
-          try {
-            columns << qs(model->list(i, k));
-          } catch (const std::exception&) {
-            break;
-          }
-        }
-        auto* item = new QListWidgetItem(columns.join('\t'), list);
-        item->setSizeHint(QSize(0, rowHeight));
-        if (model->style() == forms::ListStyle::CheckBox)
-          item->setCheckState(model->selected(i) ? Qt::Checked : Qt::Unchecked);
-        item->setSelected(model->selected(i));
-      }
-      if (model->listIndex() >= 0 && model->listIndex() < list->count()) list->setCurrentRow(model->listIndex(), QItemSelectionModel::NoUpdate);
-      list->blockSignals(false);
-      setEnabledColour(pal, QPalette::Base, back);
-      setEnabledColour(pal, QPalette::Text, fore);
-      break;
-    }
-    case ControlKind::CheckBox: {
-      auto* box = static_cast<QCheckBox*>(w);
-      box->setTristate(true);
-      int v = c.as<forms::CheckBox>()->value();
-      box->setCheckState(v == forms::kChecked ? Qt::Checked : v == forms::kGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
-      box->setText(qs(c.caption()));
-      pal.setColor(QPalette::Window, back);
-      setEnabledColour(pal, QPalette::WindowText, fore);
-      box->setAutoFillBackground(fillsOwnBackground(box, back));
-      break;
-    }
-    case ControlKind::OptionButton: {
-      auto* option = static_cast<QRadioButton*>(w);
-      option->setChecked(c.as<forms::OptionButton>()->value());
-      option->setText(qs(c.caption()));
-      pal.setColor(QPalette::Window, back);
-      setEnabledColour(pal, QPalette::WindowText, fore);
-      option->setAutoFillBackground(fillsOwnBackground(option, back));
-      break;
-    }
-    case ControlKind::CommandButton: {
-      auto* button = static_cast<QPushButton*>(w);
-      // The range pickers' caption of three apostrophes (a dash in Chinese) stands for the
-      // picker's dots: it is drawn as the one glyph it means, which a small button shows whole
-      // and which reads the same in both languages.
-      button->setText(isPickerCaption(c) ? QString(QChar(0x2026)) : qs(c.caption()));
-      if (!forms::isSystemColour(c.backColor())) pal.setColor(QPalette::Button, back);
-      setEnabledColour(pal, QPalette::ButtonText, formColour(c.foreColor(), QPalette::ButtonText));
-      break;
-    }
-    case ControlKind::Image: {
-      auto* label = static_cast<QLabel*>(w);
-      auto* model = c.as<forms::Image>();
-      QPixmap pm(qs(model->picture().file.string()));
-      label->setScaledContents(model->stretch());
-      label->setPixmap(pm);
-      break;
-    }
-    case ControlKind::Frame: {
-      auto* frame = static_cast<QGroupBox*>(w);
-      frame->setTitle(qs(c.caption()));
-      pal.setColor(QPalette::Window, back);
-      setEnabledColour(pal, QPalette::WindowText, fore);
-      frame->setAutoFillBackground(true);
-      break;
-    }
-    case ControlKind::Line: {
-      auto* line = static_cast<LineWidget*>(w);
-      auto* model = c.as<forms::Line>();
-      // Lines stretch with the dialog where it is widened.
-      const Control* frame = c.container().empty() ? nullptr : form_->findControl(c.container());
-      const int base = frame ? absoluteLeft(*frame) : 0;
-      QPoint a(widened(base + twipsToPixels(model->x1())) - widened(base), twipsToPixels(model->y1()));
-      QPoint b(widened(base + twipsToPixels(model->x2())) - widened(base), twipsToPixels(model->y2()));
-      geometry = QRect(a, b).normalized().adjusted(-1, -1, 1, 1);
-      line->from = a - geometry.topLeft();
-      line->to = b - geometry.topLeft();
-      line->colour = formColour(model->borderColor(), QPalette::WindowText);
-      line->width = std::max(1, model->borderWidth());
-      break;
-    }
-  }
-  w->setPalette(pal);
-  if (c.kind() == ControlKind::Line) w->setGeometry(geometry);
+  ControlLook look{w->palette(), formColour(c.backColor(), QPalette::Window),
+                   formColour(c.foreColor(), QPalette::WindowText), std::nullopt};
+  const KindPart& part = kindPart(c.kind());
+  (this->*part.apply)(c, w, look);
+  w->setPalette(look.pal);
+  if (look.ownPlace) w->setGeometry(*look.ownPlace);
   else place(c, w);
   w->setVisible(c.visible());
-  w->setFocusPolicy(c.tabStop() ? Qt::StrongFocus : Qt::ClickFocus);
-  if (c.kind() == ControlKind::Label || c.kind() == ControlKind::Image || c.kind() == ControlKind::Frame ||
-      c.kind() == ControlKind::Line)
-    w->setFocusPolicy(Qt::NoFocus);
+  w->setFocusPolicy(!part.takesFocus ? Qt::NoFocus : c.tabStop() ? Qt::StrongFocus : Qt::ClickFocus);
   w->update();
   --syncing_;
+}
+
+// A caption's colours for the controls that draw their text on their own ground.
+void FormDialog::applyCaptionColours(ControlLook& look) {
+  look.pal.setColor(QPalette::Window, look.back);
+  setEnabledColour(look.pal, QPalette::WindowText, look.fore);
+}
+
+// The colours of the boxes that take typing or show a list.
+void FormDialog::applyBoxColours(ControlLook& look) {
+  setEnabledColour(look.pal, QPalette::Base, look.back);
+  setEnabledColour(look.pal, QPalette::Text, look.fore);
+}
+
+void FormDialog::applyLabel(Control& c, QWidget* w, ControlLook& look) {
+  auto* label = static_cast<QLabel*>(w);
+  auto* model = c.as<forms::Label>();
+  label->setText(qs(c.caption()));
+  label->setWordWrap(model->wordWrap());
+  label->setAlignment((alignmentOf(c.alignment()) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+  applyCaptionColours(look);
+  label->setAutoFillBackground(true);
+}
+
+void FormDialog::applyTextBox(Control& c, QWidget* w, ControlLook& look) {
+  auto* box = c.as<forms::TextBox>();
+  QString text = qs(box->text());
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    if (edit->text() != text) {
+      int cursor = edit->cursorPosition();
+      edit->setText(text);
+      edit->setCursorPosition(std::min<int>(cursor, text.size()));
+    }
+    edit->setReadOnly(box->locked());
+    edit->setMaxLength(box->maxLength() > 0 ? box->maxLength() : 32767);
+    edit->setAlignment(alignmentOf(c.alignment()));
+  } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+    if (plain->toPlainText() != text) plain->setPlainText(text);
+    plain->setReadOnly(box->locked());
+  }
+  applyBoxColours(look);
+}
+
+void FormDialog::applyComboBox(Control& c, QWidget* w, ControlLook& look) {
+  auto* combo = static_cast<QComboBox*>(w);
+  auto* model = c.as<forms::ComboBox>();
+  combo->blockSignals(true);
+  bool editable = model->style() != forms::ComboStyle::DropDownList && !model->locked();
+  combo->setEditable(editable);
+  QStringList items;
+  for (const auto& row : model->list()) items << qs(row.empty() ? std::string() : row.front());
+  QStringList current;
+  for (int i = 0; i < combo->count(); ++i) current << combo->itemText(i);
+  if (current != items) {
+    combo->clear();
+    combo->addItems(items);
+  }
+  combo->setCurrentIndex(model->listIndex());
+  if (editable) {
+    if (combo->currentText() != qs(model->text())) combo->setEditText(qs(model->text()));
+    QLineEdit* edit = combo->lineEdit();
+    if (edit && !edit->property("tavoWired").toBool()) {
+      edit->setProperty("tavoWired", true);
+      edit->installEventFilter(this);
+      const std::string name = c.name();
+      connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
+        act([&] { form_->userType(name, us(text)); });
+      });
+    }
+  }
+  combo->blockSignals(false);
+  applyBoxColours(look);
+}
+
+void FormDialog::applyListBox(Control& c, QWidget* w, ControlLook& look) {
+  auto* list = static_cast<QListWidget*>(w);
+  auto* model = c.as<forms::ListBox>();
+  list->blockSignals(true);
+  list->setSelectionMode(model->multiSelect() == forms::MultiSelect::None ? QAbstractItemView::SingleSelection
+                                                                           : QAbstractItemView::MultiSelection);
+  list->clear();
+  // Rows as tall as the toolkit's: under a Chinese font a row is the font's size and a
+  // pixel, not the taller line box of the CJK font that stands in for it, so that a list
+  // shows the items its design height was made for.
+  int rowHeight = QFontMetrics(list->font()).height();
+  if (const QString family = qs(c.font().name);
+      isChineseText(family) || family.compare(QStringLiteral("SimSun"), Qt::CaseInsensitive) == 0)
+    rowHeight = std::min(rowHeight, QFontInfo(list->font()).pixelSize() + 1);
+  for (int i = 0; i < model->listCount(); ++i) {
+    QStringList columns;
+    for (int k = 0; k < model->columnCount(); ++k) {
+      try {
+        columns << qs(model->list(i, k));
+      } catch (const std::exception&) {
+        break;
+      }
+    }
+    auto* item = new QListWidgetItem(columns.join('\t'), list);
+    item->setSizeHint(QSize(0, rowHeight));
+    if (model->style() == forms::ListStyle::CheckBox)
+      item->setCheckState(model->selected(i) ? Qt::Checked : Qt::Unchecked);
+    item->setSelected(model->selected(i));
+  }
+  if (model->listIndex() >= 0 && model->listIndex() < list->count()) list->setCurrentRow(model->listIndex(), QItemSelectionModel::NoUpdate);
+  list->blockSignals(false);
+  applyBoxColours(look);
+}
+
+void FormDialog::applyCheckBox(Control& c, QWidget* w, ControlLook& look) {
+  auto* box = static_cast<QCheckBox*>(w);
+  box->setTristate(true);
+  int v = c.as<forms::CheckBox>()->value();
+  box->setCheckState(v == forms::kChecked ? Qt::Checked : v == forms::kGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+  box->setText(qs(c.caption()));
+  applyCaptionColours(look);
+  box->setAutoFillBackground(fillsOwnBackground(box, look.back));
+}
+
+void FormDialog::applyOptionButton(Control& c, QWidget* w, ControlLook& look) {
+  auto* option = static_cast<QRadioButton*>(w);
+  option->setChecked(c.as<forms::OptionButton>()->value());
+  option->setText(qs(c.caption()));
+  applyCaptionColours(look);
+  option->setAutoFillBackground(fillsOwnBackground(option, look.back));
+}
+
+void FormDialog::applyCommandButton(Control& c, QWidget* w, ControlLook& look) {
+  auto* button = static_cast<QPushButton*>(w);
+  // The range pickers' caption of three apostrophes (a dash in Chinese) stands for the
+  // picker's dots: it is drawn as the one glyph it means, which a small button shows whole
+  // and which reads the same in both languages.
+  button->setText(isPickerCaption(c) ? QString(QChar(0x2026)) : qs(c.caption()));
+  if (!forms::isSystemColour(c.backColor())) look.pal.setColor(QPalette::Button, look.back);
+  setEnabledColour(look.pal, QPalette::ButtonText, formColour(c.foreColor(), QPalette::ButtonText));
+}
+
+void FormDialog::applyImage(Control& c, QWidget* w, ControlLook&) {
+  auto* label = static_cast<QLabel*>(w);
+  auto* model = c.as<forms::Image>();
+  QPixmap pm(qs(model->picture().file.string()));
+  label->setScaledContents(model->stretch());
+  label->setPixmap(pm);
+}
+
+void FormDialog::applyFrame(Control& c, QWidget* w, ControlLook& look) {
+  auto* frame = static_cast<QGroupBox*>(w);
+  frame->setTitle(qs(c.caption()));
+  applyCaptionColours(look);
+  frame->setAutoFillBackground(true);
+}
+
+void FormDialog::applyLine(Control& c, QWidget* w, ControlLook& look) {
+  auto* line = static_cast<LineWidget*>(w);
+  auto* model = c.as<forms::Line>();
+  // Lines stretch with the dialog where it is widened.
+  const Control* frame = c.container().empty() ? nullptr : form_->findControl(c.container());
+  const int base = frame ? absoluteLeft(*frame) : 0;
+  QPoint a(widened(base + twipsToPixels(model->x1())) - widened(base), twipsToPixels(model->y1()));
+  QPoint b(widened(base + twipsToPixels(model->x2())) - widened(base), twipsToPixels(model->y2()));
+  const QRect box = QRect(a, b).normalized().adjusted(-1, -1, 1, 1);
+  look.ownPlace = box;
+  line->from = a - box.topLeft();
+  line->to = b - box.topLeft();
+  line->colour = formColour(model->borderColor(), QPalette::WindowText);
+  line->width = std::max(1, model->borderWidth());
 }
 
 void FormDialog::applyTabOrder() {

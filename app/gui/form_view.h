@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 #include <string_view>
 
@@ -39,8 +40,34 @@ class FormDialog : public QDialog {
   void build();
   void syncControls();
   QWidget* makeWidget(platform::forms::Control& control);
+  // makeWidget()'s parts, one a kind of control (kindPart).
+  QWidget* makeClickLabel(platform::forms::Control& control, QWidget* parent, const std::string& name);
+  QWidget* makeTextBox(platform::forms::Control& control, QWidget* parent, const std::string& name);
+  QWidget* makeComboBox(platform::forms::Control& control, QWidget* parent, const std::string& name);
+  QWidget* makeListBox(platform::forms::Control& control, QWidget* parent, const std::string& name);
+  QWidget* makeCheckButton(platform::forms::Control& control, QWidget* parent, const std::string& name);
+  QWidget* makeCommandButton(platform::forms::Control& control, QWidget* parent, const std::string& name);
+  QWidget* makeFrame(platform::forms::Control& control, QWidget* parent, const std::string& name);
+  QWidget* makeLine(platform::forms::Control& control, QWidget* parent, const std::string& name);
+  void applyAgain(const std::string& controlName);
   void applyForm();
   void apply(platform::forms::Control& control);
+  // apply()'s parts, one a kind of control (kindPart), and the colours several kinds share.
+  struct ControlLook;
+  struct KindPart;
+  static const KindPart& kindPart(platform::forms::ControlKind kind);
+  static void applyCaptionColours(ControlLook& look);
+  static void applyBoxColours(ControlLook& look);
+  void applyLabel(platform::forms::Control& control, QWidget* widget, ControlLook& look);
+  void applyTextBox(platform::forms::Control& control, QWidget* widget, ControlLook& look);
+  void applyComboBox(platform::forms::Control& control, QWidget* widget, ControlLook& look);
+  void applyListBox(platform::forms::Control& control, QWidget* widget, ControlLook& look);
+  void applyCheckBox(platform::forms::Control& control, QWidget* widget, ControlLook& look);
+  void applyOptionButton(platform::forms::Control& control, QWidget* widget, ControlLook& look);
+  void applyCommandButton(platform::forms::Control& control, QWidget* widget, ControlLook& look);
+  void applyImage(platform::forms::Control& control, QWidget* widget, ControlLook& look);
+  void applyFrame(platform::forms::Control& control, QWidget* widget, ControlLook& look);
+  void applyLine(platform::forms::Control& control, QWidget* widget, ControlLook& look);
   void applyTabOrder();
   void focusModelControl();
   void onChange(const platform::forms::FormChange& change);

@@ -72,6 +72,19 @@ Workbench::Workbench(sheet::Application& app, cmdbars::CommandBars& bars, QWidge
   toolBar_->setObjectName(QStringLiteral("Standard"));
   toolBar_->setMovable(false);
 
+  buildWindow();
+  QSettings settings;
+  recent_ = settings.value(QStringLiteral("recentFiles")).toStringList();
+  connectViews();
+  connectCommandBars();
+  refreshFromModel();
+  // Typing starts in the grid, as in a spreadsheet, not in the Name Box.
+  view_->setFocus();
+}
+
+
+// The formula bar, the workbook and sheet tabs around the grid, and the status bar.
+void Workbench::buildWindow() {
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -95,7 +108,7 @@ Workbench::Workbench(sheet::Application& app, cmdbars::CommandBars& bars, QWidge
   bookTabs_->setDocumentMode(true);
   bookTabs_->setExpanding(false);
   layout->addWidget(bookTabs_);
-  view_ = new SheetView(app, central);
+  view_ = new SheetView(*app_, central);
   view_->setObjectName(QStringLiteral("sheetView"));
   history_ = new EditHistory;
   history_->setParent(this);
@@ -122,10 +135,10 @@ Workbench::Workbench(sheet::Application& app, cmdbars::CommandBars& bars, QWidge
       statusBar()->showMessage(hostMessage("循环引用：%1（循环中的单元格显示 0）", "Circular reference: %1 (the cells of the circle show 0)").arg(name));
     });
   });
+}
 
-  QSettings settings;
-  recent_ = settings.value(QStringLiteral("recentFiles")).toStringList();
-
+// What the grid, the tabs, the Name Box and the clipboard tell the window.
+void Workbench::connectViews() {
   connect(view_, &SheetView::selectionChanged, this, [this] {
     syncFormulaBar();
     updateSummary();
@@ -170,14 +183,17 @@ Workbench::Workbench(sheet::Application& app, cmdbars::CommandBars& bars, QWidge
   });
   connect(nameBox_, &QLineEdit::returnPressed, this, [this] { goToNameBox(); });
   formulaEdit_->installEventFilter(this);
+}
 
+// Menus and the "Standard" toolbar drawn from the command bars, whose clicks run here.
+void Workbench::connectCommandBars() {
   auto builtInRan = std::make_shared<bool>(false);
-  bars.setActionRunner([this, builtInRan](cmdbars::CommandBarControl& control) {
+  bars_->setActionRunner([this, builtInRan](cmdbars::CommandBarControl& control) {
     if (control.builtIn()) *builtInRan = true;
     runBuiltIn(control);
   });
   barView_ = std::make_unique<CommandBarView>(
-      bars, menuBar(), toolBar_, [this](int id, QMenu* menu) { fillBuiltInMenu(id, menu); },
+      *bars_, menuBar(), toolBar_, [this](int id, QMenu* menu) { fillBuiltInMenu(id, menu); },
       [this, builtInRan](bool builtIn, const std::function<void()>& work) {
         // The host's own buttons are the person's commands; the add-in's run as its work.
         if (builtIn) {
@@ -197,9 +213,6 @@ Workbench::Workbench(sheet::Application& app, cmdbars::CommandBars& bars, QWidge
       },
       [this](int id) { return commandState(id); });
   connect(barView_.get(), &CommandBarView::languageChanged, this, [this] { followLanguage(); });
-  refreshFromModel();
-  // Typing starts in the grid, as in a spreadsheet, not in the Name Box.
-  view_->setFocus();
 }
 
 Workbench::~Workbench() {

@@ -109,6 +109,10 @@ class Workbench : public QMainWindow, public WorkbenchHost {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The constructor's steps.
+  void buildWindow();
+  void connectViews();
+  void connectCommandBars();
   void fillBuiltInMenu(int id, class QMenu* menu);
   void runBuiltIn(platform::cmdbars::CommandBarControl& control);
   // A host item of a built-in menu that runs a command and follows its state.

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <string_view>
-#include <type_traits>
 
 #include "platform/formula/evaluator.h"
-#include "platform/formula/number_step.h"
+#include "platform/formula/scalar_operators.h"
 
 namespace platform::formula {
 namespace {
@@ -153,10 +152,7 @@ Value ColumnFormula::rowValue(std::int32_t i, const std::vector<ColumnValues>& i
     case NodeKind::Percent: {
       Value v = rowValue(n.kids[0], in, row);
       if (n.kind == NodeKind::Unary && n.op == Op::Plus) return v;
-      double x = 0;
-      ErrorCode e = ErrorCode::Value;
-      if (!coerceToNumber(v, x, e)) return Value(e);
-      return Value(n.kind == NodeKind::Unary ? -x : x / 100);
+      return applySign(n.kind == NodeKind::Unary, v);
     }
     case NodeKind::Binary: {
       const Value a = rowValue(n.kids[0], in, row);
@@ -204,13 +200,12 @@ ColumnFormula::Numbers ColumnFormula::numbers(std::int32_t i, const std::vector<
       out = numbers(node.kids[0], in, n, bad);
       if (node.kind == NodeKind::Unary && node.op == Op::Plus) return out;
       const bool negate = node.kind == NodeKind::Unary;
-      auto apply = [negate](double x) { return negate ? -x : x / 100; };
       if (out.single) {
-        out.value = apply(out.value);
+        out.value = signStep(negate, out.value);
         return out;
       }
       if (out.own.empty()) out.own.assign(out.rows, out.rows + n);
-      for (double& x : out.own) x = apply(x);
+      for (double& x : out.own) x = signStep(negate, x);
       out.rows = out.own.data();
       return out;
     }
@@ -218,8 +213,9 @@ ColumnFormula::Numbers ColumnFormula::numbers(std::int32_t i, const std::vector<
   }
   Numbers a = numbers(node.kids[0], in, n, bad);
   Numbers b = numbers(node.kids[1], in, n, bad);
+  // A row whose arithmetic meets an error value is walked with values, which give it.
   if (a.single && b.single) {
-    if (!arithmeticStep(node.op, a.value, b.value, out.value)) std::fill(bad.begin(), bad.end(), std::uint8_t{1});
+    if (numberStep(node.op, a.value, b.value, out.value)) std::fill(bad.begin(), bad.end(), std::uint8_t{1});
     return out;
   }
   // The result takes the place of an operand's own rows where it has them (a moved vector
@@ -233,35 +229,28 @@ ColumnFormula::Numbers ColumnFormula::numbers(std::int32_t i, const std::vector<
   double* o = out.own.data();
   std::uint8_t* failed = bad.data();
   // The operator fixed at compile time, so each loop holds one operation.
-  auto loop = [&](auto op) {
+  withArithmetic(node.op, [&](auto op) {
     constexpr Op kOp = decltype(op)::value;
     double r = 0;
     if (x && y) {
       for (std::size_t k = 0; k < n; ++k) {
-        failed[k] |= !arithmeticStep(kOp, x[k], y[k], r);
+        failed[k] |= numberStep<kOp>(x[k], y[k], r).has_value();
         o[k] = r;
       }
     } else if (x) {
       const double yv = b.value;
       for (std::size_t k = 0; k < n; ++k) {
-        failed[k] |= !arithmeticStep(kOp, x[k], yv, r);
+        failed[k] |= numberStep<kOp>(x[k], yv, r).has_value();
         o[k] = r;
       }
     } else {
       const double xv = a.value;
       for (std::size_t k = 0; k < n; ++k) {
-        failed[k] |= !arithmeticStep(kOp, xv, y[k], r);
+        failed[k] |= numberStep<kOp>(xv, y[k], r).has_value();
         o[k] = r;
       }
     }
-  };
-  switch (node.op) {
-    case Op::Add: loop(std::integral_constant<Op, Op::Add>{}); break;
-    case Op::Sub: loop(std::integral_constant<Op, Op::Sub>{}); break;
-    case Op::Mul: loop(std::integral_constant<Op, Op::Mul>{}); break;
-    case Op::Div: loop(std::integral_constant<Op, Op::Div>{}); break;
-    default: loop(std::integral_constant<Op, Op::Pow>{}); break;
-  }
+  });
   out.rows = o;
   return out;
 }

@@ -11,8 +11,8 @@
 
 #include "platform/formula/area_cells.h"
 #include "platform/formula/ast.h"
-#include "platform/formula/number_step.h"
 #include "platform/formula/number_text.h"
+#include "platform/formula/scalar_operators.h"
 #include "platform/formula/shared_results.h"
 
 namespace platform::formula {
@@ -57,18 +57,6 @@ Operand evaluateOnce(const Formula& f, EvalContext& ctx, CellRef caller, bool ar
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool approxEqual(double a, double b) {
-  if (a == b) return true;
-  double scale = std::max(std::fabs(a), std::fabs(b));
-  // The host compares to about 15 significant digits, so 0.1+0.2 equals 0.3.
-  return std::fabs(a - b) <= scale * 0x1p-48;
-}
-
-Value numberResult(double x) {
-  if (!std::isfinite(x)) return Value(ErrorCode::Num);
-  return Value(x);
-}
-
 bool isSingleCell(const Reference& r) { return r.areas.size() == 1 && r.areas[0].count() == 1; }
 
 // Element (r, c) of a value or an array under the host's broadcasting: one row or one column
@@ -100,50 +88,30 @@ void growShape(const Operand& op, std::int32_t& rows, std::int32_t& cols) {
   cols = std::max(cols, op.array().cols());
 }
 
+// An arithmetic operator on two values read as numbers, the left one's error first.
+Value arithmeticOnValues(Op op, const Value& x, const Value& y) {
+  double a = 0, b = 0, r = 0;
+  ErrorCode e = ErrorCode::Value;
+  if (!coerceToNumber(x, a, e) || !coerceToNumber(y, b, e)) return Value(e);
+  if (const auto error = numberStep(op, a, b, r)) return Value(*error);
+  return Value(r);
+}
+
+// A comparison of two values in the host's order, the left one's error first.
+Value comparisonOnValues(Op op, const Value& x, const Value& y) {
+  if (x.isError()) return x;
+  if (y.isError()) return y;
+  return Value::boolean(comparisonHolds(op, compareValues(x, y)));
+}
+
 [[gnu::noinline]] Value scalarBinary(Op op, const Value& x, const Value& y) {
-  switch (op) {
-    case Op::Add: case Op::Sub: case Op::Mul: case Op::Div: case Op::Pow: {
-      double a = 0, b = 0;
-      ErrorCode e;
-      if (!coerceToNumber(x, a, e)) return Value(e);
-      if (!coerceToNumber(y, b, e)) return Value(e);
-      switch (op) {
-        case Op::Add: return numberResult(a + b);
-        case Op::Sub: return numberResult(a - b);
-        case Op::Mul: return numberResult(a * b);
-        case Op::Div:
-          if (b == 0) return Value(ErrorCode::Div0);
-          return numberResult(a / b);
-        default:
-          if (a == 0 && b == 0) return Value(ErrorCode::Num);
-          if (a == 0 && b < 0) return Value(ErrorCode::Div0);
-          return numberResult(std::pow(a, b));
-      }
-    }
-    case Op::Concat: {
-      std::string a, b;
-      ErrorCode e;
-      if (!coerceToText(x, a, e)) return Value(e);
-      if (!coerceToText(y, b, e)) return Value(e);
-      return Value(a + b);
-    }
-    default: {
-      if (x.isError()) return x;
-      if (y.isError()) return y;
-      int c = compareValues(x, y);
-      bool r = false;
-      switch (op) {
-        case Op::Eq: r = c == 0; break;
-        case Op::Ne: r = c != 0; break;
-        case Op::Lt: r = c < 0; break;
-        case Op::Gt: r = c > 0; break;
-        case Op::Le: r = c <= 0; break;
-        case Op::Ge: r = c >= 0; break;
-        default: break;
-      }
-      return Value::boolean(r);
-    }
-  }
+  if (isArithmetic(op)) return arithmeticOnValues(op, x, y);
+  if (op != Op::Concat) return comparisonOnValues(op, x, y);
+  std::string a, b;
+  ErrorCode e;
+  if (!coerceToText(x, a, e)) return Value(e);
+  if (!coerceToText(y, b, e)) return Value(e);
+  return Value(a + b);
 }
 
 Value implicitIntersection(const Reference& ref, EvalContext& ctx, const CellRef& caller) {
@@ -218,28 +186,10 @@ struct Dense {
 // Deepest chain of arithmetic taken by the numeric path; deeper parts evaluate generally.
 constexpr int kMaxDenseDepth = 64;
 
-bool isComparison(Op op) {
-  return op == Op::Eq || op == Op::Ne || op == Op::Lt || op == Op::Gt || op == Op::Le || op == Op::Ge;
-}
-
-// One arithmetic step on finite numbers, or a comparison of two numbers read as 1 or 0 (equal
-// to about 15 digits, as compareValues); false where the general path gives an error value.
-inline bool denseStep(Op op, double a, double b, double& out) {
-  switch (op) {
-    case Op::Eq: out = approxEqual(a, b); return true;
-    case Op::Ne: out = !approxEqual(a, b); return true;
-    case Op::Lt: out = !approxEqual(a, b) && a < b; return true;
-    case Op::Gt: out = !approxEqual(a, b) && a > b; return true;
-    case Op::Le: out = approxEqual(a, b) || a < b; return true;
-    case Op::Ge: out = approxEqual(a, b) || a > b; return true;
-    default: return arithmeticStep(op, a, b, out);
-  }
-}
-
 // Element-wise `a op b` under the host's broadcasting; false when an element would be an
 // error value (or #N/A beyond a smaller array), which the general path then produces.
 bool denseCombine(Op op, const Dense& a, const Dense& b, Dense& out) {
-  if (a.isScalar() && b.isScalar()) return denseStep(op, a.scalar, b.scalar, out.scalar);
+  if (a.isScalar() && b.isScalar()) return !numberStep(op, a.scalar, b.scalar, out.scalar);
   const std::int32_t rows = std::max(a.rows, b.rows), cols = std::max(a.cols, b.cols);
   auto fits = [&](const Dense& d) {
     return d.isScalar() || ((d.rows == 1 || d.rows == rows) && (d.cols == 1 || d.cols == cols));
@@ -263,22 +213,9 @@ bool denseCombine(Op op, const Dense& a, const Dense& b, Dense& out) {
     out.v.resize(n);
     double* o = out.v.data();
     // The operator fixed at compile time, so each loop holds one operation.
-    auto loop = [&](auto fixed) {
-      for (std::size_t i = 0; i < n; ++i) ok &= denseStep(decltype(fixed)::value, x(i), y(i), o[i]);
-    };
-    switch (op) {
-      case Op::Add: loop(std::integral_constant<Op, Op::Add>{}); break;
-      case Op::Sub: loop(std::integral_constant<Op, Op::Sub>{}); break;
-      case Op::Mul: loop(std::integral_constant<Op, Op::Mul>{}); break;
-      case Op::Div: loop(std::integral_constant<Op, Op::Div>{}); break;
-      case Op::Eq: loop(std::integral_constant<Op, Op::Eq>{}); break;
-      case Op::Ne: loop(std::integral_constant<Op, Op::Ne>{}); break;
-      case Op::Lt: loop(std::integral_constant<Op, Op::Lt>{}); break;
-      case Op::Gt: loop(std::integral_constant<Op, Op::Gt>{}); break;
-      case Op::Le: loop(std::integral_constant<Op, Op::Le>{}); break;
-      case Op::Ge: loop(std::integral_constant<Op, Op::Ge>{}); break;
-      default: loop(std::integral_constant<Op, Op::Pow>{}); break;
-    }
+    withOperator(op, [&](auto fixed) {
+      for (std::size_t i = 0; i < n; ++i) ok &= !numberStep<decltype(fixed)::value>(x(i), y(i), o[i]).has_value();
+    });
   };
   if (same(a) && same(b)) {
     const double *x = a.v.data(), *y = b.v.data();
@@ -529,9 +466,9 @@ class Evaluator {
         Dense d;
         if (toDense(m, d)) {
           const bool negate = neg(n);
-          if (d.isScalar()) d.scalar = negate ? -d.scalar : d.scalar / 100;
-          else if (negate) for (double& x : d.v) x = -x;
-          else for (double& x : d.v) x /= 100;
+          if (d.isScalar()) d.scalar = signStep(negate, d.scalar);
+          else if (negate) for (double& x : d.v) x = signStep(true, x);
+          else for (double& x : d.v) x = signStep(false, x);
           return d;
         }
         Operand op = materialize(std::move(m));
@@ -809,23 +746,13 @@ class Evaluator {
   }
 
   Operand unaryOn(Operand op) {
-    return elementwise(std::move(op), [](const Value& v) {
-      double x;
-      ErrorCode e;
-      if (!coerceToNumber(v, x, e)) return Value(e);
-      return Value(-x);
-    });
+    return elementwise(std::move(op), [](const Value& v) { return applySign(true, v); });
   }
 
   [[gnu::noinline]] Operand percent(const Node& n) { return percentOn(eval(n.kids[0])); }
 
   Operand percentOn(Operand op) {
-    return elementwise(std::move(op), [](const Value& v) {
-      double x;
-      ErrorCode e;
-      if (!coerceToNumber(v, x, e)) return Value(e);
-      return Value(x / 100);
-    });
+    return elementwise(std::move(op), [](const Value& v) { return applySign(false, v); });
   }
 
   [[gnu::noinline]] Operand binary(const Node& n) {
@@ -1335,8 +1262,7 @@ int compareValues(const Value& a0, const Value& b0) {
   if (ra != rb) return ra < rb ? -1 : 1;
   switch (a.type()) {
     case ValueType::Number:
-      if (approxEqual(a.asNumber(), b.asNumber())) return 0;
-      return a.asNumber() < b.asNumber() ? -1 : 1;
+      return compareNumbers(a.asNumber(), b.asNumber());
     case ValueType::Text: {
       const std::string& x = a.asText();
       const std::string& y = b.asText();
@@ -1356,6 +1282,13 @@ int compareValues(const Value& a0, const Value& b0) {
 }
 
 Value applyOperator(Op op, const Value& x, const Value& y) { return scalarBinary(op, x, y); }
+
+Value applySign(bool negate, const Value& v) {
+  double x;
+  ErrorCode e;
+  if (!coerceToNumber(v, x, e)) return Value(e);
+  return Value(signStep(negate, x));
+}
 
 namespace {
 

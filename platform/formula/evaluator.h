@@ -28,5 +28,7 @@ int compareValues(const Value& a, const Value& b);
 // A scalar operator (arithmetic, "&", a comparison) applied to two values as a formula
 // applies it: the left error first, then the right, numeric text read as a number.
 Value applyOperator(Op op, const Value& x, const Value& y);
+// Unary minus (`negate`) or the percent sign applied to a value read as a number.
+Value applySign(bool negate, const Value& v);
 
 }  // namespace platform::formula

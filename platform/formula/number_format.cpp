@@ -535,75 +535,104 @@ void appendDigitAt(std::string& out, char digit, long pos, bool group) {
   if (group && pos > 0 && pos % 3 == 0) out.push_back(',');
 }
 
-std::string renderNumber(const Section& sec, double x) {
-  const auto& t = sec.tokens;
-  // Split into integer, fraction and exponent parts.
-  std::size_t expAt = t.size(), pointAt = t.size();
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    if (t[i].kind == Tok::Exp && expAt == t.size()) expAt = i;
-    if (t[i].kind == Tok::Point && pointAt == t.size() && i < expAt) pointAt = i;
-  }
-  std::size_t intEnd = std::min(pointAt, expAt);
+// Where a section's digit placeholders stand: its integer, fraction and exponent parts, whether
+// it groups thousands, and how far its percent signs and trailing commas scale the number.
+struct NumberLayout {
+  std::size_t expAt, pointAt, intEnd;
   int nInt = 0, nFrac = 0, nExp = 0, percents = 0, scale = 0;
   bool group = false, intHasHash = false;
+};
+
+NumberLayout numberLayout(const std::vector<Token>& t) {
+  NumberLayout l;
+  // Split into integer, fraction and exponent parts.
+  l.expAt = t.size();
+  l.pointAt = t.size();
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i].kind == Tok::Exp && l.expAt == t.size()) l.expAt = i;
+    if (t[i].kind == Tok::Point && l.pointAt == t.size() && i < l.expAt) l.pointAt = i;
+  }
+  l.intEnd = std::min(l.pointAt, l.expAt);
   std::size_t lastIntDigit = t.size();
-  for (std::size_t i = 0; i < intEnd; ++i)
+  for (std::size_t i = 0; i < l.intEnd; ++i)
     if (isDigitToken(t[i].kind)) {
-      ++nInt;
+      ++l.nInt;
       lastIntDigit = i;
-      if (t[i].kind == Tok::Hash && nInt == 1) intHasHash = true;
+      if (t[i].kind == Tok::Hash && l.nInt == 1) l.intHasHash = true;
     }
   for (std::size_t i = 0; i < t.size(); ++i) {
-    if (t[i].kind == Tok::Percent) ++percents;
-    if (i > intEnd && i < expAt && isDigitToken(t[i].kind)) ++nFrac;
-    if (i > expAt && isDigitToken(t[i].kind)) ++nExp;
-    if (t[i].kind == Tok::Comma && i < expAt) {
+    if (t[i].kind == Tok::Percent) ++l.percents;
+    if (i > l.intEnd && i < l.expAt && isDigitToken(t[i].kind)) ++l.nFrac;
+    if (i > l.expAt && isDigitToken(t[i].kind)) ++l.nExp;
+    if (t[i].kind == Tok::Comma && i < l.expAt) {
       // A comma between digit placeholders groups thousands; trailing ones scale by 1000.
       bool digitBefore = false, digitAfter = false;
       for (std::size_t k = 0; k < i; ++k) digitBefore = digitBefore || isDigitToken(t[k].kind);
-      for (std::size_t k = i + 1; k < intEnd; ++k)
-        digitAfter = digitAfter || isDigitToken(t[k].kind);
-      if (digitBefore && digitAfter && i < intEnd)
-        group = true;
+      for (std::size_t k = i + 1; k < l.intEnd; ++k) digitAfter = digitAfter || isDigitToken(t[k].kind);
+      if (digitBefore && digitAfter && i < l.intEnd)
+        l.group = true;
       else if (digitBefore && (i > lastIntDigit || lastIntDigit == t.size()))
-        ++scale;
+        ++l.scale;
     }
   }
-  // Percent and thousands scaling move the decimal point of the shown digits.
-  Decimal d = toDecimal(x);
-  if (!d.digits.empty()) d.point += 2 * percents - 3 * scale;
-  for (int k = 0; k < percents; ++k) x *= 100;
-  for (int k = 0; k < scale; ++k) x /= 1000;
+  return l;
+}
+
+// The digits a number shows under a layout: scaled by its percent signs and trailing commas
+// (`x` too, for a General token), rounded to its fraction's places, and in scientific notation
+// with the exponent that leaves the integer part its placeholders (a multiple of their count
+// where it starts with "#").
+struct ShownDigits {
+  std::string integer, fraction;
   int exponent = 0;
-  bool scientific = expAt < t.size();
+};
+
+ShownDigits shownDigits(const NumberLayout& l, bool scientific, double& x) {
+  Decimal d = toDecimal(x);
+  if (!d.digits.empty()) d.point += 2 * l.percents - 3 * l.scale;
+  for (int k = 0; k < l.percents; ++k) x *= 100;
+  for (int k = 0; k < l.scale; ++k) x /= 1000;
+  int exponent = 0;
   if (scientific && !d.digits.empty()) {
-    int step = (intHasHash && nInt > 1) ? nInt : 1;
+    int step = (l.intHasHash && l.nInt > 1) ? l.nInt : 1;
     auto place = [&](Decimal v) {
       int e = v.point - 1;  // power of ten of the leading digit
       if (step > 1) {
         e = static_cast<int>(std::floor(static_cast<double>(e) / step)) * step;
       } else {
-        e -= std::max(nInt, 1) - 1;
+        e -= std::max(l.nInt, 1) - 1;
       }
       return e;
     };
     exponent = place(d);
     Decimal m = d;
     m.point -= exponent;
-    roundDigits(m, nFrac, RoundMode::Nearest);
+    roundDigits(m, l.nFrac, RoundMode::Nearest);
     int again = place(Decimal{m.digits, m.point + exponent});
     if (again != exponent) {  // 9.99 rounded up to 10.0
       exponent = again;
       m = d;
       m.point -= exponent;
-      roundDigits(m, nFrac, RoundMode::Nearest);
+      roundDigits(m, l.nFrac, RoundMode::Nearest);
     }
     d = m;
   } else {
-    roundDigits(d, nFrac, RoundMode::Nearest);
+    roundDigits(d, l.nFrac, RoundMode::Nearest);
   }
-  std::string intDigits = integerDigits(d);
-  std::string fracDigits = fractionDigits(d);
+  return {integerDigits(d), fractionDigits(d), exponent};
+}
+
+std::string renderNumber(const Section& sec, double x) {
+  const auto& t = sec.tokens;
+  const NumberLayout layout = numberLayout(t);
+  const std::size_t expAt = layout.expAt, pointAt = layout.pointAt, intEnd = layout.intEnd;
+  const int nInt = layout.nInt, nExp = layout.nExp;
+  const bool group = layout.group;
+  const bool scientific = expAt < t.size();
+  const ShownDigits shown = shownDigits(layout, scientific, x);
+  const std::string& intDigits = shown.integer;
+  const std::string& fracDigits = shown.fraction;
+  const int exponent = shown.exponent;
 
   std::string out;
   int intSeen = 0, fracSeen = 0, expSeen = 0;

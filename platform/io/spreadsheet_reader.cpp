@@ -30,6 +30,46 @@ namespace {
 
 // ---------------------------------------------------------------- formula text of .ods
 
+// A reference of .ods formula text without its brackets ([.A1], [.A1:.B2], [$Sheet.A1:.B2],
+// ['My sheet'.A1], [$Sheet.A1:$Other.B2]) as the A1 syntax writes it: the first part's sheet
+// before "!", the parts joined by ":".
+void appendOdsReference(std::string_view body, std::string& out) {
+  bool first = true;
+  std::size_t pos = 0;
+  while (pos <= body.size()) {
+    std::size_t colon = std::string_view::npos;
+    bool inQuote = false;
+    for (std::size_t k = pos; k < body.size(); ++k) {
+      if (body[k] == '\'') inQuote = !inQuote;
+      if (body[k] == ':' && !inQuote) {
+        colon = k;
+        break;
+      }
+    }
+    std::string_view part = body.substr(pos, colon == std::string_view::npos ? body.npos : colon - pos);
+    // The sheet part ends at the last '.' outside quotes.
+    std::size_t dot = std::string_view::npos;
+    inQuote = false;
+    for (std::size_t k = 0; k < part.size(); ++k) {
+      if (part[k] == '\'') inQuote = !inQuote;
+      if (part[k] == '.' && !inQuote) dot = k;
+    }
+    std::string_view sheet = dot == std::string_view::npos ? std::string_view{} : part.substr(0, dot);
+    std::string_view cell = dot == std::string_view::npos ? part : part.substr(dot + 1);
+    if (sheet.starts_with("$")) sheet.remove_prefix(1);
+    if (!first) out += ':';
+    if (first && !sheet.empty()) {
+      out += sheet;
+      out += '!';
+    }
+    out.append(cell);
+    first = false;
+    if (colon == std::string_view::npos) break;
+    pos = colon + 1;
+  }
+}
+
+
 }  // namespace
 
 std::string odsFormulaToA1(std::string_view text) {
@@ -108,50 +148,12 @@ std::string odsFormulaToA1(std::string_view text) {
       }
     }
     if (c == '[') {
-      // [.A1], [.A1:.B2], [$Sheet.A1:.B2], ['My sheet'.A1], [$Sheet.A1:$Other.B2]
       std::size_t close = text.find(']', i);
       if (close == std::string_view::npos) {
         out.append(text.substr(i));
         break;
       }
-      std::string_view body = text.substr(i + 1, close - i - 1);
-      std::string sheetName;
-      bool first = true;
-      std::size_t pos = 0;
-      while (pos <= body.size()) {
-        std::size_t colon = std::string_view::npos;
-        bool inQuote = false;
-        for (std::size_t k = pos; k < body.size(); ++k) {
-          if (body[k] == '\'') inQuote = !inQuote;
-          if (body[k] == ':' && !inQuote) {
-            colon = k;
-            break;
-          }
-        }
-        std::string_view part = body.substr(pos, colon == std::string_view::npos ? body.npos
-                                                                                  : colon - pos);
-        // The sheet part ends at the last '.' outside quotes.
-        std::size_t dot = std::string_view::npos;
-        inQuote = false;
-        for (std::size_t k = 0; k < part.size(); ++k) {
-          if (part[k] == '\'') inQuote = !inQuote;
-          if (part[k] == '.' && !inQuote) dot = k;
-        }
-        std::string_view sheet = dot == std::string_view::npos ? std::string_view{}
-                                                                : part.substr(0, dot);
-        std::string_view cell = dot == std::string_view::npos ? part : part.substr(dot + 1);
-        if (sheet.starts_with("$")) sheet.remove_prefix(1);
-        if (!first) out += ':';
-        if (first && !sheet.empty()) {
-          sheetName = std::string(sheet);
-          out += sheetName;
-          out += '!';
-        }
-        out.append(cell);
-        first = false;
-        if (colon == std::string_view::npos) break;
-        pos = colon + 1;
-      }
+      appendOdsReference(text.substr(i + 1, close - i - 1), out);
       i = close;
       continue;
     }

@@ -492,15 +492,89 @@ void writeFormulas(sheet::Worksheet& ws, std::vector<PlacedFormula> cells) {
   }
 }
 
+// Per column, the last formula placed and how many cells above it hold the same: a cell that
+// reads as the one above joins it, and one below a lone cell may make a group with it
+// (formula::groupWith), so the cells of a group hold one formula from here on.
+class FormulaRuns {
+ public:
+  explicit FormulaRuns(std::size_t cells) { placed_.reserve(cells); }
+
+  void place(std::int32_t col, std::int32_t row, formula::FormulaPtr p) {
+    ColumnRun& run = runs_[col];
+    if (run.cells > 0) {
+      PlacedFormula& above = placed_[run.last];
+      if (above.row == row - 1) {
+        if (formula::sameInRow(*above.formula, *p, row)) {
+          p = above.formula;
+        } else if (run.cells == 1) {
+          if (formula::FormulaPtr g = formula::groupWith(above.formula, above.row, *p, row)) p = above.formula = g;
+        }
+      }
+      run.cells = above.row == row - 1 && p == above.formula ? run.cells + 1 : 1;
+    } else {
+      run.cells = 1;
+    }
+    run.last = placed_.size();
+    placed_.push_back({col, row, std::move(p)});
+  }
+
+  std::vector<PlacedFormula> take() { return std::move(placed_); }
+
+ private:
+  struct ColumnRun {
+    std::size_t last = 0;
+    std::int32_t cells = 0;
+  };
+  std::vector<PlacedFormula> placed_;
+  std::unordered_map<std::int32_t, ColumnRun> runs_;
+};
+
 }  // namespace
 
+// What the sheets' formulas leave the file's reader to tell: the functions the host does not
+// compute whose cells keep what the file stored, and the cells whose formulas refer outside
+// the workbook and hold the values the file stored (the first three named).
+struct WorkbookImport::FormulaNotes {
+  std::vector<std::string> notComputed;
+  std::vector<std::string> linkedCells;
+  std::size_t linkedCount = 0;
+
+  // Cell (row, col) of `s` holds the value the file stored for its formula.
+  void holdValue(SheetImport& s, std::int32_t row, std::int32_t col) {
+    auto it = s.linkedValues.find({row, col});
+    if (it != s.linkedValues.end() && !it->second.isEmpty()) s.ws_.setCellValue(row, col, it->second);
+    if (linkedCount++ < 3)
+      linkedCells.push_back(formula::sheetPrefix({}, s.ws_.name()) + formula::columnLetters(col) + std::to_string(row + 1));
+  }
+};
+
 void WorkbookImport::build() {
-  auto& calc = book_.application().calculator();
   // The Normal style's font: what the file's cells without a format of their own show.
   if (format_ == FileFormat::Xlsx)
     if (std::optional<CellFormat> normal = styles_.format(0)) book_.setNormalFont(normal->font);
+  buildFormats();
+  // Names before formulas, so that formulas find them.
+  buildNames();
+  FormulaNotes notes;
+  for (auto& s : sheets_) {
+    buildFormulas(*s, notes);
+    keepStoredResults(*s, notes);
+    if (s->protectedSheet) s->ws_.protect();
+  }
+  if (parts_) parts_->notComputed = std::move(notes.notComputed);
+  if (notes.linkedCount > 0 && parts_) {
+    std::string cells;
+    for (const std::string& c : notes.linkedCells) cells += (cells.empty() ? "" : ", ") + c;
+    if (notes.linkedCount > notes.linkedCells.size())
+      cells += " and " + std::to_string(notes.linkedCount - notes.linkedCells.size()) + " more";
+    parts_->notKept.push_back("formulas that refer to other workbooks or programs, which are not read: their cells (" +
+                              cells + ") hold the values the file stored");
+  }
+}
+
+// Formats: one modify per distinct rectangle, cells of one xf merged down each column.
+void WorkbookImport::buildFormats() {
   std::string gradientAt, standardAt;  // the first cell of each
-  // Formats: one modify per distinct rectangle, cells of one xf merged down each column.
   for (auto& s : sheets_) {
     auto& spans = s->formats_;
     std::sort(spans.begin(), spans.end(), [](const auto& a, const auto& b) {
@@ -548,7 +622,10 @@ void WorkbookImport::build() {
     parts_->notKept.push_back("cells in the font Arial 10 (the first in " + standardAt + "), which a save gives the Normal style's " +
                               normal.name + " " + formula::shortestNumberText(normal.size));
   }
-  // Names before formulas, so that formulas find them.
+}
+
+void WorkbookImport::buildNames() {
+  auto& calc = book_.application().calculator();
   formula::SheetId first = sheets_.front()->ws_.id();
   for (const PendingName& n : pendingNames_) {
     // A sheet's print area and print titles are its names "Print_Area" and "Print_Titles",
@@ -578,114 +655,75 @@ void WorkbookImport::build() {
     }
     book_.nameTable().define(std::move(def));
   }
-  // The functions the host does not compute whose cells keep what the file stored.
-  std::vector<std::string> notComputed;
-  // The cells whose formulas refer outside the workbook and hold the values the file stored.
-  std::vector<std::string> linkedCells;
-  std::size_t linkedCount = 0;
-  for (auto& s : sheets_) {
-    sheet::Worksheet& ws = s->ws_;
-    // A formula that cannot be read is refused, but for one referring outside the workbook
-    // (null here): its cells hold the values the file stored.
-    auto parse = [&](const std::string& text, ss::formula_grammar_t grammar, std::int32_t row,
-                     std::int32_t col) -> formula::FormulaPtr {
-      try {
-        return formula::parseFormula(formulaText(text, grammar), calc, {ws.id(), row, col});
-      } catch (const formula::FormulaError& e) {
-        if (s->linkedValues.count({row, col})) return nullptr;
-        throw IoError("The formula in cell " + ws.name() + "!" + formula::columnLetters(col) +
-                      std::to_string(row + 1) + " cannot be read (" + unreadFormula(text, e) + ").");
-      }
-    };
-    auto holdValue = [&](std::int32_t row, std::int32_t col) {
-      auto it = s->linkedValues.find({row, col});
-      if (it != s->linkedValues.end() && !it->second.isEmpty()) ws.setCellValue(row, col, it->second);
-      if (linkedCount++ < 3) linkedCells.push_back(formula::sheetPrefix({}, ws.name()) + formula::columnLetters(col) + std::to_string(row + 1));
-    };
-    std::map<std::size_t, formula::FormulaPtr> shared;
-    for (const PendingFormula& f : s->formulas_)
-      if (f.shared && !f.text.empty()) shared[*f.shared] = parse(f.text, f.grammar, f.row, f.col);
-    std::vector<PlacedFormula> placed;
-    placed.reserve(s->formulas_.size());
-    // Per column, the last formula placed and how many cells above it hold the same: a cell
-    // that reads as the one above joins it, and one below a lone cell may make a group with
-    // it (formula::groupWith), so the cells of a group hold one formula from here on.
-    struct ColumnRun {
-      std::size_t last = 0;
-      std::int32_t cells = 0;
-    };
-    std::unordered_map<std::int32_t, ColumnRun> runs;
-    auto place = [&](std::int32_t col, std::int32_t row, formula::FormulaPtr p) {
-      ColumnRun& run = runs[col];
-      if (run.cells > 0) {
-        PlacedFormula& above = placed[run.last];
-        if (above.row == row - 1) {
-          if (formula::sameInRow(*above.formula, *p, row)) {
-            p = above.formula;
-          } else if (run.cells == 1) {
-            if (formula::FormulaPtr g = formula::groupWith(above.formula, above.row, *p, row)) p = above.formula = g;
-          }
-        }
-        run.cells = above.row == row - 1 && p == above.formula ? run.cells + 1 : 1;
-      } else {
-        run.cells = 1;
-      }
-      run.last = placed.size();
-      placed.push_back({col, row, std::move(p)});
-    };
-    for (const PendingFormula& f : s->formulas_) {
-      formula::FormulaPtr p;
-      bool defined = true;
-      if (f.shared) {
-        auto it = shared.find(*f.shared);
-        defined = it != shared.end();
-        if (defined) p = it->second;
-      } else if (!f.text.empty()) {
-        p = parse(f.text, f.grammar, f.row, f.col);
-      } else {
-        defined = false;
-      }
-      if (!defined) throw IoError("A shared formula on sheet \"" + ws.name() + "\" has no definition.");
-      if (!p) {
-        holdValue(f.row, f.col);
-        continue;
-      }
-      place(f.col, f.row, std::move(p));
-    }
-    runs.clear();
-    writeFormulas(ws, std::move(placed));
-    for (const PendingArray& a : s->arrays_) {
-      Area area = a.area;
-      area.sheet = ws.id();
-      if (formula::FormulaPtr p = parse(a.text, a.grammar, area.row1, area.col1)) {
-        ws.setArrayFormula(area, std::move(p));
-        continue;
-      }
-      for (std::int32_t r = area.row1; r <= area.row2; ++r)
-        for (std::int32_t c = area.col1; c <= area.col2; ++c)
-          if (s->linkedValues.count({r, c})) holdValue(r, c);
-    }
-    // Formulas that call a function the host does not know keep the results the file stored.
-    for (auto& [at, value] : s->storedResults) {
-      const sheet::CellView cell = ws.cellStore().get(at.first, at.second);
-      if (cell.kind != sheet::CellKind::Formula || !cell.formula->formula) continue;
-      const std::vector<std::string> unknown = formula::unknownFunctions(*cell.formula->formula);
-      if (unknown.empty()) continue;
-      calc.keepStoredResult({ws.id(), at.first, at.second}, std::move(value));
-      for (const std::string& name : unknown)
-        if (std::find(notComputed.begin(), notComputed.end(), name) == notComputed.end()) notComputed.push_back(name);
-    }
-    s->storedResults.clear();
-    if (s->protectedSheet) ws.protect();
+}
+
+// A formula of `s` that cannot be read is refused, but for one referring outside the workbook
+// (null here): its cells hold the values the file stored.
+formula::FormulaPtr WorkbookImport::parseCellFormula(SheetImport& s, const std::string& text,
+                                                     ss::formula_grammar_t grammar, std::int32_t row, std::int32_t col) {
+  try {
+    return formula::parseFormula(formulaText(text, grammar), book_.application().calculator(), {s.ws_.id(), row, col});
+  } catch (const formula::FormulaError& e) {
+    if (s.linkedValues.count({row, col})) return nullptr;
+    throw IoError("The formula in cell " + s.ws_.name() + "!" + formula::columnLetters(col) + std::to_string(row + 1) +
+                  " cannot be read (" + unreadFormula(text, e) + ").");
   }
-  if (parts_) parts_->notComputed = std::move(notComputed);
-  if (linkedCount > 0 && parts_) {
-    std::string cells;
-    for (const std::string& c : linkedCells) cells += (cells.empty() ? "" : ", ") + c;
-    if (linkedCount > linkedCells.size()) cells += " and " + std::to_string(linkedCount - linkedCells.size()) + " more";
-    parts_->notKept.push_back("formulas that refer to other workbooks or programs, which are not read: their cells (" +
-                              cells + ") hold the values the file stored");
+}
+
+// The cell formulas of `s`, each shared formula parsed once, then its array formulas.
+void WorkbookImport::buildFormulas(SheetImport& s, FormulaNotes& notes) {
+  sheet::Worksheet& ws = s.ws_;
+  std::map<std::size_t, formula::FormulaPtr> shared;
+  for (const PendingFormula& f : s.formulas_)
+    if (f.shared && !f.text.empty()) shared[*f.shared] = parseCellFormula(s, f.text, f.grammar, f.row, f.col);
+  FormulaRuns runs(s.formulas_.size());
+  for (const PendingFormula& f : s.formulas_) {
+    formula::FormulaPtr p;
+    bool defined = true;
+    if (f.shared) {
+      auto it = shared.find(*f.shared);
+      defined = it != shared.end();
+      if (defined) p = it->second;
+    } else if (!f.text.empty()) {
+      p = parseCellFormula(s, f.text, f.grammar, f.row, f.col);
+    } else {
+      defined = false;
+    }
+    if (!defined) throw IoError("A shared formula on sheet \"" + ws.name() + "\" has no definition.");
+    if (!p) {
+      notes.holdValue(s, f.row, f.col);
+      continue;
+    }
+    runs.place(f.col, f.row, std::move(p));
   }
+  writeFormulas(ws, runs.take());
+  for (const PendingArray& a : s.arrays_) {
+    Area area = a.area;
+    area.sheet = ws.id();
+    if (formula::FormulaPtr p = parseCellFormula(s, a.text, a.grammar, area.row1, area.col1)) {
+      ws.setArrayFormula(area, std::move(p));
+      continue;
+    }
+    for (std::int32_t r = area.row1; r <= area.row2; ++r)
+      for (std::int32_t c = area.col1; c <= area.col2; ++c)
+        if (s.linkedValues.count({r, c})) notes.holdValue(s, r, c);
+  }
+}
+
+// Formulas that call a function the host does not know keep the results the file stored.
+void WorkbookImport::keepStoredResults(SheetImport& s, FormulaNotes& notes) {
+  auto& calc = book_.application().calculator();
+  for (auto& [at, value] : s.storedResults) {
+    const sheet::CellView cell = s.ws_.cellStore().get(at.first, at.second);
+    if (cell.kind != sheet::CellKind::Formula || !cell.formula->formula) continue;
+    const std::vector<std::string> unknown = formula::unknownFunctions(*cell.formula->formula);
+    if (unknown.empty()) continue;
+    calc.keepStoredResult({s.ws_.id(), at.first, at.second}, std::move(value));
+    for (const std::string& name : unknown)
+      if (std::find(notes.notComputed.begin(), notes.notComputed.end(), name) == notes.notComputed.end())
+        notes.notComputed.push_back(name);
+  }
+  s.storedResults.clear();
 }
 
 }  // namespace platform::io::detail

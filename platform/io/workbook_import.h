@@ -725,6 +725,16 @@ class WorkbookImport final : public iface::import_factory {
       return odsFormulaToA1(text);
     return text;
   }
+  // build()'s steps: the cells' formats, the names, each sheet's formulas and the results the
+  // file stored for those the host does not compute.
+  struct FormulaNotes;
+  void buildFormats();
+  void buildNames();
+  formula::FormulaPtr parseCellFormula(SheetImport& s, const std::string& text, ss::formula_grammar_t grammar,
+                                       std::int32_t row, std::int32_t col);
+  void buildFormulas(SheetImport& s, FormulaNotes& notes);
+  void keepStoredResults(SheetImport& s, FormulaNotes& notes);
+
   std::string nameText(const PendingName& n) const {
     if (format_ != FileFormat::Ods) return n.text;
     if (n.isRange) return odsFormulaToA1("[" + n.text + "]");

@@ -174,6 +174,15 @@ bool unknownType(std::uint16_t type) {
 
 std::string rowText(std::uint32_t row) { return groupedCount(std::uint64_t(row) + 1); }
 
+// The note of `count` records of a sheet that are no records of its cells (`what`), the first
+// at byte `first` of the workbook stream.
+void noteOddRecords(const std::string& sheetName, std::size_t count, std::size_t first, const char* what,
+                    std::vector<std::string>& notes) {
+  if (count == 0) return;
+  notes.push_back("the sheet \"" + sheetName + "\": " + (count == 1 ? std::string("a record") : groupedCount(count) + " records") +
+                  " " + what + ", the first at byte " + groupedCount(first) + " of the workbook stream, where a cell may be missing");
+}
+
 // One worksheet's records from `offset` to its end; the damage found, or empty.
 std::string walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& sheet,
                       std::vector<std::string>& notes) {
@@ -279,16 +288,8 @@ std::string walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& s
     lastRow = std::max<std::int64_t>(lastRow, row);
     sheet.values += values;
   }
-  if (unknown)
-    notes.push_back("the sheet \"" + sheet.name + "\": " +
-                    (unknown == 1 ? std::string("a record") : groupedCount(unknown) + " records") +
-                    " of a kind no .xls workbook holds, the first at byte " + groupedCount(firstUnknown) +
-                    " of the workbook stream, where a cell may be missing");
-  if (strays)
-    notes.push_back("the sheet \"" + sheet.name + "\": " +
-                    (strays == 1 ? std::string("a record") : groupedCount(strays) + " records") +
-                    " of a kind that does not stand among its cells, the first at byte " + groupedCount(firstStray) +
-                    " of the workbook stream, where a cell may be missing");
+  noteOddRecords(sheet.name, unknown, firstUnknown, "of a kind no .xls workbook holds", notes);
+  noteOddRecords(sheet.name, strays, firstStray, "of a kind that does not stand among its cells", notes);
   // Rows declared to hold cells past the last that does: the sheet stops early.
   if (declaredRow > lastRow && rows && declaredRow < std::int64_t(rows))
     return where + "is incomplete: its rows declare cells up to row " + rowText(static_cast<std::uint32_t>(declaredRow)) +

@@ -755,49 +755,51 @@ struct Plot {
   int group = ch::xlPrimary;
 };
 
-// The chart a chart part describes, or nullptr when it holds no plot the model knows.
-std::unique_ptr<ch::Chart> readChartPart(const std::string& xml, const ChartSize& size) {
-  pugi::xml_document doc;
-  if (!doc.load_buffer(xml.data(), xml.size())) return nullptr;
-  xml_node space = doc.document_element();
-  if (localName(space.name()) != "chartSpace") return nullptr;
-  xml_node chartNode = child(space, "chart");
-  xml_node plotArea = child(chartNode, "plotArea");
-  if (!plotArea) return nullptr;
-
+// The plots of a plot area and its axes by id. The first plot with axes is on the primary
+// pair; a plot on another pair is secondary.
+struct PlotParts {
   std::map<std::string, xml_node> axes;
   std::vector<Plot> plots;
+  std::vector<std::string> primaryIds, secondaryIds;
+};
+
+PlotParts readPlots(xml_node plotArea) {
+  PlotParts parts;
   for (xml_node n = plotArea.first_child(); n; n = n.next_sibling()) {
     std::string_view name = localName(n.name());
     if (name == "catAx" || name == "valAx" || name == "dateAx" || name == "serAx") {
-      if (auto id = valOf(n, "axId")) axes[*id] = n;
+      if (auto id = valOf(n, "axId")) parts.axes[*id] = n;
     } else if (name.ends_with("Chart")) {
       Plot p{n, {}, ch::xlPrimary};
       for (xml_node id : children(n, "axId"))
         if (auto v = attr(id, "val")) p.axisIds.push_back(*v);
-      plots.push_back(std::move(p));
+      parts.plots.push_back(std::move(p));
     }
   }
-  // The first plot with axes is on the primary pair; a plot on another pair is secondary.
-  std::vector<std::string> primaryIds, secondaryIds;
-  for (Plot& p : plots) {
+  for (Plot& p : parts.plots) {
     if (p.axisIds.size() < 2) continue;
-    if (primaryIds.empty()) primaryIds = p.axisIds;
-    if (p.axisIds != primaryIds) {
+    if (parts.primaryIds.empty()) parts.primaryIds = p.axisIds;
+    if (p.axisIds != parts.primaryIds) {
       p.group = ch::xlSecondary;
-      if (secondaryIds.empty()) secondaryIds = p.axisIds;
+      if (parts.secondaryIds.empty()) parts.secondaryIds = p.axisIds;
     }
   }
+  return parts;
+}
 
-  // Series of every plot with their types, in the file's series order.
-  struct Entry {
-    long idx;
-    xml_node ser;
-    const Plot* plot;
-    int type;
-  };
-  std::vector<Entry> entries;
-  int plotlessType = 0;
+// A series of a plot with its type.
+struct SeriesEntry {
+  long idx;
+  xml_node ser;
+  const Plot* plot;
+  int type;
+};
+
+// Series of every plot with their types, in the file's series order; `plotlessType` the type
+// of the first plot without series.
+std::vector<SeriesEntry> seriesEntries(const std::vector<Plot>& plots, int& plotlessType) {
+  std::vector<SeriesEntry> entries;
+  plotlessType = 0;
   for (const Plot& p : plots) {
     std::vector<xml_node> sers = children(p.node, "ser");
     if (sers.empty() && !plotlessType) plotlessType = seriesType(p.node, {}, sers);
@@ -809,27 +811,18 @@ std::unique_ptr<ch::Chart> readChartPart(const std::string& xml, const ChartSize
     }
   }
   std::stable_sort(entries.begin(), entries.end(),
-                   [](const Entry& a, const Entry& b) { return a.idx < b.idx; });
-  int chartType = entries.empty() ? plotlessType : entries.front().type;
-  if (!chartType) return nullptr;
+                   [](const SeriesEntry& a, const SeriesEntry& b) { return a.idx < b.idx; });
+  return entries;
+}
 
-  auto c = std::make_unique<ch::Chart>();
-  c->ChartType(chartType);
-  for (const Entry& e : entries) {
-    ch::Series& s = c->SeriesCollection().NewSeries();
-    if (e.type != chartType) s.ChartType(e.type);
-    if (e.plot->group == ch::xlSecondary) s.AxisGroup(ch::xlSecondary);
-    const bool varies = flagOf(e.plot->node, "varyColors").value_or(false);
-    tolerant([&] { readSeries(e.ser, s, e.type, varies, size); });
-  }
-
-  // Chart groups: gaps, overlap, colours by point, slices.
+// Chart groups: gaps, overlap, colours by point, slices.
+void readChartGroups(const std::vector<Plot>& plots, ch::Chart& c) {
   for (const Plot& p : plots) {
     std::vector<xml_node> sers = children(p.node, "ser");
     int type = seriesType(p.node, sers.empty() ? xml_node() : sers.front(), sers);
     if (!type) continue;
     tolerant([&] {
-      ch::ChartGroup& g = c->chartGroup(ch::chartFamily(type), p.group);
+      ch::ChartGroup& g = c.chartGroup(ch::chartFamily(type), p.group);
       if (auto v = intOf(p.node, "gapWidth", 0, 500)) g.GapWidth(*v);
       if (auto v = intOf(p.node, "overlap", -100, 100)) g.Overlap(*v);
       if (auto v = flagOf(p.node, "varyColors")) g.VaryByCategories(*v);
@@ -841,78 +834,114 @@ std::unique_ptr<ch::Chart> readChartPart(const std::string& xml, const ChartSize
       g.HasUpDownBars(bool(child(p.node, "upDownBars")));
     });
   }
+}
 
-  // Axes: the first of a plot's pair is the category (x) axis, the second the value axis.
-  if (ch::chartTypeHasAxes(chartType)) {
-    for (int group : {int(ch::xlPrimary), int(ch::xlSecondary)}) {
-      const std::vector<std::string>& ids = group == ch::xlPrimary ? primaryIds : secondaryIds;
-      if (ids.size() < 2) {
-        if (group == ch::xlSecondary) continue;
-        c->HasAxis(ch::xlCategory, group, false);
-        c->HasAxis(ch::xlValue, group, false);
-        continue;
-      }
-      xml_node nodes[2] = {axes.count(ids[0]) ? axes[ids[0]] : xml_node(),
-                           axes.count(ids[1]) ? axes[ids[1]] : xml_node()};
-      for (int k = 0; k < 2; ++k) {
-        int type = k == 0 ? ch::xlCategory : ch::xlValue;
-        bool shown = nodes[k] && !flagOf(nodes[k], "delete").value_or(false);
-        c->HasAxis(type, group, shown);
-        if (shown) tolerant([&] { readAxis(nodes[k], c->Axes(type, group), size); });
-      }
-      for (int k = 0; k < 2; ++k) {
-        int otherType = k == 0 ? ch::xlValue : ch::xlCategory;
-        if (nodes[k] && c->HasAxis(otherType, group))
-          tolerant([&] { readCrossing(nodes[k], c->Axes(otherType, group)); });
-      }
-      // Plotting between categories is a category axis's; scatter x axes hold values.
-      if (nodes[1] && c->HasAxis(ch::xlCategory, group) && ch::chartFamily(chartType) != ch::ChartFamily::XY)
-        if (auto between = valOf(nodes[1], "crossBetween"))
-          c->Axes(ch::xlCategory, group).AxisBetweenCategories(*between != "midCat");
+// Axes: the first of a plot's pair is the category (x) axis, the second the value axis.
+void readAxes(PlotParts& parts, int chartType, ch::Chart& c, const ChartSize& size) {
+  for (int group : {int(ch::xlPrimary), int(ch::xlSecondary)}) {
+    const std::vector<std::string>& ids = group == ch::xlPrimary ? parts.primaryIds : parts.secondaryIds;
+    if (ids.size() < 2) {
+      if (group == ch::xlSecondary) continue;
+      c.HasAxis(ch::xlCategory, group, false);
+      c.HasAxis(ch::xlValue, group, false);
+      continue;
     }
+    auto& axes = parts.axes;
+    xml_node nodes[2] = {axes.count(ids[0]) ? axes[ids[0]] : xml_node(), axes.count(ids[1]) ? axes[ids[1]] : xml_node()};
+    for (int k = 0; k < 2; ++k) {
+      int type = k == 0 ? ch::xlCategory : ch::xlValue;
+      bool shown = nodes[k] && !flagOf(nodes[k], "delete").value_or(false);
+      c.HasAxis(type, group, shown);
+      if (shown) tolerant([&] { readAxis(nodes[k], c.Axes(type, group), size); });
+    }
+    for (int k = 0; k < 2; ++k) {
+      int otherType = k == 0 ? ch::xlValue : ch::xlCategory;
+      if (nodes[k] && c.HasAxis(otherType, group)) tolerant([&] { readCrossing(nodes[k], c.Axes(otherType, group)); });
+    }
+    // Plotting between categories is a category axis's; scatter x axes hold values.
+    if (nodes[1] && c.HasAxis(ch::xlCategory, group) && ch::chartFamily(chartType) != ch::ChartFamily::XY)
+      if (auto between = valOf(nodes[1], "crossBetween"))
+        c.Axes(ch::xlCategory, group).AxisBetweenCategories(*between != "midCat");
   }
+}
 
-  // Titles, legend and areas.
-  tolerant([&] { readTextFont(child(space, "txPr"), c->ChartArea().Font()); });
+// The chart's font, title and legend.
+void readTexts(xml_node space, xml_node chartNode, ch::Chart& c, const ChartSize& size) {
+  tolerant([&] { readTextFont(child(space, "txPr"), c.ChartArea().Font()); });
   if (xml_node title = child(chartNode, "title")) {
-    c->HasTitle(true);
-    tolerant([&] { readTitle(title, c->ChartTitle(), size); });
+    c.HasTitle(true);
+    tolerant([&] { readTitle(title, c.ChartTitle(), size); });
   } else {
-    c->HasTitle(false);
+    c.HasTitle(false);
   }
   if (xml_node legend = child(chartNode, "legend")) {
-    c->HasLegend(true);
-    tolerant([&] { c->Legend().Position(legendPosition(valOf(legend, "legendPos").value_or("r"))); });
+    c.HasLegend(true);
+    tolerant([&] { c.Legend().Position(legendPosition(valOf(legend, "legendPos").value_or("r"))); });
     for (xml_node entry : children(legend, "legendEntry")) {
       auto idx = intOf(entry, "idx", 0, kMaxPoints);
-      if (idx && flagOf(entry, "delete").value_or(false)) c->Legend().deleteEntry(*idx + 1);
+      if (idx && flagOf(entry, "delete").value_or(false)) c.Legend().deleteEntry(*idx + 1);
     }
-    tolerant([&] { readTextFont(child(legend, "txPr"), c->Legend().Font()); });
+    tolerant([&] { readTextFont(child(legend, "txPr"), c.Legend().Font()); });
   } else {
-    c->HasLegend(false);
+    c.HasLegend(false);
   }
-  // A chart without the element leaves gaps; the element without a value plots zeros.
-  if (xml_node blanks = child(chartNode, "dispBlanksAs"))
-    c->DisplayBlanksAs(fileValue(kBlanksTexts, attr(blanks, "val").value_or("zero")).value_or(ch::xlNotPlotted));
+}
+
+// The chart area's and the plot area's fills and borders, and the plot area's place.
+void readAreas(xml_node space, xml_node plotArea, ch::Chart& c, const ChartSize& size) {
   tolerant([&] {
-    readFill(child(space, "spPr"), c->ChartArea().Fill());
-    readLine(child(space, "spPr"), c->ChartArea().Border());
+    readFill(child(space, "spPr"), c.ChartArea().Fill());
+    readLine(child(space, "spPr"), c.ChartArea().Border());
   });
   tolerant([&] {
-    readFill(child(plotArea, "spPr"), c->PlotArea().Fill());
-    readLine(child(plotArea, "spPr"), c->PlotArea().Border());
+    readFill(child(plotArea, "spPr"), c.PlotArea().Fill());
+    readLine(child(plotArea, "spPr"), c.PlotArea().Border());
   });
   tolerant([&] {
     std::string target;
     auto box = manualBox(child(plotArea, "layout"), size, target);
     if (!box) return;
-    ch::PlotArea& p = c->PlotArea();
+    ch::PlotArea& p = c.PlotArea();
     const bool inner = target == "inner";
     if (box->left) inner ? p.InsideLeft(*box->left) : p.Left(*box->left);
     if (box->top) inner ? p.InsideTop(*box->top) : p.Top(*box->top);
     if (box->width) inner ? p.InsideWidth(*box->width) : p.Width(*box->width);
     if (box->height) inner ? p.InsideHeight(*box->height) : p.Height(*box->height);
   });
+}
+
+// The chart a chart part describes, or nullptr when it holds no plot the model knows.
+std::unique_ptr<ch::Chart> readChartPart(const std::string& xml, const ChartSize& size) {
+  pugi::xml_document doc;
+  if (!doc.load_buffer(xml.data(), xml.size())) return nullptr;
+  xml_node space = doc.document_element();
+  if (localName(space.name()) != "chartSpace") return nullptr;
+  xml_node chartNode = child(space, "chart");
+  xml_node plotArea = child(chartNode, "plotArea");
+  if (!plotArea) return nullptr;
+
+  PlotParts parts = readPlots(plotArea);
+  int plotlessType = 0;
+  const std::vector<SeriesEntry> entries = seriesEntries(parts.plots, plotlessType);
+  int chartType = entries.empty() ? plotlessType : entries.front().type;
+  if (!chartType) return nullptr;
+
+  auto c = std::make_unique<ch::Chart>();
+  c->ChartType(chartType);
+  for (const SeriesEntry& e : entries) {
+    ch::Series& s = c->SeriesCollection().NewSeries();
+    if (e.type != chartType) s.ChartType(e.type);
+    if (e.plot->group == ch::xlSecondary) s.AxisGroup(ch::xlSecondary);
+    const bool varies = flagOf(e.plot->node, "varyColors").value_or(false);
+    tolerant([&] { readSeries(e.ser, s, e.type, varies, size); });
+  }
+  readChartGroups(parts.plots, *c);
+  if (ch::chartTypeHasAxes(chartType)) readAxes(parts, chartType, *c, size);
+  readTexts(space, chartNode, *c, size);
+  // A chart without the element leaves gaps; the element without a value plots zeros.
+  if (xml_node blanks = child(chartNode, "dispBlanksAs"))
+    c->DisplayBlanksAs(fileValue(kBlanksTexts, attr(blanks, "val").value_or("zero")).value_or(ch::xlNotPlotted));
+  readAreas(space, plotArea, *c, size);
   return c;
 }
 
@@ -1097,6 +1126,154 @@ bool restoreChartConstants(sheet::Workbook& book, const sheet::Worksheet& consta
   return true;
 }
 
+namespace {
+
+// The objects of one drawing part read into a sheet's charts and pictures, each at the place
+// its anchor gives on the sheet's cells, and what the drawing holds that they do not keep.
+class DrawingReader {
+ public:
+  DrawingReader(const Package& package, std::vector<Relationship> rels, const sheet::SheetGeometry& geometry,
+                double defaultRowHeight, chart::ChartObjects& charts, DrawingContent& content)
+      : package_(package),
+        rels_(std::move(rels)),
+        grid_(geometry, sheet::SheetGeometry::kStandardHeight),
+        fileGrid_(geometry, defaultRowHeight),
+        cells_(geometry),
+        charts_(charts),
+        content_(content) {}
+
+  void readAnchor(xml_node anchor) {
+    auto rect = anchorRect(anchor, grid_, fileGrid_);
+    if (!rect) {
+      // Objects another program keeps for newer versions of itself (slicers, say).
+      if (localName(anchor.name()) == "AlternateContent") ++content_.shapes;
+      return;
+    }
+    if (xml_node pic = child(anchor, "pic")) return readPicture(pic, anchor, *rect);
+    if (xml_node frame = child(anchor, "graphicFrame")) {
+      readFrame(frame, anchor, *rect);
+      return;
+    }
+    if (xml_node group = child(anchor, "grpSp")) return readGroup(group, anchor, *rect);
+    for (const char* shape : {"sp", "cxnSp", "contentPart", "AlternateContent"})
+      if (child(anchor, shape)) {
+        ++content_.shapes;
+        break;
+      }
+  }
+
+ private:
+  const Relationship* target(const std::optional<std::string>& id, std::string_view kind) const {
+    auto rel = std::find_if(rels_.begin(), rels_.end(), [&](const Relationship& r) { return id && r.id == *id; });
+    return rel == rels_.end() || rel->external || !rel->is(kind) ? nullptr : &*rel;
+  }
+
+  static double coordinate(xml_node n, const char* name) { return number(attr(n, name).value_or("0")).value_or(0); }
+
+  // One chart frame at `rect` (points), placed as `anchor` says; null (counted as not kept)
+  // when it holds no chart the model can hold.
+  ch::ChartObject* readFrame(xml_node frame, xml_node anchor, const Rect& rect) {
+    try {
+      const Relationship* rel = target(attr(descendant(child(frame, "graphic"), "chart"), "id"), "chart");
+      std::unique_ptr<ch::Chart> c =
+          rel ? readChartPart(package_.read(rel->target).value_or(""), {rect.width, rect.height}) : nullptr;
+      if (!c) {
+        ++content_.unreadCharts;  // a chart the model cannot hold, or a diagram of another kind
+        return nullptr;
+      }
+      ch::ChartObject& obj = charts_.adopt(std::move(c), rect.left, rect.top, rect.width, rect.height);
+      xml_node props = child(child(frame, "nvGraphicFramePr"), "cNvPr");
+      try {
+        if (auto name = attr(props, "name"); name && !name->empty()) obj.Name(*name);
+      } catch (const std::exception&) {
+        // A name another chart of the sheet has already: the chart keeps the one it was given.
+      }
+      obj.Placement(placementOf(anchor));
+      obj.anchor(cells_.anchorAt(rect.left, rect.top), cells_.anchorAt(rect.left + rect.width, rect.top + rect.height));
+      if (auto hidden = attr(props, "hidden")) obj.Visible(!(*hidden == "1" || *hidden == "true"));
+      return &obj;
+    } catch (const std::exception&) {
+      ++content_.unreadCharts;  // a chart the model cannot hold as written is left out
+      return nullptr;
+    }
+  }
+
+  // A group of charts, which the model keeps: each frame's place is given in the group's own
+  // coordinates (chOff, chExt), which the anchor's rectangle maps onto the sheet. A group that
+  // holds anything but chart frames is a shape the model does not keep.
+  void readGroup(xml_node group, xml_node anchor, const Rect& rect) {
+    for (xml_node member = group.first_child(); member; member = member.next_sibling()) {
+      if (member.type() != pugi::node_element) continue;
+      std::string_view name = localName(member.name());
+      if (name != "nvGrpSpPr" && name != "grpSpPr" && name != "graphicFrame") {
+        ++content_.shapes;
+        return;
+      }
+    }
+    xml_node xfrm = child(child(group, "grpSpPr"), "xfrm");
+    const double chX = coordinate(child(xfrm, "chOff"), "x"), chY = coordinate(child(xfrm, "chOff"), "y");
+    const double chW = coordinate(child(xfrm, "chExt"), "cx"), chH = coordinate(child(xfrm, "chExt"), "cy");
+    const double sx = chW > 0 ? rect.width / chW : 0, sy = chH > 0 ? rect.height / chH : 0;
+    std::vector<ch::ChartObject*> items;
+    for (xml_node frame : children(group, "graphicFrame")) {
+      xml_node own = child(frame, "xfrm");
+      Rect r{rect.left + (coordinate(child(own, "off"), "x") - chX) * sx,
+             rect.top + (coordinate(child(own, "off"), "y") - chY) * sy, coordinate(child(own, "ext"), "cx") * sx,
+             coordinate(child(own, "ext"), "cy") * sy};
+      if (ch::ChartObject* obj = readFrame(frame, anchor, r)) items.push_back(obj);
+    }
+    if (items.size() < 2) return;
+    std::string name = attr(child(child(group, "nvGrpSpPr"), "cNvPr"), "name").value_or("");
+    if (charts_.nameTaken(name)) name.clear();
+    try {
+      charts_.group(items, name);
+    } catch (const std::exception&) {
+      // The charts stay on the sheet, standing alone.
+    }
+  }
+
+  // A picture with its image's bytes; one whose image the file does not hold is counted.
+  void readPicture(xml_node pic, xml_node anchor, const Rect& rect) {
+    xml_node props = child(child(pic, "nvPicPr"), "cNvPr");
+    const Relationship* image = target(attr(descendant(child(pic, "blipFill"), "blip"), "embed"), "image");
+    std::optional<std::string> bytes;
+    try {
+      if (image) bytes = package_.read(image->target);
+    } catch (const std::exception&) {
+    }
+    if (!bytes) {
+      ++content_.unreadPictures;
+      return;
+    }
+    sheet::Picture p;
+    p.name = attr(props, "name").value_or("");
+    p.description = attr(props, "descr").value_or("");
+    std::string_view file = image->target;
+    std::size_t dot = file.rfind('.');
+    p.format = dot == std::string_view::npos ? "png" : std::string(file.substr(dot + 1));
+    for (char& c : p.format) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    p.bytes = std::move(*bytes);
+    p.left = rect.left;
+    p.top = rect.top;
+    p.width = rect.width;
+    p.height = rect.height;
+    p.placement = placementOf(anchor);
+    content_.pictures.push_back(std::move(p));
+  }
+
+  const Package& package_;
+  std::vector<Relationship> rels_;
+  CellGrid grid_;
+  CellGrid fileGrid_;
+  // The sheet's charts are tied to its cells as the file lays them out, which the sheet takes
+  // once it is read.
+  const sheet::GeometryPositions cells_;
+  chart::ChartObjects& charts_;
+  DrawingContent& content_;
+};
+
+}  // namespace
+
 DrawingContent readDrawing(const Package& package, const std::string& drawingPart,
                            const sheet::SheetGeometry& geometry, double defaultRowHeight,
                            chart::ChartObjects& charts) {
@@ -1115,127 +1292,9 @@ DrawingContent readDrawing(const Package& package, const std::string& drawingPar
     content.unreadable = !xml.empty();
     return content;
   }
-  auto target = [&](const std::optional<std::string>& id, std::string_view kind) -> const Relationship* {
-    auto rel = std::find_if(rels.begin(), rels.end(), [&](const Relationship& r) { return id && r.id == *id; });
-    return rel == rels.end() || rel->external || !rel->is(kind) ? nullptr : &*rel;
-  };
-  CellGrid grid(geometry, sheet::SheetGeometry::kStandardHeight);
-  CellGrid fileGrid(geometry, defaultRowHeight);
-  // The sheet's charts are tied to its cells as the file lays them out, which the sheet takes
-  // once it is read.
-  const sheet::GeometryPositions cells(geometry);
-  // One chart frame at `rect` (points), placed as `anchor` says; null (counted as not kept)
-  // when it holds no chart the model can hold.
-  auto readFrame = [&](xml_node frame, xml_node anchor, const Rect& rect) -> ch::ChartObject* {
-    try {
-      const Relationship* rel = target(attr(descendant(child(frame, "graphic"), "chart"), "id"), "chart");
-      std::unique_ptr<ch::Chart> c =
-          rel ? readChartPart(package.read(rel->target).value_or(""), {rect.width, rect.height}) : nullptr;
-      if (!c) {
-        ++content.unreadCharts;  // a chart the model cannot hold, or a diagram of another kind
-        return nullptr;
-      }
-      ch::ChartObject& obj = charts.adopt(std::move(c), rect.left, rect.top, rect.width, rect.height);
-      xml_node props = child(child(frame, "nvGraphicFramePr"), "cNvPr");
-      try {
-        if (auto name = attr(props, "name"); name && !name->empty()) obj.Name(*name);
-      } catch (const std::exception&) {
-        // A name another chart of the sheet has already: the chart keeps the one it was given.
-      }
-      obj.Placement(placementOf(anchor));
-      obj.anchor(cells.anchorAt(rect.left, rect.top), cells.anchorAt(rect.left + rect.width, rect.top + rect.height));
-      if (auto hidden = attr(props, "hidden")) obj.Visible(!(*hidden == "1" || *hidden == "true"));
-      return &obj;
-    } catch (const std::exception&) {
-      ++content.unreadCharts;  // a chart the model cannot hold as written is left out
-      return nullptr;
-    }
-  };
-  auto coordinate = [](xml_node n, const char* name) { return number(attr(n, name).value_or("0")).value_or(0); };
-  // A group of charts, which the model keeps: each frame's place is given in the group's own
-  // coordinates (chOff, chExt), which the anchor's rectangle maps onto the sheet. A group that
-  // holds anything but chart frames is a shape the model does not keep.
-  auto readGroup = [&](xml_node group, xml_node anchor, const Rect& rect) {
-    for (xml_node member = group.first_child(); member; member = member.next_sibling()) {
-      if (member.type() != pugi::node_element) continue;
-      std::string_view name = localName(member.name());
-      if (name != "nvGrpSpPr" && name != "grpSpPr" && name != "graphicFrame") {
-        ++content.shapes;
-        return;
-      }
-    }
-    xml_node xfrm = child(child(group, "grpSpPr"), "xfrm");
-    const double chX = coordinate(child(xfrm, "chOff"), "x"), chY = coordinate(child(xfrm, "chOff"), "y");
-    const double chW = coordinate(child(xfrm, "chExt"), "cx"), chH = coordinate(child(xfrm, "chExt"), "cy");
-    const double sx = chW > 0 ? rect.width / chW : 0, sy = chH > 0 ? rect.height / chH : 0;
-    std::vector<ch::ChartObject*> items;
-    for (xml_node frame : children(group, "graphicFrame")) {
-      xml_node own = child(frame, "xfrm");
-      Rect r{rect.left + (coordinate(child(own, "off"), "x") - chX) * sx,
-             rect.top + (coordinate(child(own, "off"), "y") - chY) * sy, coordinate(child(own, "ext"), "cx") * sx,
-             coordinate(child(own, "ext"), "cy") * sy};
-      if (ch::ChartObject* obj = readFrame(frame, anchor, r)) items.push_back(obj);
-    }
-    if (items.size() < 2) return;
-    std::string name = attr(child(child(group, "nvGrpSpPr"), "cNvPr"), "name").value_or("");
-    if (charts.nameTaken(name)) name.clear();
-    try {
-      charts.group(items, name);
-    } catch (const std::exception&) {
-      // The charts stay on the sheet, standing alone.
-    }
-  };
-  for (xml_node anchor = doc.document_element().first_child(); anchor; anchor = anchor.next_sibling()) {
-    if (anchor.type() != pugi::node_element) continue;
-    auto rect = anchorRect(anchor, grid, fileGrid);
-    if (!rect) {
-      // Objects another program keeps for newer versions of itself (slicers, say).
-      if (localName(anchor.name()) == "AlternateContent") ++content.shapes;
-      continue;
-    }
-    xml_node frame = child(anchor, "graphicFrame");
-    if (xml_node pic = child(anchor, "pic")) {
-      xml_node props = child(child(pic, "nvPicPr"), "cNvPr");
-      const Relationship* image = target(attr(descendant(child(pic, "blipFill"), "blip"), "embed"), "image");
-      std::optional<std::string> bytes;
-      try {
-        if (image) bytes = package.read(image->target);
-      } catch (const std::exception&) {
-      }
-      if (!bytes) {
-        ++content.unreadPictures;
-        continue;
-      }
-      sheet::Picture p;
-      p.name = attr(props, "name").value_or("");
-      p.description = attr(props, "descr").value_or("");
-      std::string_view file = image->target;
-      std::size_t dot = file.rfind('.');
-      p.format = dot == std::string_view::npos ? "png" : std::string(file.substr(dot + 1));
-      for (char& c : p.format) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      p.bytes = std::move(*bytes);
-      p.left = rect->left;
-      p.top = rect->top;
-      p.width = rect->width;
-      p.height = rect->height;
-      p.placement = placementOf(anchor);
-      content.pictures.push_back(std::move(p));
-      continue;
-    }
-    if (frame) {
-      readFrame(frame, anchor, *rect);
-      continue;
-    }
-    if (xml_node group = child(anchor, "grpSp")) {
-      readGroup(group, anchor, *rect);
-      continue;
-    }
-    for (const char* shape : {"sp", "cxnSp", "contentPart", "AlternateContent"})
-      if (child(anchor, shape)) {
-        ++content.shapes;
-        break;
-      }
-  }
+  DrawingReader reader(package, std::move(rels), geometry, defaultRowHeight, charts, content);
+  for (xml_node anchor = doc.document_element().first_child(); anchor; anchor = anchor.next_sibling())
+    if (anchor.type() == pugi::node_element) reader.readAnchor(anchor);
   return content;
 }
 

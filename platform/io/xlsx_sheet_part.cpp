@@ -900,60 +900,31 @@ std::pair<std::string, std::string> commentParts(const sheet::CommentStore& comm
 
 }  // namespace
 
-SheetOutput writeSheet(sheet::Worksheet& ws, const SheetParts* parts, bool active, StylesPart& styles,
-                       SharedStringsPart& strings, PartCounters& counters, ChartConstants& constants,
-                       std::vector<std::string>& notes, const std::function<void(std::string)>& piece) {
-  SheetOutput out;
-  std::vector<std::string> references;  // the sheet's <drawing> and <legacyDrawing>
+namespace {
 
-  // Charts: the worksheet's own, then those of `parts`, placed on the sheet's own rows; then
-  // the pictures the sheet keeps from its file.
-  struct Placed {
-    const chart::ChartObject* obj;
-    const chart::ChartObjects* owner;
-  };
-  std::vector<Placed> charts;
-  for (const chart::ChartObject& obj : ws.chartObjects()) charts.push_back({&obj, &ws.chartObjects()});
-  if (parts)
-    for (const chart::ChartObject& obj : parts->charts) charts.push_back({&obj, &parts->charts});
-  if (!charts.empty() || !ws.pictures().empty()) {
-    const std::string drawing = "xl/drawings/drawing" + std::to_string(++counters.drawings) + ".xml";
-    std::vector<PartRelationship> drawingRels;
+// A chart of the sheet, and the charts it stands among (the sheet's own, or those of the parts
+// written with it), which say what group it is in.
+struct PlacedChart {
+  const chart::ChartObject* obj;
+  const chart::ChartObjects* owner;
+};
+
+// The drawing part of a sheet's charts and pictures, with its relationships, the charts' own
+// parts and the images, added to `out`; the sheet's reference to it goes to `references`.
+class DrawingWriter {
+ public:
+  DrawingWriter(sheet::Worksheet& ws, PartCounters& counters, ChartConstants& constants, std::vector<std::string>& notes,
+                SheetOutput& out)
+      : ws_(ws), g_(ws.geometry()), counters_(counters), constants_(constants), notes_(notes), out_(out) {}
+
+  void write(const std::vector<PlacedChart>& charts, std::vector<std::string>& references) {
+    const std::string drawing = "xl/drawings/drawing" + std::to_string(++counters_.drawings) + ".xml";
     std::string xml = std::string(kXmlHead) +
                       "<xdr:wsDr xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing\" "
                       "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
                       "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">";
-    const sheet::SheetGeometry& g = ws.geometry();
-    auto anchor = [&](int placement, double left, double top, double width, double height) {
-      const char* editAs = placement == chart::xlFreeFloating ? " editAs=\"absolute\""
-                           : placement == chart::xlMove       ? " editAs=\"oneCell\""
-                                                              : "";
-      return std::string("<xdr:twoCellAnchor") + editAs + ">" + markerXml("from", markerAt(g, left, top)) +
-             markerXml("to", markerAt(g, left + width, top + height));
-    };
-    auto emu = [](double points) { return std::to_string(std::llround(points * 12700)); };
-    auto offset = [&](double left, double top) { return "<a:off x=\"" + emu(left) + "\" y=\"" + emu(top) + "\"/>"; };
-    auto extent = [&](double width, double height) {
-      return "<a:ext cx=\"" + emu(width) + "\" cy=\"" + emu(height) + "\"/>";
-    };
-    std::size_t shapeId = 1;
-    // A chart's frame; inside a group it stands at its place on the sheet in EMU, which the
-    // group's own coordinates are.
-    auto frame = [&](const chart::ChartObject& obj, bool grouped) {
-      const std::string part = "xl/charts/chart" + std::to_string(++counters.charts) + ".xml";
-      out.parts.push_back({part, "application/vnd.openxmlformats-officedocument.drawingml.chart+xml",
-                           chartPartXml(obj, ws, constants, notes)});
-      drawingRels.push_back({"chart", "../charts/chart" + std::to_string(counters.charts) + ".xml"});
-      return "<xdr:graphicFrame macro=\"\"><xdr:nvGraphicFramePr><xdr:cNvPr id=\"" + std::to_string(++shapeId) +
-             "\" name=\"" + xmlEscape(obj.Name()) + "\"" + (obj.Visible() ? "" : " hidden=\"1\"") +
-             "/><xdr:cNvGraphicFramePr/></xdr:nvGraphicFramePr><xdr:xfrm>" +
-             (grouped ? offset(obj.Left(), obj.Top()) : offset(0, 0)) + extent(obj.Width(), obj.Height()) +
-             "</xdr:xfrm><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/chart\">"
-             "<c:chart xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" r:id=\"rId" +
-             std::to_string(drawingRels.size()) + "\"/></a:graphicData></a:graphic></xdr:graphicFrame>";
-    };
     std::vector<const chart::ShapeGroup*> written;
-    for (const Placed& c : charts) {
+    for (const PlacedChart& c : charts) {
       const chart::ChartObject& obj = *c.obj;
       const chart::ShapeGroup* group = c.owner->groupOf(obj);
       if (!group) {
@@ -964,56 +935,126 @@ SheetOutput writeSheet(sheet::Worksheet& ws, const SheetParts* parts, bool activ
       // A group is one drawing group of its charts' frames, at the place of its first chart.
       if (std::find(written.begin(), written.end(), group) != written.end()) continue;
       written.push_back(group);
-      double left = obj.Left(), top = obj.Top(), right = left + obj.Width(), bottom = top + obj.Height();
-      for (const chart::ChartObject* item : group->items) {
-        left = std::min(left, item->Left());
-        top = std::min(top, item->Top());
-        right = std::max(right, item->Left() + item->Width());
-        bottom = std::max(bottom, item->Top() + item->Height());
-      }
-      std::string frames;
-      for (const Placed& member : charts)
-        if (c.owner->groupOf(*member.obj) == group) frames += frame(*member.obj, true);
-      xml += anchor(obj.Placement(), left, top, right - left, bottom - top) +
-             "<xdr:grpSp><xdr:nvGrpSpPr><xdr:cNvPr id=\"" + std::to_string(++shapeId) + "\" name=\"" +
-             xmlEscape(group->name) + "\"/><xdr:cNvGrpSpPr/></xdr:nvGrpSpPr><xdr:grpSpPr><a:xfrm>" +
-             offset(left, top) + extent(right - left, bottom - top) + "<a:chOff x=\"" + emu(left) + "\" y=\"" +
-             emu(top) + "\"/><a:chExt cx=\"" + emu(right - left) + "\" cy=\"" + emu(bottom - top) +
-             "\"/></a:xfrm></xdr:grpSpPr>" + frames + "</xdr:grpSp><xdr:clientData/></xdr:twoCellAnchor>";
+      xml += groupXml(c, *group, charts);
     }
-    for (const sheet::Picture& p : ws.pictures()) {
-      const std::string file = "image" + std::to_string(++counters.images) + "." + p.format;
-      out.parts.push_back({"xl/media/" + file, imageType(p.format), p.bytes});
-      drawingRels.push_back({"image", "../media/" + file});
-      xml += anchor(p.placement, p.left, p.top, p.width, p.height) + "<xdr:pic><xdr:nvPicPr><xdr:cNvPr id=\"" +
-             std::to_string(++shapeId) + "\" name=\"" + xmlEscape(p.name) + "\"" +
-             (p.description.empty() ? "" : " descr=\"" + xmlEscape(p.description) + "\"") +
-             "/><xdr:cNvPicPr><a:picLocks noChangeAspect=\"1\"/></xdr:cNvPicPr></xdr:nvPicPr>"
-             "<xdr:blipFill><a:blip r:embed=\"rId" + std::to_string(drawingRels.size()) +
-             "\"/><a:stretch><a:fillRect/></a:stretch></xdr:blipFill><xdr:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/>" +
-             extent(p.width, p.height) +
-             "</a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></xdr:spPr></xdr:pic>"
-             "<xdr:clientData/></xdr:twoCellAnchor>";
-    }
+    for (const sheet::Picture& p : ws_.pictures()) xml += pictureXml(p);
     xml += "</xdr:wsDr>";
-    out.parts.push_back({drawing, "application/vnd.openxmlformats-officedocument.drawing+xml", std::move(xml)});
-    out.parts.push_back({"xl/drawings/_rels/drawing" + std::to_string(counters.drawings) + ".xml.rels", {},
-                         relationshipsXml(drawingRels)});
-    out.rels.push_back({"drawing", "../drawings/drawing" + std::to_string(counters.drawings) + ".xml"});
-    references.push_back("<drawing r:id=\"rId" + std::to_string(out.rels.size()) + "\"/>");
+    out_.parts.push_back({drawing, "application/vnd.openxmlformats-officedocument.drawing+xml", std::move(xml)});
+    out_.parts.push_back({"xl/drawings/_rels/drawing" + std::to_string(counters_.drawings) + ".xml.rels", {},
+                          relationshipsXml(rels_)});
+    out_.rels.push_back({"drawing", "../drawings/drawing" + std::to_string(counters_.drawings) + ".xml"});
+    references.push_back("<drawing r:id=\"rId" + std::to_string(out_.rels.size()) + "\"/>");
   }
 
-  const sheet::CommentStore& comments = parts ? parts->comments : ws.comments();
-  if (!comments.all().empty()) {
-    const std::size_t n = ++counters.comments;
-    auto [xml, vml] = commentParts(comments, n);
-    out.parts.push_back({"xl/comments" + std::to_string(n) + ".xml",
-                         "application/vnd.openxmlformats-officedocument.spreadsheetml.comments+xml", std::move(xml)});
-    out.parts.push_back({"xl/drawings/vmlDrawing" + std::to_string(n) + ".vml", {}, std::move(vml)});
-    out.rels.push_back({"vmlDrawing", "../drawings/vmlDrawing" + std::to_string(n) + ".vml"});
-    references.push_back("<legacyDrawing r:id=\"rId" + std::to_string(out.rels.size()) + "\"/>");
-    out.rels.push_back({"comments", "../comments" + std::to_string(n) + ".xml"});
+ private:
+  std::string anchor(int placement, double left, double top, double width, double height) const {
+    const char* editAs = placement == chart::xlFreeFloating ? " editAs=\"absolute\""
+                         : placement == chart::xlMove       ? " editAs=\"oneCell\""
+                                                            : "";
+    return std::string("<xdr:twoCellAnchor") + editAs + ">" + markerXml("from", markerAt(g_, left, top)) +
+           markerXml("to", markerAt(g_, left + width, top + height));
   }
+  static std::string emu(double points) { return std::to_string(std::llround(points * 12700)); }
+  static std::string offset(double left, double top) {
+    return "<a:off x=\"" + emu(left) + "\" y=\"" + emu(top) + "\"/>";
+  }
+  static std::string extent(double width, double height) {
+    return "<a:ext cx=\"" + emu(width) + "\" cy=\"" + emu(height) + "\"/>";
+  }
+
+  // A chart's frame; inside a group it stands at its place on the sheet in EMU, which the
+  // group's own coordinates are.
+  std::string frame(const chart::ChartObject& obj, bool grouped) {
+    const std::string part = "xl/charts/chart" + std::to_string(++counters_.charts) + ".xml";
+    out_.parts.push_back({part, "application/vnd.openxmlformats-officedocument.drawingml.chart+xml",
+                          chartPartXml(obj, ws_, constants_, notes_)});
+    rels_.push_back({"chart", "../charts/chart" + std::to_string(counters_.charts) + ".xml"});
+    return "<xdr:graphicFrame macro=\"\"><xdr:nvGraphicFramePr><xdr:cNvPr id=\"" + std::to_string(++shapeId_) +
+           "\" name=\"" + xmlEscape(obj.Name()) + "\"" + (obj.Visible() ? "" : " hidden=\"1\"") +
+           "/><xdr:cNvGraphicFramePr/></xdr:nvGraphicFramePr><xdr:xfrm>" +
+           (grouped ? offset(obj.Left(), obj.Top()) : offset(0, 0)) + extent(obj.Width(), obj.Height()) +
+           "</xdr:xfrm><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/chart\">"
+           "<c:chart xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" r:id=\"rId" +
+           std::to_string(rels_.size()) + "\"/></a:graphicData></a:graphic></xdr:graphicFrame>";
+  }
+
+  // The group of `first`, its first chart, over the box of all its charts.
+  std::string groupXml(const PlacedChart& first, const chart::ShapeGroup& group, const std::vector<PlacedChart>& charts) {
+    const chart::ChartObject& obj = *first.obj;
+    double left = obj.Left(), top = obj.Top(), right = left + obj.Width(), bottom = top + obj.Height();
+    for (const chart::ChartObject* item : group.items) {
+      left = std::min(left, item->Left());
+      top = std::min(top, item->Top());
+      right = std::max(right, item->Left() + item->Width());
+      bottom = std::max(bottom, item->Top() + item->Height());
+    }
+    std::string frames;
+    for (const PlacedChart& member : charts)
+      if (first.owner->groupOf(*member.obj) == &group) frames += frame(*member.obj, true);
+    return anchor(obj.Placement(), left, top, right - left, bottom - top) +
+           "<xdr:grpSp><xdr:nvGrpSpPr><xdr:cNvPr id=\"" + std::to_string(++shapeId_) + "\" name=\"" +
+           xmlEscape(group.name) + "\"/><xdr:cNvGrpSpPr/></xdr:nvGrpSpPr><xdr:grpSpPr><a:xfrm>" + offset(left, top) +
+           extent(right - left, bottom - top) + "<a:chOff x=\"" + emu(left) + "\" y=\"" + emu(top) +
+           "\"/><a:chExt cx=\"" + emu(right - left) + "\" cy=\"" + emu(bottom - top) + "\"/></a:xfrm></xdr:grpSpPr>" +
+           frames + "</xdr:grpSp><xdr:clientData/></xdr:twoCellAnchor>";
+  }
+
+  std::string pictureXml(const sheet::Picture& p) {
+    const std::string file = "image" + std::to_string(++counters_.images) + "." + p.format;
+    out_.parts.push_back({"xl/media/" + file, imageType(p.format), p.bytes});
+    rels_.push_back({"image", "../media/" + file});
+    return anchor(p.placement, p.left, p.top, p.width, p.height) + "<xdr:pic><xdr:nvPicPr><xdr:cNvPr id=\"" +
+           std::to_string(++shapeId_) + "\" name=\"" + xmlEscape(p.name) + "\"" +
+           (p.description.empty() ? "" : " descr=\"" + xmlEscape(p.description) + "\"") +
+           "/><xdr:cNvPicPr><a:picLocks noChangeAspect=\"1\"/></xdr:cNvPicPr></xdr:nvPicPr>"
+           "<xdr:blipFill><a:blip r:embed=\"rId" + std::to_string(rels_.size()) +
+           "\"/><a:stretch><a:fillRect/></a:stretch></xdr:blipFill><xdr:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/>" +
+           extent(p.width, p.height) +
+           "</a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></xdr:spPr></xdr:pic>"
+           "<xdr:clientData/></xdr:twoCellAnchor>";
+  }
+
+  sheet::Worksheet& ws_;
+  const sheet::SheetGeometry& g_;
+  PartCounters& counters_;
+  ChartConstants& constants_;
+  std::vector<std::string>& notes_;
+  SheetOutput& out_;
+  std::vector<PartRelationship> rels_;  // the drawing's
+  std::size_t shapeId_ = 1;
+};
+
+// The comments part of a sheet and its legacy drawing, added to `out`.
+void addCommentParts(const sheet::CommentStore& comments, PartCounters& counters, SheetOutput& out,
+                     std::vector<std::string>& references) {
+  const std::size_t n = ++counters.comments;
+  auto [xml, vml] = commentParts(comments, n);
+  out.parts.push_back({"xl/comments" + std::to_string(n) + ".xml",
+                       "application/vnd.openxmlformats-officedocument.spreadsheetml.comments+xml", std::move(xml)});
+  out.parts.push_back({"xl/drawings/vmlDrawing" + std::to_string(n) + ".vml", {}, std::move(vml)});
+  out.rels.push_back({"vmlDrawing", "../drawings/vmlDrawing" + std::to_string(n) + ".vml"});
+  references.push_back("<legacyDrawing r:id=\"rId" + std::to_string(out.rels.size()) + "\"/>");
+  out.rels.push_back({"comments", "../comments" + std::to_string(n) + ".xml"});
+}
+
+}  // namespace
+
+SheetOutput writeSheet(sheet::Worksheet& ws, const SheetParts* parts, bool active, StylesPart& styles,
+                       SharedStringsPart& strings, PartCounters& counters, ChartConstants& constants,
+                       std::vector<std::string>& notes, const std::function<void(std::string)>& piece) {
+  SheetOutput out;
+  std::vector<std::string> references;  // the sheet's <drawing> and <legacyDrawing>
+
+  // Charts: the worksheet's own, then those of `parts`, placed on the sheet's own rows; then
+  // the pictures the sheet keeps from its file.
+  std::vector<PlacedChart> charts;
+  for (const chart::ChartObject& obj : ws.chartObjects()) charts.push_back({&obj, &ws.chartObjects()});
+  if (parts)
+    for (const chart::ChartObject& obj : parts->charts) charts.push_back({&obj, &parts->charts});
+  if (!charts.empty() || !ws.pictures().empty()) DrawingWriter(ws, counters, constants, notes, out).write(charts, references);
+
+  const sheet::CommentStore& comments = parts ? parts->comments : ws.comments();
+  if (!comments.all().empty()) addCommentParts(comments, counters, out, references);
 
   SheetWriter writer(ws, parts, styles, strings, piece);
   out.xml = writer.write(active, references);

@@ -247,150 +247,198 @@ fs::path saveTarget(const std::string& path) {
   }
 }
 
-}  // namespace
-
-std::vector<std::string> lossOnSave(const sheet::Workbook& book, const std::string& path) {
-  if (book.notKept().empty() || book.openedFrom().empty()) return {};
-  std::error_code ec1, ec2;
-  const fs::path a = fs::weakly_canonical(fs::absolute(path), ec1);
-  const fs::path b = fs::weakly_canonical(book.openedFrom(), ec2);
-  if (ec1 || ec2 || a != b) return {};
-  return book.notKept();
-}
-
-std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path,
-                                  const WorkbookParts* parts) {
-  book.application().ensureCalculated();
-  const fs::path named = fs::absolute(path);
-  const fs::path target = saveTarget(path);
-  std::error_code ec;
-  if (!fs::is_directory(target.parent_path(), ec))
-    throw IoError("'" + path + "' cannot be saved: the folder does not exist.");
-  // The file saved over gives the new one its mode, owner and group; one the person may not
-  // write is refused, as a copy over it would be (the superuser may write any).
+// Where a save of `path` writes, checked before anything is made: the file a link leads to, in
+// a folder that exists, and the file it replaces there, if any, which gives the new one its
+// mode, owner and group.
+struct SaveTarget {
+  fs::path named;  // the path as given, made absolute: the workbook's name once saved
+  fs::path file;   // where the workbook goes
+  bool replacing = false;
   struct stat previous {};
-  const bool replacing = ::stat(target.c_str(), &previous) == 0;
-  if (replacing && !S_ISREG(previous.st_mode))
+};
+
+// A file the person may not write is refused, as a copy over it would be (the superuser may
+// write any).
+SaveTarget checkTarget(const std::string& path) {
+  SaveTarget t;
+  t.named = fs::absolute(path);
+  t.file = saveTarget(path);
+  std::error_code ec;
+  if (!fs::is_directory(t.file.parent_path(), ec))
+    throw IoError("'" + path + "' cannot be saved: the folder does not exist.");
+  t.replacing = ::stat(t.file.c_str(), &t.previous) == 0;
+  if (t.replacing && !S_ISREG(t.previous.st_mode))
     throw IoError("'" + path + "' cannot be saved: something that is not a file has that name.");
-  if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+  if (t.replacing && ::faccessat(AT_FDCWD, t.file.c_str(), W_OK, AT_EACCESS) != 0)
     throw IoError("'" + path + "' cannot be saved: " +
                   (errno == EROFS ? "the disk is read-only."
                                   : "you may not write to the file (it is read-only, or another user's)."));
+  return t;
+}
 
-  std::vector<std::string> notes;
-  detail::StylesPart styles(book.normalFont());
-  detail::SharedStringsPart strings;
-  detail::ChartConstants constants(constantsSheetName(book));
-  detail::PartCounters counters;
-  std::vector<detail::PartRelationship> workbookRels;
-  std::vector<std::pair<std::string, std::string>> types;  // part name, content type
-  auto typed = [&](const std::string& name, const std::string& type) {
-    if (!type.empty()) types.emplace_back(name, type);
-  };
+// The parts of one workbook's package, made in the order the package lists them. The parts
+// whose content is known only once every sheet is written (the content types, the workbook,
+// its relationships, styles and shared texts) are listed first all the same, as programs
+// expect them, and filled by finish().
+class PackageAssembly {
+ public:
+  PackageAssembly(sheet::Workbook& book, detail::ZipWriter& zip)
+      : book_(book), zip_(zip), styles_(book.normalFont()), constants_(constantsSheetName(book)) {}
 
-  // Parts whose content is known only once every sheet is written are listed first all the
-  // same, as programs expect them.
-  detail::ZipWriter zip;
-  const std::size_t contentTypes = zip.add("[Content_Types].xml");
-  const PropertyParts hasProperties(book.properties());
-  zip.add("_rels/.rels", packageRelationships(hasProperties));
-  if (hasProperties.core) {
-    zip.add("docProps/core.xml", corePropertiesXml(book.properties()));
-    typed("docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml");
+  void addLeadingParts() {
+    contentTypes_ = zip_.add("[Content_Types].xml");
+    addProperties();
+    workbookPart_ = zip_.add("xl/workbook.xml");
+    typed("xl/workbook.xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml");
+    workbookRelsPart_ = zip_.add("xl/_rels/workbook.xml.rels");
+    stylesPart_ = zip_.add("xl/styles.xml");
+    typed("xl/styles.xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml");
+    stringsPart_ = zip_.add("xl/sharedStrings.xml");
+    typed("xl/sharedStrings.xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml");
+    workbookRels_.push_back({"styles", "styles.xml"});
+    workbookRels_.push_back({"sharedStrings", "sharedStrings.xml"});
   }
-  if (hasProperties.extended) {
-    zip.add("docProps/app.xml", extendedPropertiesXml(book.properties()));
-    typed("docProps/app.xml", "application/vnd.openxmlformats-officedocument.extended-properties+xml");
-  }
-  if (hasProperties.custom) {
-    zip.add("docProps/custom.xml", customPropertiesXml(book.properties()));
-    typed("docProps/custom.xml", "application/vnd.openxmlformats-officedocument.custom-properties+xml");
-  }
-  const std::size_t workbookPart = zip.add("xl/workbook.xml");
-  typed("xl/workbook.xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml");
-  const std::size_t workbookRelsPart = zip.add("xl/_rels/workbook.xml.rels");
-  const std::size_t stylesPart = zip.add("xl/styles.xml");
-  typed("xl/styles.xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml");
-  const std::size_t stringsPart = zip.add("xl/sharedStrings.xml");
-  typed("xl/sharedStrings.xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml");
-  workbookRels.push_back({"styles", "styles.xml"});
-  workbookRels.push_back({"sharedStrings", "sharedStrings.xml"});
 
-  std::string sheets;
-  const auto& list = book.sheetList();
-  std::size_t activeTab = 0;
-  auto addSheet = [&](const std::string& name, const char* state) {
-    const std::string n = std::to_string(workbookRels.size() - 1);
-    const std::string part = "xl/worksheets/sheet" + n + ".xml";
-    typed(part, "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml");
-    workbookRels.push_back({"worksheet", "worksheets/sheet" + n + ".xml"});
-    sheets += "<sheet name=\"" + detail::xmlEscape(name) + "\" sheetId=\"" + n + "\"" + state + " r:id=\"rId" +
-              std::to_string(workbookRels.size()) + "\"/>";
-    return zip.add(part);
-  };
-  // The sheet the file opens on: the active one, unless it is hidden, then the first one shown.
-  // A workbook shows at least one sheet: when every sheet is hidden, that one is shown.
-  const sheet::Worksheet* shown = book.activeSheet();
-  if (shown && shown->visible() != sheet::xlSheetVisible)
-    for (const auto& ws : list)
-      if (ws->visible() == sheet::xlSheetVisible) {
-        shown = ws.get();
-        break;
+  // Every sheet in the book's order, then the hidden sheet of the charts' constants where
+  // a chart has any.
+  void addSheets(const WorkbookParts* parts, std::vector<std::string>& notes) {
+    const auto& list = book_.sheetList();
+    const sheet::Worksheet* shown = openingSheet();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      sheet::Worksheet& ws = *list[i];
+      const bool active = &ws == shown;
+      if (active) activeTab_ = i;
+      const char* state = active || ws.visible() == sheet::xlSheetVisible ? ""
+                          : ws.visible() == sheet::xlSheetVeryHidden      ? " state=\"veryHidden\""
+                                                                           : " state=\"hidden\"";
+      const std::size_t part = addSheet(ws.name(), state);
+      // A large sheet is packed while it is written, a megabyte at a time.
+      detail::SheetOutput out = detail::writeSheet(
+          ws, parts ? parts->find(ws.id()) : nullptr, active, styles_, strings_, counters_, constants_, notes,
+          [&](std::string piece) { zip_.append(part, std::move(piece)); });
+      zip_.append(part, std::move(out.xml));
+      if (!out.rels.empty())
+        zip_.add("xl/worksheets/_rels/sheet" + std::to_string(i + 1) + ".xml.rels", detail::relationshipsXml(out.rels));
+      for (auto& p : out.parts) {
+        typed(p.name, p.contentType);
+        zip_.add(std::move(p.name), std::move(p.data));
       }
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    sheet::Worksheet& ws = *list[i];
-    const bool active = &ws == shown;
-    if (active) activeTab = i;
-    const char* state = active || ws.visible() == sheet::xlSheetVisible ? ""
-                        : ws.visible() == sheet::xlSheetVeryHidden      ? " state=\"veryHidden\""
-                                                                         : " state=\"hidden\"";
-    const std::size_t part = addSheet(ws.name(), state);
-    // A large sheet is packed while it is written, a megabyte at a time.
-    detail::SheetOutput out = detail::writeSheet(
-        ws, parts ? parts->find(ws.id()) : nullptr, active, styles, strings, counters, constants, notes,
-        [&](std::string piece) { zip.append(part, std::move(piece)); });
-    zip.append(part, std::move(out.xml));
-    if (!out.rels.empty())
-      zip.add("xl/worksheets/_rels/sheet" + std::to_string(i + 1) + ".xml.rels", detail::relationshipsXml(out.rels));
-    for (auto& p : out.parts) {
-      typed(p.name, p.contentType);
-      zip.add(std::move(p.name), std::move(p.data));
+    }
+    if (!constants_.rows().empty()) {
+      const std::size_t part = addSheet(constants_.sheetName(), " state=\"hidden\"");
+      zip_.append(part,
+                  detail::constantsSheetXml(constants_, strings_, [&](std::string piece) { zip_.append(part, std::move(piece)); }));
     }
   }
-  if (!constants.rows().empty()) {
-    const std::size_t part = addSheet(constants.sheetName(), " state=\"hidden\"");
-    zip.append(part, detail::constantsSheetXml(constants, strings, [&](std::string piece) { zip.append(part, std::move(piece)); }));
+
+  void finish() {
+    zip_.set(workbookPart_, workbookXml());
+    zip_.set(workbookRelsPart_, detail::relationshipsXml(workbookRels_));
+    zip_.set(stylesPart_, styles_.xml());
+    zip_.set(stringsPart_, strings_.xml());
+    zip_.set(contentTypes_, contentTypesXml());
   }
 
-  zip.set(workbookPart, std::string(kXmlHead) +
-                            "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-                            "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-                            "<bookViews><workbookView activeTab=\"" +
-                            std::to_string(activeTab) + "\"/></bookViews><sheets>" + sheets + "</sheets>" +
-                            definedNames(book) +
-                            // Programs that recalculate do so on opening; the cells keep our
-                            // values for those that do not.
-                            "<calcPr calcId=\"124519\" fullCalcOnLoad=\"1\"/></workbook>");
-  zip.set(workbookRelsPart, detail::relationshipsXml(workbookRels));
-  zip.set(stylesPart, styles.xml());
-  zip.set(stringsPart, strings.xml());
-  std::string contentTypesXml =
-      std::string(kXmlHead) +
-      "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-      "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-      "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-      "<Default Extension=\"vml\" ContentType=\"application/vnd.openxmlformats-officedocument.vmlDrawing\"/>";
-  for (const auto& [name, type] : types)
-    contentTypesXml += "<Override PartName=\"/" + name + "\" ContentType=\"" + type + "\"/>";
-  zip.set(contentTypes, contentTypesXml + "</Types>");
+ private:
+  void typed(const std::string& name, const std::string& type) {
+    if (!type.empty()) types_.emplace_back(name, type);
+  }
 
-  Temporary temp(target, path);
+  // The package's relationships and the document's properties where the book has them.
+  void addProperties() {
+    const sheet::DocumentProperties& props = book_.properties();
+    const PropertyParts has(props);
+    zip_.add("_rels/.rels", packageRelationships(has));
+    if (has.core) {
+      zip_.add("docProps/core.xml", corePropertiesXml(props));
+      typed("docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml");
+    }
+    if (has.extended) {
+      zip_.add("docProps/app.xml", extendedPropertiesXml(props));
+      typed("docProps/app.xml", "application/vnd.openxmlformats-officedocument.extended-properties+xml");
+    }
+    if (has.custom) {
+      zip_.add("docProps/custom.xml", customPropertiesXml(props));
+      typed("docProps/custom.xml", "application/vnd.openxmlformats-officedocument.custom-properties+xml");
+    }
+  }
+
+  std::string workbookXml() const {
+    std::string xml = kXmlHead;
+    xml += "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+           "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+           "<bookViews><workbookView activeTab=\"";
+    xml += std::to_string(activeTab_);
+    xml += "\"/></bookViews><sheets>";
+    xml += sheets_;
+    xml += "</sheets>";
+    xml += definedNames(book_);
+    // Programs that recalculate do so on opening; the cells keep our values for those that
+    // do not.
+    xml += "<calcPr calcId=\"124519\" fullCalcOnLoad=\"1\"/></workbook>";
+    return xml;
+  }
+
+  std::string contentTypesXml() const {
+    std::string xml = kXmlHead;
+    xml += "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+           "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+           "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+           "<Default Extension=\"vml\" ContentType=\"application/vnd.openxmlformats-officedocument.vmlDrawing\"/>";
+    for (const auto& [name, type] : types_) {
+      xml += "<Override PartName=\"/";
+      xml += name;
+      xml += "\" ContentType=\"";
+      xml += type;
+      xml += "\"/>";
+    }
+    xml += "</Types>";
+    return xml;
+  }
+
+  std::size_t addSheet(const std::string& name, const char* state) {
+    const std::string n = std::to_string(workbookRels_.size() - 1);
+    const std::string part = "xl/worksheets/sheet" + n + ".xml";
+    typed(part, "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml");
+    workbookRels_.push_back({"worksheet", "worksheets/sheet" + n + ".xml"});
+    sheets_ += "<sheet name=\"" + detail::xmlEscape(name) + "\" sheetId=\"" + n + "\"" + state + " r:id=\"rId" +
+               std::to_string(workbookRels_.size()) + "\"/>";
+    return zip_.add(part);
+  }
+
+  // The sheet the file opens on: the active one, unless it is hidden, then the first one shown.
+  // A workbook shows at least one sheet: when every sheet is hidden, that one is shown.
+  const sheet::Worksheet* openingSheet() const {
+    const sheet::Worksheet* shown = book_.activeSheet();
+    if (shown && shown->visible() != sheet::xlSheetVisible)
+      for (const auto& ws : book_.sheetList())
+        if (ws->visible() == sheet::xlSheetVisible) return ws.get();
+    return shown;
+  }
+
+  sheet::Workbook& book_;
+  detail::ZipWriter& zip_;
+  detail::StylesPart styles_;
+  detail::SharedStringsPart strings_;
+  detail::ChartConstants constants_;
+  detail::PartCounters counters_;
+  std::vector<detail::PartRelationship> workbookRels_;
+  std::vector<std::pair<std::string, std::string>> types_;  // part name, content type
+  std::string sheets_;
+  std::size_t activeTab_ = 0;
+  std::size_t contentTypes_ = 0, workbookPart_ = 0, workbookRelsPart_ = 0, stylesPart_ = 0, stringsPart_ = 0;
+};
+
+// The package written beside the target and put in its place. A file saved over keeps its
+// owner and group: the new file takes them where the saver may give them (the superuser; a
+// group the saver belongs to), else the workbook is written into the file itself. The mode
+// always.
+void replaceFile(detail::ZipWriter& zip, const SaveTarget& target, const std::string& path) {
+  Temporary temp(target.file, path);
   const int fd = temp.fd();
-  // A file saved over keeps its owner and group: the new file takes them where the saver may
-  // give them (the superuser; a group the saver belongs to), else the workbook is written
-  // into the file itself. The mode always.
   bool inPlace = false;
-  if (replacing) {
+  if (target.replacing) {
+    const struct stat& previous = target.previous;
     if (::fchown(fd, previous.st_uid, previous.st_gid) != 0) {
       [[maybe_unused]] const int grouped = ::fchown(fd, static_cast<uid_t>(-1), previous.st_gid);
     }
@@ -408,15 +456,43 @@ std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path
     temp.writeIntoTarget();
   else
     temp.replaceTarget();
-  syncFolder(target.parent_path());
-  book.setFileName(named.parent_path().string(), named.filename().string());
-  book.setSaved(true);
-  // One note per kind of loss: a chart with several such series says it once.
+  syncFolder(target.file.parent_path());
+}
+
+// One note per kind of loss: a chart with several such series says it once.
+std::vector<std::string> distinctNotes(std::vector<std::string> notes, const sheet::Workbook& book) {
   std::vector<std::string> distinct;
   for (std::string& n : notes)
     if (std::find(distinct.begin(), distinct.end(), n) == distinct.end()) distinct.push_back(std::move(n));
   if (!book.notKept().empty()) distinct.push_back(notKeptLine(book));
   return distinct;
+}
+
+}  // namespace
+
+std::vector<std::string> lossOnSave(const sheet::Workbook& book, const std::string& path) {
+  if (book.notKept().empty() || book.openedFrom().empty()) return {};
+  std::error_code ec1, ec2;
+  const fs::path a = fs::weakly_canonical(fs::absolute(path), ec1);
+  const fs::path b = fs::weakly_canonical(book.openedFrom(), ec2);
+  if (ec1 || ec2 || a != b) return {};
+  return book.notKept();
+}
+
+std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path,
+                                  const WorkbookParts* parts) {
+  book.application().ensureCalculated();
+  const SaveTarget target = checkTarget(path);
+  std::vector<std::string> notes;
+  detail::ZipWriter zip;
+  PackageAssembly package(book, zip);
+  package.addLeadingParts();
+  package.addSheets(parts, notes);
+  package.finish();
+  replaceFile(zip, target, path);
+  book.setFileName(target.named.parent_path().string(), target.named.filename().string());
+  book.setSaved(true);
+  return distinctNotes(std::move(notes), book);
 }
 
 }  // namespace platform::io

@@ -185,31 +185,34 @@ ShiftedFormulas Worksheet::deleteColumns(std::int32_t col, std::int32_t count) {
   return shiftLines(false, col, -std::min(count, formula::kMaxCols - col));
 }
 
-ShiftedFormulas Worksheet::shiftLines(bool rows, std::int32_t at, std::int32_t count) {
-  if (protected_) throw HostError(messages::kProtected);
-  const LineShift shift{id_, rows, at, count};
-  const std::int32_t end = shiftEnd(shift);
-  // The lines `first`..`last` of the sheet as an area.
-  auto lines = [&](std::int32_t first, std::int32_t last) {
-    return rows ? Area{id_, first, 0, last, formula::kMaxCols - 1} : Area{id_, 0, first, formula::kMaxRows - 1, last};
-  };
-  // Nothing may be pushed off the sheet.
+namespace {
+
+// The lines `first`..`last` of the shifted sheet as an area.
+Area linesOf(const LineShift& shift, std::int32_t first, std::int32_t last) {
+  return shift.rows ? Area{shift.sheet, first, 0, last, formula::kMaxCols - 1}
+                    : Area{shift.sheet, 0, first, formula::kMaxRows - 1, last};
+}
+
+// Nothing may be pushed off the sheet, and no array formula cut in two: one reaching across
+// the first line inserted, or across either edge of the lines deleted.
+void checkShift(const CellStore& cells, const LineShift& shift) {
+  const bool rows = shift.rows;
+  const std::int32_t at = shift.at, count = shift.count, end = shiftEnd(shift);
   if (count > 0) {
     bool pushedOff = false;
-    cells_.visitRuns(lines(end, (rows ? formula::kMaxRows : formula::kMaxCols) - 1), [&](std::int32_t, const CellRun&) {
-      pushedOff = true;
-      return false;
-    });
+    cells.visitRuns(linesOf(shift, end, (rows ? formula::kMaxRows : formula::kMaxCols) - 1),
+                    [&](std::int32_t, const CellRun&) {
+                      pushedOff = true;
+                      return false;
+                    });
     if (pushedOff)
       throw HostError(
           "To prevent possible loss of data, Excel cannot shift nonblank cells off of the "
           "worksheet.");
   }
-  // No array formula may be cut in two: one reaching across the first line inserted, or
-  // across either edge of the lines deleted.
   bool cutsArray = false;
   auto checkLine = [&](std::int32_t line) {
-    cells_.visitRuns(lines(line, line), [&](std::int32_t, const CellRun& run) {
+    cells.visitRuns(linesOf(shift, line, line), [&](std::int32_t, const CellRun& run) {
       if (run.kind == CellKind::Formula) {
         if (const auto& g = run.formulas->shareOf(run.offset).array) {
           const std::int32_t lo = rows ? g->area.row1 : g->area.col1, hi = rows ? g->area.row2 : g->area.col2;
@@ -222,14 +225,12 @@ ShiftedFormulas Worksheet::shiftLines(bool rows, std::int32_t at, std::int32_t c
   checkLine(at);
   if (count < 0 && !cutsArray) checkLine(end - 1);
   if (cutsArray) throw HostError(messages::kPartOfArray);
+}
 
-  Application& app = application();
-  Calculator& calc = app.calculator();
-  app.setClipboard(std::nullopt);
-
-  // Every formula of the application that must read otherwise once the lines moved: per
-  // stretch of a block, where it stands afterwards and its new formula; per array formula,
-  // its new formula.
+// Every formula of the application that must read otherwise once the lines moved: per
+// stretch of a block, where it stands afterwards and its new formula; per array formula, its
+// new formula. What a deletion changes is saved, to be written back on undo.
+struct ShiftPlan {
   struct Piece {
     Worksheet* sheet;
     std::int32_t col, row1, row2;
@@ -242,57 +243,129 @@ ShiftedFormulas Worksheet::shiftLines(bool rows, std::int32_t at, std::int32_t c
   std::vector<Piece> pieces;
   std::vector<GroupChange> groups;
   ShiftedFormulas saved;
-  std::vector<SheetId> touched{id_};
-  for (const auto& book : app.workbookList()) {
-    for (const auto& ws : book->sheetList()) {
-      const SheetId sid = ws->id();
-      const std::size_t before = pieces.size() + groups.size();
-      ws->cellStore().visitRuns(
-          Area{sid, 0, 0, formula::kMaxRows - 1, formula::kMaxCols - 1},
-          [&](std::int32_t col, const CellRun& run) {
-            if (run.kind != CellKind::Formula) return true;
-            const FormulaCells& cells = *run.formulas;
-            const std::int32_t start = run.row - run.offset;
-            for (std::size_t k = cells.shareIndex(run.offset); k < cells.shares().size(); ++k) {
-              const FormulaCells::Share& s = cells.shares()[k];
-              const std::int32_t r1 = start + s.first, r2 = start + cells.shareEnd(k) - 1;
-              if (r1 > run.row + run.count - 1) break;
-              if (s.array) {
-                const Area& g = s.array->area;
-                if (col != g.col1 || r1 != g.row1) continue;  // once, at its first cell
-                const CellRef origin{sid, g.row1, g.col1};
-                const CellRef moved = movedCell(shift, origin);
-                if (sid == id_ && movedLine(shift, rows ? g.row1 : g.col1) < 0) continue;  // deleted with its cells
-                auto f = shiftedFormula(*s.formula, origin, moved, shift);
-                if (f && count < 0) saved.cells.push_back({g, s.formula, true});
-                groups.push_back({s.array.get(), std::move(f)});
-                continue;
-              }
-              std::vector<std::int32_t> cuts = breakpoints(*s.formula, sid, shift);
-              cuts.push_back(r2 + 1);
-              std::sort(cuts.begin(), cuts.end());
-              std::int32_t from = r1;
-              for (std::int32_t cut : cuts) {
-                if (cut <= from) continue;
-                const std::int32_t to = std::min(cut, r2 + 1) - 1;
-                const CellRef origin{sid, from, col};
-                const CellRef moved = movedCell(shift, origin);
-                const bool deleted = sid == id_ && movedLine(shift, rows ? from : col) < 0;
-                if (!deleted) {
-                  if (auto f = shiftedFormula(*s.formula, origin, moved, shift)) {
-                    pieces.push_back({ws.get(), moved.col, moved.row, moved.row + to - from, std::move(f)});
-                    if (count < 0) saved.cells.push_back({Area{sid, from, col, to, col}, s.formula, false});
-                  }
-                }
-                from = to + 1;
-                if (from > r2) break;
-              }
-            }
-            return true;
-          });
-      if (pieces.size() + groups.size() != before && sid != id_) touched.push_back(sid);
+  std::vector<SheetId> touched;  // the shifted sheet, and every other whose formulas change
+
+  // The share `s` of a block of formula cells of `ws` in column `col`, rows r1..r2.
+  void planShare(Worksheet& ws, const LineShift& shift, std::int32_t col, const FormulaCells::Share& s,
+                 std::int32_t r1, std::int32_t r2) {
+    const SheetId sid = ws.id();
+    if (s.array) {
+      const Area& g = s.array->area;
+      if (col != g.col1 || r1 != g.row1) return;  // once, at its first cell
+      const CellRef origin{sid, g.row1, g.col1};
+      const CellRef moved = movedCell(shift, origin);
+      if (sid == shift.sheet && movedLine(shift, shift.rows ? g.row1 : g.col1) < 0) return;  // deleted with its cells
+      auto f = shiftedFormula(*s.formula, origin, moved, shift);
+      if (f && shift.count < 0) saved.cells.push_back({g, s.formula, true});
+      groups.push_back({s.array.get(), std::move(f)});
+      return;
+    }
+    std::vector<std::int32_t> cuts = breakpoints(*s.formula, sid, shift);
+    cuts.push_back(r2 + 1);
+    std::sort(cuts.begin(), cuts.end());
+    std::int32_t from = r1;
+    for (std::int32_t cut : cuts) {
+      if (cut <= from) continue;
+      const std::int32_t to = std::min(cut, r2 + 1) - 1;
+      const CellRef origin{sid, from, col};
+      const CellRef moved = movedCell(shift, origin);
+      const bool deleted = sid == shift.sheet && movedLine(shift, shift.rows ? from : col) < 0;
+      if (!deleted) {
+        if (auto f = shiftedFormula(*s.formula, origin, moved, shift)) {
+          pieces.push_back({&ws, moved.col, moved.row, moved.row + to - from, std::move(f)});
+          if (shift.count < 0) saved.cells.push_back({Area{sid, from, col, to, col}, s.formula, false});
+        }
+      }
+      from = to + 1;
+      if (from > r2) break;
     }
   }
+
+  void planSheet(Worksheet& ws, const LineShift& shift) {
+    const std::size_t before = pieces.size() + groups.size();
+    ws.cellStore().visitRuns(Area{ws.id(), 0, 0, formula::kMaxRows - 1, formula::kMaxCols - 1},
+                             [&](std::int32_t col, const CellRun& run) {
+                               if (run.kind != CellKind::Formula) return true;
+                               const FormulaCells& cells = *run.formulas;
+                               const std::int32_t start = run.row - run.offset;
+                               for (std::size_t k = cells.shareIndex(run.offset); k < cells.shares().size(); ++k) {
+                                 const FormulaCells::Share& s = cells.shares()[k];
+                                 const std::int32_t r1 = start + s.first, r2 = start + cells.shareEnd(k) - 1;
+                                 if (r1 > run.row + run.count - 1) break;
+                                 planShare(ws, shift, col, s, r1, r2);
+                               }
+                               return true;
+                             });
+    if (pieces.size() + groups.size() != before && ws.id() != shift.sheet) touched.push_back(ws.id());
+  }
+
+  ShiftPlan(Application& app, const LineShift& shift) : touched{shift.sheet} {
+    for (const auto& book : app.workbookList())
+      for (const auto& ws : book->sheetList()) planSheet(*ws, shift);
+  }
+
+  // The new formulas in their cells, the array formulas of the shifted sheet at their new
+  // places; the areas whose cells now read otherwise are added to `dirty`.
+  void apply(Application& app, const LineShift& shift, std::vector<Area>& dirty) const {
+    for (const Piece& p : pieces) {
+      std::int32_t off = 0;
+      if (FormulaCells* cells = p.sheet->cellStore().formulasAt(p.row1, p.col, off))
+        cells->replaceFormula(off, off + p.row2 - p.row1, p.formula);
+      dirty.push_back(Area{p.sheet->id(), p.row1, p.col, p.row2, p.col});
+    }
+    for (const GroupChange& g : groups) {
+      Area& a = g.group->area;
+      if (a.sheet == shift.sheet) {
+        std::int32_t& lo = shift.rows ? a.row1 : a.col1;
+        std::int32_t& hi = shift.rows ? a.row2 : a.col2;
+        if (lo >= shift.at) {
+          lo += shift.count;
+          hi += shift.count;
+        }
+      }
+      if (!g.formula) continue;
+      g.group->formula = g.formula;
+      Worksheet* ws = app.sheetById(a.sheet);
+      for (std::int32_t c = a.col1; c <= a.col2; ++c) {
+        std::int32_t off = 0;
+        if (FormulaCells* cells = ws->cellStore().formulasAt(a.row1, c, off))
+          cells->replaceFormula(off, off + a.rows() - 1, g.formula);
+      }
+      dirty.push_back(a);
+    }
+  }
+};
+
+// Names follow too; their relative references count from where they were defined. What a
+// deletion changes goes to `saved`.
+void shiftNames(Application& app, const LineShift& shift, ShiftedFormulas& saved) {
+  Calculator& calc = app.calculator();
+  for (const auto& book : app.workbookList()) {
+    std::vector<std::string> changedNames;
+    for (const NameDef& d : book->nameTable().all()) {
+      if (auto f = shiftedFormula(*d.formula, d.origin, d.origin, shift)) {
+        if (shift.count < 0) saved.names.push_back({book.get(), d});
+        const_cast<NameDef&>(d).formula = f;
+        changedNames.push_back(d.name);
+      }
+    }
+    for (const std::string& n : changedNames)
+      calc.nameChanged(calc.nameKey(book->sheetList().front()->id(), n));
+  }
+}
+
+}  // namespace
+
+ShiftedFormulas Worksheet::shiftLines(bool rows, std::int32_t at, std::int32_t count) {
+  if (protected_) throw HostError(messages::kProtected);
+  const LineShift shift{id_, rows, at, count};
+  const std::int32_t end = shiftEnd(shift);
+  checkShift(cells_, shift);
+
+  Application& app = application();
+  Calculator& calc = app.calculator();
+  app.setClipboard(std::nullopt);
+  ShiftPlan plan(app, shift);
 
   // Formula texts follow before the annotations they belong to move.
   for (const auto& book : app.workbookList())
@@ -305,7 +378,7 @@ ShiftedFormulas Worksheet::shiftLines(bool rows, std::int32_t at, std::int32_t c
       cells_.shiftRows(at, count);
       formats_.insertRows(at, count);
     } else {
-      cells_.erase(lines(at, end - 1));
+      cells_.erase(linesOf(shift, at, end - 1));
       cells_.shiftRows(end, count);
       formats_.deleteRows(at, -count);
     }
@@ -322,52 +395,14 @@ ShiftedFormulas Worksheet::shiftLines(bool rows, std::int32_t at, std::int32_t c
   geometry_.shift(rows, at, count);
   charts_.shift(rows, at, count);
 
-  const Area beyond = lines(at, (rows ? formula::kMaxRows : formula::kMaxCols) - 1);
+  const Area beyond = linesOf(shift, at, (rows ? formula::kMaxRows : formula::kMaxCols) - 1);
   std::vector<Area> dirty{beyond};
-  for (const Piece& p : pieces) {
-    std::int32_t off = 0;
-    if (FormulaCells* cells = p.sheet->cells_.formulasAt(p.row1, p.col, off))
-      cells->replaceFormula(off, off + p.row2 - p.row1, p.formula);
-    dirty.push_back(Area{p.sheet->id(), p.row1, p.col, p.row2, p.col});
-  }
-  for (const GroupChange& g : groups) {
-    Area& a = g.group->area;
-    if (a.sheet == id_) {
-      std::int32_t& lo = rows ? a.row1 : a.col1;
-      std::int32_t& hi = rows ? a.row2 : a.col2;
-      if (lo >= at) {
-        lo += count;
-        hi += count;
-      }
-    }
-    if (!g.formula) continue;
-    g.group->formula = g.formula;
-    Worksheet* ws = app.sheetById(a.sheet);
-    for (std::int32_t c = a.col1; c <= a.col2; ++c) {
-      std::int32_t off = 0;
-      if (FormulaCells* cells = ws->cells_.formulasAt(a.row1, c, off))
-        cells->replaceFormula(off, off + a.rows() - 1, g.formula);
-    }
-    dirty.push_back(a);
-  }
-  calc.reregister(touched, dirty);
-
-  // Names follow too; their relative references count from where they were defined.
-  for (const auto& book : app.workbookList()) {
-    std::vector<std::string> changedNames;
-    for (const NameDef& d : book->nameTable().all()) {
-      if (auto f = shiftedFormula(*d.formula, d.origin, d.origin, shift)) {
-        if (count < 0) saved.names.push_back({book.get(), d});
-        const_cast<NameDef&>(d).formula = f;
-        changedNames.push_back(d.name);
-      }
-    }
-    for (const std::string& n : changedNames)
-      calc.nameChanged(calc.nameKey(book->sheetList().front()->id(), n));
-  }
+  plan.apply(app, shift, dirty);
+  calc.reregister(plan.touched, dirty);
+  shiftNames(app, shift, plan.saved);
   // Cells that only moved keep what they read; deleted ones are gone from what reads them.
   afterChange(beyond, count < 0);
-  return saved;
+  return std::move(plan.saved);
 }
 
 }  // namespace platform::sheet

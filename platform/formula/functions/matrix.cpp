@@ -170,60 +170,68 @@ MatrixResult mmult(const Matrix& a, const Matrix& b) {
   return {toArray(Dense(view(a)) * Dense(view(b))), std::nullopt};
 }
 
-std::optional<LinearFit> fitLinear(Sample ySample, const Matrix& xm, bool constant) {
-  const Eigen::Index n = xm.rows;
-  const Eigen::Index k = xm.cols;
-  if (n == 0 || static_cast<Eigen::Index>(ySample.size()) != n) return std::nullopt;
-  const Dense x = view(xm);
-  const Eigen::Map<const Eigen::VectorXd> y(ySample.data(), n);
+namespace {
 
-  // Centre (with an intercept) and scale every column to unit length.
-  Eigen::VectorXd xbar = Eigen::VectorXd::Zero(k);
+using Column = Eigen::Map<const Eigen::VectorXd>;
+
+// The design of a fit: x centred (with an intercept), and the columns that add something to
+// the earlier ones (and the intercept), each scaled to unit length and factored. The columns
+// left out are marked in `dropped`.
+struct FitDesign {
+  Eigen::VectorXd xbar;
   double ybar = 0;
-  if (constant) {
-    for (Eigen::Index j = 0; j < k; ++j) xbar(j) = mean(x.col(j));
-    ybar = mean(y);
-  }
-  Dense centred = x.rowwise() - xbar.transpose();
-
-  // Columns that add nothing to the earlier ones (and the intercept) are left out.
-  LinearFit fit;
-  fit.dropped.assign(static_cast<std::size_t>(k), true);
   std::vector<Eigen::Index> kept;
   std::vector<double> scale;
-  Dense basis(n, 0);
-  for (Eigen::Index j = 0; j < k; ++j) {
-    const double norm = centred.col(j).norm();
-    if (!(norm > 0)) continue;
-    Eigen::VectorXd v = centred.col(j) / norm;
-    for (int pass = 0; pass < 2; ++pass)
-      if (basis.cols() > 0) v -= basis * (basis.transpose() * v);
-    const double left = v.norm();
-    if (!(left > kRedundant)) continue;
-    basis.conservativeResize(Eigen::NoChange, basis.cols() + 1);
-    basis.col(basis.cols() - 1) = v / left;
-    kept.push_back(j);
-    scale.push_back(norm);
-    fit.dropped[static_cast<std::size_t>(j)] = false;
-  }
-  const auto rank = static_cast<Eigen::Index>(kept.size());
-  Dense design(n, rank);
-  for (Eigen::Index c = 0; c < rank; ++c)
-    design.col(c) =
-        centred.col(kept[static_cast<std::size_t>(c)]) / scale[static_cast<std::size_t>(c)];
-  // With every column left out (one observation, or constant x beside the intercept) there is
-  // nothing to factor: Eigen's QR of an n x 0 matrix reads through a null pointer.
   Eigen::ColPivHouseholderQR<Dense> qr;
-  if (rank > 0) qr.compute(design);
 
-  // Solve, then refine on the exact residuals of the original data. Each correction solves the
-  // normal equations R'R dz = D'r of the factored design D, their right side summed from the
-  // original columns in twice the working precision: the fit settles where the data's own
-  // normal equations hold, not those of the rounded design, which on noisy data (residuals far
-  // larger than the fit's changes) would cost digits in the square of D's condition.
-  std::vector<double> m(static_cast<std::size_t>(rank), 0.0);
-  double b = 0;
-  Eigen::VectorXd r = y;
+  FitDesign(const Dense& x, const Column& y, bool constant, std::vector<bool>& dropped) {
+    const Eigen::Index n = x.rows(), k = x.cols();
+    xbar = Eigen::VectorXd::Zero(k);
+    if (constant) {
+      for (Eigen::Index j = 0; j < k; ++j) xbar(j) = mean(x.col(j));
+      ybar = mean(y);
+    }
+    Dense centred = x.rowwise() - xbar.transpose();
+    dropped.assign(static_cast<std::size_t>(k), true);
+    Dense basis(n, 0);
+    for (Eigen::Index j = 0; j < k; ++j) {
+      const double norm = centred.col(j).norm();
+      if (!(norm > 0)) continue;
+      Eigen::VectorXd v = centred.col(j) / norm;
+      for (int pass = 0; pass < 2; ++pass)
+        if (basis.cols() > 0) v -= basis * (basis.transpose() * v);
+      const double left = v.norm();
+      if (!(left > kRedundant)) continue;
+      basis.conservativeResize(Eigen::NoChange, basis.cols() + 1);
+      basis.col(basis.cols() - 1) = v / left;
+      kept.push_back(j);
+      scale.push_back(norm);
+      dropped[static_cast<std::size_t>(j)] = false;
+    }
+    Dense design(n, rank());
+    for (Eigen::Index c = 0; c < rank(); ++c)
+      design.col(c) = centred.col(kept[static_cast<std::size_t>(c)]) / scale[static_cast<std::size_t>(c)];
+    // With every column left out (one observation, or constant x beside the intercept) there
+    // is nothing to factor: Eigen's QR of an n x 0 matrix reads through a null pointer.
+    if (rank() > 0) qr.compute(design);
+  }
+
+  Eigen::Index rank() const { return static_cast<Eigen::Index>(kept.size()); }
+};
+
+// The coefficients of the kept columns (`m`) and the intercept (`b`), and the residuals `r`.
+// Solved, then refined on the exact residuals of the original data. Each correction solves the
+// normal equations R'R dz = D'r of the factored design D, their right side summed from the
+// original columns in twice the working precision: the fit settles where the data's own
+// normal equations hold, not those of the rounded design, which on noisy data (residuals far
+// larger than the fit's changes) would cost digits in the square of D's condition.
+void solveRefined(const FitDesign& d, const Dense& x, const Column& y, bool constant, std::vector<double>& m,
+                  double& b, Eigen::VectorXd& r) {
+  const Eigen::Index n = x.rows(), rank = d.rank();
+  const std::vector<Eigen::Index>& kept = d.kept;
+  m.assign(static_cast<std::size_t>(rank), 0.0);
+  b = 0;
+  r = y;
   for (int step = 0; step < 8; ++step) {
     if (step > 0)
       for (Eigen::Index i = 0; i < n; ++i) r(i) = residual(y(i), b, m, x, i, kept);
@@ -232,20 +240,20 @@ std::optional<LinearFit> fitLinear(Sample ySample, const Matrix& xm, bool consta
     if (rank > 0) {
       Eigen::VectorXd g(rank);
       for (Eigen::Index c = 0; c < rank; ++c)
-        g(c) = centredProduct(x, kept[static_cast<std::size_t>(c)], xbar(kept[static_cast<std::size_t>(c)]), r,
+        g(c) = centredProduct(x, kept[static_cast<std::size_t>(c)], d.xbar(kept[static_cast<std::size_t>(c)]), r,
                               rbar) /
-               scale[static_cast<std::size_t>(c)];
-      const auto upper = qr.matrixR().topLeftCorner(rank, rank).triangularView<Eigen::Upper>();
-      Eigen::VectorXd u = qr.colsPermutation().transpose() * g;
+               d.scale[static_cast<std::size_t>(c)];
+      const auto upper = d.qr.matrixR().topLeftCorner(rank, rank).triangularView<Eigen::Upper>();
+      Eigen::VectorXd u = d.qr.colsPermutation().transpose() * g;
       upper.transpose().solveInPlace(u);
       upper.solveInPlace(u);
-      dz = qr.colsPermutation() * u;
+      dz = d.qr.colsPermutation() * u;
     }
     double shift = rbar;
     bool moved = false;
     for (Eigen::Index c = 0; c < rank; ++c) {
-      const double dm = dz(c) / scale[static_cast<std::size_t>(c)];
-      shift -= dm * xbar(kept[static_cast<std::size_t>(c)]);
+      const double dm = dz(c) / d.scale[static_cast<std::size_t>(c)];
+      shift -= dm * d.xbar(kept[static_cast<std::size_t>(c)]);
       const double before = m[static_cast<std::size_t>(c)];
       m[static_cast<std::size_t>(c)] += dm;
       moved = moved || m[static_cast<std::size_t>(c)] != before;
@@ -258,8 +266,11 @@ std::optional<LinearFit> fitLinear(Sample ySample, const Matrix& xm, bool consta
     if (step > 0 && !moved) break;
   }
   for (Eigen::Index i = 0; i < n; ++i) r(i) = residual(y(i), b, m, x, i, kept);
+}
 
-  // Sums of squares from the residuals themselves.
+// Sums of squares from the residuals themselves, and what follows from them.
+void fitSums(LinearFit& fit, const Column& y, const Eigen::VectorXd& r, double ybar, bool constant, Eigen::Index rank) {
+  const Eigen::Index n = y.size();
   std::vector<double> squares(static_cast<std::size_t>(n));
   for (Eigen::Index i = 0; i < n; ++i) squares[static_cast<std::size_t>(i)] = r(i) * r(i);
   fit.ssresid = compensatedSum(squares);
@@ -274,30 +285,56 @@ std::optional<LinearFit> fitLinear(Sample ySample, const Matrix& xm, bool consta
   const double s2 = fit.ssresid / fit.degreesOfFreedom;
   fit.standardErrorY = std::sqrt(s2);
   fit.f = rank > 0 ? (fit.ssreg / static_cast<double>(rank)) / s2 : std::nan("");
+}
 
-  // Standard errors from R^-1 of the scaled design: cov(z) = s^2 (R'R)^-1 in pivoted order.
+// The coefficients by column of x, and the standard errors from R^-1 of the scaled design:
+// cov(z) = s^2 (R'R)^-1 in pivoted order.
+void fitErrors(LinearFit& fit, const FitDesign& d, const std::vector<double>& m, double b, Eigen::Index n,
+               Eigen::Index k) {
+  const Eigen::Index rank = d.rank();
+  const std::vector<Eigen::Index>& kept = d.kept;
+  const double s2 = fit.ssresid / fit.degreesOfFreedom;
   fit.coefficients.assign(static_cast<std::size_t>(k), 0.0);
   fit.standardErrors.assign(static_cast<std::size_t>(k), 0.0);
   fit.intercept = b;
   Eigen::VectorXd cp = Eigen::VectorXd::Zero(rank);
   if (rank > 0) {
-    const Dense rUpper = qr.matrixR().topLeftCorner(rank, rank).triangularView<Eigen::Upper>();
+    const Dense rUpper = d.qr.matrixR().topLeftCorner(rank, rank).triangularView<Eigen::Upper>();
     const Dense rInv = rUpper.triangularView<Eigen::Upper>().solve(Dense::Identity(rank, rank));
-    const auto& perm = qr.colsPermutation().indices();
+    const auto& perm = d.qr.colsPermutation().indices();
     for (Eigen::Index i = 0; i < rank; ++i) {
       const auto c = static_cast<std::size_t>(perm(i));
       const std::size_t j = static_cast<std::size_t>(kept[c]);
-      fit.standardErrors[j] = std::sqrt(s2) * rInv.row(i).norm() / scale[c];
-      cp(i) = xbar(kept[c]) / scale[c];
+      fit.standardErrors[j] = std::sqrt(s2) * rInv.row(i).norm() / d.scale[c];
+      cp(i) = d.xbar(kept[c]) / d.scale[c];
     }
     for (Eigen::Index c = 0; c < rank; ++c)
-      fit.coefficients[static_cast<std::size_t>(kept[static_cast<std::size_t>(c)])] =
-          m[static_cast<std::size_t>(c)];
+      fit.coefficients[static_cast<std::size_t>(kept[static_cast<std::size_t>(c)])] = m[static_cast<std::size_t>(c)];
     const Eigen::VectorXd u = rInv.transpose() * cp;
     fit.interceptError = std::sqrt(s2 * (1.0 / static_cast<double>(n) + u.squaredNorm()));
   } else {
     fit.interceptError = std::sqrt(s2 / static_cast<double>(n));
   }
+}
+
+}  // namespace
+
+std::optional<LinearFit> fitLinear(Sample ySample, const Matrix& xm, bool constant) {
+  const Eigen::Index n = xm.rows;
+  const Eigen::Index k = xm.cols;
+  if (n == 0 || static_cast<Eigen::Index>(ySample.size()) != n) return std::nullopt;
+  const Dense x = view(xm);
+  const Column y(ySample.data(), n);
+  LinearFit fit;
+  // Centre (with an intercept) and scale every column to unit length; columns that add
+  // nothing to the earlier ones (and the intercept) are left out.
+  const FitDesign design(x, y, constant, fit.dropped);
+  std::vector<double> m;
+  double b = 0;
+  Eigen::VectorXd r;
+  solveRefined(design, x, y, constant, m, b, r);
+  fitSums(fit, y, r, design.ybar, constant, design.rank());
+  fitErrors(fit, design, m, b, n, k);
   return fit;
 }
 
