@@ -31,6 +31,9 @@ Reach ReachOf(std::span<const ReportCell> cells) {
   return r;
 }
 
+// Whether a size is given at all (a count named, or a number other than 0).
+bool Given(const Sized& s) { return !s.count.empty() || s.fixed != 0; }
+
 [[noreturn]] void BadPlan(const std::string& why) { throw ReportError("report plan: " + why); }
 
 }  // namespace
@@ -67,6 +70,10 @@ ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initiali
       p.row += placed_[*last[k]].row;
       p.col += placed_[*last[k]].col;
     }
+    p.shift = Cells(Value(e.right));
+    p.col += p.shift;
+    if (!e.names.empty() && e.kind != EntryKind::Table && e.kind != EntryKind::Copies)
+      BadPlan("names of counted sizes in the band \"" + std::string(e.band) + "\" belong to a table or its copies");
     p.rows = Value(e.rows);
     p.cols = Value(e.cols);
     const Reach reach = ReachOf(e.cells);
@@ -76,13 +83,15 @@ ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initiali
         bottom = p.row + reach.rows;
         right = p.col + reach.cols;
         break;
-      case EntryKind::Copies:
+      case EntryKind::Copies: {
         p.rows = Value(e.copies.count);
-        if (p.rows > 0) {
+        const std::int64_t across = Across(e.copies);
+        if (p.rows > 0 && across > 0) {
           bottom = p.row + reach.rows + (p.rows - 1) * e.copies.stepRows;
-          right = p.col + reach.cols + (p.rows - 1) * e.copies.stepCols;
+          right = p.col + reach.cols + (across - 1) + (p.rows - 1) * e.copies.stepCols;
         }
         break;
+      }
       case EntryKind::FilledDown:
         for (const ReportCell& c : e.cells)
           if (c.row <= p.rows) {
@@ -98,6 +107,7 @@ ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initiali
         break;
       case EntryKind::Column:
       case EntryKind::Frame:
+      case EntryKind::Style:
         break;
     }
     band.bottom = Cells(std::max<std::int64_t>(band.bottom, bottom));
@@ -120,7 +130,10 @@ ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initiali
   // written after it, and the sheet-level names those of any.
   for (const Placed& p : placed_) {
     const PlanEntry& e = *p.entry;
-    if (e.kind == EntryKind::Table) report_.Place(e.cells, At(p));
+    if (e.kind == EntryKind::Table) {
+      report_.Place(e.cells, At(p));
+      NameAt(p, At(p), report_.Names());
+    }
     if (e.kind == EntryKind::Area && !e.name.empty() && p.rows > 0 && p.cols > 0)
       report_.Names().Cell(e.name, At(p).resize(Cells(p.rows), Cells(p.cols)));
     if (e.kind == EntryKind::Column) report_.Names().Cell(e.name, ColumnToSheetEnd(At(p), Cells(p.cols)));
@@ -163,16 +176,9 @@ void ReportLayout::WriteEntry(const Placed& p, const std::vector<const PlanHook*
     case EntryKind::Table:
       report_.Write(e.cells, At(p));
       return;
-    case EntryKind::Copies: {
-      Repeat repeat{.count = Cells(std::max<std::int64_t>(p.rows, 0)),
-                    .stepRows = e.copies.stepRows,
-                    .stepCols = e.copies.stepCols,
-                    .filled = e.copies.filled,
-                    .first = e.copies.first};
-      if (const PlanHook* h = hook(e.copies.bind)) repeat.bind = h->bind;
-      report_.Write(e.cells, At(p), repeat);
+    case EntryKind::Copies:
+      WriteCopies(p, hook(e.copies.bind));
       return;
-    }
     case EntryKind::FilledDown:
       for (const ReportCell& c : e.cells)
         if (c.row <= p.rows)
@@ -185,6 +191,12 @@ void ReportLayout::WriteEntry(const Placed& p, const std::vector<const PlanHook*
     }
     case EntryKind::Column:
       return;
+    case EntryKind::Style:
+      if (sized) {
+        const ReportCell look[] = {StyleArea(0, 0, Cells(p.rows), Cells(p.cols), e.style)};
+        report_.Write(look, At(p));
+      }
+      return;
     case EntryKind::Frame: {
       const PlacedBand& band = bands_[p.band];
       if (e.bandRows)
@@ -196,6 +208,56 @@ void ReportLayout::WriteEntry(const Placed& p, const std::vector<const PlanHook*
       return;
     }
   }
+}
+
+void ReportLayout::WriteCopies(const Placed& p, const PlanHook* h) {
+  const PlanEntry& e = *p.entry;
+  const Copies& c = e.copies;
+  const std::int32_t count = Cells(std::max<std::int64_t>(p.rows, 0));
+  const Range at = At(p);
+  auto place = [&](std::int32_t i) { return at.offset(i * c.stepRows, i * c.stepCols); };
+  if (!Given(c.across)) {
+    Repeat repeat{.count = count, .stepRows = c.stepRows, .stepCols = c.stepCols, .filled = c.filled, .first = c.first};
+    if (!e.names.empty())
+      repeat.bind = [&](std::int32_t i, ReportNames& copy) {
+        NameAt(p, place(i), copy);
+        if (h && h->bind) h->bind(i, copy);
+      };
+    else if (h)
+      repeat.bind = h->bind;
+    report_.Write(e.cells, at, repeat);
+    return;
+  }
+  // Each copy a row of cells filled right over its counted columns, its names those of its
+  // first column and {i} its own number.
+  const std::int32_t across = Cells(std::max<std::int64_t>(Across(c), 0));
+  for (std::int32_t i = 0; i < count && across > 0; ++i) {
+    const Range where = place(i);
+    report_.Write(e.cells, where,
+                  {.count = across,
+                   .stepRows = 0,
+                   .stepCols = 1,
+                   .bind =
+                       [&](std::int32_t, ReportNames& copy) {
+                         NameAt(p, where, copy);
+                         if (h && h->bind) h->bind(i, copy);
+                       },
+                   .filled = true,
+                   .first = c.first + i});
+  }
+}
+
+void ReportLayout::NameAt(const Placed& p, const Range& at, ReportNames& names) const {
+  for (const PlanName& n : p.entry->names) {
+    const std::int64_t rows = Value(n.rows), cols = Value(n.cols);
+    if (rows > 0 && cols > 0)
+      names.Cell(n.name,
+                 at.offset(Cells(Value(n.row)), Cells(Value(n.col) - p.shift)).resize(Cells(rows), Cells(cols)));
+  }
+}
+
+std::int64_t ReportLayout::Across(const Copies& c) const {
+  return Given(c.across) ? Value(c.across) : 1;
 }
 
 Range ReportLayout::Band(std::string_view band) const {

@@ -25,6 +25,7 @@
 // the block with them; nothing is placed by arithmetic in the engine. A plan whose entries
 // name a band, a count or a writer that is not there is a ReportError.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -69,6 +70,7 @@ enum class EntryKind : std::uint8_t {
   Area,        // named cells of a counted size, written by the engine's writer of that name if any
   Column,      // a named live column, `cols` wide from its first cell to the sheet's last row
   Frame,       // a full grid of lines over a counted size, the band's columns or the whole band
+  Style,       // a look (CellStyle) over a counted size, written in its turn
 };
 
 // Copies of a table (see Repeat): `count` copies stepping by (stepRows, stepCols); `filled`
@@ -81,6 +83,21 @@ struct Copies {
   bool filled = false;
   std::int32_t first = 1;
   std::string_view bind = {};
+  // Each copy's cells filled right over `across` columns at once, as a row of a table as wide
+  // as a count (none where it counts none); not given, each cell stands once.
+  Sized across = {};
+};
+
+// A name of a counted size in a table, or in each of its copies (where the copy's own names
+// and its binder's see it): its first cell at (row, col) from the table's (0, 0) before the
+// table is moved right (see Right), so that the tables of one block name its cells alike. A
+// name of no rows or columns stands for nothing.
+struct PlanName {
+  std::string_view name;
+  Sized row = {};
+  Sized col = {};
+  Sized rows = 1;
+  Sized cols = 1;
 };
 
 // An entry of a plan. What a band holds makes it wide and long: tables, copies and areas do;
@@ -98,6 +115,11 @@ struct PlanEntry {
   Sized cols = {};
   bool bandColumns = false;  // a frame over the band's columns
   bool bandRows = false;     // and over the block's rows
+  // Added to the kinds above: the columns the entry stands further right by (a table right of
+  // one as wide as a count), the names of counted sizes of a table or its copies, a style's look.
+  Sized right = {};
+  std::span<const PlanName> names = {};
+  std::uint32_t style = kPlain;
 };
 
 // The entries, as plans write them.
@@ -134,6 +156,21 @@ constexpr PlanEntry BandFrame(std::string_view band, Sized row, Sized rows) {
 constexpr PlanEntry BandFrame(std::string_view band) {
   return {.kind = EntryKind::Frame, .band = band, .bandColumns = true, .bandRows = true};
 }
+// A look over `rows` x `cols` from (row, col): a row of shares as wide as a count in percent.
+constexpr PlanEntry BandStyle(std::string_view band, Sized row, std::int32_t col, Sized rows, Sized cols,
+                              std::uint32_t style) {
+  return {.kind = EntryKind::Style, .band = band, .row = row, .col = col, .rows = rows, .cols = cols, .style = style};
+}
+// `entry` moved right by a counted number of columns ({"k", 1}: k + 1).
+constexpr PlanEntry Right(PlanEntry entry, Sized cols) {
+  entry.right = cols;
+  return entry;
+}
+// `entry` with names of counted sizes over its table or each of its copies.
+constexpr PlanEntry Named(PlanEntry entry, std::span<const PlanName> names) {
+  entry.names = names;
+  return entry;
+}
 // `entry` `gap` empty rows below what its band holds before it (its row is the gap).
 constexpr PlanEntry Below(PlanEntry entry, std::int32_t gap = 1) {
   entry.stack = Stack::Below;
@@ -144,6 +181,17 @@ constexpr PlanEntry Below(PlanEntry entry, std::int32_t gap = 1) {
 constexpr PlanEntry Over(PlanEntry entry) {
   entry.stack = Stack::Over;
   return entry;
+}
+
+// The entries of two tables as one, in their order: a frame two reports share and each
+// report's own entries after it.
+template <std::size_t A, std::size_t B>
+constexpr std::array<PlanEntry, A + B> JoinEntries(const std::array<PlanEntry, A>& first,
+                                                  const std::array<PlanEntry, B>& second) {
+  std::array<PlanEntry, A + B> out{};
+  for (std::size_t i = 0; i < A; ++i) out[i] = first[i];
+  for (std::size_t i = 0; i < B; ++i) out[A + i] = second[i];
+  return out;
 }
 
 // The bands and the entries in the order they are written; the block at least `minRows` x
@@ -210,11 +258,17 @@ class ReportLayout {
     std::int32_t col = 0;  // from the anchor
     std::int64_t rows = 0;  // an area's or frame's; the copies of a table; the last row filled down
     std::int64_t cols = 0;
+    std::int32_t shift = 0;  // the columns it is moved right by
   };
   std::int64_t Value(const Sized& s) const;
   std::size_t BandIndex(std::string_view name) const;
   Range At(const Placed& p) const;
   void WriteEntry(const Placed& p, const std::vector<const PlanHook*>& hooks);
+  void WriteCopies(const Placed& p, const PlanHook* hook);
+  // The columns each copy's cells are filled right over: 1 where the copies say none.
+  std::int64_t Across(const Copies& c) const;
+  // Names the entry's names of counted sizes from `at`, its table's (0, 0) where it stands.
+  void NameAt(const Placed& p, const Range& at, ReportNames& names) const;
 
   Report& report_;
   Range anchor_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,43 @@ TEST_F(ReportPlanTest, ColumnsFilledDownFromTheirOwnRowsThroughTheLastPeriod) {
   EXPECT_FALSE(at("B3").hasFormula());
 }
 
+// Blocks of a two-way table: a copy per row category, its counts filled right over the k
+// columns and a total right of them; names of counted sizes in each copy and over a table; a
+// look over a counted row; entries joined from two lists.
+TEST_F(ReportPlanTest, CopiesFillTheirCellsAcrossACountAndNameCountedCells) {
+  static constexpr ReportCell kHeads[] = {LabelCell(0, 0, "Row"), NameArea(0, 1, 1, 1, "FirstHead")};
+  static constexpr ReportCell kCount[] = {FormulaCell(0, 1, "", "={~FirstHead}&{L}&{i}")};
+  static constexpr ReportCell kTotal[] = {FormulaCell(0, 1, "", "=SUM({Cats})")};
+  static constexpr PlanName kBlock[] = {{"Cats", 0, 1, 1, "k"}};
+  static constexpr PlanName kHeadRow[] = {{"Heads", 0, 1, 1, "k"}};
+  static constexpr ReportBand kOne[] = {{"Table"}};
+  static constexpr std::array kFirst{Named(BandTable("Table", kHeads), kHeadRow)};
+  static constexpr std::array kRest{
+      BandCopies("Table", kCount, {.count = "k", .first = 5, .bind = "Block", .across = "k"}, 1),
+      Named(Right(BandCopies("Table", kTotal, {.count = "k", .bind = "Block"}, 1), "k"), kBlock),
+      BandStyle("Table", 1, 1, 1, {"k", 1}, kBold),
+  };
+  static constexpr auto kEntries = JoinEntries(kFirst, kRest);
+  ASSERT_TRUE(run("A1", [&](Report& r) {
+    ReportLayout lay(r, {kOne, kEntries}, {{"k", 2}});
+    EXPECT_EQ(lay.Cols(), 4);  // the label, two counts and the total
+    EXPECT_EQ(lay.Rows(), 3);
+    EXPECT_EQ(r.Names().Cells("Heads").address(), "$B$1:$C$1");
+    if (!lay.Begin()) return false;
+    lay.Write({{.name = "Block", .bind = [](std::int32_t i, ReportNames& copy) {
+                  copy.Text("L", "\"r" + std::to_string(i) + "\"");
+                }}});
+    return true;
+  }));
+  EXPECT_EQ(at("B2").formula(), "=B1&\"r0\"&5");  // filled right: the first column's names
+  EXPECT_EQ(at("C2").formula(), "=C1&\"r0\"&5");
+  EXPECT_EQ(at("B3").formula(), "=B1&\"r1\"&6");  // each copy its own number
+  EXPECT_EQ(at("D2").formula(), "=SUM($B$2:$C$2)");
+  EXPECT_EQ(at("D3").formula(), "=SUM($B$3:$C$3)");
+  EXPECT_EQ(at("D2").font().bold(), true);  // the look over the first copy's row
+  EXPECT_NE(at("D3").font().bold(), true);
+}
+
 
 TEST_F(ReportPlanTest, APlanNamingWhatIsNotThereIsAProgrammingError) {
   static constexpr ReportBand kTwice[] = {{"A"}, {"A"}};
@@ -190,7 +228,9 @@ TEST_F(ReportPlanTest, APlanNamingWhatIsNotThereIsAProgrammingError) {
   static constexpr PlanEntry kNoCount[] = {BandArea("A", "X", 0, 0, {"k"}, 1)};
   static constexpr PlanEntry kOverNothing[] = {Over(BandTable("A", kLevel))};
   static constexpr ReportBand kOne[] = {{"A"}};
-  const ReportPlan bad[] = {{kTwice, {}}, {kOne, kNoBand}, {kOne, kNoCount}, {kOne, kOverNothing}};
+  static constexpr PlanName kName[] = {{"X"}};
+  static constexpr PlanEntry kNamedArea[] = {Named(BandArea("A", "Y", 0, 0, 1, 1), kName)};
+  const ReportPlan bad[] = {{kTwice, {}}, {kOne, kNoBand}, {kOne, kNoCount}, {kOne, kOverNothing}, {kOne, kNamedArea}};
   for (const ReportPlan& plan : bad)
     EXPECT_THROW(run("A1", [&](Report& r) {
                    ReportLayout lay(r, plan);
