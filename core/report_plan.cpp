@@ -59,7 +59,7 @@ ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initiali
     bands_.push_back({&b, 0, Cells(std::max<std::int64_t>(Value(b.cols), 0))});
   }
   // Rows first, band by band in the entries' order; columns from the band's first for now.
-  std::vector<std::optional<std::size_t>> last(bands_.size());
+  std::vector<std::optional<std::size_t>> last(bands_.size()), table(bands_.size());
   for (const PlanEntry& e : plan.entries) {
     const std::size_t k = BandIndex(e.band);
     PlacedBand& band = bands_[k];
@@ -69,6 +69,11 @@ ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initiali
       if (!last[k]) BadPlan("an entry over nothing in the band \"" + std::string(e.band) + "\"");
       p.row += placed_[*last[k]].row;
       p.col += placed_[*last[k]].col;
+    }
+    if (e.stack == Stack::With) {
+      if (!table[k]) BadPlan("an entry with no table in the band \"" + std::string(e.band) + "\"");
+      p.row += placed_[*table[k]].row;
+      p.col += placed_[*table[k]].col - placed_[*table[k]].shift;
     }
     p.shift = Cells(Value(e.right));
     p.col += p.shift;
@@ -113,6 +118,7 @@ ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initiali
     band.bottom = Cells(std::max<std::int64_t>(band.bottom, bottom));
     band.cols = Cells(std::max<std::int64_t>(band.cols, right));
     last[k] = placed_.size();
+    if (e.stack == Stack::Top || e.stack == Stack::Below) table[k] = placed_.size();
     placed_.push_back(p);
   }
   std::int64_t x = 0, y = std::max<std::int64_t>(Value(plan.minRows), 1);  // a block of one cell at least
@@ -271,5 +277,7 @@ Range ReportLayout::Under(std::string_view band, std::int32_t gap) const {
 }
 
 Range ReportLayout::Beside() const { return anchor_.offset(0, cols_); }
+
+Range ReportLayout::UnderBlock(std::int32_t gap) const { return anchor_.offset(rows_ + gap, 0); }
 
 }  // namespace Dorn_Func

@@ -25,6 +25,7 @@
 // the block with them; nothing is placed by arithmetic in the engine. A plan whose entries
 // name a band, a count or a writer that is not there is a ReportError.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -47,6 +48,8 @@ struct Sized {
   constexpr Sized() = default;
   constexpr Sized(std::int32_t n) : fixed(n) {}
   constexpr Sized(const char* name, std::int32_t plus = 0) : fixed(plus), count(name) {}
+  // A count named by a plan's builder (a table of heads for counts named by its caller).
+  constexpr Sized(std::string_view name, std::int32_t plus = 0) : fixed(plus), count(name) {}
 };
 
 // Columns of the report beside the bands before it: as wide as what it holds, at least `cols`.
@@ -61,6 +64,8 @@ enum class Stack : std::uint8_t {
   Top,    // at (row, col) from the band's first cell
   Below,  // `row` empty rows below everything the band holds before it, at column `col`
   Over,   // where the band's entry before it stands, moved by (row, col): more of one table
+  With,   // where the band's last entry that stands Top or Below stands, moved by (row, col):
+          // the parts of one table written apart, each at its own place in the table
 };
 
 enum class EntryKind : std::uint8_t {
@@ -182,15 +187,20 @@ constexpr PlanEntry Over(PlanEntry entry) {
   entry.stack = Stack::Over;
   return entry;
 }
+// `entry` where the band's last entry standing Top or Below stands (before it is moved right),
+// moved by its (row, col).
+constexpr PlanEntry With(PlanEntry entry) {
+  entry.stack = Stack::With;
+  return entry;
+}
 
-// The entries of two tables as one, in their order: a frame two reports share and each
-// report's own entries after it.
-template <std::size_t A, std::size_t B>
-constexpr std::array<PlanEntry, A + B> JoinEntries(const std::array<PlanEntry, A>& first,
-                                                  const std::array<PlanEntry, B>& second) {
-  std::array<PlanEntry, A + B> out{};
-  for (std::size_t i = 0; i < A; ++i) out[i] = first[i];
-  for (std::size_t i = 0; i < B; ++i) out[A + i] = second[i];
+// The entries of several lists as one, in their order: a part two plans share (the headings
+// of a table of counts, a frame) among each plan's own entries.
+template <std::size_t... N>
+constexpr std::array<PlanEntry, (N + ...)> JoinEntries(const std::array<PlanEntry, N>&... parts) {
+  std::array<PlanEntry, (N + ...)> out{};
+  std::size_t i = 0;
+  ((std::copy(parts.begin(), parts.end(), out.begin() + i), i += N), ...);
   return out;
 }
 
@@ -242,6 +252,8 @@ class ReportLayout {
   Range Under(std::string_view band, std::int32_t gap = 0) const;
   // The first cell right of the block, in its top row.
   Range Beside() const;
+  // The first cell of the block's first column `gap` rows below it: charts under a report.
+  Range UnderBlock(std::int32_t gap = 0) const;
 
  private:
   struct PlacedBand {

@@ -109,6 +109,7 @@ TEST_F(ReportPlanTest, AWiderTableMovesTheBandsBesideItAndALeftOutBandKeepsItsPl
     EXPECT_EQ(lay.Cols(), 7);
     EXPECT_EQ(lay.Band("Columns").address(), "$G$1:$G$3");
     EXPECT_EQ(lay.Beside().address(), "$H$1");
+    EXPECT_EQ(lay.UnderBlock(1).address(), "$A$5");  // the block is 3 rows
     EXPECT_EQ(lay.Under("Statistics", 1).address(), "$A$3");
     lay.LeaveOut("Columns");
     if (!lay.Begin()) return false;
@@ -185,8 +186,8 @@ TEST_F(ReportPlanTest, ColumnsFilledDownFromTheirOwnRowsThroughTheLastPeriod) {
 }
 
 // Blocks of a two-way table: a copy per row category, its counts filled right over the k
-// columns and a total right of them; names of counted sizes in each copy and over a table; a
-// look over a counted row; entries joined from two lists.
+// columns and a total right of them; names of counted sizes in each copy and over a table;
+// looks over a counted row and with the table they belong to; entries joined from two lists.
 TEST_F(ReportPlanTest, CopiesFillTheirCellsAcrossACountAndNameCountedCells) {
   static constexpr ReportCell kHeads[] = {LabelCell(0, 0, "Row"), NameArea(0, 1, 1, 1, "FirstHead")};
   static constexpr ReportCell kCount[] = {FormulaCell(0, 1, "", "={~FirstHead}&{L}&{i}")};
@@ -198,9 +199,10 @@ TEST_F(ReportPlanTest, CopiesFillTheirCellsAcrossACountAndNameCountedCells) {
   static constexpr std::array kRest{
       BandCopies("Table", kCount, {.count = "k", .first = 5, .bind = "Block", .across = "k"}, 1),
       Named(Right(BandCopies("Table", kTotal, {.count = "k", .bind = "Block"}, 1), "k"), kBlock),
+      With(BandStyle("Table", 1, 0, 1, 1, kItalic)),  // from the totals' place before they moved right
       BandStyle("Table", 1, 1, 1, {"k", 1}, kBold),
   };
-  static constexpr auto kEntries = JoinEntries(kFirst, kRest);
+  static constexpr auto kEntries = JoinEntries(kFirst, kRest);  // the heads first
   ASSERT_TRUE(run("A1", [&](Report& r) {
     ReportLayout lay(r, {kOne, kEntries}, {{"k", 2}});
     EXPECT_EQ(lay.Cols(), 4);  // the label, two counts and the total
@@ -219,6 +221,7 @@ TEST_F(ReportPlanTest, CopiesFillTheirCellsAcrossACountAndNameCountedCells) {
   EXPECT_EQ(at("D3").formula(), "=SUM($B$3:$C$3)");
   EXPECT_EQ(at("D2").font().bold(), true);  // the look over the first copy's row
   EXPECT_NE(at("D3").font().bold(), true);
+  EXPECT_EQ(at("A3").font().italic(), true);
 }
 
 
