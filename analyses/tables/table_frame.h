@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/category_lists.h"
+#include "core/report_plan.h"
 #include "core/report_run.h"
 #include "core/report_table.h"
 
@@ -66,6 +67,22 @@ inline constexpr Dorn_Func::ReportCell kCellCount[] = {
 };
 inline constexpr std::string_view kMissingCellCount =
     "=IF({L}=\"\",\"\",SUM(({RV}<>\"\")*({RV}={L})*({CV}=\"\")))";
+
+// The headings of an r x c table of counts at (row, col) of a band, r and c the counts named
+// `rows` and `cols`: "Row/Column", "Column j" across, "Row i" down, centred and framed.
+inline constexpr Dorn_Func::ReportCell kCornerHead[] = {Dorn_Func::LabelCell(0, 0, {"行/列", "Row/Column"})};
+inline constexpr Dorn_Func::ReportCell kColumnHead[] = {Dorn_Func::LabelCell(0, 1, {"列{i}", "Column {i}"})};
+inline constexpr Dorn_Func::ReportCell kRowHead[] = {Dorn_Func::LabelCell(1, 0, {"行{i}", "Row {i}"})};
+constexpr std::array<Dorn_Func::PlanEntry, 6> TableHeads(std::string_view band, Dorn_Func::Sized row, std::int32_t col,
+                                                          std::string_view rows, std::string_view cols) {
+  using namespace Dorn_Func;
+  return {BandTable(band, kCornerHead, row, col),
+          With(BandCopies(band, kColumnHead, {.count = cols, .stepRows = 0, .stepCols = 1})),
+          With(BandCopies(band, kRowHead, {.count = rows})),
+          With(BandStyle(band, 0, 0, 1, {cols, 1}, kCentre)),
+          With(BandStyle(band, 1, 0, rows, 1, kCentre)),
+          With(BandFrame(band, 0, 0, {rows, 1}, {cols, 1}))};
+}
 
 // Writes the frame at the report's anchor: "Original Data" (the first column of each input,
 // `rows` observations, pasted as values), "Unique" (the lists under "Y1", "Y2", ...),
