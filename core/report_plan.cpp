@@ -90,9 +90,10 @@ ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initiali
         break;
       case EntryKind::Copies: {
         p.rows = Value(e.copies.count);
-        const std::int64_t across = Across(e.copies);
-        if (p.rows > 0 && across > 0) {
-          bottom = p.row + reach.rows + (p.rows - 1) * e.copies.stepRows;
+        const std::int64_t across = Across(e.copies), down = Down(e.copies);
+        if (Given(e.copies.across) && Given(e.copies.down)) BadPlan("copies filled both right and down");
+        if (p.rows > 0 && across > 0 && down > 0) {
+          bottom = p.row + reach.rows + (down - 1) + (p.rows - 1) * e.copies.stepRows;
           right = p.col + reach.cols + (across - 1) + (p.rows - 1) * e.copies.stepCols;
         }
         break;
@@ -222,7 +223,7 @@ void ReportLayout::WriteCopies(const Placed& p, const PlanHook* h) {
   const std::int32_t count = Cells(std::max<std::int64_t>(p.rows, 0));
   const Range at = At(p);
   auto place = [&](std::int32_t i) { return at.offset(i * c.stepRows, i * c.stepCols); };
-  if (!Given(c.across)) {
+  if (!Given(c.across) && !Given(c.down)) {
     Repeat repeat{.count = count, .stepRows = c.stepRows, .stepCols = c.stepCols, .filled = c.filled, .first = c.first};
     if (!e.names.empty())
       repeat.bind = [&](std::int32_t i, ReportNames& copy) {
@@ -234,15 +235,16 @@ void ReportLayout::WriteCopies(const Placed& p, const PlanHook* h) {
     report_.Write(e.cells, at, repeat);
     return;
   }
-  // Each copy a row of cells filled right over its counted columns, its names those of its
-  // first column and {i} its own number.
-  const std::int32_t across = Cells(std::max<std::int64_t>(Across(c), 0));
-  for (std::int32_t i = 0; i < count && across > 0; ++i) {
+  // Each copy a row of cells filled right over its counted columns (or a column filled down),
+  // its names those of its first column and {i} its own number.
+  const bool right = Given(c.across);
+  const std::int32_t fill = Cells(std::max<std::int64_t>(right ? Across(c) : Down(c), 0));
+  for (std::int32_t i = 0; i < count && fill > 0; ++i) {
     const Range where = place(i);
     report_.Write(e.cells, where,
-                  {.count = across,
-                   .stepRows = 0,
-                   .stepCols = 1,
+                  {.count = fill,
+                   .stepRows = right ? 0 : 1,
+                   .stepCols = right ? 1 : 0,
                    .bind =
                        [&](std::int32_t, ReportNames& copy) {
                          NameAt(p, where, copy);
@@ -262,9 +264,9 @@ void ReportLayout::NameAt(const Placed& p, const Range& at, ReportNames& names) 
   }
 }
 
-std::int64_t ReportLayout::Across(const Copies& c) const {
-  return Given(c.across) ? Value(c.across) : 1;
-}
+std::int64_t ReportLayout::Across(const Copies& c) const { return Given(c.across) ? Value(c.across) : 1; }
+
+std::int64_t ReportLayout::Down(const Copies& c) const { return Given(c.down) ? Value(c.down) : 1; }
 
 Range ReportLayout::Band(std::string_view band) const {
   const PlacedBand& b = bands_[BandIndex(band)];

@@ -89,8 +89,10 @@ struct Copies {
   std::int32_t first = 1;
   std::string_view bind = {};
   // Each copy's cells filled right over `across` columns at once, as a row of a table as wide
-  // as a count (none where it counts none); not given, each cell stands once.
+  // as a count, or down over `down` rows, a column as long as one (none where it counts
+  // none); neither given, each cell stands once.
   Sized across = {};
+  Sized down = {};
 };
 
 // A name of a counted size in a table, or in each of its copies (where the copy's own names
@@ -277,8 +279,9 @@ class ReportLayout {
   Range At(const Placed& p) const;
   void WriteEntry(const Placed& p, const std::vector<const PlanHook*>& hooks);
   void WriteCopies(const Placed& p, const PlanHook* hook);
-  // The columns each copy's cells are filled right over: 1 where the copies say none.
+  // The columns and rows each copy's cells are filled over: 1 where the copies say none.
   std::int64_t Across(const Copies& c) const;
+  std::int64_t Down(const Copies& c) const;
   // Names the entry's names of counted sizes from `at`, its table's (0, 0) where it stands.
   void NameAt(const Placed& p, const Range& at, ReportNames& names) const;
 

@@ -224,6 +224,29 @@ TEST_F(ReportPlanTest, CopiesFillTheirCellsAcrossACountAndNameCountedCells) {
   EXPECT_EQ(at("A3").font().italic(), true);
 }
 
+// The columns of a table of shares, each filled down the rows of a count: a copy per column,
+// each one formula over its rows with the copy's own binding.
+TEST_F(ReportPlanTest, CopiesFilledDownTakeTheRowsOfTheirCount) {
+  static constexpr ReportCell kShare[] = {FormulaCell(0, 0, "", "={~Part}/{Whole}")};
+  static constexpr ReportBand kOne[] = {{"Table"}};
+  static constexpr PlanEntry kColumns[] = {
+      BandCopies("Table", kShare, {.count = "m", .stepRows = 0, .stepCols = 1, .bind = "Column", .down = "k"}, 1)};
+  ASSERT_TRUE(run("A1", [&](Report& r) {
+    ReportLayout lay(r, {kOne, kColumns}, {{"k", 3}, {"m", 2}});
+    EXPECT_EQ(lay.Rows(), 4);
+    EXPECT_EQ(lay.Cols(), 2);
+    if (!lay.Begin()) return false;
+    lay.Write({{.name = "Column", .bind = [&](std::int32_t j, ReportNames& column) {
+                  column.Cell("Part", at("D1").offset(0, j));
+                  column.Cell("Whole", at("G1").offset(0, j));
+                }}});
+    return true;
+  }));
+  EXPECT_EQ(at("A4").formula(), "=D3/$G$1");
+  EXPECT_EQ(at("B2").formula(), "=E1/$H$1");
+  EXPECT_FALSE(at("A5").hasFormula());
+}
+
 
 TEST_F(ReportPlanTest, APlanNamingWhatIsNotThereIsAProgrammingError) {
   static constexpr ReportBand kTwice[] = {{"A"}, {"A"}};
@@ -233,7 +256,10 @@ TEST_F(ReportPlanTest, APlanNamingWhatIsNotThereIsAProgrammingError) {
   static constexpr ReportBand kOne[] = {{"A"}};
   static constexpr PlanName kName[] = {{"X"}};
   static constexpr PlanEntry kNamedArea[] = {Named(BandArea("A", "Y", 0, 0, 1, 1), kName)};
-  const ReportPlan bad[] = {{kTwice, {}}, {kOne, kNoBand}, {kOne, kNoCount}, {kOne, kOverNothing}, {kOne, kNamedArea}};
+  static constexpr ReportCell kCell[] = {LabelCell(0, 0, "x")};
+  static constexpr PlanEntry kBothWays[] = {BandCopies("A", kCell, {.count = 1, .across = 2, .down = 2})};
+  const ReportPlan bad[] = {{kTwice, {}},   {kOne, kNoBand},     {kOne, kNoCount},
+                            {kOne, kOverNothing}, {kOne, kNamedArea}, {kOne, kBothWays}};
   for (const ReportPlan& plan : bad)
     EXPECT_THROW(run("A1", [&](Report& r) {
                    ReportLayout lay(r, plan);
