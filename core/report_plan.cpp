@@ -75,13 +75,21 @@ ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initiali
       p.row += placed_[*table[k]].row;
       p.col += placed_[*table[k]].col - placed_[*table[k]].shift;
     }
+    if (Given(e.arrayRows) || Given(e.arrayCols)) {
+      p.arrays.assign(e.cells.begin(), e.cells.end());
+      for (ReportCell& c : p.arrays)
+        if (c.kind == CellKind::Array) {
+          c.rows = Cells(Given(e.arrayRows) ? Value(e.arrayRows) : c.rows);
+          c.cols = Cells(Given(e.arrayCols) ? Value(e.arrayCols) : c.cols);
+        }
+    }
     p.shift = Cells(Value(e.right));
     p.col += p.shift;
     if (!e.names.empty() && e.kind != EntryKind::Table && e.kind != EntryKind::Copies)
       BadPlan("names of counted sizes in the band \"" + std::string(e.band) + "\" belong to a table or its copies");
     p.rows = Value(e.rows);
     p.cols = Value(e.cols);
-    const Reach reach = ReachOf(e.cells);
+    const Reach reach = ReachOf(p.cells());
     std::int64_t bottom = 0, right = 0;
     switch (e.kind) {
       case EntryKind::Table:
@@ -99,7 +107,7 @@ ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initiali
         break;
       }
       case EntryKind::FilledDown:
-        for (const ReportCell& c : e.cells)
+        for (const ReportCell& c : p.cells())
           if (c.row <= p.rows) {
             bottom = std::max<std::int64_t>(bottom, p.row + p.rows + 1);
             right = std::max<std::int64_t>(right, p.col + c.col + 1);
@@ -120,7 +128,7 @@ ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initiali
     band.cols = Cells(std::max<std::int64_t>(band.cols, right));
     last[k] = placed_.size();
     if (e.stack == Stack::Top || e.stack == Stack::Below) table[k] = placed_.size();
-    placed_.push_back(p);
+    placed_.push_back(std::move(p));
   }
   std::int64_t x = 0, y = std::max<std::int64_t>(Value(plan.minRows), 1);  // a block of one cell at least
   for (PlacedBand& b : bands_) {
@@ -138,7 +146,7 @@ ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initiali
   for (const Placed& p : placed_) {
     const PlanEntry& e = *p.entry;
     if (e.kind == EntryKind::Table) {
-      report_.Place(e.cells, At(p));
+      report_.Place(p.cells(), At(p));
       NameAt(p, At(p), report_.Names());
     }
     if (e.kind == EntryKind::Area && !e.name.empty() && p.rows > 0 && p.cols > 0)
@@ -181,13 +189,13 @@ void ReportLayout::WriteEntry(const Placed& p, const std::vector<const PlanHook*
   const bool sized = p.rows > 0 && p.cols > 0;
   switch (e.kind) {
     case EntryKind::Table:
-      report_.Write(e.cells, At(p));
+      report_.Write(p.cells(), At(p));
       return;
     case EntryKind::Copies:
       WriteCopies(p, hook(e.copies.bind));
       return;
     case EntryKind::FilledDown:
-      for (const ReportCell& c : e.cells)
+      for (const ReportCell& c : p.cells())
         if (c.row <= p.rows)
           report_.Write(std::span(&c, 1), At(p), {.count = Cells(p.rows - c.row + 1), .filled = true});
       return;
@@ -232,7 +240,7 @@ void ReportLayout::WriteCopies(const Placed& p, const PlanHook* h) {
       };
     else if (h)
       repeat.bind = h->bind;
-    report_.Write(e.cells, at, repeat);
+    report_.Write(p.cells(), at, repeat);
     return;
   }
   // Each copy a row of cells filled right over its counted columns (or a column filled down),
@@ -241,7 +249,7 @@ void ReportLayout::WriteCopies(const Placed& p, const PlanHook* h) {
   const std::int32_t fill = Cells(std::max<std::int64_t>(right ? Across(c) : Down(c), 0));
   for (std::int32_t i = 0; i < count && fill > 0; ++i) {
     const Range where = place(i);
-    report_.Write(e.cells, where,
+    report_.Write(p.cells(), where,
                   {.count = fill,
                    .stepRows = right ? 0 : 1,
                    .stepCols = right ? 1 : 0,

@@ -127,6 +127,10 @@ struct PlanEntry {
   Sized right = {};
   std::span<const PlanName> names = {};
   std::uint32_t style = kPlain;
+  // Each array formula of a table or its copies over this many rows and columns where given:
+  // one formula over a column of the runs, or a row of the terms.
+  Sized arrayRows = {};
+  Sized arrayCols = {};
 };
 
 // The entries, as plans write them.
@@ -171,6 +175,13 @@ constexpr PlanEntry BandStyle(std::string_view band, Sized row, std::int32_t col
 // `entry` moved right by a counted number of columns ({"k", 1}: k + 1).
 constexpr PlanEntry Right(PlanEntry entry, Sized cols) {
   entry.right = cols;
+  return entry;
+}
+// `entry` with each of its array formulas over `rows` x `cols` counted cells (a size not given
+// stays as the cell has it).
+constexpr PlanEntry Arrays(PlanEntry entry, Sized rows, Sized cols = {}) {
+  entry.arrayRows = rows;
+  entry.arrayCols = cols;
   return entry;
 }
 // `entry` with names of counted sizes over its table or each of its copies.
@@ -273,6 +284,8 @@ class ReportLayout {
     std::int64_t rows = 0;  // an area's or frame's; the copies of a table; the last row filled down
     std::int64_t cols = 0;
     std::int32_t shift = 0;  // the columns it is moved right by
+    std::vector<ReportCell> arrays = {};  // its cells with the array formulas of their counted size
+    std::span<const ReportCell> cells() const { return arrays.empty() ? entry->cells : arrays; }
   };
   std::int64_t Value(const Sized& s) const;
   std::size_t BandIndex(std::string_view name) const;

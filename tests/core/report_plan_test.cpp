@@ -225,16 +225,19 @@ TEST_F(ReportPlanTest, CopiesFillTheirCellsAcrossACountAndNameCountedCells) {
 }
 
 // The columns of a table of shares, each filled down the rows of a count: a copy per column,
-// each one formula over its rows with the copy's own binding.
-TEST_F(ReportPlanTest, CopiesFilledDownTakeTheRowsOfTheirCount) {
+// each one formula over its rows with the copy's own binding; beside them one array formula
+// over the rows of the count.
+TEST_F(ReportPlanTest, CopiesFilledDownAndArraysTakeTheRowsOfTheirCount) {
   static constexpr ReportCell kShare[] = {FormulaCell(0, 0, "", "={~Part}/{Whole}")};
+  static constexpr ReportCell kRanks[] = {ArrayCell(1, 0, "", "=ROW()")};
   static constexpr ReportBand kOne[] = {{"Table"}};
   static constexpr PlanEntry kColumns[] = {
-      BandCopies("Table", kShare, {.count = "m", .stepRows = 0, .stepCols = 1, .bind = "Column", .down = "k"}, 1)};
+      BandCopies("Table", kShare, {.count = "m", .stepRows = 0, .stepCols = 1, .bind = "Column", .down = "k"}, 1),
+      Arrays(BandTable("Table", kRanks, 0, 2), "k")};
   ASSERT_TRUE(run("A1", [&](Report& r) {
     ReportLayout lay(r, {kOne, kColumns}, {{"k", 3}, {"m", 2}});
     EXPECT_EQ(lay.Rows(), 4);
-    EXPECT_EQ(lay.Cols(), 2);
+    EXPECT_EQ(lay.Cols(), 3);
     if (!lay.Begin()) return false;
     lay.Write({{.name = "Column", .bind = [&](std::int32_t j, ReportNames& column) {
                   column.Cell("Part", at("D1").offset(0, j));
@@ -245,6 +248,7 @@ TEST_F(ReportPlanTest, CopiesFilledDownTakeTheRowsOfTheirCount) {
   EXPECT_EQ(at("A4").formula(), "=D3/$G$1");
   EXPECT_EQ(at("B2").formula(), "=E1/$H$1");
   EXPECT_FALSE(at("A5").hasFormula());
+  EXPECT_EQ(at("C3").currentArray().address(false, false), "C2:C4");
 }
 
 
