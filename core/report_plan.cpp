@@ -159,9 +159,23 @@ Range ReportLayout::At(const Placed& p) const { return anchor_.offset(p.row, p.c
 
 bool ReportLayout::Begin() { return report_.Begin(rows_, cols_); }
 
+bool ReportLayout::Begin(std::initializer_list<std::string_view> areas) {
+  std::vector<BlockPart> parts;
+  for (std::string_view name : areas) {
+    const auto area = std::find_if(placed_.begin(), placed_.end(), [&](const Placed& p) {
+      return p.entry->kind == EntryKind::Area && p.entry->name == name;
+    });
+    if (area == placed_.end()) BadPlan("no area is named \"" + std::string(name) + "\"");
+    parts.push_back({area->row, area->col, Cells(area->rows), Cells(area->cols)});
+  }
+  return report_.Begin(parts);
+}
+
 void ReportLayout::LeaveOut(std::string_view band) { bands_[BandIndex(band)].leftOut = true; }
 
-void ReportLayout::Write(std::initializer_list<PlanHook> hooks) {
+void ReportLayout::Write(std::initializer_list<PlanHook> hooks) { Write(std::span<const PlanHook>(hooks.begin(), hooks.size())); }
+
+void ReportLayout::Write(std::span<const PlanHook> hooks) {
   std::vector<const PlanHook*> given;
   for (const PlanHook& h : hooks) {
     const bool named = std::any_of(placed_.begin(), placed_.end(), [&](const Placed& p) {

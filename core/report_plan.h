@@ -253,11 +253,16 @@ class ReportLayout {
 
   // Takes the block (Report::Begin): false when the run must stop, nothing written.
   bool Begin();
+  // Takes the block as the plan's areas of these names, the first its main rectangle
+  // (Report::Begin over parts): a sheet laid out around cells of the user's that it keeps.
+  bool Begin(std::initializer_list<std::string_view> areas);
   // A band that keeps its place in the block but is not written: its entries, its spacer.
   void LeaveOut(std::string_view band);
   // Writes the spacers' widths, then every entry in its order. A hook that names no entry,
   // or no area where it writes, is a ReportError.
   void Write(std::initializer_list<PlanHook> hooks = {});
+  // The same with hooks a run gathers (those of the parts of the plan it has).
+  void Write(std::span<const PlanHook> hooks);
 
   // A band's columns over the block's rows.
   Range Band(std::string_view band) const;

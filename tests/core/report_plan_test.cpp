@@ -251,6 +251,30 @@ TEST_F(ReportPlanTest, CopiesFilledDownAndArraysTakeTheRowsOfTheirCount) {
   EXPECT_EQ(at("C3").currentArray().address(false, false), "C2:C4");
 }
 
+// A sheet laid out around cells of the user's takes only its named areas: the cells between
+// them stay; hooks a run gathers are given as a list of its own.
+TEST_F(ReportPlanTest, ABlockOfNamedAreasKeepsTheCellsBetweenThem) {
+  static constexpr ReportCell kTitle[] = {LabelCell(0, 0, "Title")};
+  static constexpr ReportBand kOne[] = {{"Sheet"}};
+  static constexpr PlanEntry kSheet[] = {
+      BandTable("Sheet", kTitle, 2),
+      BandArea("Sheet", "Table", 2, 0, 2, "k"),
+      BandArea("Sheet", "Side", 0, 2, 1, 1),
+  };
+  at("A1").setValue(Value("kept"));
+  std::vector<std::string> written;
+  ASSERT_TRUE(run("A1", [&](Report& r) {
+    ReportLayout lay(r, {kOne, kSheet}, {{"k", 2}});
+    if (!lay.Begin({"Table", "Side"})) return false;
+    std::vector<PlanHook> hooks = {{"Table", [&](const Range& cells) { written.push_back(cells.address()); }}};
+    lay.Write(hooks);
+    return true;
+  }));
+  EXPECT_EQ(at("A1").value(), Value("kept"));
+  EXPECT_EQ(at("A3").value(), Value("Title"));
+  EXPECT_EQ(written, std::vector<std::string>{"$A$3:$B$4"});
+}
+
 
 TEST_F(ReportPlanTest, APlanNamingWhatIsNotThereIsAProgrammingError) {
   static constexpr ReportBand kTwice[] = {{"A"}, {"A"}};
