@@ -41,7 +41,7 @@ bool Given(const Sized& s) { return !s.count.empty() || s.fixed != 0; }
 std::int64_t ReportLayout::Value(const Sized& s) const {
   if (s.count.empty()) return s.fixed;
   for (const PlanCount& c : counts_)
-    if (c.name == s.count) return c.value + s.fixed;
+    if (c.name == s.count) return s.times * c.value + s.fixed;
   BadPlan("no count is named \"" + std::string(s.count) + "\"");
 }
 
@@ -99,9 +99,11 @@ ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initiali
       case EntryKind::Copies: {
         p.rows = Value(e.copies.count);
         const std::int64_t across = Across(e.copies), down = Down(e.copies);
+        const std::int64_t groups = Given(e.copies.groups) ? Value(e.copies.groups) : 1;
         if (Given(e.copies.across) && Given(e.copies.down)) BadPlan("copies filled both right and down");
-        if (p.rows > 0 && across > 0 && down > 0) {
-          bottom = p.row + reach.rows + (down - 1) + (p.rows - 1) * e.copies.stepRows;
+        if (p.rows > 0 && across > 0 && down > 0 && groups > 0) {
+          bottom = p.row + reach.rows + (down - 1) + (p.rows - 1) * e.copies.stepRows +
+                   (groups - 1) * Value(e.copies.groupRows);
           right = p.col + reach.cols + (across - 1) + (p.rows - 1) * e.copies.stepCols;
         }
         break;
@@ -147,7 +149,7 @@ ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initiali
     const PlanEntry& e = *p.entry;
     if (e.kind == EntryKind::Table) {
       report_.Place(p.cells(), At(p));
-      NameAt(p, At(p), report_.Names());
+      NameAt(p, At(p), At(p), report_.Names());
     }
     if (e.kind == EntryKind::Area && !e.name.empty() && p.rows > 0 && p.cols > 0)
       report_.Names().Cell(e.name, At(p).resize(Cells(p.rows), Cells(p.cols)));
@@ -240,18 +242,29 @@ void ReportLayout::WriteEntry(const Placed& p, const std::vector<const PlanHook*
 }
 
 void ReportLayout::WriteCopies(const Placed& p, const PlanHook* h) {
+  const Copies& c = p.entry->copies;
+  const std::int64_t groups = Given(c.groups) ? Value(c.groups) : 1;
+  const std::int32_t groupRows = Cells(Value(c.groupRows));
+  for (std::int32_t g = 0; g < groups; ++g) WriteGroup(p, h, g, At(p).offset(g * groupRows, 0));
+}
+
+void ReportLayout::WriteGroup(const Placed& p, const PlanHook* h, std::int32_t g, const Range& at) {
   const PlanEntry& e = *p.entry;
   const Copies& c = e.copies;
   const std::int32_t count = Cells(std::max<std::int64_t>(p.rows, 0));
-  const Range at = At(p);
+  const std::int32_t base = g * count;  // the binder's index of the group's first copy
+  const std::int64_t from = (Given(c.from) ? Value(c.from) : c.first) + g * Value(c.groupRows);
   auto place = [&](std::int32_t i) { return at.offset(i * c.stepRows, i * c.stepCols); };
+  auto bind = [&](std::int32_t i, ReportNames& copy, const Range& where) {
+    NameAt(p, where, at, copy);
+    if (c.numberRows) copy.Text("i", std::to_string(from + std::int64_t{i} * c.stepRows));
+    if (h && h->bind) h->bind(base + i, copy);
+  };
   if (!Given(c.across) && !Given(c.down)) {
-    Repeat repeat{.count = count, .stepRows = c.stepRows, .stepCols = c.stepCols, .filled = c.filled, .first = c.first};
-    if (!e.names.empty())
-      repeat.bind = [&](std::int32_t i, ReportNames& copy) {
-        NameAt(p, place(i), copy);
-        if (h && h->bind) h->bind(i, copy);
-      };
+    Repeat repeat{.count = count, .stepRows = c.stepRows, .stepCols = c.stepCols, .filled = c.filled,
+                  .first = c.first + base};
+    if (!e.names.empty() || c.numberRows || Given(c.groups))
+      repeat.bind = [&](std::int32_t i, ReportNames& copy) { bind(i, copy, place(i)); };
     else if (h)
       repeat.bind = h->bind;
     report_.Write(p.cells(), at, repeat);
@@ -267,22 +280,19 @@ void ReportLayout::WriteCopies(const Placed& p, const PlanHook* h) {
                   {.count = fill,
                    .stepRows = right ? 0 : 1,
                    .stepCols = right ? 1 : 0,
-                   .bind =
-                       [&](std::int32_t, ReportNames& copy) {
-                         NameAt(p, where, copy);
-                         if (h && h->bind) h->bind(i, copy);
-                       },
+                   .bind = [&](std::int32_t, ReportNames& copy) { bind(i, copy, where); },
                    .filled = true,
-                   .first = c.first + i});
+                   .first = c.first + base + i});
   }
 }
 
-void ReportLayout::NameAt(const Placed& p, const Range& at, ReportNames& names) const {
+void ReportLayout::NameAt(const Placed& p, const Range& at, const Range& group, ReportNames& names) const {
   for (const PlanName& n : p.entry->names) {
     const std::int64_t rows = Value(n.rows), cols = Value(n.cols);
     if (rows > 0 && cols > 0)
-      names.Cell(n.name,
-                 at.offset(Cells(Value(n.row)), Cells(Value(n.col) - p.shift)).resize(Cells(rows), Cells(cols)));
+      names.Cell(n.name, (n.ofGroup ? group : at)
+                             .offset(Cells(Value(n.row)), Cells(Value(n.col) - p.shift))
+                             .resize(Cells(rows), Cells(cols)));
   }
 }
 

@@ -50,6 +50,10 @@ struct Sized {
   constexpr Sized(const char* name, std::int32_t plus = 0) : fixed(plus), count(name) {}
   // A count named by a plan's builder (a table of heads for counts named by its caller).
   constexpr Sized(std::string_view name, std::int32_t plus = 0) : fixed(plus), count(name) {}
+  // `times` the count, plus `plus`: {"k", 4, 9} is 9k + 4, {"k", -5, -5} is -5(k + 1), the
+  // rows of blocks of a count above the table under them.
+  constexpr Sized(const char* name, std::int32_t plus, std::int32_t times) : fixed(plus), count(name), times(times) {}
+  std::int32_t times = 1;
 };
 
 // Columns of the report beside the bands before it: as wide as what it holds, at least `cols`.
@@ -93,6 +97,14 @@ struct Copies {
   // none); neither given, each cell stands once.
   Sized across = {};
   Sized down = {};
+  // The copies repeated in `groups` groups, each `groupRows` rows below the one before: the
+  // layers of a table, each holding a copy per block. The binder's index counts on across the
+  // groups (group x count + copy). With `numberRows`, {i} is the copy's row from the entry's
+  // first copy plus `from` (or `first`): the row of a body of rows a formula names by number.
+  Sized groups = {};
+  Sized groupRows = {};
+  bool numberRows = false;
+  Sized from = {};
 };
 
 // A name of a counted size in a table, or in each of its copies (where the copy's own names
@@ -105,6 +117,7 @@ struct PlanName {
   Sized col = {};
   Sized rows = 1;
   Sized cols = 1;
+  bool ofGroup = false;  // from the first copy of the copy's group (see Copies::groups) instead
 };
 
 // An entry of a plan. What a band holds makes it wide and long: tables, copies and areas do;
@@ -297,11 +310,14 @@ class ReportLayout {
   Range At(const Placed& p) const;
   void WriteEntry(const Placed& p, const std::vector<const PlanHook*>& hooks);
   void WriteCopies(const Placed& p, const PlanHook* hook);
+  // The copies of group g from `at`, its first copy's place.
+  void WriteGroup(const Placed& p, const PlanHook* hook, std::int32_t g, const Range& at);
   // The columns and rows each copy's cells are filled over: 1 where the copies say none.
   std::int64_t Across(const Copies& c) const;
   std::int64_t Down(const Copies& c) const;
-  // Names the entry's names of counted sizes from `at`, its table's (0, 0) where it stands.
-  void NameAt(const Placed& p, const Range& at, ReportNames& names) const;
+  // Names the entry's names of counted sizes from `at`, its table's (0, 0) where it stands,
+  // or from `group`, the first copy of its group.
+  void NameAt(const Placed& p, const Range& at, const Range& group, ReportNames& names) const;
 
   Report& report_;
   Range anchor_;

@@ -275,6 +275,32 @@ TEST_F(ReportPlanTest, ABlockOfNamedAreasKeepsTheCellsBetweenThem) {
   EXPECT_EQ(written, std::vector<std::string>{"$A$3:$B$4"});
 }
 
+// Layers of blocks: copies in groups, each group a count of rows below the one before; names of
+// a copy's group's first copy; rows numbered by their place; sizes of a count times a number.
+TEST_F(ReportPlanTest, CopiesInGroupsStepByTheGroupsRowsAndNameTheirGroup) {
+  static constexpr ReportCell kBlock[] = {FormulaCell(0, 1, "", "={~Layer}&ROW({i}:{i})")};
+  static constexpr PlanName kLayer[] = {{"Layer", 0, 0, 1, 1, true}};
+  static constexpr ReportBand kOne[] = {{"Table"}};
+  static constexpr PlanEntry kLayers[] = {Named(
+      BandCopies("Table", kBlock,
+                 {.count = "k", .stepRows = 2, .bind = "Block", .groups = "g", .groupRows = {"k", 1, 2}, .numberRows = true}),
+      kLayer)};
+  std::vector<std::int32_t> bound;
+  ASSERT_TRUE(run("A1", [&](Report& r) {
+    ReportLayout lay(r, {kOne, kLayers}, {{"k", 2}, {"g", 2}});
+    EXPECT_EQ(lay.Rows(), 8);  // two layers of 2 x 2 + 1 rows, the last block's row the last
+    if (!lay.Begin()) return false;
+    lay.Write({{.name = "Block", .bind = [&](std::int32_t i, ReportNames&) { bound.push_back(i); }}});
+    return true;
+  }));
+  EXPECT_EQ(bound, (std::vector<std::int32_t>{0, 1, 2, 3}));
+  EXPECT_EQ(at("B1").formula(), "=A1&ROW(1:1)");
+  EXPECT_EQ(at("B3").formula(), "=A1&ROW(3:3)");
+  EXPECT_EQ(at("B6").formula(), "=A6&ROW(6:6)");
+  EXPECT_EQ(at("B8").formula(), "=A6&ROW(8:8)");
+  EXPECT_FALSE(at("B5").hasFormula());
+}
+
 
 TEST_F(ReportPlanTest, APlanNamingWhatIsNotThereIsAProgrammingError) {
   static constexpr ReportBand kTwice[] = {{"A"}, {"A"}};
