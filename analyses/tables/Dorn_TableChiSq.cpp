@@ -214,7 +214,7 @@ bool TableChiSqTest(const Range& DataRange, const ChiSqOptions& o) {
     if (cols < 1)
       return r.Refuse({"数据范围须有一列行标志和至少一列计数！",
                        "The data range needs a column of row labels and at least one column of counts!"});
-    const Range counts = data->offset(0, 1).resize(rows, cols);
+    const Range counts = data->cells(1, 2).resize(rows, cols);
     if (!CountsOnly(r, counts)) return false;
     if (!EveryLineCounted(r, counts)) return false;
     ReportLayout lay(r, kTestPlan, {{"r", rows}, {"c", cols}});

@@ -98,7 +98,7 @@ bool TableContingency(const Range& DataRange, const Dorn_Func::OutputOptions& ou
     const std::int32_t r = data->rows().count() - (label ? 1 : 0), n = data->columns().count() - (label ? 1 : 0);
     if (r < 1 || n < 1)
       return rep.Refuse({"数据范围除标志外没有计数！", "The data range holds no counts besides its labels!"});
-    const Range body = data->offset(label ? 1 : 0, label ? 1 : 0).resize(r, n);
+    const Range body = data->cells(label ? 2 : 1, label ? 2 : 1).resize(r, n);
     if (!CountsOnly(rep, body)) return false;
     ReportLayout lay(rep, label ? kLabelledPlan : kHeadedPlan, {{"r", r}, {"n", n}});
     if (!lay.Begin()) return false;

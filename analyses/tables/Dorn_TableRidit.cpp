@@ -190,7 +190,7 @@ bool TableRidit(const Range& DataRange, const std::optional<Range>& StdGroupRang
     if (k < 2)
       return rep.Refuse({"数据范围须有一列行标志和至少两列频数！",
                          "The data range needs a column of row labels and at least two columns of frequencies!"});
-    const Range counts = data->offset(0, 1).resize(r, k);
+    const Range counts = data->cells(1, 2).resize(r, k);
     if (!CountsOnly(rep, counts) || (standard && !CountsOnly(rep, *standard))) return false;
     // The grades' totals are the standard group unless one is given.
     ReportLayout lay(rep, kPlan, {{"r", r}, {"k", k}, {"sums", standard ? 0 : r}});
