@@ -532,6 +532,21 @@ std::vector<PlanHook> TableHooks(Report& r, std::int32_t k, std::string& twoWay,
     return LocalRef(block.Cells(name), RefForm::A1ColumnAbsolute);
   };
   const std::string significant(ByLang<std::string>(lang, "行变量之间差异的显著性", "Significant in Row Variable"));
+  const auto twoWayBlock = [=](ReportNames& b) {
+    b.Text("H", first("TwoHeadings"));
+    b.Text("CT", first("TwoWayTotalFirst"));
+  };
+  const auto threeWayGroup = [=](ReportNames& g) {
+    g.Text("I", inner(g, "InnerLabel"));
+    g.Text("H", first("ThreeHeadings"));
+    g.Text("CT", first("ThreeTotalFirst"));
+  };
+  // A layer's block, its column's Total count {CT} that of the cell named `total`.
+  const auto layerBlock = [=](ReportNames& b, std::string_view total) {
+    b.Text("RL", inner(b, "RowLabel"));
+    b.Text("H", first("LayerHeadings"));
+    b.Text("CT", RowFixed(b.Cells(total)));
+  };
   return {
       {"OneHeadings", [&](const Range& at) { WriteHeadings(r, at, "OneSel"); }},
       {"TwoHeadings", [&](const Range& at) { WriteHeadings(r, at, "ColSel"); }},
@@ -541,51 +556,27 @@ std::vector<PlanHook> TableHooks(Report& r, std::int32_t k, std::string& twoWay,
       {"ThreeWayLabels", [&](const Range& at) { ShowAsCategories(r, at); }},
       {"LayerLabels", [&](const Range& at) { ShowAsCategories(r, at); }},
       {"TwoWayMark", [=](const Range& at) { Range(at).addComment(significant); }},
-      {.name = "TwoWayBlock",
-       .bind = [=](std::int32_t, ReportNames& b) {
-         b.Text("H", first("TwoHeadings"));
-         b.Text("CT", first("TwoWayTotalFirst"));
-       }},
+      {.name = "TwoWayBlock", .bind = [=](std::int32_t, ReportNames& b) { twoWayBlock(b); }},
       {.name = "TwoWayCounts",
        .bind = [=, &twoWay](std::int32_t, ReportNames& b) {
-         b.Text("H", first("TwoHeadings"));
-         b.Text("CT", first("TwoWayTotalFirst"));
+         twoWayBlock(b);
          add(twoWay, b);
        }},
       {.name = "TwoWayTotal", .bind = [&](std::int32_t, ReportNames& t) { t.Text("BlockCounts", twoWay); }},
-      {.name = "ThreeWayGroup",
-       .bind = [=](std::int32_t, ReportNames& g) {
-         g.Text("I", inner(g, "InnerLabel"));
-         g.Text("H", first("ThreeHeadings"));
-         g.Text("CT", first("ThreeTotalFirst"));
-       }},
+      {.name = "ThreeWayGroup", .bind = [=](std::int32_t, ReportNames& g) { threeWayGroup(g); }},
       {.name = "ThreeWayCounts",
        .bind = [=, &threeWay](std::int32_t, ReportNames& g) {
-         g.Text("I", inner(g, "InnerLabel"));
-         g.Text("H", first("ThreeHeadings"));
-         g.Text("CT", first("ThreeTotalFirst"));
+         threeWayGroup(g);
          add(threeWay, g);
        }},
       {.name = "ThreeWayTotal", .bind = [&](std::int32_t, ReportNames& t) { t.Text("BlockCounts", threeWay); }},
-      {.name = "LayerBlock",
-       .bind = [=](std::int32_t, ReportNames& b) {
-         b.Text("RL", inner(b, "RowLabel"));
-         b.Text("H", first("LayerHeadings"));
-         b.Text("CT", RowFixed(b.Cells("LayerTotalFirst")));
-       }},
+      {.name = "LayerBlock", .bind = [=](std::int32_t, ReportNames& b) { layerBlock(b, "LayerTotalFirst"); }},
       {.name = "LayerCounts",
        .bind = [=, &layers](std::int32_t i, ReportNames& b) {
-         b.Text("RL", inner(b, "RowLabel"));
-         b.Text("H", first("LayerHeadings"));
-         b.Text("CT", RowFixed(b.Cells("LayerTotalFirst")));
+         layerBlock(b, "LayerTotalFirst");
          add(layers[i / k], b);  // the blocks of layer i / k
        }},
-      {.name = "LayerMissing",
-       .bind = [=](std::int32_t, ReportNames& b) {
-         b.Text("RL", inner(b, "RowLabel"));
-         b.Text("H", first("LayerHeadings"));
-         b.Text("CT", RowFixed(b.Cells("MissingTotal")));
-       }},
+      {.name = "LayerMissing", .bind = [=](std::int32_t, ReportNames& b) { layerBlock(b, "MissingTotal"); }},
       {.name = "LayerTotal", .bind = [&](std::int32_t g, ReportNames& t) { t.Text("BlockCounts", layers[g]); }},
       // The note is the mark's own, written with it.
       {.name = "LayerTest", .bind = [=](std::int32_t, ReportNames& t) { t.Cells("Mark").addComment(significant); }},
