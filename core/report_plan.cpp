@@ -32,6 +32,9 @@ Reach ReachOf(std::span<const ReportCell> cells) {
   return r;
 }
 
+// Whether a size is given at all (a count named, or a number other than 0).
+bool Given(const Sized& s) { return !s.count.empty() || s.fixed != 0; }
+
 [[noreturn]] void BadPlan(const std::string& why) { throw ReportError("report plan: " + why); }
 
 }  // namespace
@@ -100,33 +103,54 @@ PlanExtent ReportLayout::Measure(const ReportPlan& plan, std::span<const PlanCou
 // first; what it holds makes `bottom` and `right` larger.
 void ReportLayout::PlaceEntry(const PlanEntry& e, std::size_t k, std::int32_t copy, const Placed* over,
                               const Placed* origin, std::int32_t& bottom, std::int32_t& right) {
-  Placed p{&e, k, Cells(Value(e.row)), Cells(e.col + Value(e.shift))};
+  Placed p{&e, k, Cells(Value(e.row)), e.col};
   p.copy = copy;
   if (e.stack == Stack::Below) p.row += bottom;
-  if (e.stack == Stack::Over || e.stack == Stack::Within) {
-    const Placed* from = e.stack == Stack::Over ? over : origin;
-    if (!from) BadPlan("an entry over nothing in the band \"" + std::string(e.band) + "\"");
-    p.row += from->row;
-    p.col += from->col;
+  if (e.stack == Stack::Over) {
+    if (!over) BadPlan("an entry over nothing in the band \"" + std::string(e.band) + "\"");
+    p.row += over->row;
+    p.col += over->col;
   }
+  if (e.stack == Stack::Within) {
+    if (!origin) BadPlan("an entry with no table in the band \"" + std::string(e.band) + "\"");
+    p.row += origin->row;
+    p.col += origin->col - origin->shift;
+  }
+  p.shift = Cells(Value(e.shift));
+  p.col += p.shift;
+  if (Given(e.arrayRows) || Given(e.arrayCols)) {
+    p.arrays.assign(e.cells.begin(), e.cells.end());
+    for (ReportCell& c : p.arrays)
+      if (c.kind == CellKind::Array) {
+        c.rows = Cells(Given(e.arrayRows) ? Value(e.arrayRows) : c.rows);
+        c.cols = Cells(Given(e.arrayCols) ? Value(e.arrayCols) : c.cols);
+      }
+  }
+  if (!e.names.empty() && e.kind != EntryKind::Table && e.kind != EntryKind::Copies)
+    BadPlan("names of counted sizes in the band \"" + std::string(e.band) + "\" belong to a table or its copies");
   p.rows = Value(e.rows);
   p.cols = Value(e.cols);
-  const Reach reach = ReachOf(e.cells);
+  const Reach reach = ReachOf(p.cells());
   std::int64_t low = 0, wide = 0;
   switch (e.kind) {
     case EntryKind::Table:
       low = p.row + reach.rows;
       wide = p.col + reach.cols;
       break;
-    case EntryKind::Copies:
+    case EntryKind::Copies: {
       p.rows = Value(e.copies.count);
-      if (p.rows > 0) {
-        low = p.row + reach.rows + (p.rows - 1) * e.copies.stepRows;
-        wide = p.col + reach.cols + (p.rows - 1) * e.copies.stepCols;
+      const std::int64_t across = Across(e.copies), down = Down(e.copies);
+      const std::int64_t groups = Given(e.copies.groups) ? Value(e.copies.groups) : 1;
+      if (Given(e.copies.across) && Given(e.copies.down)) BadPlan("copies filled both right and down");
+      if (p.rows > 0 && across > 0 && down > 0 && groups > 0) {
+        low = p.row + reach.rows + (down - 1) + (p.rows - 1) * e.copies.stepRows +
+              (groups - 1) * Value(e.copies.groupRows);
+        wide = p.col + reach.cols + (across - 1) + (p.rows - 1) * e.copies.stepCols;
       }
       break;
+    }
     case EntryKind::FilledDown:
-      for (const ReportCell& c : e.cells)
+      for (const ReportCell& c : p.cells())
         if (c.row <= p.rows) {
           low = std::max<std::int64_t>(low, p.row + p.rows + 1);
           wide = std::max<std::int64_t>(wide, p.col + c.col + 1);
@@ -143,11 +167,12 @@ void ReportLayout::PlaceEntry(const PlanEntry& e, std::size_t k, std::int32_t co
       break;
     case EntryKind::Column:
     case EntryKind::Frame:
+    case EntryKind::Style:
       break;
   }
   bottom = Cells(std::max<std::int64_t>(bottom, low));
   right = Cells(std::max<std::int64_t>(right, wide));
-  placed_.push_back(p);
+  placed_.push_back(std::move(p));
 }
 
 bool ReportFits(Report& r, const OutputOptions& output, const ReportPlan& plan, std::span<const PlanCount> counts) {
@@ -260,8 +285,11 @@ void ReportLayout::NameEntries() {
   for (const Placed& p : placed_) {
     const PlanEntry& e = *p.entry;
     ReportNames& names = NamesOf(p);
-    if (e.kind == EntryKind::Table) names.Place(e.cells, At(p));
-    if (e.kind == EntryKind::Copies && e.copies.shared && p.rows > 0) names.Place(e.cells, At(p));
+    if (e.kind == EntryKind::Table) {
+      names.Place(p.cells(), At(p));
+      NameAt(p, At(p), At(p), names);
+    }
+    if (e.kind == EntryKind::Copies && e.copies.shared && p.rows > 0) names.Place(p.cells(), At(p));
     if ((e.kind == EntryKind::Area || e.kind == EntryKind::PartArea) && !e.name.empty() && p.rows > 0 && p.cols > 0)
       names.Cell(e.name, At(p).resize(Cells(p.rows), Cells(p.cols)));
     if (e.kind == EntryKind::Column) names.Cell(e.name, ColumnToSheetEnd(At(p), Cells(p.cols)));
@@ -294,6 +322,18 @@ bool ReportLayout::Begin(std::span<const BlockPart> more) {
   std::vector<BlockPart> parts = parts_;
   parts.insert(parts.end(), more.begin(), more.end());
   return report_->Begin(rows_, cols_, parts);
+}
+
+bool ReportLayout::Begin(std::initializer_list<std::string_view> areas) {
+  std::vector<BlockPart> parts;
+  for (std::string_view name : areas) {
+    const auto area = std::find_if(placed_.begin(), placed_.end(), [&](const Placed& p) {
+      return p.entry->kind == EntryKind::Area && p.entry->name == name;
+    });
+    if (area == placed_.end()) BadPlan("no area is named \"" + std::string(name) + "\"");
+    parts.push_back({area->row, area->col, Cells(area->rows), Cells(area->cols)});
+  }
+  return report_->Begin(parts);
 }
 
 void ReportLayout::LeaveOut(std::string_view band) { bands_[BandIndex(band)].leftOut = true; }
@@ -348,20 +388,13 @@ void ReportLayout::WriteEntry(const Placed& p, const std::vector<const PlanHook*
   const std::int32_t lang = report_->Language();
   switch (e.kind) {
     case EntryKind::Table:
-      WriteCells(e.cells, At(p), names, lang);
+      WriteCells(p.cells(), At(p), names, lang);
       return;
-    case EntryKind::Copies: {
-      Repeat repeat{.count = Cells(std::max<std::int64_t>(p.rows, 0)),
-                    .stepRows = e.copies.stepRows,
-                    .stepCols = e.copies.stepCols,
-                    .filled = e.copies.filled,
-                    .first = e.copies.first};
-      if (const PlanHook* h = hook(e.copies.bind)) repeat.bind = h->bind;
-      WriteRepeated(e.cells, At(p), repeat, names, lang);
+    case EntryKind::Copies:
+      WriteCopies(p, hook(e.copies.bind));
       return;
-    }
     case EntryKind::FilledDown:
-      for (const ReportCell& c : e.cells)
+      for (const ReportCell& c : p.cells())
         if (c.row <= p.rows)
           WriteRepeated(std::span(&c, 1), At(p), {.count = Cells(p.rows - c.row + 1), .filled = true}, names, lang);
       return;
@@ -375,6 +408,12 @@ void ReportLayout::WriteEntry(const Placed& p, const std::vector<const PlanHook*
       return;
     }
     case EntryKind::Column:
+      return;
+    case EntryKind::Style:
+      if (sized) {
+        const ReportCell look[] = {StyleArea(0, 0, Cells(p.rows), Cells(p.cols), e.style)};
+        WriteCells(look, At(p), names, lang);
+      }
       return;
     case EntryKind::Frame: {
       const PlacedBand& band = bands_[p.band];
@@ -391,6 +430,68 @@ void ReportLayout::WriteEntry(const Placed& p, const std::vector<const PlanHook*
     }
   }
 }
+
+void ReportLayout::WriteCopies(const Placed& p, const PlanHook* h) {
+  const auto& c = p.entry->copies;
+  const std::int64_t groups = Given(c.groups) ? Value(c.groups) : 1;
+  const std::int32_t groupRows = Cells(Value(c.groupRows));
+  for (std::int32_t g = 0; g < groups; ++g) WriteGroup(p, h, g, At(p).offset(g * groupRows, 0));
+}
+
+void ReportLayout::WriteGroup(const Placed& p, const PlanHook* h, std::int32_t g, const Range& at) {
+  const PlanEntry& e = *p.entry;
+  const auto& c = e.copies;
+  ReportNames& names = NamesOf(p);
+  const std::int32_t lang = report_->Language();
+  const std::int32_t count = Cells(std::max<std::int64_t>(p.rows, 0));
+  const std::int32_t base = g * count;  // the binder's index of the group's first copy
+  const std::int64_t from = (Given(c.from) ? Value(c.from) : c.first) + g * Value(c.groupRows);
+  auto place = [&](std::int32_t i) { return at.offset(i * c.stepRows, i * c.stepCols); };
+  auto bind = [&](std::int32_t i, ReportNames& copy, const Range& where) {
+    NameAt(p, where, at, copy);
+    if (c.numberRows) copy.Text("i", std::to_string(from + std::int64_t{i} * c.stepRows));
+    if (h && h->bind) h->bind(base + i, copy);
+  };
+  if (!Given(c.across) && !Given(c.down)) {
+    Repeat repeat{.count = count, .stepRows = c.stepRows, .stepCols = c.stepCols, .filled = c.filled,
+                  .first = c.first + base};
+    if (!e.names.empty() || c.numberRows || Given(c.groups))
+      repeat.bind = [&](std::int32_t i, ReportNames& copy) { bind(i, copy, place(i)); };
+    else if (h)
+      repeat.bind = h->bind;
+    WriteRepeated(p.cells(), at, repeat, names, lang);
+    return;
+  }
+  // Each copy a row of cells filled right over its counted columns (or a column filled down),
+  // its names those of its first column and {i} its own number.
+  const bool right = Given(c.across);
+  const std::int32_t fill = Cells(std::max<std::int64_t>(right ? Across(c) : Down(c), 0));
+  for (std::int32_t i = 0; i < count && fill > 0; ++i) {
+    const Range where = place(i);
+    WriteRepeated(p.cells(), where,
+                  {.count = fill,
+                   .stepRows = right ? 0 : 1,
+                   .stepCols = right ? 1 : 0,
+                   .bind = [&](std::int32_t, ReportNames& copy) { bind(i, copy, where); },
+                   .filled = true,
+                   .first = c.first + base + i},
+                  names, lang);
+  }
+}
+
+void ReportLayout::NameAt(const Placed& p, const Range& at, const Range& group, ReportNames& names) const {
+  for (const PlanName& n : p.entry->names) {
+    const std::int64_t rows = Value(n.rows), cols = Value(n.cols);
+    if (rows > 0 && cols > 0)
+      names.Cell(n.name, (n.ofGroup ? group : at)
+                             .offset(Cells(Value(n.row)), Cells(Value(n.col) - p.shift))
+                             .resize(Cells(rows), Cells(cols)));
+  }
+}
+
+std::int64_t ReportLayout::Across(const Dorn_Func::Copies& c) const { return Given(c.across) ? Value(c.across) : 1; }
+
+std::int64_t ReportLayout::Down(const Dorn_Func::Copies& c) const { return Given(c.down) ? Value(c.down) : 1; }
 
 Range ReportLayout::Band(std::string_view band) const {
   const PlacedBand& b = bands_[BandIndex(band)];

@@ -50,6 +50,11 @@ struct Sized {
   constexpr Sized() = default;
   constexpr Sized(std::int32_t n) : fixed(n) {}
   constexpr Sized(const char* name, std::int32_t plus = 0) : fixed(plus), count(name) {}
+  // A count named by a plan's builder (a table of heads for counts named by its caller).
+  constexpr Sized(std::string_view name, std::int32_t plus = 0) : fixed(plus), count(name) {}
+  // `times` the count, plus `plus`: {"k", 4, 9} is 9k + 4, {"k", -5, -5} is -5(k + 1), the
+  // rows of blocks of a count above the table under them.
+  constexpr Sized(const char* name, std::int32_t plus, std::int32_t times) : fixed(plus), count(name), times(times) {}
   // The count taken `times` times, and a second count `also` taken `alsoTimes` times (see SizedSum).
   std::int32_t times = 1;
   std::string_view also = {};
@@ -89,8 +94,8 @@ enum class Stack : std::uint8_t {
   Top,    // at (row, col) from the band's first cell
   Below,  // `row` empty rows below everything the band holds before it, at column `col`
   Over,   // where the band's entry before it stands, moved by (row, col): more of one table
-  Within,  // at (row, col) from where the band's last Top or Below entry stands: a part of the
-           // table that entry begins, placed as a table's cells are
+  Within,  // at (row, col) from where the band's last Top or Below entry stands (before it is
+           // moved right): a part of the table that entry begins, placed as a table's cells are
 };
 
 enum class EntryKind : std::uint8_t {
@@ -101,6 +106,7 @@ enum class EntryKind : std::uint8_t {
   Column,      // a named live column, `cols` wide from its first cell to the sheet's last row
   Frame,       // a full grid of lines over a counted size, the band's columns or the whole band
   PartArea,    // an area that leaves the block's main rectangle as it is: its rows below it a part of their own
+  Style,       // a look (CellStyle) over a counted size, written in its turn
 };
 
 // Copies of a table (see Repeat): `count` copies stepping by (stepRows, stepCols); `filled`
@@ -113,9 +119,35 @@ struct Copies {
   bool filled = false;
   std::int32_t first = 1;
   std::string_view bind = {};
+  // Each copy's cells filled right over `across` columns at once, as a row of a table as wide
+  // as a count, or down over `down` rows, a column as long as one (none where it counts
+  // none); neither given, each cell stands once.
+  Sized across = {};
+  Sized down = {};
+  // The copies repeated in `groups` groups, each `groupRows` rows below the one before: the
+  // layers of a table, each holding a copy per block. The binder's index counts on across the
+  // groups (group x count + copy). With `numberRows`, {i} is the copy's row from the entry's
+  // first copy plus `from` (or `first`): the row of a body of rows a formula names by number.
+  Sized groups = {};
+  Sized groupRows = {};
+  bool numberRows = false;
+  Sized from = {};
   // The first copy's named cells are the report's names too (placed with the tables): other
   // tables and the sheet-level names read the first row of a table of rows.
   bool shared = false;
+};
+
+// A name of a counted size in a table, or in each of its copies (where the copy's own names
+// and its binder's see it): its first cell at (row, col) from the table's (0, 0) before the
+// table is moved right (see Shifted), so that the tables of one block name its cells alike. A
+// name of no rows or columns stands for nothing.
+struct PlanName {
+  std::string_view name;
+  Sized row = {};
+  Sized col = {};
+  Sized rows = 1;
+  Sized cols = 1;
+  bool ofGroup = false;  // from the first copy of the copy's group (see Copies::groups) instead
 };
 
 // An entry of a plan. What a band holds makes it wide and long: tables, copies and areas do;
@@ -136,6 +168,13 @@ struct PlanEntry {
   bool once = false;         // in a repeated band: written once from the band's first cell (see Once)
   Sized present = 1;         // none or fewer: the entry is not there (see When)
   Sized shift = {};          // more columns right of `col`, by a count (see Shifted)
+  // Added to the kinds above: the names of counted sizes of a table or its copies, a style's
+  // look, and each array formula of a table or its copies over this many rows and columns
+  // where given (one formula over a column of the runs, or a row of the terms).
+  std::span<const PlanName> names = {};
+  std::uint32_t style = kPlain;
+  Sized arrayRows = {};
+  Sized arrayCols = {};
 };
 
 // The entries, as plans write them.
@@ -172,6 +211,23 @@ constexpr PlanEntry BandFrame(std::string_view band, Sized row, Sized rows) {
 constexpr PlanEntry BandFrame(std::string_view band) {
   return {.kind = EntryKind::Frame, .band = band, .bandColumns = true, .bandRows = true};
 }
+// A look over `rows` x `cols` from (row, col): a row of shares as wide as a count in percent.
+constexpr PlanEntry BandStyle(std::string_view band, Sized row, std::int32_t col, Sized rows, Sized cols,
+                              std::uint32_t style) {
+  return {.kind = EntryKind::Style, .band = band, .row = row, .col = col, .rows = rows, .cols = cols, .style = style};
+}
+// `entry` with each of its array formulas over `rows` x `cols` counted cells (a size not given
+// stays as the cell has it).
+constexpr PlanEntry Arrays(PlanEntry entry, Sized rows, Sized cols = {}) {
+  entry.arrayRows = rows;
+  entry.arrayCols = cols;
+  return entry;
+}
+// `entry` with names of counted sizes over its table or each of its copies.
+constexpr PlanEntry Named(PlanEntry entry, std::span<const PlanName> names) {
+  entry.names = names;
+  return entry;
+}
 // `entry` `gap` empty rows below what its band holds before it (its row is the gap).
 constexpr PlanEntry Below(PlanEntry entry, std::int32_t gap = 1) {
   entry.stack = Stack::Below;
@@ -199,8 +255,9 @@ constexpr PlanEntry Shifted(PlanEntry entry, Sized cols) {
   return entry;
 }
 
-// `entry` at its (row, col) from where the band's last Top or Below entry stands, `across` more
-// columns right (a total column after the counted level columns).
+// `entry` at its (row, col) from where the band's last Top or Below entry stands (before that
+// one is moved right), `across` more columns right (a total column after the counted level
+// columns).
 constexpr PlanEntry Within(PlanEntry entry, Sized across = {}) {
   entry.stack = Stack::Within;
   entry.shift = across;
@@ -341,6 +398,9 @@ class ReportLayout {
   // The same with parts that the engine places beside the block (from the anchor), such as a
   // list whose row follows the charts drawn above it.
   bool Begin(std::span<const BlockPart> more);
+  // Takes the block as the plan's areas of these names, the first its main rectangle
+  // (Report::Begin over parts): a sheet laid out around cells of the user's that it keeps.
+  bool Begin(std::initializer_list<std::string_view> areas);
   // A band that keeps its place in the block but is not written: its entries, its spacer.
   void LeaveOut(std::string_view band);
   // Writes the spacers' widths, then every entry in its order. A hook that names no entry,
@@ -382,6 +442,9 @@ class ReportLayout {
     std::int64_t rows = 0;  // an area's or frame's; the copies of a table; the last row filled down
     std::int64_t cols = 0;
     std::int32_t copy = -1;  // the copy of a repeated band it belongs to
+    std::int32_t shift = 0;  // the columns it is moved right by
+    std::vector<ReportCell> arrays = {};  // its cells with the array formulas of their counted size
+    std::span<const ReportCell> cells() const { return arrays.empty() ? entry->cells : arrays; }
   };
   struct CopyNamesOf {
     std::size_t band;
@@ -400,6 +463,15 @@ class ReportLayout {
   Range At(const Placed& p) const;
   ReportNames& NamesOf(const Placed& p);
   void WriteEntry(const Placed& p, const std::vector<const PlanHook*>& hooks);
+  void WriteCopies(const Placed& p, const PlanHook* hook);
+  // The copies of group g from `at`, its first copy's place.
+  void WriteGroup(const Placed& p, const PlanHook* hook, std::int32_t g, const Range& at);
+  // The columns and rows each copy's cells are filled over: 1 where the copies say none.
+  std::int64_t Across(const Dorn_Func::Copies& c) const;
+  std::int64_t Down(const Dorn_Func::Copies& c) const;
+  // Names the entry's names of counted sizes from `at`, its table's (0, 0) where it stands,
+  // or from `group`, the first copy of its group.
+  void NameAt(const Placed& p, const Range& at, const Range& group, ReportNames& names) const;
 
   Report* report_ = nullptr;
   std::optional<Range> anchor_;

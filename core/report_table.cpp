@@ -59,6 +59,7 @@ void ApplyStyle(const Range& cell, std::uint32_t style) {
   if (style & kLeft) cell.setHorizontalAlignment(sh::xlLeft);
   if (style & kWhiteFont) cell.font().setColor(sh::rgb(255, 255, 255));
   if (style & kGreenFill) cell.interior().setColor(sh::rgb(0, 255, 0));
+  if (style & kBlueFont) cell.font().setColor(sh::rgb(0, 0, 255));
   if (style & kTopLine) cell.borders(sh::xlEdgeTop).setLineStyle(sh::xlContinuous);
   if (style & kBottomLine) cell.borders(sh::xlEdgeBottom).setLineStyle(sh::xlContinuous);
 }

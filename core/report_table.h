@@ -88,6 +88,7 @@ enum CellStyle : std::uint32_t {
   kTopLine = 1u << 9,     // a continuous line along the top edge of the cells
   kBottomLine = 1u << 10,  // a continuous line along the bottom edge
   kGreenFill = 1u << 11,   // interior colour 65280, the cells where a person types an X
+  kBlueFont = 1u << 12,    // font colour blue: the titles of a design sheet's blocks
 };
 
 // The data validation of an input cell: the host's type, operator and alert style (0: the

@@ -59,12 +59,15 @@ std::int64_t StatedRuns(const Range& corner, const DesignChoiceCounts& design);
 
 }  // namespace Dorn_DOE
 
+#include "core/report_plan.h"
+
 namespace Dorn_DOE {
-// The parameter table and level table at `at` (rows 0 to 10, columns 0 to k): title,
-// parameters, factor letters and the cyan level cells, with `lower`/`upper` in the level
-// cells when given (the builder's -1 and 1), empty otherwise.
-void WriteParameterBlock(const Range& at, const DesignChoiceCounts& design, std::int32_t language,
-                         std::optional<double> lower, std::optional<double> upper);
+// The parameter table and level table of a band "Sheet" (rows 0 to 10, columns 0 to k, the
+// count "k"): title, parameters, factor letters (the hook FactorLetters binds them) and the
+// cyan level cells; FillParameterBlock fills the parameters once the block is written.
+std::span<const Dorn_Func::PlanEntry> ParameterBlockEntries();
+Dorn_Func::PlanHook FactorLetters();
+void FillParameterBlock(Dorn_Func::Report& r, const DesignChoiceCounts& design);
 }  // namespace Dorn_DOE
 
 #include "core/report_run.h"

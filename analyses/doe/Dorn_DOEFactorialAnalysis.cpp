@@ -15,6 +15,7 @@
 #include "analyses/doe/doe2k_analysis.h"
 #include "core/Dorn_Func.h"
 #include "core/report_layout.h"
+#include "core/report_plan.h"
 #include "platform/common/xl_constants.h"
 #include "platform/sheet/format.h"
 #include "platform/sheet/workbook.h"
@@ -51,10 +52,10 @@ bool BlocksCommuteWithSettings(const Range& D, std::int32_t factors, std::int32_
   for (std::int32_t i = 0; i < runs; ++i) {
     std::string setting;
     for (std::int32_t j = 1; j <= factors; ++j) {
-      const Value level = D.offset(13 + i, 7 + j).value();
-      setting += level == D.offset(9, j).value() ? '0' : level == D.offset(10, j).value() ? '2' : '1';
+      const Value level = D.cells(14 + i, 8 + j).value();
+      setting += level == D.cells(10, j + 1).value() ? '0' : level == D.cells(11, j + 1).value() ? '2' : '1';
     }
-    const std::string block = D.offset(13 + i, 6).text();
+    const std::string block = D.cells(14 + i, 7).text();
     run[i] = {blockOf.emplace(block, blockOf.size()).first->second, settingOf.emplace(setting, settingOf.size()).first->second};
   }
   const std::size_t S = settingOf.size();
@@ -133,9 +134,112 @@ Dorn_Func::Domain ResponseDomain(double lambda) {
   return Dorn_Func::Domain::Positive;
 }
 
-using Dorn_Func::ArrayCell, Dorn_Func::FormulaCell, Dorn_Func::GridFrame, Dorn_Func::LabelCell, Dorn_Func::ReportCell,
-    Dorn_Func::ReportNames;
-using Dorn_Func::kBold, Dorn_Func::kPercent;
+using namespace Dorn_Func;
+
+// The design copy: the design range copied whole, its run order, block rank and random numbers
+// tied to the design's ({Order}, {Ranks}, {Randoms}), and the names the sections read of it.
+constexpr ReportCell kCopyLinks[] = {
+    ArrayCell(13, 1, "", "={~Order}"),
+    ArrayCell(13, 2, "", "={~Ranks}", kPlain, 1, 2),
+    ArrayCell(13, 4, "", "={~Randoms}"),
+};
+constexpr PlanName kCopyNames[] = {
+    {"TermCount", 8, 7},           {"BlocksCell", 5, 1},           {"CtPtCount", 6, 1},
+    {"CopyRanks", 12, 0, {"N", 1}}, {"CopyBlocks", 12, 6, {"N", 1}}, {"RunOrder", 13, 1, "N"},
+    {"CtPtCopy", 13, 5, "N"},      {"Raw", 13, {"C", -1}, "N"},    {"CopyFactors", 13, 8, "N", "k"},
+    {"CopyLevels", 9, 1, 2, "k"},
+};
+
+// The Setting block (λ and the significance level, the user's to change) and the Coding
+// block: the standard order and blocks of the runs, the model matrix (the constant, the terms'
+// coded columns, the centre points, the blocks' indicators), the transformed response and the
+// fit columns.
+constexpr ReportCell kSetting[] = {
+    LabelCell(0, 0, {"设置", "Setting"}, kBold),
+    LabelCell(1, 0, "λ"),
+    InputCell(1, 1, "Lambda", kPlain, {sh::xlValidateDecimal, sh::xlBetween, "-5", "5"}),
+    LabelCell(2, 0, {"显著性水平", "Level of Significance"}),
+    InputCell(2, 1, "Alpha", kPlain, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
+    GridFrame(1, 0, 2, 2),
+    LabelCell(4, 0, {"代码化", "Coding"}, kBold),
+    LabelCell(5, 2, {"常量", "Constant"}),
+    ArrayCell(6, 2, "", "=1"),
+};
+constexpr PlanName kCodingNames[] = {
+    {"BlockCode", 6, 1, "N"},
+    {"ModelMatrix", 6, 2, "N", "P"},
+    {"TermMatrix", 6, 2, "N", {"T", 1}},
+    {"CodingHeads", 5, 2, 1, "P"},
+    {"BlockCodes", 6, {"TC", 3}, "N", "blockCodes"},
+    {"YColumn", 6, {"P", 2}, "N"},
+    {"Fits", 6, {"P", 3}, "N"},
+    {"Residuals", 6, {"P", 5}, "N"},
+    {"StResiduals", 6, {"P", 6}, "N"},
+    {"DelResiduals", 6, {"P", 7}, "N"},
+    {"Leverages", 6, {"P", 8}, "N"},
+    {"Res", 6, {"P", 5}},
+    {"Del", 6, {"P", 7}},
+    {"Leverage", 6, {"P", 8}},
+};
+constexpr ReportCell kCentreColumn[] = {
+    LabelCell(5, 0, {"中心点", "Ct Pt"}),
+    ArrayCell(6, 0, "", "={~CtPtCopy}"),
+};
+constexpr ReportCell kBlockColumn[] = {
+    LabelCell(5, 0, {"区组{i}", "Block {i}"}),
+    ArrayCell(6, 0, "", "=IF({~BlockCode}={i},1,0)"),
+};
+constexpr ReportCell kResponse[] = {
+    LabelCell(5, 0, "Y"),
+    ArrayCell(6, 0, "", "=IF({~Lambda}=0,LN({~Raw}),{~Raw}^{~Lambda})"),
+};
+constexpr ReportCell kFitHeads[] = {
+    LabelCell(5, 0, {"拟合值", "Fitted Value"}),
+    LabelCell(5, 1, {"拟合值标准误", "St Error of Fitted Value"}),
+    LabelCell(5, 2, {"残差", "Residuals"}),
+    LabelCell(5, 3, {"标准化残差", "St. Residuals"}),
+    LabelCell(5, 4, {"删除的残差", "Del. Residuals"}),
+    LabelCell(5, 5, {"杠杆率", "Leverages"}),
+    LabelCell(5, 6, {"Cook距离", "Cook's distance"}),
+    LabelCell(5, 7, {"删除的拟合", "DFITS"}),
+};
+
+// The fitted values from the first fit column: fixed-length forms over the coefficient row,
+// whatever the block count; with centre points their curvature, with blocks the blocks'
+// effects; the residuals; and the leverages, each run's row of the model matrix against the
+// inverse of X'X, x(X'X)^-1x', all runs in one array formula, so the inverse is formed once per
+// recalculation.
+constexpr std::string_view kResidualsAndLeverages[] = {
+    "={YColumn}-{Fits}",
+    "=MMULT(MMULT({ModelMatrix},MINVERSE(MMULT(TRANSPOSE({ModelMatrix}),{ModelMatrix})))*{ModelMatrix},TRANSPOSE("
+    "COLUMN({CodingHeads})^0))",
+};
+constexpr ReportCell kFits[2][2][3] = {
+    {{ArrayCell(6, 0, "", "=MMULT({~TermMatrix},TRANSPOSE({~TermCoefs}))"),
+      ArrayCell(6, 2, "", kResidualsAndLeverages[0]), ArrayCell(6, 5, "", kResidualsAndLeverages[1])},
+     {ArrayCell(6, 0, "",
+                "=MMULT({~TermMatrix},TRANSPOSE({~TermCoefs}))+MMULT({~BlockCodes},TRANSPOSE({~BlockCoefs}))-(Block="
+                "Blocks)*SUM({~BlockCoefs})"),
+      ArrayCell(6, 2, "", kResidualsAndLeverages[0]), ArrayCell(6, 5, "", kResidualsAndLeverages[1])}},
+    {{ArrayCell(6, 0, "", "=MMULT({~TermMatrix},TRANSPOSE({~TermCoefs}))+IF(CtPt=1,{~Curvature},0)"),
+      ArrayCell(6, 2, "", kResidualsAndLeverages[0]), ArrayCell(6, 5, "", kResidualsAndLeverages[1])},
+     {ArrayCell(6, 0, "",
+                "=MMULT({~TermMatrix},TRANSPOSE({~TermCoefs}))+IF(CtPt=1,{~Curvature},0)+MMULT({~BlockCodes},TRANSPOSE("
+                "{~BlockCoefs}))-(Block=Blocks)*SUM({~BlockCoefs})"),
+      ArrayCell(6, 2, "", kResidualsAndLeverages[0]), ArrayCell(6, 5, "", kResidualsAndLeverages[1])}},
+};
+// The run diagnostics from the fitted values' column, one formula down the runs. Without
+// residual degrees of freedom S is undefined, and so is every statistic over it; a run of
+// leverage 1 (to 1E-12) is fitted exactly, its scaled residuals undefined; the deleted
+// residuals need two degrees of freedom, one left when the run is.
+constexpr ReportCell kRunDiagnostics[] = {
+    FormulaCell(0, 1, "", R"(=IF({DF}=0,"",SQRT({~Leverage}*S^2)))"),
+    FormulaCell(0, 3, "", R"(=IF(OR({DF}=0,1-{~Leverage}<1E-12),"",{~Res}/(S^2*(1-{~Leverage}))^0.5))"),
+    FormulaCell(0, 4, "",
+                R"(=IF(OR({DF}<2,1-{~Leverage}<1E-12),"",{~Res}*((N-P-1)/(SUMSQ(Re)*(1-{~Leverage})-{~Res}^2))^0.5))"),
+    FormulaCell(0, 6, "", R"(=IF(OR({DF}=0,1-{~Leverage}<1E-12),"",{~Res}^2/(S^2*P)*({~Leverage}/(1-{~Leverage})^2)))"),
+    FormulaCell(0, 7, "", R"(=IF({~Del}="","",{~Del}*SQRT({~Leverage}/(1-{~Leverage}))))"),
+};
 
 // The Statistics block from its title: the run count, the model's terms, the averages.
 constexpr ReportCell kStatistics[] = {
@@ -145,49 +249,20 @@ constexpr ReportCell kStatistics[] = {
     LabelCell(3, 0, {"总平均值", "Total Avg."}),
     LabelCell(4, 0, {"中心点总数", "Ct Pt"}),
     LabelCell(5, 0, {"中心点平均值", "Avg of Ct Pt"}),
-    FormulaCell(1, 1, "", "=COUNT(Y)"),
-    FormulaCell(2, 1, "", "=Terms+IF(CtPts>0,1,0)+Blocks"),
+    FormulaCell(1, 1, "NCell", "=COUNT(Y)"),
+    FormulaCell(2, 1, "TermsP", "=Terms+IF(CtPts>0,1,0)+Blocks"),
     FormulaCell(3, 1, "", "=AVERAGE(Y)"),
     FormulaCell(4, 1, "Centres", "=COUNTIF(CtPt,1)"),
     // No centre points, no average of them.
     FormulaCell(5, 1, "", R"(=IF({Centres}=0,"",SUMPRODUCT(CtPt,Y)/{Centres}))"),
     GridFrame(1, 0, 5, 2),
 };
-
-void WriteStatisticsBlock(const Range& ST, std::int32_t lang) {
-  ReportNames names;
-  Dorn_Func::WriteCells(kStatistics, ST, names, lang);
-}
-
-// The model summary under S, from the statistics title.
-constexpr ReportCell kModelSummary[] = {
-    LabelCell(20, 0, {"R平方", "R-Sq"}),
-    LabelCell(21, 0, {"调整的R平方", "R-Sq (Adj)"}),
-    LabelCell(22, 0, {"PRESS", "PRESS"}),
-    LabelCell(23, 0, {"预测的R平方", "R-Sq (Pre)"}),
-    LabelCell(24, 0, {"PSE", "PSE"}),
-    LabelCell(25, 0, {"排列图T值", "T-Value of Pareto"}),
-    LabelCell(26, 0, {"误差幅度", "Margin of Error"}),
-    FormulaCell(20, 1, "", "=IF(1-SUMSQ(Re)/DEVSQ(Y)<0,0,1-SUMSQ(Re)/DEVSQ(Y))", kPercent),
-    FormulaCell(21, 1, "", R"(=IF(ISERROR(S^2/(DEVSQ(Y)/(N-1))),"",IF(1-S^2/(DEVSQ(Y)/(N-1))<0,0,1-S^2/(DEVSQ(Y)/(N-1)))))",
-                kPercent),
-    // PRESS leaves each run out in turn: undefined while a run has leverage 1.
-    ArrayCell(22, 1, "Press", R"(=IF(MIN(1-Hi)<1E-12,"",SUMSQ(Re/(1-Hi))))"),
-    FormulaCell(23, 1, "", R"(=IF({~Press}>DEVSQ(Y),"",1-{~Press}/DEVSQ(Y)))", kPercent),
-    ArrayCell(24, 1, "PSE", R"(=1.5*MEDIAN(IF(ABS({~Effects})<2.5*(1.5*MEDIAN(ABS({~Effects}))),ABS({~Effects}),"")))"),
-    FormulaCell(25, 1, "", R"(=IF({~ResidualDF}=0,"",TINV(Level,N-P)))"),
-    // Lenth's margin of error takes T / 3 degrees of freedom: none for fewer than three terms.
-    FormulaCell(26, 1, "", R"(=IF({~TermCount}<3,"",TINV(Level,{~TermCount}/3)*{~PSE}))"),
-    GridFrame(19, 0, 8, 2),
+constexpr PlanName kStatisticsNames[] = {
+    {"Names", 8, 2, 1, "T"},       {"EffectRow", 11, 2, 1, "T"},     {"EffectTable", 11, 2, 6, "T"},
+    {"TermCoefs", 12, 1, 1, {"T", 1}}, {"Curvature", 12, {"T", 2}},   {"BlockCoefs", 12, {"TC", 2}, 1, "blockCodes"},
+    {"Sums", 14, 2, 1, "T"},       {"TRow", 15, 2, 1, "T"},          {"ResidualDF", 36, 1},
+    {"DF", 36, 1},                 {"ERow", 11, 2, 1, "T"},
 };
-
-void WriteModelSummary(const FactorialLayout& at, std::int32_t T, std::int32_t lang) {
-  ReportNames names;
-  names.Cell("Effects", at.statistics.offset(11, 2).resize(1, T));
-  names.Cell("ResidualDF", at.residualDF());
-  names.Cell("TermCount", at.anchor.offset(8, 7));
-  Dorn_Func::WriteCells(kModelSummary, at.statistics, names, lang);
-}
 
 // Effects and coefficients from the statistics title: the constant in column 1, term i in
 // i + 1, then curvature and blocks; each coefficient's t and p value on the residual error's
@@ -203,6 +278,9 @@ constexpr ReportCell kEffectsHead[] = {
     LabelCell(15, 0, {"T值", "T-Value"}),
     LabelCell(16, 0, {"p值", "p-Value"}),
     LabelCell(17, 0, {"效应率", "Ratio effects"}),
+};
+constexpr ReportCell kEffectsHeader[] = {
+    ArrayCell(8, 1, "", "=OFFSET(Matrix,-1,,1,{TermsP})", kCentre),
 };
 // A term's column over its coded column {X}. A term's standard error is over its own coded
 // column: a text factor's centre rows count.
@@ -224,7 +302,7 @@ constexpr ReportCell kCurvature[] = {
     ArrayCell(13, 0, "",
               R"(=IF(S="","",S/(COUNTIF(CtPt,0)*COUNTIF(CtPt,1)/(COUNTIF(CtPt,0)+COUNTIF(CtPt,1)))^0.5))"),
 };
-constexpr ReportCell kBlockColumn[] = {
+constexpr ReportCell kBlockEffect[] = {
     ArrayCell(12, 0, "", R"(=(AVERAGE(IF(Block={i},Y,""))-AVERAGE(IF(Block<>{i},Y,"")))*(Blocks-1)/Blocks)"),
     ArrayCell(13, 0, "",
               R"(=IF(S="","",S/(COUNTIF(Block,1)*COUNTIF(Block,"<>1")/(COUNTIF(Block,1)+COUNTIF(Block,"<>1")))^0.5*)"
@@ -232,216 +310,153 @@ constexpr ReportCell kBlockColumn[] = {
 };
 // Every p value, curvature and blocks included, on the residual error's degrees of freedom.
 constexpr ReportCell kCoefficientTest[] = {
-    Dorn_Func::NameArea(12, 0, 1, 1, "C"),
-    Dorn_Func::NameArea(13, 0, 1, 1, "E"),
+    NameArea(12, 0, 1, 1, "C"),
+    NameArea(13, 0, 1, 1, "E"),
     FormulaCell(15, 0, "V", R"(=IF(ISERROR({C}/{E}),"",{C}/{E}))"),
     FormulaCell(16, 0, "", R"(=IF(ISERROR(TDIST(ABS({~V}),{ResidualDF},2)),"",TDIST(ABS({~V}),{ResidualDF},2)))"),
 };
-
-void WriteEffectsAndCoefficients(const FactorialModel& m, const FactorialLayout& at, std::int32_t lang) {
-  const Range& ST = at.statistics;
-  const std::int32_t T = m.T(), P = m.P(), c = m.centre;
-  ReportNames names;
-  names.Cell("TermsP", ST.offset(2, 1));
-  names.Cell("ResidualDF", at.residualDF());
-  const ReportCell header[] = {
-      ArrayCell(8, 1, "", "=OFFSET(Matrix,-1,,1,{TermsP})", Dorn_Func::kCentre, 1, P),
-  };
-  Dorn_Func::WriteCells(kEffectsHead, ST, names, lang);
-  Dorn_Func::WriteCells(header, ST, names, lang);
-  Dorn_Func::WriteRepeated(kTermColumn, ST.offset(0, 2),
-                           {.count = T,
-                            .stepRows = 0,
-                            .stepCols = 1,
-                            .bind =
-                                [&](std::int32_t i, ReportNames& term) {
-                                  term.Cell("X", at.setting.offset(6, i + 3).resize(m.runs, 1));
-                                }},
-                           names, lang);
-  Dorn_Func::WriteCells(kConstant, ST.offset(0, 1), names, lang);
-  if (c) Dorn_Func::WriteCells(kCurvature, ST.offset(0, T + 2), names, lang);
-  Dorn_Func::WriteRepeated(kBlockColumn, ST.offset(0, T + 2 + c),
-                           {.count = m.blocks - 1, .stepRows = 0, .stepCols = 1}, names, lang);
-  Dorn_Func::WriteRepeated(kCoefficientTest, ST.offset(0, 1), {.count = P, .stepRows = 0, .stepCols = 1}, names,
-                           lang);
-  names.Cell("Alpha", at.setting.offset(2, 1));
-  MarkRed(ST.offset(16, 1).resize(1, P), sh::xlLess, names.Fill("={Alpha}"));
-  Dorn_Func::DrawTableGrid(ST.offset(8, 0).resize(10, P + 1), true, true);
-}
-
-// The fitted values: fixed-length forms over the coefficient row, whatever the block count;
-// with centre points their curvature, with blocks the blocks' effects.
-constexpr std::string_view kFit[2][2] = {
-    {"=MMULT({~TermMatrix},TRANSPOSE({~TermCoefs}))",
-     "=MMULT({~TermMatrix},TRANSPOSE({~TermCoefs}))+MMULT({~BlockCodes},TRANSPOSE({~BlockCoefs}))-(Block=Blocks)*"
-     "SUM({~BlockCoefs})"},
-    {"=MMULT({~TermMatrix},TRANSPOSE({~TermCoefs}))+IF(CtPt=1,{~Curvature},0)",
-     "=MMULT({~TermMatrix},TRANSPOSE({~TermCoefs}))+IF(CtPt=1,{~Curvature},0)+MMULT({~BlockCodes},TRANSPOSE("
-     "{~BlockCoefs}))-(Block=Blocks)*SUM({~BlockCoefs})"},
-};
-// The run diagnostics from the fitted values' column, one formula down the runs. Without
-// residual degrees of freedom S is undefined, and so is every statistic over it; a run of
-// leverage 1 (to 1E-12) is fitted exactly, its scaled residuals undefined; the deleted
-// residuals need two degrees of freedom, one left when the run is.
-constexpr ReportCell kRunDiagnostics[] = {
-    FormulaCell(0, 1, "", R"(=IF({DF}=0,"",SQRT({~Hi}*S^2)))"),
-    FormulaCell(0, 3, "", R"(=IF(OR({DF}=0,1-{~Hi}<1E-12),"",{~Res}/(S^2*(1-{~Hi}))^0.5))"),
-    FormulaCell(0, 4, "", R"(=IF(OR({DF}<2,1-{~Hi}<1E-12),"",{~Res}*((N-P-1)/(SUMSQ(Re)*(1-{~Hi})-{~Res}^2))^0.5))"),
-    FormulaCell(0, 6, "", R"(=IF(OR({DF}=0,1-{~Hi}<1E-12),"",{~Res}^2/(S^2*P)*({~Hi}/(1-{~Hi})^2)))"),
-    FormulaCell(0, 7, "", R"(=IF({~Del}="","",{~Del}*SQRT({~Hi}/(1-{~Hi}))))"),
-};
 constexpr ReportCell kS[] = {
     LabelCell(19, 0, {"S", "S"}),
-    FormulaCell(19, 1, "",
+    FormulaCell(19, 1, "SCell",
                 R"(=IF(ISERROR((SUMSQ({~Residuals})/{~DF})^0.5),"",(SUMSQ({~Residuals})/{~DF})^0.5))"),
 };
 
-void WriteFits(const FactorialModel& m, const FactorialLayout& at, std::int32_t lang) {
-  const Range& ST = at.statistics;
-  const std::int32_t N = m.runs, T = m.T(), P = m.P(), c = m.centre, B = m.blocks;
-  auto code = [&](std::int32_t col) { return at.setting.offset(6, col).resize(N, 1); };
-  const Range matrix = at.setting.offset(6, 2).resize(N, P);
-  ReportNames names;
-  names.Cell("TermMatrix", matrix.resize(N, T + 1));
-  names.Cell("TermCoefs", ST.offset(12, 1).resize(1, T + 1));
-  names.Cell("Curvature", ST.offset(12, T + 2));
-  names.Cell("BlockCodes", code(T + 3 + c).resize(N, std::max(B - 1, 1)));
-  names.Cell("BlockCoefs", ST.offset(12, T + 2 + c).resize(1, std::max(B - 1, 1)));
-  names.Cell("Matrix", matrix);
-  names.Cell("Heads", at.setting.offset(5, 2).resize(1, P));
-  names.Cell("YColumn", code(P + 2));
-  names.Cell("Fits", code(P + 3));
-  names.Cell("Residuals", code(P + 5));
-  names.Cell("DF", at.residualDF());
-  names.Cell("Res", code(P + 5).resize(1, 1));
-  names.Cell("Hi", code(P + 8).resize(1, 1));
-  names.Cell("Del", code(P + 7).resize(1, 1));
-  // Leverages: each run's row of the model matrix against the inverse of X'X, x(X'X)^-1x',
-  // all runs in one array formula, so the inverse is formed once per recalculation.
-  const ReportCell fits[] = {
-      ArrayCell(0, 0, "", kFit[c][B > 1 ? 1 : 0], Dorn_Func::kPlain, N),
-      ArrayCell(0, 2, "", "={YColumn}-{Fits}", Dorn_Func::kPlain, N),
-      ArrayCell(0, 5, "", "=MMULT(MMULT({Matrix},MINVERSE(MMULT(TRANSPOSE({Matrix}),{Matrix})))*{Matrix},TRANSPOSE(COLUMN({Heads})^0))",
-                Dorn_Func::kPlain, N),
-  };
-  Dorn_Func::WriteCells(fits, code(P + 3), names, lang);
-  Dorn_Func::WriteCells(kS, ST, names, lang);
-  Dorn_Func::WriteRepeated(kRunDiagnostics, code(P + 3), {.count = N, .filled = true}, names, lang);
-}
-
-// The design copy's run order, block rank and random numbers tied to the design's.
-void WriteDesignCopy(const Range& D, const Range& A, std::int32_t N, std::int32_t lang) {
-  D.copy(A);
-  ReportNames names;
-  const auto link = [&](std::string_view name, const Range& cells) {
-    if (&cells.worksheet() == &A.worksheet())
-      names.Cell(name, cells);
-    else
-      names.Data(name, cells);
-  };
-  link("Order", D.offset(13, 1).resize(N, 1));
-  link("Ranks", D.offset(13, 2).resize(N, 2));
-  link("Randoms", D.offset(13, 4).resize(N, 1));
-  const ReportCell links[] = {
-      ArrayCell(13, 1, "", "={~Order}", Dorn_Func::kPlain, N),
-      ArrayCell(13, 2, "", "={~Ranks}", Dorn_Func::kPlain, N, 2),
-      ArrayCell(13, 4, "", "={~Randoms}", Dorn_Func::kPlain, N),
-  };
-  Dorn_Func::WriteCells(links, A, names, lang);
-}
-
-// The Setting block (λ and the significance level, the user's to change) and the Coding
-// block: the model matrix, the transformed response and the heads of the fit columns.
-constexpr ReportCell kSetting[] = {
-    LabelCell(0, 0, {"设置", "Setting"}, kBold),
-    LabelCell(1, 0, "λ"),
-    Dorn_Func::InputCell(1, 1, "Lambda", Dorn_Func::kPlain,
-                         {sh::xlValidateDecimal, sh::xlBetween, "-5", "5"}),
-    LabelCell(2, 0, {"显著性水平", "Level of Significance"}),
-    Dorn_Func::InputCell(2, 1, "Alpha", Dorn_Func::kPlain, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
-    GridFrame(1, 0, 2, 2),
-    LabelCell(4, 0, {"代码化", "Coding"}, kBold),
-    LabelCell(5, 2, {"常量", "Constant"}),
+// The model summary under S, from the statistics title.
+constexpr ReportCell kModelSummary[] = {
+    LabelCell(20, 0, {"R平方", "R-Sq"}),
+    LabelCell(21, 0, {"调整的R平方", "R-Sq (Adj)"}),
+    LabelCell(22, 0, {"PRESS", "PRESS"}),
+    LabelCell(23, 0, {"预测的R平方", "R-Sq (Pre)"}),
+    LabelCell(24, 0, {"PSE", "PSE"}),
+    LabelCell(25, 0, {"排列图T值", "T-Value of Pareto"}),
+    LabelCell(26, 0, {"误差幅度", "Margin of Error"}),
+    FormulaCell(20, 1, "", "=IF(1-SUMSQ(Re)/DEVSQ(Y)<0,0,1-SUMSQ(Re)/DEVSQ(Y))", kPercent),
+    FormulaCell(21, 1, "", R"(=IF(ISERROR(S^2/(DEVSQ(Y)/(N-1))),"",IF(1-S^2/(DEVSQ(Y)/(N-1))<0,0,1-S^2/(DEVSQ(Y)/(N-1)))))",
+                kPercent),
+    // PRESS leaves each run out in turn: undefined while a run has leverage 1.
+    ArrayCell(22, 1, "Press", R"(=IF(MIN(1-Hi)<1E-12,"",SUMSQ(Re/(1-Hi))))"),
+    FormulaCell(23, 1, "", R"(=IF({~Press}>DEVSQ(Y),"",1-{~Press}/DEVSQ(Y)))", kPercent),
+    ArrayCell(24, 1, "PSE", R"(=1.5*MEDIAN(IF(ABS({~EffectRow})<2.5*(1.5*MEDIAN(ABS({~EffectRow}))),ABS({~EffectRow}),"")))"),
+    FormulaCell(25, 1, "TLimit", R"(=IF({~ResidualDF}=0,"",TINV(Level,N-P)))"),
+    // Lenth's margin of error takes T / 3 degrees of freedom: none for fewer than three terms.
+    FormulaCell(26, 1, "Margin", R"(=IF({~TermCount}<3,"",TINV(Level,{~TermCount}/3)*{~PSE}))"),
+    GridFrame(19, 0, 8, 2),
 };
+
+// The residual normality test under the residual plots, and the charts under it.
+constexpr ReportCell kNormality[] = {LabelCell(0, 0, {"残差正态性检验", "Residual Normality Test"}, kBold)};
+
+// The copy, the setting and coding under it, the statistics under them; the entries of each
+// stand with its table.
+constexpr PlanEntry kCopyAndSetting[] = {
+    BandArea("Report", "Copy", 0, 0, {"N", 13}, "C"),
+    Named(Arrays(BandTable("Report", kCopyLinks), "N"), kCopyNames),
+    Named(Arrays(Below(BandTable("Report", kSetting)), "N"), kCodingNames),
+    Within(BandArea("Report", "StandardOrder", 5, 0, {"N", 1}, 1)),
+    Within(BandArea("Report", "BlockOrder", 5, 1, {"N", 1}, 1)),
+    Within(BandArea("Report", "TermColumns", 5, 3, {"N", 1}, "T")),
+    Shifted(Within(Arrays(BandCopies("Report", kCentreColumn, {.count = "centre"}), "N")), {"T", 3}),
+    Shifted(Within(Arrays(BandCopies("Report", kBlockColumn, {.count = "blocks", .stepRows = 0, .stepCols = 1}), "N")),
+          {"TC", 3}),
+    Shifted(Within(Arrays(BandTable("Report", kResponse), "N")), {"P", 2}),
+    Shifted(Within(BandTable("Report", kFitHeads)), {"P", 3}),
+    Within(BandStyle("Report", 5, 0, 1, {"P", 11}, kCentre)),
+    Within(BandFrame("Report", 5, 0, {"N", 1}, {"P", 11})),
+};
+constexpr PlanEntry kFitEntries[2][2] = {
+    {Shifted(Within(Arrays(BandTable("Report", kFits[0][0]), "N")), {"P", 3}),
+     Shifted(Within(Arrays(BandTable("Report", kFits[0][1]), "N")), {"P", 3})},
+    {Shifted(Within(Arrays(BandTable("Report", kFits[1][0]), "N")), {"P", 3}),
+     Shifted(Within(Arrays(BandTable("Report", kFits[1][1]), "N")), {"P", 3})},
+};
+constexpr PlanEntry kStatisticsEntries[] = {
+    Shifted(Within(BandCopies("Report", kRunDiagnostics, {.count = "N", .filled = true}, 6)), {"P", 3}),
+    Named(Below(BandTable("Report", kStatistics)), kStatisticsNames),
+    Within(BandTable("Report", kEffectsHead)),
+    Within(Arrays(BandTable("Report", kEffectsHeader), 1, "P")),
+    Within(BandCopies("Report", kTermColumn, {.count = "T", .stepRows = 0, .stepCols = 1, .bind = "TermColumn"}, 0, 2)),
+    Within(BandTable("Report", kConstant, 0, 1)),
+    Shifted(Within(BandCopies("Report", kCurvature, {.count = "centre"})), {"T", 2}),
+    Shifted(Within(BandCopies("Report", kBlockEffect, {.count = "blocks", .stepRows = 0, .stepCols = 1})), {"TC", 2}),
+    Within(BandCopies("Report", kCoefficientTest, {.count = "P", .stepRows = 0, .stepCols = 1}, 0, 1)),
+    Within(BandArea("Report", "CoefficientMarks", 16, 1, 1, "P")),
+    Within(BandFrame("Report", 8, 0, 10, {"P", 1})),
+    Within(BandTable("Report", kS)),
+    Within(BandTable("Report", kModelSummary)),
+};
+constexpr PlanEntry kNormalityEntries[] = {
+    Within(BandTable("Report", kNormality, {"N", 4})),
+    Within(BandArea("Report", "ADTest", {"N", 5}, 0, 3, 2)),
+    Within(BandArea("Report", "Charts", {"N", 9}, 0, "chartRows", 1)),
+};
+
+// The report's entries for the model: its fit the one of its shape.
+std::vector<PlanEntry> FactorialEntries(const FactorialModel& m) {
+  std::vector<PlanEntry> entries(std::begin(kCopyAndSetting), std::end(kCopyAndSetting));
+  entries.push_back(kFitEntries[m.centre][m.blocks > 1 ? 1 : 0]);
+  entries.insert(entries.end(), std::begin(kStatisticsEntries), std::end(kStatisticsEntries));
+  const std::span<const PlanEntry> tables = FactorialTableEntries();
+  entries.insert(entries.end(), tables.begin(), tables.end());
+  entries.insert(entries.end(), std::begin(kNormalityEntries), std::end(kNormalityEntries));
+  return entries;
+}
+
+// The sheet-level names the formulas and charts read, defined with the block.
+void DefineFactorialNames(Report& r, const FactorialModel& m) {
+  ReportNames& names = r.Names();
+  r.DefineName("Level", names.Cells("Alpha"));
+  r.DefineName("Terms", names.Cells("TermCount"));
+  r.DefineName("Blocks", names.Cells("BlocksCell"));
+  r.DefineName("CtPts", names.Cells("CtPtCount"));
+  r.DefineName("CtPt", names.Cells("CtPtCopy"));
+  for (std::int32_t b = 1; b < m.blocks; ++b) r.DefineName("B_" + Num(b), names.Cells("BlockCodes").columns(b));
+  r.DefineName("Matrix", names.Cells("ModelMatrix"));
+  r.DefineName("Y", names.Cells("YColumn"));
+  r.DefineName("Block", names.Cells("BlockCode"));
+  r.DefineName("N", names.Cells("NCell"));
+  r.DefineName("P", names.Cells("TermsP"));
+  r.DefineName("S", names.Cells("SCell"));
+  r.DefineName("FitVal", names.Cells("Fits"));
+  r.DefineName("Re", names.Cells("Residuals"));
+  r.DefineName("StRe", names.Cells("StResiduals"));
+  r.DefineName("DelRe", names.Cells("DelResiduals"));
+  r.DefineName("Hi", names.Cells("Leverages"));
+  r.DefineName("ReAct", names.Cells("PlotResiduals"));
+}
+
+// The coded columns from the terms' heads: a main effect -1, 0 or 1 by the level of its
+// factor's copy, an interaction the product of its letters' columns.
 constexpr std::string_view kMainEffect = "=IF({~F}={~Lower},-1,IF({~F}={~Upper},1,0))";
-constexpr ReportCell kFitHeads[] = {
-    LabelCell(0, 0, {"拟合值", "Fitted Value"}),
-    LabelCell(0, 1, {"拟合值标准误", "St Error of Fitted Value"}),
-    LabelCell(0, 2, {"残差", "Residuals"}),
-    LabelCell(0, 3, {"标准化残差", "St. Residuals"}),
-    LabelCell(0, 4, {"删除的残差", "Del. Residuals"}),
-    LabelCell(0, 5, {"杠杆率", "Leverages"}),
-    LabelCell(0, 6, {"Cook距离", "Cook's distance"}),
-    LabelCell(0, 7, {"删除的拟合", "DFITS"}),
-};
-
-void WriteSettingAndCoding(const FactorialModel& m, const FactorialLayout& at, const AnalysisOptions& o,
-                           std::int32_t C, std::int32_t lang) {
-  const Range& A = at.anchor;
-  const Range& S0 = at.setting;
-  const std::int32_t N = m.runs, T = m.T(), P = m.P(), c = m.centre, B = m.blocks;
-  auto copyRuns = [&](std::int32_t col) { return A.offset(13, col).resize(N, 1); };
-  auto code = [&](std::int32_t col) { return S0.offset(6, col).resize(N, 1); };
-  ReportNames names;
-  Dorn_Func::WriteCells(kSetting, S0, names, lang);
-  S0.offset(1, 1).setValue(Value(o.lambda));
-  S0.offset(2, 1).setValue(Value(o.alpha));
-  S0.offset(5, 0).resize(N + 1, 1).setValue(A.offset(12, 0).resize(N + 1, 1).values());
-  S0.offset(5, 1).resize(N + 1, 1).setValue(A.offset(12, 6).resize(N + 1, 1).values());
-  code(2).setFormulaArray("=1");
-  // The coded columns: a main effect -1, 0 or 1 by the level of its factor's copy, an
-  // interaction the product of its letters' columns.
+void WriteTermColumns(Report& r, const FactorialModel& m, const Range& at) {
+  ReportNames& names = r.Names();
+  const Range factors = names.Cells("CopyFactors"), levels = names.Cells("CopyLevels");
   std::vector<std::string> mainColumn(26);
-  for (std::int32_t i = 1; i <= T; ++i) {
+  for (std::int32_t i = 1; i <= m.T(); ++i) {
     const std::string& term = m.terms[i - 1];
-    S0.offset(5, i + 2).setValue(Value(term));
+    at.cells(1, i).setValue(Value(term));
+    const Range coded = at.cells(2, i).resize(m.runs, 1);
     ReportNames column(&names);
+    column.Cell("Column", coded);
     if (term.size() == 1) {
       const std::int32_t j = term[0] - 'A' + 1;
-      column.Cell("F", copyRuns(7 + j));
-      column.Cell("Lower", A.offset(9, j));
-      column.Cell("Upper", A.offset(10, j));
-      const ReportCell cells[] = {ArrayCell(0, 0, "", kMainEffect, Dorn_Func::kPlain, N)};
-      Dorn_Func::WriteCells(cells, code(i + 2), column, lang);
-      column.Cell("Column", code(i + 2));
+      column.Cell("F", factors.columns(j));
+      column.Cell("Lower", levels.cells(1, j));
+      column.Cell("Upper", levels.cells(2, j));
+      const ReportCell cells[] = {ArrayCell(0, 0, "", kMainEffect, kPlain, m.runs)};
+      WriteCells(cells, coded, column, r.Language());
       mainColumn[term[0] - 'A'] = column.Fill("{~Column}");
     } else {
       std::string product;
       for (char ch : term) product += (product.empty() ? "=" : "*") + mainColumn[ch - 'A'];
-      code(i + 2).setFormulaArray(product);
+      Range(coded).setFormulaArray(product);
     }
   }
-  names.Cell("CtPtCopy", copyRuns(5));
-  names.Cell("BlockCode", code(1));
-  names.Cell("Lambda", S0.offset(1, 1));
-  names.Cell("Raw", copyRuns(C - 1));
-  if (c) {
-    const ReportCell centre[] = {LabelCell(5, 0, {"中心点", "Ct Pt"}),
-                                 ArrayCell(6, 0, "", "={~CtPtCopy}", Dorn_Func::kPlain, N)};
-    Dorn_Func::WriteCells(centre, S0.offset(0, T + 3), names, lang);
-  }
-  for (std::int32_t b = 1; b < B; ++b) {
-    S0.offset(5, T + 2 + c + b).setValue(Value(Dorn_Func::ByLang<std::string>(lang, "区组", "Block ") + std::to_string(b)));
-    const ReportCell indicator[] = {ArrayCell(6, 0, "", "=IF({~BlockCode}={i},1,0)", Dorn_Func::kPlain, N)};
-    ReportNames block(&names);
-    block.Text("i", std::to_string(b));
-    Dorn_Func::WriteCells(indicator, S0.offset(0, T + 2 + c + b), block, lang);
-  }
-  const ReportCell response[] = {
-      LabelCell(5, 0, "Y"),
-      ArrayCell(6, 0, "", "=IF({~Lambda}=0,LN({~Raw}),{~Raw}^{~Lambda})", Dorn_Func::kPlain, N),
-  };
-  Dorn_Func::WriteCells(response, S0.offset(0, P + 2), names, lang);
-  Dorn_Func::WriteCells(kFitHeads, S0.offset(5, P + 3), names, lang);
-  S0.offset(5, 0).resize(1, P + 11).setHorizontalAlignment(platform::xl::xlCenter);
-  Dorn_Func::DrawTableGrid(S0.offset(5, 0).resize(N + 1, P + 11), true, true);
 }
 
 }  // namespace Dorn_DOEFactorialAnalysis_cpp
 
 bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) {
   using namespace Dorn_DOEFactorialAnalysis_cpp;
-  const std::int32_t lang = o.output.language;
   const Range D = DesignRange.areas(1);
   // A new sheet stands right after the target's sheet.
   Dorn_Func::OutputOptions out = o.output;
@@ -451,80 +466,57 @@ bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) 
     const std::optional<FactorialModel> model = ReadModel(D, refusal);
     if (!model) return r.Refuse({refusal.zh, refusal.en});
     const FactorialModel& m = *model;
-    const std::int32_t N = m.runs, T = m.T(), B = m.blocks, c = m.centre, P = m.P(), R = N + 13,
-                       C = D.columns().count();
+    const std::int32_t N = m.runs, C = D.columns().count();
     Dorn_Func::DataRule responses = kFactorialResponses;
     responses.domain = ResponseDomain(o.lambda);
-    if (const auto breach = Dorn_Func::BreachOf(responses, D.offset(13, C - 1).resize(N, 1)))
+    if (const auto breach = Dorn_Func::BreachOf(responses, D.cells(14, C).resize(N, 1)))
       return r.Refuse({breach->zh, breach->en});
     if (!r.Data(D, Dorn_Func::Holds::Anything)) return false;
-    const Range A = r.Anchor();
-    const Range setting = A.offset(R + 1, 0), statistics = setting.offset(N + 7, 0);
-    const Range residual = statistics.offset(T + 46, 0);
-    const FactorialLayout at{A, setting, statistics, residual, residual.offset(N + 4, 0),
-                             Dorn_Func::GetHistClassCount(N)};
-    const Range& S0 = at.setting;
-    const Range& ST = at.statistics;
-    Range chartAnchor = at.normality.offset(5, 0);
-    const std::int64_t rows = std::max<std::int64_t>(
-        {500, chartAnchor.row() - A.row() + 26LL * FactorialChartCount(m, o) + 1,
-         at.residual.row() - A.row() + at.classes + 14LL});
-    const std::int64_t cols = std::max<std::int64_t>({40, P + 11LL, C});
-    if (!Dorn_Func::ReportFits(r, out, rows, cols)) return false;
-
-    auto copyRuns = [&](std::int32_t col) { return A.offset(13, col).resize(N, 1); };
-    auto code = [&](std::int32_t col) { return S0.offset(6, col).resize(N, 1); };
-    Range matrix = S0.offset(6, 2).resize(N, P);
-    const std::int32_t firstBlockCol = T + 2 + c;  // coding column of block 1's indicator
-    r.DefineName("Level", S0.offset(2, 1));
-    r.DefineName("Terms", A.offset(8, 7));
-    r.DefineName("Blocks", A.offset(5, 1));
-    r.DefineName("CtPts", A.offset(6, 1));
-    r.DefineName("CtPt", copyRuns(5));
-    for (std::int32_t b = 1; b < B; ++b) r.DefineName("B_" + Num(b), code(firstBlockCol + b));
-    r.DefineName("Matrix", matrix);
-    r.DefineName("Y", code(P + 2));
-    r.DefineName("Block", code(1));
-    r.DefineName("N", ST.offset(1, 1));
-    r.DefineName("P", ST.offset(2, 1));
-    r.DefineName("S", ST.offset(19, 1));
-    r.DefineName("FitVal", code(P + 3));
-    r.DefineName("Re", code(P + 5));
-    r.DefineName("StRe", code(P + 6));
-    r.DefineName("DelRe", code(P + 7));
-    r.DefineName("Hi", code(P + 8));
-    r.DefineName("ReAct", at.residual.offset(3, 1).resize(N, 1));
-    // The histogram's classes as far as its interval count reaches.
-    r.Names().Data("ClassCount", at.residual.offset(4, 7));
-    r.Names().Data("ClassCentres", at.residual.offset(9, 8));
-    r.Names().Data("ClassCounts", at.residual.offset(9, 9));
+    const std::int32_t classes = Dorn_Func::GetHistClassCount(N);
+    const std::vector<PlanEntry> entries = FactorialEntries(m);
+    static constexpr ReportBand kBands[] = {{"Report"}};
+    ReportLayout lay(r, {kBands, entries, 500, 40},
+                     {{"N", N}, {"T", m.T()}, {"P", m.P()}, {"C", C}, {"k", m.factors}, {"TC", m.T() + m.centre},
+                      {"centre", m.centre}, {"blocks", m.blocks - 1}, {"blockCodes", std::max(m.blocks - 1, 1)},
+                      {"classes", classes}, {"chartRows", 26LL * FactorialChartCount(m, o) + 1}});
+    if (!Dorn_Func::ReportFits(r, out, lay.Rows(), lay.Cols())) return false;
+    ReportNames& names = r.Names();
+    // The design's run order, block rank and random numbers, which the copy keeps.
+    const auto link = [&](std::string_view name, const Range& cells) {
+      if (&cells.worksheet() == &r.Sheet())
+        names.Cell(name, cells);
+      else
+        names.Data(name, cells);
+    };
+    link("Order", D.cells(14, 2).resize(N, 1));
+    link("Ranks", D.cells(14, 3).resize(N, 2));
+    link("Randoms", D.cells(14, 5).resize(N, 1));
+    DefineFactorialNames(r, m);
+    NameFactorialTables(r, m, o.residualType, classes);
     r.DefineName("GrpCenter", "=OFFSET({ClassCentres},,,{ClassCount},1)");
     r.DefineName("Frequency", "=OFFSET({ClassCounts},,,{ClassCount},1)");
-    if (!r.Begin(static_cast<std::int32_t>(rows), static_cast<std::int32_t>(cols))) return false;
+    if (!lay.Begin()) return false;
 
-    WriteDesignCopy(D, A, N, lang);
-    WriteSettingAndCoding(m, at, o, C, lang);
-
-    WriteStatisticsBlock(ST, lang);
-
-    WriteEffectsAndCoefficients(m, at, lang);
-
-    WriteFits(m, at, lang);
-    WriteModelSummary(at, T, lang);
-
-    WriteFactorialAnova(r, m, at);
-    WriteEffectPlotTables(r, m, at);
-    WriteResidualPlotTables(r, m, at, o.residualType);
-
-    static constexpr Dorn_Func::ReportCell kNormality[] = {
-        Dorn_Func::LabelCell(0, 0, {"残差正态性检验", "Residual Normality Test"}, Dorn_Func::kBold)};
-    Dorn_Func::ReportNames none;
-    Dorn_Func::WriteCells(kNormality, at.normality, none, lang);
-    Dorn_Func::WriteADTest(at.residual.offset(3, 1).resize(N, 1), at.normality.offset(1, 0),
-                           AbsRef(S0.offset(2, 1)), "RA", lang);
+    lay.Write({{"Copy", [&](const Range& at) { D.copy(at); }},
+               {"StandardOrder", [&](const Range& at) { Range(at).setValue(names.Cells("CopyRanks").values()); }},
+               {"BlockOrder", [&](const Range& at) { Range(at).setValue(names.Cells("CopyBlocks").values()); }},
+               {"TermColumns", [&](const Range& at) { WriteTermColumns(r, m, at); }},
+               {.name = "TermColumn",
+                .bind = [&](std::int32_t i, ReportNames& term) { term.Cell("X", names.Cells("TermMatrix").columns(i + 2)); }},
+               {"CoefficientMarks", [&](const Range& at) { MarkRed(at, sh::xlLess, names.Fill("={Alpha}")); }},
+               {.name = "Order",
+                .bind = [](std::int32_t i, ReportNames& row) { row.Text("Order", (i == 3 ? ">=" : "=") + std::to_string(i + 1)); }},
+               {"ParetoMarks", [&](const Range& at) { MarkRed(at, sh::xlGreaterEqual, names.Fill("={RedLine}")); }},
+               {"FlagMarks", [&](const Range& at) { MarkRed(at, sh::xlEqual, R"(="Y")"); }},
+               {"ADTest", [&](const Range& at) {
+                  Dorn_Func::WriteADTest(names.Cells("PlotResiduals"), at, AbsRef(names.Cells("Alpha")), "RA", r.Language());
+                }}});
+    r.Fill("Lambda", o.lambda);
+    r.Fill("Alpha", o.alpha);
+    r.Fill("Intervals", classes);
     r.CalculateNow();
     r.ClearCharts();
-    DrawFactorialCharts(r, chartAnchor, m, at, D, o);
+    DrawFactorialCharts(r, m, D, o);
     r.Finish();
     return true;
   });

@@ -23,7 +23,7 @@ using Dorn_Func::SeriesSpec;
 
 constexpr SeriesSpec kParetoSeries[] = {
     {"={ParetoHead}", "={ParetoValues}", "={ParetoTerms}"},
-    {"={RedLabel}", "={RedLine}", "={ParetoTerms}"},
+    {"={RedLabel}", "={RedLines}", "={ParetoTerms}"},
 };
 // Columns, with the red line a line series over the white cells beside the table: it stands at
 // its value on the bars' axis across all bars, in every renderer.
@@ -59,14 +59,14 @@ constexpr ChartSpec kResiNorm{.name = "TavoxStat_ResiNorm",
                               .title = "={ResiNormTitle}",
                               .legend = ch::xlLegendPositionTop};
 
-constexpr SeriesSpec kFitSeries[] = {{"={ResidualHead}", "={Residuals}", "={Fitted}"}};
+constexpr SeriesSpec kFitSeries[] = {{"={ResidualHead}", "={PlotResiduals}", "={Fitted}"}};
 constexpr ChartSpec kFit{.name = "TavoxStat_ResiFitVal",
                          .type = ch::xlXYScatter,
                          .series = kFitSeries,
                          .title = {"与拟合值", "Vs Fitted Value"},
                          .legend = ch::xlLegendPositionTop};
 
-constexpr SeriesSpec kRankSeries[] = {{"={ByRunHead}", "={ByRun}", ""}};
+constexpr SeriesSpec kRankSeries[] = {{"={ByRunHead}", "={ByRunValues}", ""}};
 constexpr ChartSpec kRank{.name = "TavoxStat_ResiRank",
                           .type = ch::xlXYScatterLines,
                           .series = kRankSeries,
@@ -92,48 +92,22 @@ std::int32_t FactorialChartCount(const FactorialModel& m, const AnalysisOptions&
          int(o.residualFitted) + int(o.residualRank) + (o.residualVariables ? m.mains : 0);
 }
 
-std::int32_t DrawFactorialCharts(Dorn_Func::Report& r, const Range& chartAnchor, const FactorialModel& m,
-                                 const FactorialLayout& at, const Range& design, const AnalysisOptions& o) {
+void DrawFactorialCharts(Dorn_Func::Report& r, const FactorialModel& m, const Range& design, const AnalysisOptions& o) {
   using namespace Dorn_DOEFactorialCharts_cpp;
-  const std::int32_t T = m.T(), N = m.runs;
-  const Range& ST = at.statistics;
-  Range R = at.residual.offset(1, 0);  // the residual block handed to the charts
-  Dorn_Func::ReportNames& n = r.Names();
-  n.Cell("ParetoTitle", ST.offset(42, 0));
-  n.Cell("ParetoHead", ST.offset(43, 1));
-  n.Cell("ParetoValues", ST.offset(44, 1).resize(T, 1));
-  n.Cell("ParetoTerms", ST.offset(44, 0).resize(T, 1));
-  n.Cell("RedLabel", ST.offset(44 + T, 0));
-  n.Cell("RedLine", ST.offset(44, 2).resize(T, 1));
-  n.Cell("NormTitle", ST.offset(42, 3));
-  n.Cell("EffectHead", ST.offset(43, 4));
-  n.Cell("ZHead", ST.offset(43, 6));
-  n.Cell("Percents", ST.offset(44, 3).resize(T, 1));
-  n.Cell("Effects", ST.offset(44, 4).resize(T, 1));
-  n.Cell("Scaled", ST.offset(44, 5).resize(T, 1));
-  n.Cell("ZValues", ST.offset(44, 6).resize(T, 1));
-  n.Cell("ResiNormTitle", R.offset(0, 3));
-  n.Cell("ResidualHead", R.offset(1, 1));
-  n.Cell("ByRunHead", R.offset(1, 2));
-  n.Cell("Residuals", R.offset(2, 1).resize(N, 1));
-  n.Cell("ByRun", R.offset(2, 2).resize(N, 1));
-  n.Cell("Fitted", R.offset(2, 3).resize(N, 1));
-  n.Cell("Sorted", R.offset(2, 4).resize(N, 1));
-  n.Cell("ZScores", R.offset(2, 5).resize(N, 1));
-
+  const Dorn_Func::ReportNames& n = r.Names();
+  const auto text = [&](std::string_view name) { return n.Cells(name).text(); };
+  const Range chartAnchor = n.Cells("Charts").resize(1, 1);
   const double rowHeight = chartAnchor.height();
   const double H = std::nearbyint(25 * rowHeight);
   double top = std::nearbyint(chartAnchor.top());
-  std::int32_t rows = 0;
   auto place = [&]() {
     const Dorn_Func::ChartPlace p{chartAnchor.left(), top, 450, H};
     top = std::nearbyint(rowHeight + H + top);
-    rows += 26;
     return p;
   };
   if (o.effectPareto) {
     ch::Chart& c = r.Draw(kPareto, place());
-    AxisTitles(c, ST.offset(43, 0).text(), ST.offset(43, 1).text());
+    AxisTitles(c, text("ParetoTermsHead"), text("ParetoHead"));
     ch::Series& bars = c.SeriesCollection(1);
     bars.ApplyDataLabels();
     c.ChartGroups(1).GapWidth(0);
@@ -144,15 +118,16 @@ std::int32_t DrawFactorialCharts(Dorn_Func::Report& r, const Range& chartAnchor,
   }
   if (o.effectNormal) {
     ch::Chart& c = r.Draw(kEffectNorm, place());
-    AxisTitles(c, ST.offset(43, 4).text(), ST.offset(43, 3).text());
+    AxisTitles(c, text("EffectHead"), text("PercentHead"));
     c.Axes(ch::xlCategory).CrossesAt(-4);
     ch::Axis& value = c.Axes(ch::xlValue);
     value.MinimumScale(0);
     value.MaximumScale(1);
     value.MajorUnit(0.1);
     ch::Series& points = c.SeriesCollection(1);
-    for (std::int32_t i = 1; i <= T; ++i)
-      if (ST.offset(43 + i, 7).text() == "Y") {
+    const Range flags = n.Cells("Flags");
+    for (std::int32_t i = 1; i <= m.T(); ++i)
+      if (flags.cells(i, 1).text() == "Y") {
         ch::Point& p = points.Points(i);
         p.MarkerBackgroundColorIndex(ch::xlColorIndexNone);
         p.MarkerForegroundColorIndex(3);
@@ -165,27 +140,27 @@ std::int32_t DrawFactorialCharts(Dorn_Func::Report& r, const Range& chartAnchor,
     c.ChartGroups(1).GapWidth(0);
     c.SeriesCollection(1).ApplyDataLabels();
   }
+  const std::string heading = text("ResidualHead");
   if (o.residualNormal) {
     ch::Chart& c = r.Draw(kResiNorm, place());
-    AxisTitles(c, R.offset(1, 1).text(), R.offset(1, 5).text());
+    AxisTitles(c, heading, text("ResidualZHead"));
     c.Axes(ch::xlCategory).CrossesAt(-4);
     c.SeriesCollection(1).Trendlines().Add(
         ch::TrendlineOptions().Type(ch::xlLinear).Forward(0).Backward(0).DisplayEquation(false).DisplayRSquared(false));
   }
-  if (o.residualFitted) AxisTitles(r.Draw(kFit, place()), R.offset(1, 3).text(), R.offset(1, 1).text());
-  if (o.residualRank) AxisTitles(r.Draw(kRank, place()), "", R.offset(1, 1).text());
+  if (o.residualFitted) AxisTitles(r.Draw(kFit, place()), text("FittedHead"), heading);
+  if (o.residualRank) AxisTitles(r.Draw(kRank, place()), "", heading);
   if (o.residualVariables) {
     // One chart per main effect of the model, against its own factor's column.
-    const std::string heading = R.offset(1, 1).text();
     for (const std::string& term : m.terms) {
       if (term.size() != 1) continue;
       const std::int32_t j = term[0] - 'A' + 1;
       const std::string name = "TavoxStat_ResiVari" + term;
       const std::string title = heading + " Vs " + term;
-      Dorn_Func::ReportNames factor;
-      factor.Data("Factor", design.offset(13, 7 + j).resize(N, 1));
+      Dorn_Func::ReportNames factor(&n);
+      factor.Data("Factor", design.cells(14, 8 + j).resize(m.runs, 1));
       Dorn_Func::SeriesList series;
-      series.Add({"={ResidualHead}", "={ResidualHead}"}, "={Residuals}", factor.Fill("={Factor}"));
+      series.Add({"={ResidualHead}", "={ResidualHead}"}, "={PlotResiduals}", factor.Fill("={Factor}"));
       const ChartSpec spec{.name = name,
                            .type = ch::xlXYScatter,
                            .title = {title, title},
@@ -194,7 +169,6 @@ std::int32_t DrawFactorialCharts(Dorn_Func::Report& r, const Range& chartAnchor,
       AxisTitles(r.Draw(spec, place(), series.Specs()), "", heading);
     }
   }
-  return rows;
 }
 
 }  // namespace Dorn_DOE

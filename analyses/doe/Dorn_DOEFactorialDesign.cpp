@@ -20,6 +20,7 @@
 #include "analyses/doe/doe_notice.h"
 #include "core/Dorn_Func.h"
 #include "core/report_layout.h"
+#include "core/report_plan.h"
 #include "platform/common/xl_constants.h"
 #include "platform/sheet/worksheet.h"
 
@@ -28,9 +29,7 @@ namespace Dorn_DOE {
 namespace Dorn_DOEFactorialDesign_cpp {
 
 using platform::formula::Value;
-using Dorn_Func::Bilingual;
-
-constexpr std::int32_t kBlueFont = 16711680;
+using namespace Dorn_Func;
 
 // One run row of the table as laid out before it is written.
 struct RunRow {
@@ -40,13 +39,6 @@ struct RunRow {
   std::int32_t centreIndex = 0;  // q of a centre row within its block, from 1
   std::string letters;           // one per factor, "A" the upper level
 };
-
-// A template filled from the cells given their names.
-std::string Filled(std::string_view tmpl, std::initializer_list<std::pair<std::string_view, Range>> cells) {
-  Dorn_Func::ReportNames names;
-  for (const auto& [name, range] : cells) names.Cell(name, range);
-  return names.Fill(tmpl);
-}
 
 // A random number of [0, 1) for each of `count` items, no two alike, so that their ranks
 // are a permutation.
@@ -66,26 +58,36 @@ std::string NumberText(double v) {
   return buf;
 }
 
-using Dorn_Func::LabelCell;
-
-// The sheet's labels, each written where the sheet's blocks are laid down in turn (a level
-// table of six or more factors reaches under the alias block, whose labels then stand).
-constexpr Dorn_Func::ReportCell kBasicLabels[] = {
-    LabelCell(1, 3, {"基设计", "Basic Design"}),
+// The sheet's blocks in the band "Sheet": the parameter block (the builder's own level cells
+// -1 and 1, or the user's description kept), the basic design, the table of design and the
+// alias block; a level table of six or more factors reaches under the alias block, whose
+// labels then stand.
+constexpr ReportCell kLevels[] = {NumberCell(9, 1, -1), NumberCell(10, 1, 1)};
+constexpr ReportCell kBasic[] = {
+    LabelCell(1, 3, {"基设计", "Basic Design"}, kBlueFont),
     LabelCell(2, 3, {"因子数", "Factorials"}),
     LabelCell(3, 3, {"运行数", "Runs"}),
     LabelCell(4, 3, {"仿行数", "Replicates"}),
     LabelCell(5, 3, {"区组数", "Blocks"}),
     LabelCell(6, 3, {"中心点数", "Center Points"}),
+    ValueCell(2, 4, "BasicFactorials"),
+    ValueCell(3, 4, "BasicRuns"),
+    ValueCell(4, 4, "BasicReplicates"),
+    ValueCell(5, 4, "BasicBlocks"),
+    ValueCell(6, 4, "BasicCenterPoints"),
+    GridFrame(2, 3, 5, 2),
 };
-constexpr Dorn_Func::ReportCell kTableHead[] = {
+constexpr ReportCell kTableHead[] = {
     LabelCell(12, 0, {"标准序", "Standard Rank"}), LabelCell(12, 1, {"运行序", "Run Rank"}),
     LabelCell(12, 2, {"区组序", "Block Rank"}),    LabelCell(12, 3, {"随机数", "Randomize"}),
     LabelCell(12, 4, {"随机数", "Randomize"}),     LabelCell(12, 5, {"中心点", "Center Point"}),
     LabelCell(12, 6, {"区组", "Block"}),           LabelCell(12, 7, {"运行", "Run"}),
+    NameArea(12, 2, 1, 1, "BlockRankHead"),
 };
-constexpr Dorn_Func::ReportCell kTableTitle[] = {LabelCell(11, 0, {"设计表", "Table of Design"})};
-constexpr Dorn_Func::ReportCell kAliasLabels[] = {
+constexpr ReportCell kResponseHead[] = {LabelCell(12, 8, "Y")};
+constexpr ReportCell kResponseCells[] = {InputCell(13, 8, {})};
+constexpr ReportCell kTableTitle[] = {LabelCell(11, 0, {"设计表", "Table of Design"}, kBlueFont)};
+constexpr ReportCell kAlias[] = {
     LabelCell(1, 6, {"设计类型", "Design"}),
     LabelCell(2, 6, {"分辨率", "Resolution"}),
     LabelCell(3, 6, {"混杂", "Confounded"}),
@@ -94,12 +96,36 @@ constexpr Dorn_Func::ReportCell kAliasLabels[] = {
     LabelCell(6, 6, {"可用项", "Usable Terms"}),
     LabelCell(7, 6, {"所选项", "Selected Terms"}),
     LabelCell(8, 6, {"项个数", "Terms"}),
+    ValueCell(1, 7, "Fraction"),
+    ValueCell(2, 7, "Resolution"),
+    ValueCell(3, 7, "Confounded"),
+    ValueCell(4, 7, "DesignGenerator"),
+    ValueCell(5, 7, "BlockGenerator"),
+    ValueCell(6, 7, "UsableTerms"),
+    ValueCell(7, 7, "SelectedTerms"),
+    ValueCell(8, 7, "TermCount"),
+    GridFrame(1, 6, 8, 2),
 };
-
-void PutLabels(std::span<const Dorn_Func::ReportCell> labels, const Range& anchor, std::int32_t language) {
-  Dorn_Func::ReportNames none;
-  Dorn_Func::WriteCells(labels, anchor, none, language);
-}
+constexpr PlanEntry kBuilderLevels[] = {BandCopies("Sheet", kLevels, {.count = "k", .stepRows = 0, .stepCols = 1})};
+constexpr PlanEntry kDesignSheet[] = {
+    BandTable("Sheet", kBasic),
+    BandTable("Sheet", kTableHead),
+    BandArea("Sheet", "LetterHeads", 12, 8, 1, "k"),
+    Shifted(BandTable("Sheet", kResponseHead), "k"),
+    BandArea("Sheet", "RunRows", 13, 0, "N", {"k", 8}),
+    BandStyle("Sheet", 12, 0, 1, {"k", 9}, kCentre),
+    BandFrame("Sheet", 12, 0, {"N", 1}, {"k", 9}),
+    Shifted(BandCopies("Sheet", kResponseCells, {.count = 1, .down = "N"}), "k"),
+    BandTable("Sheet", kTableTitle),
+    BandTable("Sheet", kAlias),
+    // The extent the sheet takes whole, or around the user's description: the table, the
+    // basic design and the alias cells beside it.
+    BandArea("Sheet", "DesignRange", 0, 0, {"N", 13}, {"k", 9}),
+    BandArea("Sheet", "TableArea", 11, 0, {"N", 2}, {"k", 9}),
+    BandArea("Sheet", "BasicArea", 1, 3, 6, 2),
+    BandArea("Sheet", "AliasArea", 1, 6, "aliasRows", 2),
+};
+constexpr ReportBand kSheet[] = {{"Sheet"}};
 
 std::string JoinedTerms(const std::vector<std::string>& terms) {
   std::string out;
@@ -144,7 +170,7 @@ std::optional<std::int32_t> WholeCell(const Range& cell) {
 std::int64_t StatedRuns(const Range& corner, const DesignChoiceCounts& d) {
   std::int32_t textFactors = 0;
   for (std::int32_t j = 1; j <= d.factors; ++j) {
-    const platform::formula::Value lower = Range(corner).resize(1, 1).offset(9, j).value();
+    const platform::formula::Value lower = Range(corner).cells(10, j + 1).value();
     if (!lower.isNumber() && !lower.isEmpty()) ++textFactors;
   }
   return std::int64_t{d.runs} * d.replicates + std::int64_t{d.blocks} * (std::int64_t{d.centerPoints} << textFactors);
@@ -189,94 +215,116 @@ std::vector<RunRow> LaidOutRuns(const std::vector<std::string>& design, const De
   return rows;
 }
 
-// The run rows of the table of design under its header `head`: run order, block and the
-// factors' levels as formulas over the level cells.
-void WriteRunRows(const Range& head, const Range& levels, const std::vector<RunRow>& rows, const DesignChoiceCounts& d,
-                  bool hasTextFactors, const std::vector<bool>& numeric) {
+// A level cell of the level block `levels` as a formula of the table's sheet names it.
+std::string LevelFormula(Report& r, const Range& levels, std::string_view tmpl, const Range& cells) {
+  ReportNames level(&r.Names());
+  if (&cells.worksheet() == &r.Sheet())
+    level.Cell("Level", cells);
+  else
+    level.Data("Level", cells);
+  return level.Fill(tmpl);
+}
+
+// The run rows of the table of design, `at` its runs x (k + 8) cells under the header: run
+// order, block and the factors' levels as formulas over the level cells.
+void WriteRunRows(Report& r, const Range& at, const Range& levels, const std::vector<RunRow>& rows,
+                  const DesignChoiceCounts& d, bool hasTextFactors, const std::vector<bool>& numeric) {
   const std::int32_t k = d.factors, B = d.blocks, C = d.centerPoints, N = static_cast<std::int32_t>(rows.size());
   std::random_device seed;
   std::mt19937_64 gen(seed());
   const std::vector<double> blockRandom = DistinctRandoms(B, gen), runRandom = DistinctRandoms(N, gen);
-  Dorn_Func::ReportNames table;
-  table.Cell("BlockRandoms", head.offset(1, 3).resize(B, 1));
-  table.Cell("RunRandoms", head.offset(1, 4).resize(N, 1));
-  table.Cell("BlockRankHead", head.offset(0, 2));
+  ReportNames table(&r.Names());
+  table.Cell("BlockRandoms", at.cells(1, 4).resize(B, 1));
+  table.Cell("RunRandoms", at.cells(1, 5).resize(N, 1));
   // Text factors among the first j, for the centre rows' level pattern.
   std::vector<std::int32_t> textBefore(k + 1, 0);
   for (std::int32_t j = 1; j <= k; ++j) {
-    const Value lower = levels.offset(9, j).value();
+    const Value lower = levels.cells(10, j + 1).value();
     textBefore[j] = textBefore[j - 1] + (hasTextFactors && !lower.isNumber() && !lower.isEmpty() ? 1 : 0);
   }
-  // A level cell as a formula of the table's sheet names it.
   std::vector<std::string> lowerRef(k + 1), upperRef(k + 1), centreRef(k + 1);
   for (std::int32_t j = 1; j <= k; ++j) {
-    Dorn_Func::ReportNames level;
-    const auto bind = [&](std::string_view name, const Range& cells) {
-      if (&cells.worksheet() == &head.worksheet())
-        level.Cell(name, cells);
-      else
-        level.Data(name, cells);
-    };
-    bind("Lower", levels.offset(9, j));
-    bind("Upper", levels.offset(10, j));
-    bind("Levels", levels.offset(9, j).resize(2, 1));
-    lowerRef[j] = level.Fill("={~Lower}");
-    upperRef[j] = level.Fill("={~Upper}");
-    centreRef[j] = level.Fill("=Average({~Levels})");
+    lowerRef[j] = LevelFormula(r, levels, "={~Level}", levels.cells(10, j + 1));
+    upperRef[j] = LevelFormula(r, levels, "={~Level}", levels.cells(11, j + 1));
+    centreRef[j] = LevelFormula(r, levels, "=Average({~Level})", levels.cells(10, j + 1).resize(2, 1));
   }
   for (std::int32_t i = 1; i <= N; ++i) {
     const RunRow& row = rows[i - 1];
-    Range line = head.offset(i, 0);
-    line.setValue(Value(double(i)));
+    const auto cell = [&](std::int32_t col) { return at.cells(i, col + 1); };
+    cell(0).setValue(Value(double(i)));
     // The run order: the run's random number within its block's rank, ranked.
-    Dorn_Func::ReportNames run(&table);
-    run.Cell("BlockRandom", line.offset(0, 3));
-    run.Cell("RunRandom", line.offset(0, 4));
-    run.Cell("Block", line.offset(0, 6));
+    ReportNames run(&table);
+    run.Cell("BlockRandom", cell(3));
+    run.Cell("RunRandom", cell(4));
+    run.Cell("Block", cell(6));
     run.Text("Random", NumberText(runRandom[i - 1]));
     if (i <= B) {
-      line.offset(0, 3).setValue(Value(blockRandom[i - 1]));
-      line.offset(0, 2).setFormula(run.Fill("=Rank({~BlockRandom},{~BlockRandoms},1)"));
+      cell(3).setValue(Value(blockRandom[i - 1]));
+      cell(2).setFormula(run.Fill("=Rank({~BlockRandom},{~BlockRandoms},1)"));
     }
-    line.offset(0, 4).setFormula(run.Fill("={Random}+Offset({~BlockRankHead},{~Block},,,)"));
-    line.offset(0, 1).setFormula(run.Fill("=Rank({~RunRandom},{~RunRandoms},1)"));
-    line.offset(0, 5).setValue(Value(row.centre ? 1.0 : 0.0));
-    line.offset(0, 6).setValue(Value(double(row.block)));
-    line.offset(0, 7).setValue(Value(double(row.run)));
+    cell(4).setFormula(run.Fill("={Random}+Offset({~BlockRankHead},{~Block},,,)"));
+    cell(1).setFormula(run.Fill("=Rank({~RunRandom},{~RunRandoms},1)"));
+    cell(5).setValue(Value(row.centre ? 1.0 : 0.0));
+    cell(6).setValue(Value(double(row.block)));
+    cell(7).setValue(Value(double(row.run)));
     for (std::int32_t j = 1; j <= k; ++j) {
-      Range cell = line.offset(0, 7 + j);
       if (!row.centre) {
         const bool upper = j - 1 < std::int32_t(row.letters.size()) && row.letters[j - 1] == 'A';
-        cell.setFormula(upper ? upperRef[j] : lowerRef[j]);
+        cell(7 + j).setFormula(upper ? upperRef[j] : lowerRef[j]);
       } else if (!hasTextFactors || numeric[j]) {
-        cell.setFormula(centreRef[j]);
+        cell(7 + j).setFormula(centreRef[j]);
       } else {
         const std::int32_t m = (1 << textBefore[j]) * C;
         const std::int32_t pos = row.centreIndex % m == 0 ? m : row.centreIndex % m;
-        cell.setFormula(pos <= m / 2 ? lowerRef[j] : upperRef[j]);
+        cell(7 + j).setFormula(pos <= m / 2 ? lowerRef[j] : upperRef[j]);
       }
     }
   }
+  Range(at).columns(4).resize(N, 2).setNumberFormat("0");
 }
 
-// The alias block beside the basic design: the design's type, resolution, generators and terms.
-void WriteAliasBlock(const Range& anchor, const CatalogueDesign& entry, const std::string& terms, std::int32_t language) {
+// The factors' letters over the table's level columns, each the level block's letter but the
+// sixth and seventh, which give way to the alias block's last row when k >= 6.
+void WriteLetterHeads(Report& r, const Range& at, const Range& levels) {
+  for (std::int32_t j = 1; j <= at.columns().count(); ++j) {
+    if (j == 6 || j == 7)
+      at.cells(1, j).setValue(Value(FactorLetter(j)));
+    else
+      at.cells(1, j).setFormula(LevelFormula(r, levels, "={~Level}", levels.cells(9, j + 1)));
+  }
+}
+
+// The alias block's values beside its labels: the design's type, resolution, generators and
+// terms, each written as a text where the catalogue has one.
+void FillAliasBlock(Report& r, const CatalogueDesign& entry, const std::string& terms) {
   const AliasRow& alias = entry.alias;
-  const std::string& fraction = entry.fraction;
-  // Alias block.
-  const std::vector<std::string> usable = CommaTerms(alias.terms), selected = SplitTerms(terms);
-  PutLabels(kAliasLabels, anchor, language);
-  const std::string values[] = {fraction,
-                                ResolutionText(alias.resolution, language),
-                                NoticeText(alias.notice, language),
-                                alias.designGenerator,
-                                alias.blockGenerator,
-                                JoinedTerms(usable),
-                                terms};
-  for (std::int32_t i = 0; i < 7; ++i)
-    if (!values[i].empty()) anchor.offset(1 + i, 7).setValue(Value(values[i]));
-  anchor.offset(8, 7).setValue(Value(double(selected.size())));
-  Dorn_Func::DrawTableGrid(anchor.offset(1, 6).resize(8, 2), true, true);
+  const std::int32_t lang = r.Language();
+  const std::pair<std::string_view, std::string> values[] = {
+      {"Fraction", entry.fraction},
+      {"Resolution", ResolutionText(alias.resolution, lang)},
+      {"Confounded", NoticeText(alias.notice, lang)},
+      {"DesignGenerator", alias.designGenerator},
+      {"BlockGenerator", alias.blockGenerator},
+      {"UsableTerms", JoinedTerms(CommaTerms(alias.terms))},
+      {"SelectedTerms", terms},
+  };
+  for (const auto& [name, text] : values)
+    if (!text.empty()) r.Names().Cells(name).setValue(Value(text));
+  r.Fill("TermCount", static_cast<double>(SplitTerms(terms).size()));
+}
+
+// The user's description block with text factors, kept: its frame given back to the grids of
+// its parameters and levels, and the parameters of the design built, which the analysis reads
+// its run count from, whatever the block was written for.
+void RestateDescription(const Range& levels, const DesignChoiceCounts& d) {
+  const Range block = levels.resize(11, d.factors + 1);
+  for (std::int32_t edge : {platform::sheet::xlEdgeLeft, platform::sheet::xlEdgeTop, platform::sheet::xlEdgeBottom,
+                            platform::sheet::xlEdgeRight})
+    block.borders(edge).setLineStyle(platform::xl::xlLineStyleNone);
+  const std::int32_t stated[] = {d.factors, d.runs, d.replicates, d.blocks, d.centerPoints};
+  for (std::int32_t i = 0; i < 5; ++i) levels.cells(3 + i, 2).setValue(Value(double(stated[i])));
+  DrawTableGrid(levels.cells(3, 1).resize(5, 2), true, true);
+  DrawTableGrid(levels.cells(9, 1).resize(3, d.factors + 1), true, true);
 }
 
 // The design sheet from the catalogue entry `lookup` gives; `notice`: the fill notice at the end.
@@ -284,100 +332,61 @@ std::string BuildDesignSheet(const Range& Target, const std::optional<Range>& Fa
                              const DesignChoiceCounts& d, bool hasTextFactors, const std::string& terms,
                              std::int32_t language, const std::function<CatalogueDesign()>& lookup, bool notice) {
   const std::int32_t k = d.factors, n = d.runs, B = d.blocks, C = d.centerPoints, R = d.replicates;
-  const std::int32_t G = CommonDivisor(B, R), b = B / G, h = R / G;
-  Dorn_Func::OutputOptions out;
+  OutputOptions out;
   out.target = Target.resize(1, 1);
   out.language = language;
   std::string address;
-  Dorn_Func::RunReport(out, [&](Dorn_Func::Report& r) {
-    const Range anchor = r.Anchor();
+  RunReport(out, [&](Report& r) {
     // The level cells: the description block's with text factors, the builder's own otherwise.
-    const Range levels = hasTextFactors && FactorDescription ? FactorDescription->resize(1, 1) : anchor;
+    const Range levels = hasTextFactors && FactorDescription ? FactorDescription->resize(1, 1) : r.Anchor();
     std::int32_t T = 0;
     std::vector<bool> numeric(k + 1, true);
     if (hasTextFactors) {
       for (std::int32_t j = 1; j <= k; ++j) {
-        const Value lower = levels.offset(9, j).value(), upper = levels.offset(10, j).value();
+        const Value lower = levels.cells(10, j + 1).value(), upper = levels.cells(11, j + 1).value();
         numeric[j] = lower.isNumber() || upper.isNumber();
-        if (!levels.offset(9, j).value().isNumber() && !levels.offset(9, j).value().isEmpty()) ++T;
+        if (!lower.isNumber() && !lower.isEmpty()) ++T;
       }
       if (T == k) return r.Refuse({"不能全部都是文本因子！", "All factorial are text!"});
     }
     const CatalogueDesign entry = lookup();
-    const std::vector<std::string>& design = entry.rows;
-    if (design.size() != std::size_t(n))
+    if (entry.rows.size() != std::size_t(n))
       return r.Refuse({"系数库中没有这个设计！", "The coefficient database holds no such design!"});
 
     const std::int32_t centres = C << T;  // centre rows of each block
-    const std::int32_t M = n * R, N = M + B * centres;
-    if (!Dorn_Func::ReportFits(r, out, std::int64_t{N} + 13, k + 9)) return false;
-
+    const std::int32_t N = n * R + B * centres;
+    if (!ReportFits(r, out, std::int64_t{N} + 13, k + 9)) return false;
+    std::vector<PlanEntry> entries;
+    if (!hasTextFactors) {
+      const std::span<const PlanEntry> parameters = ParameterBlockEntries();
+      entries.assign(parameters.begin(), parameters.end());
+      entries.insert(entries.end(), std::begin(kBuilderLevels), std::end(kBuilderLevels));
+    }
+    entries.insert(entries.end(), std::begin(kDesignSheet), std::end(kDesignSheet));
+    ReportLayout lay(r, {kSheet, entries}, {{"k", k}, {"N", N}, {"aliasRows", k >= 6 ? 7 : 8}});
     // The extent: the whole table with Y; with text factors the user's description block is
     // kept and only the basic design and alias cells beside it are taken.
-    std::vector<Dorn_Func::BlockPart> parts;
-    if (hasTextFactors) {
-      parts.push_back({.row = 11, .col = 0, .rows = N + 2, .cols = k + 9});
-      parts.push_back({.row = 1, .col = 3, .rows = 6, .cols = 2});
-      parts.push_back({.row = 1, .col = 6, .rows = k >= 6 ? 7 : 8, .cols = 2});
-    } else {
-      parts.push_back({.row = 0, .col = 0, .rows = N + 13, .cols = k + 9});
-    }
-    if (!r.Begin(parts)) return false;
+    if (!(hasTextFactors ? lay.Begin({"TableArea", "BasicArea", "AliasArea"}) : lay.Begin({"DesignRange"})))
+      return false;
 
-    const std::vector<RunRow> rows = LaidOutRuns(design, d, centres);
-
-
-    // The level table and the parameter block.
-    if (hasTextFactors) {
-      const Range block = levels.resize(11, k + 1);
-      for (std::int32_t edge : {platform::sheet::xlEdgeLeft, platform::sheet::xlEdgeTop, platform::sheet::xlEdgeBottom,
-                                platform::sheet::xlEdgeRight})
-        block.borders(edge).setLineStyle(platform::xl::xlLineStyleNone);
-      // The parameters of the design built, which the analysis reads its run count from,
-      // whatever the description block was written for.
-      const std::int32_t stated[] = {k, n, R, B, C};
-      for (std::int32_t i = 0; i < 5; ++i) levels.offset(2 + i, 1).setValue(Value(double(stated[i])));
-      Dorn_Func::DrawTableGrid(levels.offset(2, 0).resize(5, 2), true, true);
-      Dorn_Func::DrawTableGrid(levels.offset(8, 0).resize(3, k + 1), true, true);
-    } else {
-      WriteParameterBlock(anchor, d, language, -1.0, 1.0);
-    }
-    // Basic design block.
-    PutLabels(kBasicLabels, anchor, language);
-    anchor.offset(1, 3).font().setColor(kBlueFont);
-    const std::int32_t basic[] = {k, n, h, b, C};
-    for (std::int32_t i = 0; i < 5; ++i) anchor.offset(2 + i, 4).setValue(Value(double(basic[i])));
-    Dorn_Func::DrawTableGrid(anchor.offset(2, 3).resize(5, 2), true, true);
-
-    // The table of design: header and run rows, laid out and written row by row.
-    const Range head = anchor.offset(12, 0);
-    PutLabels(kTableHead, anchor, language);
-    for (std::int32_t j = 1; j <= k; ++j) {
-      // The sixth and seventh letters give way to the alias block's last row when k >= 6.
-      if (!hasTextFactors && (j == 6 || j == 7))
-        head.offset(0, 7 + j).setValue(Value(FactorLetter(j)));
-      else if (hasTextFactors && j >= 6 && j <= 7)
-        head.offset(0, 7 + j).setValue(Value(FactorLetter(j)));
-      else
-        head.offset(0, 7 + j).setFormula(Filled("={~Letter}", {{"Letter", levels.offset(8, j)}}));
-    }
-    head.offset(0, 8 + k).setValue(Value(std::string("Y")));
-
-    WriteRunRows(head, levels, rows, d, hasTextFactors, numeric);
-    head.resize(1, k + 9).setHorizontalAlignment(platform::xl::xlCenter);
-    head.offset(1, 3).resize(N, 2).setNumberFormat("0");
-    Dorn_Func::DrawTableGrid(head.resize(N + 1, k + 9), true, true);
-    head.offset(1, 8 + k).resize(N, 1).interior().setColorIndex(Dorn_Func::InputCellColorIndex);
-    PutLabels(kTableTitle, anchor, language);
-    anchor.offset(11, 0).font().setColor(kBlueFont);
-
-    WriteAliasBlock(anchor, entry, terms, language);
-
-
-    const Range designRange = anchor.resize(N + 13, k + 9);
-    Dorn_Func::DrawHighlightFrame(designRange);
+    const std::vector<RunRow> rows = LaidOutRuns(entry.rows, d, centres);
+    if (hasTextFactors) RestateDescription(levels, d);
+    ReportNames& names = r.Names();
+    std::vector<PlanHook> hooks = {
+        {"LetterHeads", [&](const Range& at) { WriteLetterHeads(r, at, levels); }},
+        {"RunRows", [&](const Range& at) { WriteRunRows(r, at, levels, rows, d, hasTextFactors, numeric); }},
+        {"DesignRange", DrawHighlightFrame}};
+    if (!hasTextFactors) hooks.push_back(FactorLetters());
+    lay.Write(hooks);
+    if (!hasTextFactors) FillParameterBlock(r, d);
+    const std::int32_t basic[] = {k, n, R / CommonDivisor(B, R), B / CommonDivisor(B, R), C};
+    const std::string_view basicNames[] = {"BasicFactorials", "BasicRuns", "BasicReplicates", "BasicBlocks",
+                                           "BasicCenterPoints"};
+    for (std::int32_t i = 0; i < 5; ++i) r.Fill(basicNames[i], basic[i]);
+    FillAliasBlock(r, entry, terms);
     r.Finish();
-    if (auto width = anchor.offset(0, 7).columnWidth(); width && *width > 12) anchor.offset(0, 7).setColumnWidth(12);
+    const Range designRange = names.Cells("DesignRange");
+    if (auto width = designRange.columns(8).columnWidth(); width && *width > 12) designRange.columns(8).setColumnWidth(12);
     if (notice) ShowFillNotice(language);
     address = designRange.address();
     return true;
@@ -424,7 +433,7 @@ void LayOutFullFactorialExample(const Range& Target, std::int32_t factors, std::
   const DesignChoiceCounts d{.factors = factors, .runs = n};
   BuildDesignSheet(Target, std::nullopt, d, false, JoinedTerms(terms), language, [&] { return entry; }, false);
   for (std::size_t i = 0; i < responses.size(); ++i)
-    Range(Target).offset(13 + static_cast<std::int32_t>(i), 8 + factors).setValue(Value(responses[i]));
+    Range(Target).cells(14 + static_cast<std::int32_t>(i), 9 + factors).setValue(Value(responses[i]));
 }
 
 }  // namespace Dorn_DOE

@@ -1,12 +1,14 @@
 #pragma once
-// What the sections of the factorial analysis report share: the model's counts and where
-// every section of the report stands.
+// What the sections of the factorial analysis report share: the model's counts, the plan's
+// entries of the sections and the names their templates read.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "analyses/doe/Dorn_DOE.h"
+#include "core/report_plan.h"
 
 namespace Dorn_DOE {
 
@@ -26,26 +28,17 @@ struct FactorialModel {
   std::int32_t P() const { return T() + centre + blocks; }
 };
 
-// The report's anchors and the ranges the sections hand each other.
-struct FactorialLayout {
-  Range anchor;      // the report's first cell: the design copy
-  Range setting;     // the Setting block
-  Range statistics;  // the "Statistics" title
-  Range residual;    // the residual plot section
-  Range normality;   // the residual normality test
-  std::int32_t classes = 4;  // the proposed number of histogram classes
-  // The residual error's degrees of freedom, in the analysis of variance.
-  Range residualDF() const { return statistics.offset(36, 1); }
-};
-
-// The analysis of variance, the effect plot tables and the residual plot tables of the report.
-void WriteFactorialAnova(Dorn_Func::Report& r, const FactorialModel& m, const FactorialLayout& at);
-void WriteEffectPlotTables(Dorn_Func::Report& r, const FactorialModel& m, const FactorialLayout& at);
-void WriteResidualPlotTables(Dorn_Func::Report& r, const FactorialModel& m, const FactorialLayout& at,
-                             std::int32_t residualType);
-// The charts asked for, from the chart anchor down; the rows they take.
-std::int32_t DrawFactorialCharts(Dorn_Func::Report& r, const Range& chartAnchor, const FactorialModel& m,
-                                 const FactorialLayout& at, const Range& design, const AnalysisOptions& o);
+// The report is one band, "Report", of the design copy, the setting and coding under it, the
+// statistics (with the analysis of variance and the effect plots at its rows 28 and 41), the
+// residual plots, the normality test and the charts. The entries of the analysis of variance
+// and the plot tables, and the names their templates read beyond the plan's: the setting key
+// of the repeats, the residual type and the histogram's class choices.
+std::span<const Dorn_Func::PlanEntry> FactorialTableEntries();
+void NameFactorialTables(Dorn_Func::Report& r, const FactorialModel& m, std::int32_t residualType,
+                         std::int32_t classes);
+// The charts asked for, in one column from the report's "Charts" area down, over the report's
+// names; the design range gives the factors' columns.
+void DrawFactorialCharts(Dorn_Func::Report& r, const FactorialModel& m, const Range& design, const AnalysisOptions& o);
 // The number of charts the options ask for.
 std::int32_t FactorialChartCount(const FactorialModel& m, const AnalysisOptions& o);
 

@@ -68,10 +68,6 @@ bool TableRidit(const Range& DataRange, const std::optional<Range>& StdGroupRang
 // the rows' and of the columns' totals.
 bool TableContingency(const Range& DataRange, const Dorn_Func::OutputOptions& output);
 
-// The headings of an r x c table of counts at `at`: "Row/Column", "Column j" across, "Row i"
-// down, centred and framed.
-void WriteTableHeads(Range at, std::int32_t r, std::int32_t c, std::int32_t lang);
-
 // Refuses a table of counts holding a text, a logical, an error value or a negative number,
 // naming its first such cell; empty cells count 0. True when there is none.
 bool CountsOnly(Dorn_Func::Report& r, const Range& cells);

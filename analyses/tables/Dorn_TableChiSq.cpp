@@ -12,6 +12,7 @@
 #include "analyses/tables/table_frame.h"
 #include "core/Dorn_Func.h"
 #include "core/references.h"
+#include "core/report_plan.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
 #include "platform/sheet/worksheet.h"
@@ -50,19 +51,27 @@ constexpr ReportCell kTableResult[] = {
     GridFrame(1, 0, 8, 2),
 };
 
-}  // namespace Dorn_TableChiSq_cpp
+// The test of a two-way table: the copy of its r x c counts {Obs} under their headings, the
+// expected counts {Exp} and the contributions {Contrib} under theirs, and the result.
+constexpr ReportCell kCopyTitle[] = {LabelCell(0, 0, {"原始数据", "Original Data"}, kBold)};
+constexpr ReportCell kExpectedTitle[] = {
+    LabelCell(0, 0, {"计算", "Calculation"}, kBold),
+    LabelCell(1, 0, {"期望", "Expected"}),
+};
+constexpr ReportCell kContribTitle[] = {LabelCell(0, 0, {"对卡方的贡献", "Contribution to Chi-Sq"})};
+constexpr ReportBand kTestBands[] = {
+    {"Copy"}, {.name = "Calculation", .spaced = true}, {.name = "Result", .spaced = true}};
+constexpr auto kTestEntries = Joined(
+    std::array{BandTable("Copy", kCopyTitle)}, TableHeads("Copy", 1, 0, "r", "c"),
+    std::array{BandArea("Copy", "Obs", 2, 1, "r", "c"), BandTable("Calculation", kExpectedTitle)},
+    TableHeads("Calculation", 2, 0, "r", "c"),
+    std::array{BandArea("Calculation", "Exp", 3, 1, "r", "c"), BandTable("Calculation", kContribTitle, {"r", 4})},
+    TableHeads("Calculation", {"r", 5}, 0, "r", "c"),
+    std::array{BandArea("Calculation", "Contrib", {"r", 6}, 1, "r", "c"), BandTable("Result", kResult),
+               Over(BandTable("Result", kTableResult))});
+constexpr ReportPlan kTestPlan{kTestBands, kTestEntries};
 
-void WriteTableHeads(Range at, std::int32_t r, std::int32_t c, std::int32_t lang) {
-  using namespace Dorn_TableChiSq_cpp;
-  at.setValue(fm::Value(ByLang<std::string>(lang, "行/列", "Row/Column")));
-  for (std::int32_t j = 1; j <= c; ++j)
-    at.offset(0, j).setValue(fm::Value(ByLang<std::string>(lang, "列", "Column ") + std::to_string(j)));
-  for (std::int32_t i = 1; i <= r; ++i)
-    at.offset(i, 0).setValue(fm::Value(ByLang<std::string>(lang, "行", "Row ") + std::to_string(i)));
-  at.resize(1, c + 1).setHorizontalAlignment(platform::xl::xlCenter);
-  at.offset(1, 0).resize(r, 1).setHorizontalAlignment(platform::xl::xlCenter);
-  DrawTableGrid(at.resize(r + 1, c + 1), true, true);
-}
+}  // namespace Dorn_TableChiSq_cpp
 
 namespace Dorn_TableChiSq_cpp {
 
@@ -72,20 +81,45 @@ constexpr ReportCell kFitResult[] = {
     GridFrame(1, 0, 7, 2),
 };
 
-constexpr ReportCell kFitTables[] = {
+// The goodness of fit: the copied categories {CatCol}, observed counts {Obs} and proportions,
+// the expected counts {Exp} and contributions {Contrib} of the k categories beside them, and
+// the result.
+constexpr ReportCell kFitCopy[] = {
     LabelCell(0, 0, {"原始数据", "Original Data"}, kBold),
     LabelCell(1, 0, {"分类", "Category"}, kBold | kCentre),
     LabelCell(1, 1, {"观测", "Observed"}, kBold | kCentre, "ObsHead"),
     LabelCell(1, 2, {"比例", "Proportion"}, kBold | kCentre),
-    LabelCell(0, 4, {"计算", "Calculation"}, kBold),
-    LabelCell(1, 4, {"期望", "Expected"}, kCentre, "ExpHead"),
-    LabelCell(1, 5, {"对卡方的贡献", "Contribution to Chi-Sq"}, kCentre, "ContribHead"),
+    NameArea(2, 1, 1, 1, "O"),
+    NameArea(2, 2, 1, 1, "Prop"),
 };
-// One category's row from its expected count, filled down.
+constexpr ReportCell kFitCalculation[] = {
+    LabelCell(0, 0, {"计算", "Calculation"}, kBold),
+    LabelCell(1, 0, {"期望", "Expected"}, kCentre, "ExpHead"),
+    LabelCell(1, 1, {"对卡方的贡献", "Contribution to Chi-Sq"}, kCentre, "ContribHead"),
+};
+// One category's row from its expected count {E}, filled down.
 constexpr ReportCell kFitRow[] = {
     FormulaCell(0, 0, "", "=SUM({Obs})*{~Prop}"),
     FormulaCell(0, 1, "", "=({~O}-{~E})^2/{~E}"),
+    NameArea(0, 0, 1, 1, "E"),
 };
+constexpr ReportBand kFitBands[] = {
+    {"Copy"}, {.name = "Calculation", .spaced = true}, {.name = "Result", .spaced = true}};
+constexpr PlanEntry kFitEntries[] = {
+    BandTable("Copy", kFitCopy),
+    BandArea("Copy", "CatCol", 2, 0, "k", 1),
+    BandArea("Copy", "Obs", 2, 1, "k", 1),
+    BandArea("Copy", "Proportions", 2, 2, "k", 1),
+    BandFrame("Copy", 1, 0, {"k", 1}, 3),
+    BandTable("Calculation", kFitCalculation),
+    BandArea("Calculation", "Exp", 2, 0, "k", 1),
+    BandArea("Calculation", "Contrib", 2, 1, "k", 1),
+    BandCopies("Calculation", kFitRow, {.count = "k", .filled = true}, 2),
+    BandFrame("Calculation", 1, 0, {"k", 1}, 2),
+    BandTable("Result", kResult),
+    Over(BandTable("Result", kFitResult)),
+};
+constexpr ReportPlan kFitPlan{kFitBands, kFitEntries};
 
 constexpr SeriesSpec kObsExpSeries[] = {
     {"={ObsHead}", "={Obs}", "={CatCol}"},
@@ -118,7 +152,7 @@ bool ProportionsOnly(Report& r, const Range& cells) {
       sum += v.asNumber();
       continue;
     }
-    const std::string cell = cells.resize(1, 1).offset(i, 0).address();
+    const std::string cell = cells.cells(i + 1, 1).address();
     return r.Refuse({"单元格" + cell + "必须为大于0的比例！", "Cell " + cell + " must hold a proportion above 0!"});
   }
   if (std::abs(sum - 1) <= 1e-6) return true;
@@ -164,7 +198,7 @@ bool CountsOnly(Report& r, const Range& cells) {
     for (std::int32_t j = 0; j < cols; ++j) {
       const fm::Value& v = values.at(i, j);
       if (v.isEmpty() || (v.isText() && v.asText().empty()) || (v.isNumber() && v.asNumber() >= 0)) continue;
-      const std::string cell = cells.resize(1, 1).offset(i, j).address();
+      const std::string cell = cells.cells(i + 1, j + 1).address();
       return r.Refuse({"单元格" + cell + "必须为不小于0的数或空！",
                        "Cell " + cell + " must hold a number not below 0, or nothing!"});
     }
@@ -180,51 +214,26 @@ bool TableChiSqTest(const Range& DataRange, const ChiSqOptions& o) {
     if (cols < 1)
       return r.Refuse({"数据范围须有一列行标志和至少一列计数！",
                        "The data range needs a column of row labels and at least one column of counts!"});
-    const Range counts = data->offset(0, 1).resize(rows, cols);
+    const Range counts = data->cells(1, 2).resize(rows, cols);
     if (!CountsOnly(r, counts)) return false;
     if (!EveryLineCounted(r, counts)) return false;
-    if (!r.Begin(2 * rows + 6, 2 * cols + 6)) return false;
-    Range A = r.Anchor();
-    const std::int32_t lang = r.Language();
+    ReportLayout lay(r, kTestPlan, {{"r", rows}, {"c", cols}});
+    if (!lay.Begin()) return false;
     ReportNames& names = r.Names();
-
-    // The copy.
-    A.setValue(fm::Value(ByLang<std::string>(lang, "原始数据", "Original Data")));
-    A.font().setBold(true);
-    WriteTableHeads(A.offset(1, 0), rows, cols, lang);
-    const Range obs = PasteValues(counts, A.offset(2, 1));
-    A.offset(0, cols + 1).entireColumn().setColumnWidth(1);
-
-    // Expected counts and contributions, each cell's formula filled over its table.
-    Range calc = A.offset(0, cols + 2);
-    calc.setValue(fm::Value(ByLang<std::string>(lang, "计算", "Calculation")));
-    calc.font().setBold(true);
-    calc.offset(1, 0).setValue(fm::Value(ByLang<std::string>(lang, "期望", "Expected")));
-    WriteTableHeads(calc.offset(2, 0), rows, cols, lang);
-    Range exp = calc.offset(3, 1).resize(rows, cols);
-    // Row total times column total over the grand total, filled over the table.
-    exp.setFormula(FillWith(names, "=SUM({Row})*SUM({Column})/SUM({Observed})",
-                            {{"Row", LocalRef(obs.resize(1, cols), RefForm::A1ColumnAbsolute)},
-                             {"Column", LocalRef(obs.resize(rows, 1), RefForm::A1RowAbsolute)},
-                             {"Observed", LocalRef(obs)}}));
-    calc.offset(rows + 4, 0)
-        .setValue(fm::Value(ByLang<std::string>(lang, "对卡方的贡献", "Contribution to Chi-Sq")));
-    WriteTableHeads(calc.offset(rows + 5, 0), rows, cols, lang);
-    Range contrib = calc.offset(rows + 6, 1).resize(rows, cols);
-    contrib.setFormula(FillWith(names, "=({O}-{E})^2/{E}",
-                                {{"O", LocalRef(obs.resize(1, 1), RefForm::A1Relative)},
-                                 {"E", LocalRef(exp.resize(1, 1), RefForm::A1Relative)}}));
-    A.offset(0, 2 * cols + 3).entireColumn().setColumnWidth(1);
-
-    // The result.
-    names.Cell("Obs", obs);
-    names.Cell("Exp", exp);
-    names.Cell("Contrib", contrib);
-    const Range result = A.offset(0, 2 * cols + 4);
-    r.Place(kResult, result);
-    r.Place(kTableResult, result);
-    r.Write(kResult, result);
-    r.Write(kTableResult, result);
+    lay.Write({{"Obs", [&](const Range& at) { PasteValues(counts, at); }},
+               // Row total times column total over the grand total, filled over the table.
+               {"Exp", [&](const Range& at) {
+                  const Range obs = names.Cells("Obs");
+                  Range(at).setFormula(FillWith(names, "=SUM({Row})*SUM({Column})/SUM({Observed})",
+                                                {{"Row", LocalRef(obs.resize(1, cols), RefForm::A1ColumnAbsolute)},
+                                                 {"Column", LocalRef(obs.resize(rows, 1), RefForm::A1RowAbsolute)},
+                                                 {"Observed", LocalRef(obs)}}));
+                }},
+               {"Contrib", [&](const Range& at) {
+                  Range(at).setFormula(FillWith(names, "=({O}-{E})^2/{E}",
+                                                {{"O", LocalRef(names.Cells("Obs").resize(1, 1), RefForm::A1Relative)},
+                                                 {"E", LocalRef(names.Cells("Exp").resize(1, 1), RefForm::A1Relative)}}));
+                }}});
     r.Fill("DfCell", static_cast<double>(rows - 1) * (cols - 1));
     r.Fill("LevelCell", o.Alpha);
     r.Finish();
@@ -250,39 +259,16 @@ bool TableChiSqGoodnessFit(const Range& CategoryRange, const Range& ObservedRang
       return r.Refuse({"分类、观测和比例须为行数相同的单列！",
                        "Category, observed and proportion ranges must be single columns of the same number of rows!"});
     if (!CountsOnly(r, *obs) || !ProportionsOnly(r, *props)) return false;
-    if (!r.Begin(std::max(k + 2, 8), 9)) return false;
-    Range A = r.Anchor();
-    ReportNames& names = r.Names();
-
-    r.Place(kFitTables, A);
-    r.Write(kFitTables, A);
-    names.Cell("CatCol", PasteValues(*cats, A.offset(2, 0)));
-    names.Cell("Obs", PasteValues(*obs, A.offset(2, 1)));
-    const Range prop = PasteValues(*props, A.offset(2, 2));
-    DrawTableGrid(A.offset(1, 0).resize(k + 1, 3), true, true);
-    A.offset(0, 3).entireColumn().setColumnWidth(1);
-    const Range first = A.offset(2, 4);
-    names.Cell("Exp", first.resize(k, 1));
-    names.Cell("Contrib", first.offset(0, 1).resize(k, 1));
-    r.Write(kFitRow, first, {.count = k, .bind = [&](std::int32_t, ReportNames& row) {
-                                row.Cell("Prop", prop.resize(1, 1));
-                                row.Cell("O", A.offset(2, 1));
-                                row.Cell("E", first);
-                              },
-                              .filled = true});
-    DrawTableGrid(A.offset(1, 4).resize(k + 1, 2), true, true);
-    A.offset(0, 6).entireColumn().setColumnWidth(1);
-
-    const Range result = A.offset(0, 7);
-    r.Place(kResult, result);
-    r.Place(kFitResult, result);
-    r.Write(kResult, result);
-    r.Write(kFitResult, result);
+    ReportLayout lay(r, kFitPlan, {{"k", k}});
+    if (!lay.Begin()) return false;
+    lay.Write({{"CatCol", [&](const Range& at) { PasteValues(*cats, at); }},
+               {"Obs", [&](const Range& at) { PasteValues(*obs, at); }},
+               {"Proportions", [&](const Range& at) { PasteValues(*props, at); }}});
     r.Fill("LevelCell", o.Alpha);
     r.Finish();
 
     // The charts below the tables, each 20 rows of the anchor's height high.
-    const ChartPlace place = ChartAt(A.offset(std::max(k + 3, 9), 0), 20 * A.rowHeight().value_or(12.75), true);
+    const ChartPlace place = ChartAt(lay.UnderBlock(1), 20 * r.Anchor().rowHeight().value_or(12.75), true);
     ch::Chart& obsExp = r.Draw(kObsExpChart, place);
     obsExp.SeriesCollection(1).HasDataLabels(true);
     obsExp.SeriesCollection(2).HasDataLabels(true);

@@ -7,7 +7,7 @@
 #include "analyses/tables/Dorn_Table.h"
 #include "analyses/tables/table_frame.h"
 #include "core/Dorn_Func.h"
-#include "core/references.h"
+#include "core/report_plan.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/worksheet.h"
 
@@ -16,10 +16,72 @@ namespace Dorn_Table {
 namespace Dorn_TableContingency_cpp {
 
 using namespace Dorn_Func;
-namespace fm = platform::formula;
 
-std::string Rel(const Range& cells) { return LocalRef(cells, RefForm::A1Relative); }
-std::string Abs(const Range& cells) { return LocalRef(cells); }
+// The datasheet {Datasheet}: the r x n counts {Counts} with the labels of the range, or under
+// headings of their own, the row totals {RowTotals}, the column totals and their sum {Grand}.
+constexpr ReportCell kDatasheetTitle[] = {
+    LabelCell(0, 0, {"数据表", "Datasheet"}, kBold),
+    NameArea(2, 1, 1, 1, "FirstCount"),
+};
+constexpr ReportCell kColumnHead[] = {LabelCell(1, 1, {"列{i}", "Column {i}"})};
+constexpr ReportCell kRowHead[] = {LabelCell(2, 0, {"行{i}", "Row {i}"})};
+constexpr ReportCell kTotalHead[] = {LabelCell(1, 1, {"合计", "Total"}, kItalic)};
+constexpr ReportCell kTotalRowHead[] = {LabelCell(0, 0, {"合计", "Total"}, kItalic)};
+constexpr ReportCell kColumnSum[] = {FormulaCell(0, 1, "", "=SUM({~Column})")};
+constexpr ReportCell kRowSum[] = {FormulaCell(0, 1, "", "=SUM({~Row})")};
+constexpr ReportCell kGrand[] = {NameArea(0, 1, 1, 1, "Grand")};
+
+// A table of percentages: its title, the datasheet copied under it, and the shares over the
+// copy's counts {Part}, each of the total {Whole} or {Grand}.
+constexpr ReportCell kShare[] = {FormulaCell(0, 1, "", "=ROUND({~Part}/{Whole}*100,2)")};
+constexpr ReportCell kShareOfGrand[] = {FormulaCell(0, 1, "", "=ROUND({~Part}/{Grand}*100,2)")};
+constexpr ReportCell kOverallTitle[] = {
+    LabelCell(0, 0, {"基于全体总数量的相依表", "Contingency Table Based on Overall Total"})};
+constexpr ReportCell kRowsTitle[] = {LabelCell(0, 0, {"基于行的相依表", "Contingency Table Based on Rows"})};
+constexpr ReportCell kColumnsTitle[] = {LabelCell(0, 0, {"基于列的相依表", "Contingency Table Based on Columns"})};
+
+constexpr ReportBand kBands[] = {{"Tables"}};
+constexpr std::array kTitle{BandTable("Tables", kDatasheetTitle)};
+constexpr std::array kLabelled{BandArea("Tables", "Pasted", 1, 0, {"r", 1}, {"n", 1})};
+constexpr std::array kHeaded{
+    BandCopies("Tables", kColumnHead, {.count = "n", .stepRows = 0, .stepCols = 1}),
+    BandCopies("Tables", kRowHead, {.count = "r"}),
+    BandArea("Tables", "Pasted", 2, 1, "r", "n"),
+};
+constexpr auto kTables = std::array{
+    BandArea("Tables", "Datasheet", 1, 0, {"r", 2}, {"n", 2}),
+    BandArea("Tables", "Counts", 2, 1, "r", "n"),
+    Shifted(BandArea("Tables", "RowTotals", 2, 1, "r", 1), "n"),
+    BandArea("Tables", "ColumnTotals", {"r", 2}, 1, 1, {"n", 1}),
+    Shifted(BandTable("Tables", kTotalHead), "n"),
+    BandTable("Tables", kTotalRowHead, {"r", 2}),
+    BandStyle("Tables", 1, 0, {"r", 2}, 1, kCentre),
+    BandStyle("Tables", 1, 0, 1, {"n", 2}, kCentre | kTopLine | kBottomLine),
+    BandStyle("Tables", {"r", 2}, 0, 1, {"n", 2}, kBottomLine),
+    BandCopies("Tables", kColumnSum, {.count = {"n", 1}, .stepRows = 0, .stepCols = 1, .filled = true, .bind = "Counts"},
+               {"r", 2}),
+    Shifted(BandCopies("Tables", kRowSum, {.count = "r", .filled = true, .bind = "Counts"}, 2), "n"),
+    Shifted(BandTable("Tables", kGrand, {"r", 2}), "n"),
+    // Of the overall total, one formula over the counts and the row totals.
+    BandTable("Tables", kOverallTitle, {"r", 4}),
+    Within(BandArea("Tables", "OverallCopy", 1, 0, {"r", 2}, {"n", 2})),
+    Within(BandArea("Tables", "Overall", 2, 1, "r", {"n", 1})),
+    // Of each row's total, the column totals of the overall total.
+    Below(BandTable("Tables", kRowsTitle)),
+    Within(BandArea("Tables", "RowsCopy", 1, 0, {"r", 2}, {"n", 2})),
+    Within(BandCopies("Tables", kShare, {.count = "r", .bind = "RowOfCounts", .across = "n"}, 2)),
+    Within(BandCopies("Tables", kShareOfGrand, {.count = 1, .bind = "ColumnTotals", .across = {"n", 1}}, {"r", 2})),
+    // Of each column's total, the row totals of the overall total.
+    Below(BandTable("Tables", kColumnsTitle)),
+    Within(BandArea("Tables", "ColumnsCopy", 1, 0, {"r", 2}, {"n", 2})),
+    Within(BandCopies("Tables", kShare, {.count = "n", .stepRows = 0, .stepCols = 1, .bind = "ColumnOfCounts", .down = "r"},
+                    2)),
+    Shifted(Within(BandCopies("Tables", kShareOfGrand, {.count = 1, .bind = "RowTotals", .down = "r"}, 2)), "n"),
+};
+constexpr auto kLabelledEntries = Joined(kTitle, kLabelled, kTables);
+constexpr auto kHeadedEntries = Joined(kTitle, kHeaded, kTables);
+constexpr ReportPlan kLabelledPlan{kBands, kLabelledEntries};
+constexpr ReportPlan kHeadedPlan{kBands, kHeadedEntries};
 
 }  // namespace Dorn_TableContingency_cpp
 
@@ -36,63 +98,37 @@ bool TableContingency(const Range& DataRange, const Dorn_Func::OutputOptions& ou
     const std::int32_t r = data->rows().count() - (label ? 1 : 0), n = data->columns().count() - (label ? 1 : 0);
     if (r < 1 || n < 1)
       return rep.Refuse({"数据范围除标志外没有计数！", "The data range holds no counts besides its labels!"});
-    const Range body = data->offset(label ? 1 : 0, label ? 1 : 0).resize(r, n);
+    const Range body = data->cells(label ? 2 : 1, label ? 2 : 1).resize(r, n);
     if (!CountsOnly(rep, body)) return false;
-    if (!rep.Begin(4 * r + 15, n + 2)) return false;
-    Range A = rep.Anchor();
-    const std::int32_t lang = rep.Language();
-    const std::string total = ByLang<std::string>(lang, "合计", "Total");
-
-    // The datasheet.
-    A.setValue(fm::Value(ByLang<std::string>(lang, "数据表", "Datasheet")));
-    A.font().setBold(true);
-    if (label) {
-      PasteValues(*data, A.offset(1, 0));
-    } else {
-      for (std::int32_t j = 1; j <= n; ++j)
-        A.offset(1, j).setValue(fm::Value(ByLang<std::string>(lang, "列", "Column ") + std::to_string(j)));
-      for (std::int32_t i = 1; i <= r; ++i)
-        A.offset(i + 1, 0).setValue(fm::Value(ByLang<std::string>(lang, "行", "Row ") + std::to_string(i)));
-      PasteValues(body, A.offset(2, 1));
-    }
-    for (Range cell : {A.offset(1, n + 1), A.offset(r + 2, 0)}) {
-      cell.setValue(fm::Value(total));
-      cell.font().setItalic(true);
-    }
-    const ReportCell looks[] = {
-        StyleArea(1, 0, r + 2, 1, kCentre),
-        StyleArea(1, 0, 1, n + 2, kCentre | kTopLine | kBottomLine),
-        StyleArea(r + 2, 0, 1, n + 2, kBottomLine),
-    };
-    WriteCells(looks, A, rep.Names(), lang);
-    Range columnTotals = A.offset(r + 2, 1).resize(1, n + 1);
-    columnTotals.setFormula(FillWith(rep.Names(), "=SUM({Column})", {{"Column", Rel(A.offset(2, 1).resize(r, 1))}}));
-    Range rowTotals = A.offset(2, n + 1).resize(r, 1);
-    rowTotals.setFormula(FillWith(rep.Names(), "=SUM({Row})", {{"Row", Rel(A.offset(2, 1).resize(1, n))}}));
-
-    // The three percentage tables: the datasheet copied whole, percentages over the copy.
-    const Range sheet = A.offset(1, 0).resize(r + 2, n + 2);
-    const std::string grand = Abs(A.offset(r + 2, n + 1));
-    auto percentages = [&](std::int32_t titleRow, Bilingual title) {
-      A.offset(titleRow, 0).setValue(fm::Value(std::string(title.in(lang))));
-      sheet.copy(A.offset(titleRow + 1, 0));
-      return A.offset(titleRow + 2, 1);  // the copy's first count
-    };
-    auto round = [&](const std::string& part, const std::string& whole) {
-      return FillWith(rep.Names(), "=ROUND({Part}/{Whole}*100,2)", {{"Part", part}, {"Whole", whole}});
-    };
-    const Range count = A.offset(2, 1);
-    Range overall = percentages(r + 4, {"基于全体总数量的相依表", "Contingency Table Based on Overall Total"});
-    overall.resize(r, n + 1).setFormula(round(Rel(count), grand));
-    Range rows = percentages(2 * r + 8, {"基于行的相依表", "Contingency Table Based on Rows"});
-    for (std::int32_t i = 0; i < r; ++i)  // each row by its own total
-      rows.offset(i, 0).resize(1, n).setFormula(round(Rel(count.offset(i, 0)), Abs(A.offset(2 + i, n + 1))));
-    rows.offset(r, 0).resize(1, n + 1).setFormula(round(Rel(A.offset(r + 2, 1)), grand));
-    Range columns = percentages(3 * r + 12, {"基于列的相依表", "Contingency Table Based on Columns"});
-    for (std::int32_t j = 0; j < n; ++j)  // each column by its own total
-      columns.offset(0, j).resize(r, 1).setFormula(round(Rel(count.offset(0, j)), Abs(A.offset(r + 2, 1 + j))));
-    columns.offset(0, n).resize(r, 1).setFormula(round(Rel(A.offset(2, n + 1)), grand));
-    A.worksheet().application().setCutCopyMode(0);
+    ReportLayout lay(rep, label ? kLabelledPlan : kHeadedPlan, {{"r", r}, {"n", n}});
+    if (!lay.Begin()) return false;
+    ReportNames& names = rep.Names();
+    const Range counts = names.Cells("Counts"), rowTotals = names.Cells("RowTotals");
+    const auto copy = [&](const Range& at) { names.Cells("Datasheet").copy(at); };
+    lay.Write({{"Pasted", [&](const Range& at) { PasteValues(label ? *data : body, at); }},
+               {.name = "Counts",
+                .bind = [&](std::int32_t, ReportNames& sum) {
+                  sum.Cell("Column", counts.columns(1));
+                  sum.Cell("Row", counts.rows(1));
+                }},
+               {"OverallCopy", copy},
+               {"Overall", [&](const Range& at) { Range(at).setFormula(names.Fill("=ROUND({~FirstCount}/{Grand}*100,2)")); }},
+               {"RowsCopy", copy},
+               {.name = "RowOfCounts",
+                .bind = [&](std::int32_t i, ReportNames& row) {
+                  row.Cell("Part", counts.cells(i + 1, 1));
+                  row.Cell("Whole", rowTotals.cells(i + 1, 1));
+                }},
+               {.name = "ColumnTotals",
+                .bind = [&](std::int32_t, ReportNames& row) { row.Cell("Part", names.Cells("ColumnTotals").cells(1, 1)); }},
+               {"ColumnsCopy", copy},
+               {.name = "ColumnOfCounts",
+                .bind = [&](std::int32_t j, ReportNames& column) {
+                  column.Cell("Part", counts.cells(1, j + 1));
+                  column.Cell("Whole", names.Cells("ColumnTotals").cells(1, j + 1));
+                }},
+               {.name = "RowTotals", .bind = [&](std::int32_t, ReportNames& column) { column.Cell("Part", rowTotals.cells(1, 1)); }}});
+    rep.Sheet().application().setCutCopyMode(0);
     rep.Finish();
     return true;
   });

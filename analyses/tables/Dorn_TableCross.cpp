@@ -16,6 +16,7 @@
 #include "analyses/tables/table_frame.h"
 #include "core/Dorn_Func.h"
 #include "core/references.h"
+#include "core/report_plan.h"
 
 namespace Dorn_Table {
 
@@ -25,8 +26,11 @@ using namespace Dorn_Func;
 namespace sh = platform::sheet;
 namespace fm = platform::formula;
 
-constexpr Bilingual kCopyHeads[] = {{"行", "Row"}, {"列", "Column"}, {"分层", "Layer"}};
-constexpr FrameShape kShape{kCopyHeads, 3};
+constexpr ReportCell kCopyHeads[] = {
+    LabelCell(1, 0, {"行", "Row"}, kBold | kCentre),
+    LabelCell(1, 1, {"列", "Column"}, kBold | kCentre),
+    LabelCell(1, 2, {"分层", "Layer"}, kBold | kCentre),
+};
 
 // A selector cell: "Y1", "Y2" or "Y3" from an in-cell list, filled after every table is
 // written (until then each formula reading it shows an error at once instead of being
@@ -39,6 +43,12 @@ constexpr std::pair<std::string_view, std::string_view> kSelectors[] = {
     {"OneSel", "Y1"},   {"RowSel", "Y1"},   {"ColSel", "Y2"},   {"OuterSel", "Y3"},
     {"InnerSel", "Y1"}, {"ColSel3", "Y2"}, {"LayerSel", "Y3"}, {"LRowSel", "Y1"}, {"LColSel", "Y2"}};
 
+// The columns of the copies the selectors name, by the names the tables read them by.
+constexpr std::pair<std::string_view, std::string_view> kSelected[] = {
+    {"G1", "OneSel"}, {"RV", "RowSel"},   {"CV", "ColSel"},  {"V1", "OuterSel"}, {"V2", "InnerSel"},
+    {"V3", "ColSel3"}, {"W1", "LayerSel"}, {"W2", "LRowSel"}, {"W3", "LColSel"},
+};
+
 // The level of significance under the missing-values switch of the frame's "Other" block.
 constexpr ReportCell kLevel[] = {
     LabelCell(3, 0, {"显著性水平", "Level of Significance"}),
@@ -46,12 +56,17 @@ constexpr ReportCell kLevel[] = {
     GridFrame(1, 0, 4, 1),
 };
 
-void Put(Range cell, std::string_view text) { cell.setValue(fm::Value(std::string(text))); }
-
-
-Repeat Across(std::int32_t count, std::function<void(std::int32_t, ReportNames&)> bind = {}) {
-  return {.count = count, .stepRows = 0, .stepCols = 1, .bind = std::move(bind), .filled = true};
-}
+// The Missing and Total headings right of the k category headings, from (row, col + k).
+constexpr ReportCell kRightHeads[2][2] = {
+    {LabelCell(3, 2, {"缺失", "Missing"}), LabelCell(3, 3, {"合计", "Total"})},
+    {LabelCell(1, 3, {"缺失", "Missing"}), LabelCell(1, 4, {"合计", "Total"})},
+};
+// The looks of a block's three rows of shares, from its first category column.
+constexpr ReportCell kSharesLook[] = {
+    StyleArea(1, 0, 1, 1, kPercent),
+    StyleArea(2, 0, 1, 1, kPercent),
+    StyleArea(3, 0, 1, 1, kPercent),
+};
 
 // ---- One-way table, at (0, 13) ----
 
@@ -76,24 +91,19 @@ constexpr ReportCell kOneWayRight[] = {
     FormulaCell(2, 2, "OneTotal", "=IF(LEFT({MissingSwitch},1)=\"1\",SUM({OneCounts}),SUM({OneCountsM}))"),
 };
 
-void WriteOneWay(Report& r, const Range& at, std::int32_t k) {
-  ReportNames& names = r.Names();
-  r.Place(kOneWayHead, at);
-  r.Place(kOneWayRight, at.offset(0, k));
-  names.Text("G1", names.Fill("OFFSET({Copy1},,MATCH({OneSel},{VarNames},0)-1)"));
-  names.Cell("OneCounts", at.offset(2, 1).resize(1, k));
-  names.Cell("OneCountsM", at.offset(2, 1).resize(1, k + 1));
-  r.Write(kOneWayHead, at);
-  WriteHeadings(r, at.offset(1, 1), k, "OneSel");
-  r.Write(kOneWayRight, at.offset(0, k));
-  Centre(at.offset(1, 0).resize(1, k + 3));
-  const Range first = at.offset(2, 1);
-  r.Write(kOneWayCount, first, Across(k, [&](std::int32_t, ReportNames& row) { row.Cell("Head", at.offset(1, 1)); }));
-  r.Write(kOneWayShare, first.offset(1, 0),
-          Across(k + 2, [&](std::int32_t, ReportNames& row) { row.Cell("C", first); }));
-  Percent(at.offset(3, 1).resize(1, k + 2));
-  DrawTableGrid(at.offset(1, 0).resize(3, k + 3), true, true);
-}
+constexpr PlanName kOneWayNames[] = {{"OneCounts", 2, 1, 1, "k"}, {"OneCountsM", 2, 1, 1, {"k", 1}}};
+constexpr PlanName kOneWayHeading[] = {{"Head", -1, 0}};
+constexpr PlanName kOneWayCountAbove[] = {{"C", -1, 0}};
+constexpr PlanEntry kOneWayEntries[] = {
+    Named(BandTable("Tables", kOneWayHead), kOneWayNames),
+    BandArea("Tables", "OneHeadings", 1, 1, 1, "k"),
+    Shifted(BandTable("Tables", kOneWayRight), "k"),
+    BandStyle("Tables", 1, 0, 1, {"k", 3}, kCentre),
+    Named(BandCopies("Tables", kOneWayCount, {.count = 1, .across = "k"}, 2, 1), kOneWayHeading),
+    Named(BandCopies("Tables", kOneWayShare, {.count = 1, .across = {"k", 2}}, 3, 1), kOneWayCountAbove),
+    BandStyle("Tables", 3, 1, 1, {"k", 2}, kPercent),
+    BandFrame("Tables", 1, 0, 3, {"k", 3}),
+};
 
 // ---- Two-way table, at (5, 13): selectors, heading row, k blocks of nine rows, totals and
 // the test ----
@@ -120,8 +130,6 @@ constexpr Bilingual kItems[] = {
     {"标准化残差", "Standardized Residual"},
     {"对卡方的贡献", "Contribution to Chi-Square Statistic"},
 };
-
-std::string kItemsOf(std::int32_t m, std::int32_t lang) { return std::string(kItems[m].in(lang)); }
 
 // The label column over the 9k body rows, filled down: the row variable's category b + 1 on
 // the first row of block b while b is below that variable's own category count; {i} is the
@@ -192,80 +200,74 @@ constexpr ReportCell kStatistics[] = {
     GridFrame(1, 0, 4, 3),
 };
 
-void WriteTwoWay(Report& r, const Range& at, std::int32_t k) {
-  ReportNames& names = r.Names();
-  const std::int32_t lang = r.Language();
-  r.Place(kTwoWayHead, at);
-  names.Text("RV", names.Fill("OFFSET({Copy1},,MATCH({RowSel},{VarNames},0)-1)"));
-  names.Text("CV", names.Fill("OFFSET({Copy1},,MATCH({ColSel},{VarNames},0)-1)"));
-  r.Write(kTwoWayHead, at);
-
-  // Heading row.
-  const Range head = at.offset(3, 2);
-  WriteHeadings(r, head, k, "ColSel");
-  at.offset(3, 2 + k).setValue(fm::Value(std::string(ByLang<std::string>(lang, "缺失", "Missing"))));
-  at.offset(3, 3 + k).setValue(fm::Value(std::string(ByLang<std::string>(lang, "合计", "Total"))));
-  Centre(at.offset(3, 0).resize(1, k + 4));
-
-  const Range body = at.offset(4, 0);
-  Range total = at.offset(9 * k + 4, 0);  // the Total rows
-  names.Cell("Grand", total.offset(0, 3 + k));
-  names.Cell("ItemLabels", body.offset(0, 1).resize(9 * k, 1));
-  names.Cell("TotalColumn", body.offset(0, 3 + k).resize(9 * k, 1));
-  names.Cell("CountLabel", body.offset(0, 1));
-  names.Cell("ContribLabel", body.offset(8, 1));
-  names.Cell("TotalCats", total.offset(0, 2).resize(1, k));
-  names.Cell("TotalMissing", total.offset(0, 2 + k));
-
-  r.Write(kRowLabel, body, {.count = 9 * k, .filled = true});
-  ShowAsCategories(r, body.resize(9 * k, 1));
-  std::string blockCounts;
-  for (std::int32_t b = 0; b < k; ++b) {
-    const Range B = body.offset(9 * b, 0);
-    const Range first = B.offset(0, 2);
-    blockCounts += (b ? "," : "") + RowFixed(first);
-    const std::string label = LocalRef(B);
-    for (std::int32_t m = 0; m < 9; ++m)
-      B.offset(m, 1).setFormula(
-          FillWith(names, "=IF({Label}=\"\",\"\",{Item})", {{"Label", label}, {"Item", TextLiteral(kItems[m].in(lang))}}));
-    ReportNames block(&names);
-    block.Cell("L", B);
-    block.Text("H", RowFixed(head));
-    block.Text("CT", RowFixed(total.offset(0, 2)));
-    block.Cell("MT", total.offset(0, 2 + k));
-    block.Cell("RowTotal", B.offset(0, 3 + k));
-    block.Cell("Cats", first.resize(1, k));
-    block.Cell("CatsM", first.resize(1, k + 1));
-    block.Cell("Contribs", B.offset(8, 2).resize(1, k + 1));
-    auto cells = [&](std::int32_t, ReportNames& row) {
-      row.Cell("C", first);
-      row.Cell("R", first.offset(4, 0));
-      row.Cell("E", first.offset(5, 0));
-      row.Cell("D", first.offset(6, 0));
-    };
-    WriteRepeated(kCellCount, first, Across(k), block, lang);
-    WriteRepeated(kBlockRight, B.offset(0, 2 + k), {.count = 1}, block, lang);
-    WriteRepeated(kShares, first, Across(k + 2, cells), block, lang);
-    WriteRepeated(kRatio, first, Across(k, cells), block, lang);
-    WriteRepeated(kResiduals, first, Across(k + 1, cells), block, lang);
-    Percent(first.offset(1, 0).resize(3, k + 2));
-  }
-
-  // Total rows.
-  total.setValue(fm::Value(std::string(ByLang<std::string>(lang, "全部", "Total"))));
-  for (std::int32_t m = 0; m < 4; ++m) total.offset(m, 1).setValue(fm::Value(std::string(kItems[m].in(lang))));
-  names.Text("BlockCounts", blockCounts);
-  r.Write(kTotalRows, total.offset(0, 2),
-          Across(k + 2, [&](std::int32_t, ReportNames& row) { row.Cell("T", total.offset(0, 2)); }));
-  Percent(total.offset(1, 2).resize(3, k + 2));
-  Centre(body.resize(9 * k + 4, 1));
-  DrawTableGrid(at.offset(3, 0).resize(9 * k + 5, k + 4), true, true);
-
-  const Range stats = total.offset(4, 0);
-  r.Place(kStatistics, stats);
-  r.Write(kStatistics, stats);
-  stats.offset(3, 2).addComment(std::string(ByLang<std::string>(lang, "行变量之间差异的显著性", "Significant in Row Variable")));
+// A block's item names, shown while it has a label; the Total rows' names.
+constexpr std::array<ReportCell, 9> ItemNames() {
+  constexpr Bilingual kShown[] = {
+      {"=IF({L}=\"\",\"\",\"计数\")", "=IF({L}=\"\",\"\",\"Count\")"},
+      {"=IF({L}=\"\",\"\",\"% 行\")", "=IF({L}=\"\",\"\",\"% of Row\")"},
+      {"=IF({L}=\"\",\"\",\"% 列\")", "=IF({L}=\"\",\"\",\"% of Column\")"},
+      {"=IF({L}=\"\",\"\",\"% 总和\")", "=IF({L}=\"\",\"\",\"% of Total\")"},
+      {"=IF({L}=\"\",\"\",\"检验比率\")", "=IF({L}=\"\",\"\",\"Test Ratio\")"},
+      {"=IF({L}=\"\",\"\",\"期望计数\")", "=IF({L}=\"\",\"\",\"Expected Cell Count\")"},
+      {"=IF({L}=\"\",\"\",\"残差\")", "=IF({L}=\"\",\"\",\"Residual\")"},
+      {"=IF({L}=\"\",\"\",\"标准化残差\")", "=IF({L}=\"\",\"\",\"Standardized Residual\")"},
+      {"=IF({L}=\"\",\"\",\"对卡方的贡献\")", "=IF({L}=\"\",\"\",\"Contribution to Chi-Square Statistic\")"},
+  };
+  std::array<ReportCell, 9> out{};
+  for (std::int32_t m = 0; m < 9; ++m) out[m] = FormulaCell(m, 1, "", kShown[m]);
+  return out;
 }
+constexpr auto kBlockItems = ItemNames();
+constexpr std::array<ReportCell, 5> TotalNames(std::int32_t col) {
+  std::array<ReportCell, 5> out{};
+  out[0] = LabelCell(0, 0, {"全部", "Total"});
+  for (std::int32_t m = 0; m < 4; ++m) out[m + 1] = LabelCell(m, col, kItems[m]);
+  return out;
+}
+constexpr auto kTwoWayTotalNames = TotalNames(1);
+
+// The names of the two-way table: the Total rows under its k blocks of nine rows, the items
+// and totals of the body; a block's from its first category column: its label {L}, count
+// {C}, Test Ratio {R}, expected count {E}, residual {D}, row total and category cells; the
+// Total rows' first count {T}.
+constexpr PlanName kTwoWayNames[] = {
+    {"Grand", {"k", 4, 9}, {"k", 3}},   {"ItemLabels", 4, 1, {"k", 0, 9}}, {"TotalColumn", 4, {"k", 3}, {"k", 0, 9}},
+    {"CountLabel", 4, 1},               {"ContribLabel", 12, 1},           {"TotalCats", {"k", 4, 9}, 2, 1, "k"},
+    {"TotalMissing", {"k", 4, 9}, {"k", 2}}, {"MT", {"k", 4, 9}, {"k", 2}}, {"TwoWayTotalFirst", {"k", 4, 9}, 2},
+};
+constexpr PlanName kBlockLabel[] = {{"L", 0, 0}};
+constexpr PlanName kTwoWayBlock[] = {
+    {"L", 0, -2},         {"C", 0, 0},         {"R", 4, 0},           {"E", 5, 0},
+    {"D", 6, 0},          {"RowTotal", 0, {"k", 1}}, {"Cats", 0, 0, 1, "k"}, {"CatsM", 0, 0, 1, {"k", 1}},
+    {"Contribs", 8, 0, 1, {"k", 1}},
+};
+constexpr PlanName kTotalFirst[] = {{"T", 0, 0}};
+constexpr Copies Blocks(std::string_view bind, Sized across = {}) {
+  return {.count = "k", .stepRows = 9, .bind = bind, .across = across};
+}
+constexpr PlanEntry kTwoWayEntries[] = {
+    Named(Below(BandTable("Tables", kTwoWayHead)), kTwoWayNames),
+    Within(BandArea("Tables", "TwoHeadings", 3, 2, 1, "k")),
+    Shifted(Within(BandTable("Tables", kRightHeads[0])), "k"),
+    Within(BandStyle("Tables", 3, 0, 1, {"k", 4}, kCentre)),
+    Within(BandCopies("Tables", kRowLabel, {.count = {"k", 0, 9}, .filled = true}, 4)),
+    Within(BandArea("Tables", "TwoWayLabels", 4, 0, {"k", 0, 9}, 1)),
+    Within(Named(BandCopies("Tables", kBlockItems, {.count = "k", .stepRows = 9}, 4), kBlockLabel)),
+    Within(Named(BandCopies("Tables", kCellCount, Blocks("TwoWayCounts", "k"), 4, 2), kTwoWayBlock)),
+    Shifted(Within(Named(BandCopies("Tables", kBlockRight, Blocks("TwoWayBlock"), 4, 2), kTwoWayBlock)), "k"),
+    Within(Named(BandCopies("Tables", kShares, Blocks("TwoWayBlock", {"k", 2}), 4, 2), kTwoWayBlock)),
+    Within(Named(BandCopies("Tables", kRatio, Blocks("TwoWayBlock", "k"), 4, 2), kTwoWayBlock)),
+    Within(Named(BandCopies("Tables", kResiduals, Blocks("TwoWayBlock", {"k", 1}), 4, 2), kTwoWayBlock)),
+    Within(BandCopies("Tables", kSharesLook, Blocks({}, {"k", 2}), 4, 2)),
+    Within(BandTable("Tables", kTwoWayTotalNames, {"k", 4, 9})),
+    Within(Named(BandCopies("Tables", kTotalRows, {.count = 1, .bind = "TwoWayTotal", .across = {"k", 2}}, {"k", 4, 9}, 2),
+               kTotalFirst)),
+    Within(BandCopies("Tables", kSharesLook, {.count = 1, .across = {"k", 2}}, {"k", 4, 9}, 2)),
+    Within(BandStyle("Tables", 4, 0, {"k", 4, 9}, 1, kCentre)),
+    Within(BandFrame("Tables", 3, 0, {"k", 5, 9}, {"k", 4})),
+    Within(BandTable("Tables", kStatistics, {"k", 8, 9})),
+    Within(BandArea("Tables", "TwoWayMark", {"k", 11, 9}, 2, 1, 1)),
+};
 
 // ---- Three-way table, at (9k + 19, 13): selectors of the outer, inner and column variables,
 // k outer blocks of k groups of four rows, four Total rows ----
@@ -311,64 +313,38 @@ constexpr ReportCell kGroupShares[] = {
     FormulaCell(3, 0, "", "=IF(ISERROR({~C}/{Grand3}),\"\",{~C}/{Grand3})"),
 };
 
-void WriteItemNames(Range first, std::int32_t count, std::int32_t lang) {
-  for (std::int32_t m = 0; m < count; ++m) Put(first.offset(m, 0), kItemsOf(m, lang));
+// The three-way table's groups from their first category column, k groups of four rows in
+// each of the k outer blocks: the outer block's label {O}, the group's inner label, count,
+// row total and category cells; the Total rows' first count {T} and total {Grand}.
+constexpr PlanName kGroup[] = {
+    {"O", 0, -3, 1, 1, true},       {"InnerLabel", 0, -2}, {"C", 0, 0}, {"RowTotal", 0, {"k", 1}},
+    {"Cats", 0, 0, 1, "k"},         {"CatsM", 0, 0, 1, {"k", 1}},
+};
+constexpr PlanName kThreeWayNames[] = {{"Grand3", {"kk4", 2}, {"k", 4}}, {"ThreeTotalFirst", {"kk4", 2}, 3}};
+constexpr PlanName kThreeWayTotal[] = {{"T", 0, 0}, {"Grand", 0, {"k", 1}}};
+constexpr auto kThreeWayTotalNames = TotalNames(2);
+constexpr Copies Groups(std::string_view bind, Sized across = {}) {
+  return {.count = "k", .stepRows = 4, .bind = bind, .across = across, .groups = "k", .groupRows = {"k", 0, 4}};
 }
-
-void WriteThreeWay(Report& r, const Range& at, std::int32_t k) {
-  ReportNames& names = r.Names();
-  const std::int32_t lang = r.Language();
-  r.Place(kThreeWayHead, at);
-  names.Text("V1", names.Fill("OFFSET({Copy1},,MATCH({OuterSel},{VarNames},0)-1)"));
-  names.Text("V2", names.Fill("OFFSET({Copy1},,MATCH({InnerSel},{VarNames},0)-1)"));
-  names.Text("V3", names.Fill("OFFSET({Copy1},,MATCH({ColSel3},{VarNames},0)-1)"));
-  r.Write(kThreeWayHead, at);
-  const Range R = at.offset(1, 0);
-  const Range head = R.offset(0, 3);
-  WriteHeadings(r, head, k, "ColSel3");
-  Put(R.offset(0, 3 + k), ByLang<std::string>(lang, "缺失", "Missing"));
-  Put(R.offset(0, 4 + k), ByLang<std::string>(lang, "合计", "Total"));
-  Centre(R.resize(1, k + 5));
-  R.offset(0, 2).setHorizontalAlignment(platform::xl::xlRight);
-
-  const std::int32_t rows = 4 * k * k;
-  const Range body = R.offset(1, 0);
-  Range total = body.offset(rows, 0);
-  r.Write(kThreeWayLabels, body, {.count = rows, .filled = true});
-  ShowAsCategories(r, body.resize(rows, 2));
-  names.Cell("Grand3", total.offset(0, 4 + k));
-  std::string countCells;
-  for (std::int32_t o = 0; o < k; ++o)
-    for (std::int32_t g = 0; g < k; ++g) {
-      const Range G = body.offset(4 * (o * k + g), 0);
-      const Range first = G.offset(0, 3);
-      countCells += (countCells.empty() ? "" : ",") + RowFixed(first);
-      ReportNames group(&names);
-      group.Cell("O", body.offset(4 * o * k, 0));
-      group.Text("I", LocalRef(G.offset(0, 1), RefForm::A1ColumnAbsolute));
-      group.Text("H", RowFixed(head));
-      group.Text("CT", RowFixed(total.offset(0, 3)));
-      group.Cell("RowTotal", G.offset(0, 4 + k));
-      group.Cell("Cats", first.resize(1, k));
-      group.Cell("CatsM", first.resize(1, k + 1));
-      WriteRepeated(kGroupCount, first, Across(k), group, lang);
-      WriteRepeated(kGroupRight, G.offset(0, 3 + k), {.count = 1}, group, lang);
-      WriteRepeated(kGroupShares, first, Across(k + 2, [&](std::int32_t, ReportNames& row) { row.Cell("C", first); }),
-                    group, lang);
-      Percent(first.offset(1, 0).resize(3, k + 2));
-    }
-
-  Put(total, ByLang<std::string>(lang, "全部", "Total"));
-  WriteItemNames(total.offset(0, 2), 4, lang);
-  ReportNames totals(&names);
-  totals.Text("BlockCounts", countCells);
-  totals.Cell("Grand", total.offset(0, 4 + k));
-  WriteRepeated(kTotalRows, total.offset(0, 3),
-                Across(k + 2, [&](std::int32_t, ReportNames& row) { row.Cell("T", total.offset(0, 3)); }), totals, lang);
-  Percent(total.offset(1, 3).resize(3, k + 2));
-  Centre(body.resize(rows + 4, 2));
-  DrawTableGrid(R.resize(rows + 5, k + 5), true, true);
-}
+constexpr PlanEntry kThreeWayEntries[] = {
+    Named(Below(BandTable("Tables", kThreeWayHead)), kThreeWayNames),
+    Within(BandArea("Tables", "ThreeHeadings", 1, 3, 1, "k")),
+    Shifted(Within(BandTable("Tables", kRightHeads[1])), "k"),
+    Within(BandStyle("Tables", 1, 0, 1, {"k", 5}, kCentre)),
+    Within(BandStyle("Tables", 1, 2, 1, 1, kRight)),
+    Within(BandCopies("Tables", kThreeWayLabels, {.count = "kk4", .filled = true}, 2)),
+    Within(BandArea("Tables", "ThreeWayLabels", 2, 0, "kk4", 2)),
+    Within(Named(BandCopies("Tables", kGroupCount, Groups("ThreeWayCounts", "k"), 2, 3), kGroup)),
+    Shifted(Within(Named(BandCopies("Tables", kGroupRight, Groups("ThreeWayGroup"), 2, 3), kGroup)), "k"),
+    Within(Named(BandCopies("Tables", kGroupShares, Groups("ThreeWayGroup", {"k", 2}), 2, 3), kGroup)),
+    Within(BandCopies("Tables", kSharesLook, Groups({}, {"k", 2}), 2, 3)),
+    Within(BandTable("Tables", kThreeWayTotalNames, {"kk4", 2})),
+    Within(Named(BandCopies("Tables", kTotalRows, {.count = 1, .bind = "ThreeWayTotal", .across = {"k", 2}}, {"kk4", 2}, 3),
+               kThreeWayTotal)),
+    Within(BandCopies("Tables", kSharesLook, {.count = 1, .across = {"k", 2}}, {"kk4", 2}, 3)),
+    Within(BandStyle("Tables", 2, 0, {"kk4", 4}, 2, kCentre)),
+    Within(BandFrame("Tables", 1, 0, {"kk4", 5}, {"k", 5})),
+};
 
 // ---- Layered two-way tables, at (4k^2 + 9k + 26, 13): k layers of k row-category blocks of
 // five lines, a Total block and a Statistics block, each layer a chi-square test of its own ----
@@ -458,98 +434,153 @@ constexpr ReportCell kLayerStatistics[] = {
     FormulaCell(4, 0, "", "=IF(ISERROR(({LChi}/({LChi}+{LGrand}))^0.5),\"\",({LChi}/({LChi}+{LGrand}))^0.5)"),
 };
 
-void WriteLayers(Report& r, const Range& at, std::int32_t k) {
+// The layers' body from its first row: k layers of 5(k + 2) rows ("per"), each k row-category
+// blocks of five lines, a Total block and a Statistics block. A block's names from its first
+// category column: the layer's label {L} and its Total block's grand total {LGrand}, first
+// count and Missing count (of its group's first block), the block's row label, count, row total
+// and category cells; the Total block's first count {T}, total {Grand} and the items and first
+// column of the layer's blocks; the Statistics' cells of the layer.
+constexpr PlanName kLayerBlock[] = {
+    {"L", 0, -3, 1, 1, true},
+    {"LGrand", {"k", 0, 5}, {"k", 1}, 1, 1, true},
+    {"LayerTotalFirst", {"k", 0, 5}, 0, 1, 1, true},
+    {"RowLabel", 0, -2},
+    {"C", 0, 0},
+    {"RowTotal", 0, {"k", 1}},
+    {"Cats", 0, 0, 1, "k"},
+    {"CatsM", 0, 0, 1, {"k", 1}},
+};
+constexpr PlanName kLayerMissing[] = {
+    {"L", 0, -3, 1, 1, true},       {"LGrand", {"k", 0, 5}, {"k", 1}, 1, 1, true},
+    {"MissingTotal", {"k", 0, 5}, "k", 1, 1, true}, {"RowLabel", 0, -2},
+    {"C", 0, "k"},                  {"RowTotal", 0, {"k", 1}},
+};
+constexpr PlanName kLayerTotal[] = {
+    {"T", 0, 0},
+    {"Grand", 0, {"k", 1}},
+    {"ItemLabels", {"k", 0, -5}, -1, {"k", 0, 5}, 1},
+    {"OwnItemLabel", 4, -1},
+    {"Column", {"k", 0, -5}, 0, {"k", 0, 5}, 1},
+};
+constexpr PlanName kLayerTest[] = {
+    {"LGrand", -5, {"k", 1}},
+    {"ContribTotals", -1, 0, 1, {"k", 1}},
+    {"LayerItems", {"k", -5, -5}, -1, {"k", 0, 5}, 1},
+    {"LayerTotals", {"k", -5, -5}, {"k", 1}, {"k", 0, 5}, 1},
+    {"CountLabel", {"k", -5, -5}, -1},
+    {"TotalCats", -5, 0, 1, "k"},
+    {"TotalMissing", -5, "k"},
+    {"Mark", 3, 0},
+};
+constexpr Copies LayerBlocks(std::string_view bind, Sized across = {}) {
+  return {.count = "k", .stepRows = 5, .bind = bind, .across = across, .groups = "k", .groupRows = "per"};
+}
+constexpr Copies Layers(std::string_view bind, Sized across = {}) {
+  return {.count = 1, .bind = bind, .across = across, .groups = "k", .groupRows = "per"};
+}
+constexpr PlanEntry kLayersEntries[] = {
+    Below(BandTable("Tables", kLayersHead)),
+    Within(BandArea("Tables", "LayerHeadings", 1, 3, 1, "k")),
+    Shifted(Within(BandTable("Tables", kRightHeads[1])), "k"),
+    Within(BandStyle("Tables", 1, 0, 1, {"k", 5}, kCentre)),
+    Within(BandStyle("Tables", 1, 2, 1, 1, kRight)),
+    Within(BandCopies("Tables", kLayerLabels, {.count = "rows", .filled = true}, 2)),
+    Within(BandArea("Tables", "LayerLabels", 2, 0, "rows", 2)),
+    Within(BandCopies("Tables", kLayerItemName,
+                    {.count = {"k", 5, 5}, .groups = "k", .groupRows = "per", .numberRows = true}, 2)),
+    Within(BandCopies("Tables", kLayerStatName,
+                    {.count = 5, .groups = "k", .groupRows = "per", .numberRows = true, .from = {"k", 6, 5}},
+                    {"k", 7, 5})),
+    Within(Named(BandCopies("Tables", kLayerCount, LayerBlocks("LayerCounts", "k"), 2, 3), kLayerBlock)),
+    Shifted(Within(Named(BandCopies("Tables", kLayerRight, LayerBlocks("LayerBlock"), 2, 3), kLayerBlock)), "k"),
+    Within(Named(BandCopies("Tables", kLayerShares, LayerBlocks("LayerBlock", {"k", 2}), 2, 3), kLayerBlock)),
+    Within(Named(BandCopies("Tables", kLayerContrib, LayerBlocks("LayerBlock", "k"), 2, 3), kLayerBlock)),
+    Shifted(Within(Named(BandCopies("Tables", kLayerMissingContrib, LayerBlocks("LayerMissing"), 2, 3), kLayerMissing)),
+          "k"),
+    Within(BandCopies("Tables", kSharesLook, LayerBlocks({}, {"k", 2}), 2, 3)),
+    Within(Named(BandCopies("Tables", kTotalRows, Layers("LayerTotal", {"k", 2}), {"k", 2, 5}, 3), kLayerTotal)),
+    Within(BandCopies("Tables", kSharesLook, Layers({}, {"k", 2}), {"k", 2, 5}, 3)),
+    Within(Named(BandCopies("Tables", kLayerContribTotal, Layers({}, {"k", 1}), {"k", 2, 5}, 3), kLayerTotal)),
+    Within(Named(BandCopies("Tables", kLayerStatistics, Layers("LayerTest"), {"k", 7, 5}, 3), kLayerTest)),
+    Within(BandStyle("Tables", 2, 0, "rows", 2, kCentre)),
+    Within(BandFrame("Tables", 1, 0, {"rows", 1}, {"k", 5})),
+};
+
+// The frame, the level of significance under its switch, and the four tables, each under the
+// one before it.
+constexpr PlanEntry kFrameMore[] = {
+    BandTable("Other", kLevel),
+    BandArea("Unique", "TopK", 2, 0, "k", 1),
+};
+constexpr auto kEntries = Joined(CategoryFrame(kCopyHeads), std::to_array(kFrameMore), std::to_array(kOneWayEntries),
+                                      std::to_array(kTwoWayEntries), std::to_array(kThreeWayEntries),
+                                      std::to_array(kLayersEntries));
+constexpr ReportPlan kPlan{kFrameBands, kEntries};
+
+// The binders of the tables' copies: the headings {H} and totals {CT} with their rows fixed, the
+// row labels {I} and {RL} with their columns, the first counts {BlockCounts} of the blocks a
+// Total block adds up; each layer's test marked with its note.
+std::vector<PlanHook> TableHooks(Report& r, std::int32_t k, std::string& twoWay, std::string& threeWay,
+                                 std::vector<std::string>& layers) {
   ReportNames& names = r.Names();
   const std::int32_t lang = r.Language();
-  r.Place(kLayersHead, at);
-  names.Text("W1", names.Fill("OFFSET({Copy1},,MATCH({LayerSel},{VarNames},0)-1)"));
-  names.Text("W2", names.Fill("OFFSET({Copy1},,MATCH({LRowSel},{VarNames},0)-1)"));
-  names.Text("W3", names.Fill("OFFSET({Copy1},,MATCH({LColSel},{VarNames},0)-1)"));
-  r.Write(kLayersHead, at);
-  const Range H = at.offset(1, 0);
-  const Range head = H.offset(0, 3);
-  WriteHeadings(r, head, k, "LColSel");
-  Put(H.offset(0, 3 + k), ByLang<std::string>(lang, "缺失", "Missing"));
-  Put(H.offset(0, 4 + k), ByLang<std::string>(lang, "合计", "Total"));
-  Centre(H.resize(1, k + 5));
-  H.offset(0, 2).setHorizontalAlignment(platform::xl::xlRight);
-
-  const std::int32_t per = 5 * (k + 2), rows = k * per;
-  const Range body = H.offset(1, 0);
-  r.Write(kLayerLabels, body, {.count = rows, .filled = true});
-  ShowAsCategories(r, body.resize(rows, 2));
-  for (std::int32_t g = 0; g < k; ++g) {
-    const Range layer = body.offset(g * per, 0);
-    const std::int32_t first = g * per;  // body rows before the layer
-    r.Write(kLayerItemName, layer,
-            {.count = 5 * (k + 1), .bind = [&](std::int32_t i, ReportNames& row) {
-               row.Text("i", std::to_string(first + i + 1));
-             }});
-    r.Write(kLayerStatName, layer.offset(5 * (k + 1), 0),
-            {.count = 5, .bind = [&](std::int32_t i, ReportNames& row) {
-               row.Text("i", std::to_string(first + 5 * (k + 1) + i + 1));
-             }});
-
-    const Range totalRow = layer.offset(5 * k, 0);
-    ReportNames lay(&names);
-    lay.Cell("L", layer);
-    lay.Text("H", RowFixed(head));
-    lay.Text("CT", RowFixed(totalRow.offset(0, 3)));
-    lay.Cell("LGrand", totalRow.offset(0, 4 + k));
-    std::string countCells;
-    for (std::int32_t b = 0; b < k; ++b) {
-      const Range B = layer.offset(5 * b, 0);
-      const Range firstCell = B.offset(0, 3);
-      countCells += (b ? "," : "") + RowFixed(firstCell);
-      ReportNames block(&lay);
-      block.Text("RL", LocalRef(B.offset(0, 1), RefForm::A1ColumnAbsolute));
-      block.Cell("RowTotal", B.offset(0, 4 + k));
-      block.Cell("Cats", firstCell.resize(1, k));
-      block.Cell("CatsM", firstCell.resize(1, k + 1));
-      auto cells = [&](std::int32_t, ReportNames& row) { row.Cell("C", firstCell); };
-      WriteRepeated(kLayerCount, firstCell, Across(k), block, lang);
-      WriteRepeated(kLayerRight, B.offset(0, 3 + k), {.count = 1}, block, lang);
-      WriteRepeated(kLayerShares, firstCell, Across(k + 2, cells), block, lang);
-      WriteRepeated(kLayerContrib, firstCell, Across(k, cells), block, lang);
-      WriteRepeated(kLayerMissingContrib, B.offset(0, 3 + k), {.count = 1, .bind = [&](std::int32_t, ReportNames& row) {
-                                                                  row.Cell("C", B.offset(0, 3 + k));
-                                                                  row.Text("CT", RowFixed(totalRow.offset(0, 3 + k)));
-                                                                }},
-                    block, lang);
-      Percent(firstCell.offset(1, 0).resize(3, k + 2));
-    }
-    // The Total block: the blocks' counts added cell by cell (a sum over the column would read
-    // the % of Column lines, which divide by this total), shares, the contributions' sums.
-    ReportNames totals(&lay);
-    totals.Text("BlockCounts", countCells);
-    totals.Cell("Grand", totalRow.offset(0, 4 + k));
-    WriteRepeated(kTotalRows, totalRow.offset(0, 3),
-                  Across(k + 2, [&](std::int32_t, ReportNames& row) { row.Cell("T", totalRow.offset(0, 3)); }), totals,
-                  lang);
-    Percent(totalRow.offset(1, 3).resize(3, k + 2));
-    totals.Cell("ItemLabels", layer.offset(0, 2).resize(5 * k, 1));
-    totals.Cell("OwnItemLabel", totalRow.offset(4, 2));
-    WriteRepeated(kLayerContribTotal, totalRow.offset(0, 3),
-                  Across(k + 1, [&](std::int32_t, ReportNames& row) {
-                    row.Cell("Column", layer.offset(0, 3).resize(5 * k, 1));
-                  }),
-                  totals, lang);
-
-    const Range stats = layer.offset(5 * (k + 1), 3);
-    ReportNames test(&lay);
-    test.Place(kLayerStatistics, stats);
-    test.Cell("ContribTotals", totalRow.offset(4, 3).resize(1, k + 1));
-    test.Cell("LayerItems", layer.offset(0, 2).resize(5 * k, 1));
-    test.Cell("LayerTotals", layer.offset(0, 4 + k).resize(5 * k, 1));
-    test.Cell("CountLabel", layer.offset(0, 2));
-    test.Cell("TotalCats", totalRow.offset(0, 3).resize(1, k));
-    test.Cell("TotalMissing", totalRow.offset(0, 3 + k));
-    WriteCells(kLayerStatistics, stats, test, lang);
-    stats.offset(3, 0).addComment(
-        std::string(ByLang<std::string>(lang, "行变量之间差异的显著性", "Significant in Row Variable")));
-  }
-  Centre(body.resize(rows, 2));
-  DrawTableGrid(H.resize(rows + 1, k + 5), true, true);
+  const auto first = [&](std::string_view name) { return RowFixed(names.Cells(name).resize(1, 1)); };
+  const auto add = [](std::string& list, const ReportNames& block) {
+    list += (list.empty() ? "" : ",") + RowFixed(block.Cells("C"));
+  };
+  const auto inner = [](const ReportNames& block, std::string_view name) {
+    return LocalRef(block.Cells(name), RefForm::A1ColumnAbsolute);
+  };
+  const std::string significant(ByLang<std::string>(lang, "行变量之间差异的显著性", "Significant in Row Variable"));
+  const auto twoWayBlock = [=](ReportNames& b) {
+    b.Text("H", first("TwoHeadings"));
+    b.Text("CT", first("TwoWayTotalFirst"));
+  };
+  const auto threeWayGroup = [=](ReportNames& g) {
+    g.Text("I", inner(g, "InnerLabel"));
+    g.Text("H", first("ThreeHeadings"));
+    g.Text("CT", first("ThreeTotalFirst"));
+  };
+  // A layer's block, its column's Total count {CT} that of the cell named `total`.
+  const auto layerBlock = [=](ReportNames& b, std::string_view total) {
+    b.Text("RL", inner(b, "RowLabel"));
+    b.Text("H", first("LayerHeadings"));
+    b.Text("CT", RowFixed(b.Cells(total)));
+  };
+  return {
+      {"OneHeadings", [&](const Range& at) { WriteHeadings(r, at, "OneSel"); }},
+      {"TwoHeadings", [&](const Range& at) { WriteHeadings(r, at, "ColSel"); }},
+      {"ThreeHeadings", [&](const Range& at) { WriteHeadings(r, at, "ColSel3"); }},
+      {"LayerHeadings", [&](const Range& at) { WriteHeadings(r, at, "LColSel"); }},
+      {"TwoWayLabels", [&](const Range& at) { ShowAsCategories(r, at); }},
+      {"ThreeWayLabels", [&](const Range& at) { ShowAsCategories(r, at); }},
+      {"LayerLabels", [&](const Range& at) { ShowAsCategories(r, at); }},
+      {"TwoWayMark", [=](const Range& at) { Range(at).addComment(significant); }},
+      {.name = "TwoWayBlock", .bind = [=](std::int32_t, ReportNames& b) { twoWayBlock(b); }},
+      {.name = "TwoWayCounts",
+       .bind = [=, &twoWay](std::int32_t, ReportNames& b) {
+         twoWayBlock(b);
+         add(twoWay, b);
+       }},
+      {.name = "TwoWayTotal", .bind = [&](std::int32_t, ReportNames& t) { t.Text("BlockCounts", twoWay); }},
+      {.name = "ThreeWayGroup", .bind = [=](std::int32_t, ReportNames& g) { threeWayGroup(g); }},
+      {.name = "ThreeWayCounts",
+       .bind = [=, &threeWay](std::int32_t, ReportNames& g) {
+         threeWayGroup(g);
+         add(threeWay, g);
+       }},
+      {.name = "ThreeWayTotal", .bind = [&](std::int32_t, ReportNames& t) { t.Text("BlockCounts", threeWay); }},
+      {.name = "LayerBlock", .bind = [=](std::int32_t, ReportNames& b) { layerBlock(b, "LayerTotalFirst"); }},
+      {.name = "LayerCounts",
+       .bind = [=, &layers](std::int32_t i, ReportNames& b) {
+         layerBlock(b, "LayerTotalFirst");
+         add(layers[i / k], b);  // the blocks of layer i / k
+       }},
+      {.name = "LayerMissing", .bind = [=](std::int32_t, ReportNames& b) { layerBlock(b, "MissingTotal"); }},
+      {.name = "LayerTotal", .bind = [&](std::int32_t g, ReportNames& t) { t.Text("BlockCounts", layers[g]); }},
+      // The note is the mark's own, written with it.
+      {.name = "LayerTest", .bind = [=](std::int32_t, ReportNames& t) { t.Cells("Mark").addComment(significant); }},
+  };
 }
 
 }  // namespace Dorn_TableCross_cpp
@@ -572,20 +603,20 @@ bool TableCrossTable(const Range& RowRange, const Range& ColumnRange, const Rang
     // Every table is sized for the largest category count, counted as the lists count.
     const std::int32_t k = std::max({DistinctCount(*rows), DistinctCount(*cols), DistinctCount(*layers)});
     if (k == 0) return r.Refuse({"三个变量中都没有类别！", "None of the three variables holds a category!"});
-    if (!r.Begin(std::max(n + 2, 9 * k * k + 19 * k + 28), k + 18)) return false;
-    const Range& A = r.Anchor();
+    ReportLayout lay(r, kPlan,
+                     {{"n", n}, {"lists", 3}, {"third", 1}, {"k", k}, {"kk4", 4LL * k * k}, {"per", 5 * (k + 2)},
+                      {"rows", 5LL * k * (k + 2)}});
+    if (!lay.Begin()) return false;
+    ReportNames& names = r.Names();
+    NameSwitch(r, o.IncludeMissing);
+    for (auto [name, selector] : kSelected) names.Text(name, SelectedColumn(r, selector));
     const Range inputs[] = {*rows, *cols, *layers};
-    WriteCategoryFrame(r, kShape, inputs, n, o.IncludeMissing);
-    const Range other = A.offset(0, OtherColumn(kShape));
-    r.Place(kLevel, other);
-    r.Write(kLevel, other);
+    std::string twoWay, threeWay;
+    std::vector<std::string> layerCounts(k);
+    std::vector<PlanHook> hooks = FrameHooks(r, inputs, n);
+    for (PlanHook& h : TableHooks(r, k, twoWay, threeWay, layerCounts)) hooks.push_back(std::move(h));
+    lay.Write(hooks);
     r.Fill("Alpha", o.Alpha);
-    const std::int32_t t = TablesColumn(kShape);
-    WriteOneWay(r, A.offset(0, t), k);
-    r.Names().Cell("TopK", r.Names().Cells("FirstUnique").resize(k, 1));
-    WriteTwoWay(r, A.offset(5, t), k);
-    WriteThreeWay(r, A.offset(9 * k + 19, t), k);
-    WriteLayers(r, A.offset(4 * k * k + 9 * k + 26, t), k);
     for (auto [selector, variable] : kSelectors) r.Fill(selector, variable);
     r.Finish();
     return true;

@@ -14,6 +14,7 @@
 #include "analyses/tables/Dorn_Table.h"
 #include "analyses/tables/table_frame.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 
 namespace Dorn_Table {
 
@@ -22,8 +23,11 @@ namespace Dorn_TableDesc_cpp {
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
-constexpr Bilingual kCopyHeads[] = {{"行", "Row"}, {"列", "Column"}, {"关联变量", "Variable"}};
-constexpr FrameShape kShape{kCopyHeads, 2};
+constexpr ReportCell kCopyHeads[] = {
+    LabelCell(1, 0, {"行", "Row"}, kBold | kCentre),
+    LabelCell(1, 1, {"列", "Column"}, kBold | kCentre),
+    LabelCell(1, 2, {"关联变量", "Variable"}, kBold | kCentre),
+};
 
 // A selector cell: "Y1" or "Y2" from an in-cell list. Its value is filled after every table is
 // written (kSelectors): until then each formula entered, all of which read a selector, shows an
@@ -33,6 +37,10 @@ constexpr Rule kSelectorList{sh::xlValidateList, 0, "Y1,Y2"};
 constexpr ReportCell Selector(std::int32_t row, std::int32_t col, std::string_view name) {
   return {row, col, CellKind::Value, name, {}, kPlain, kSelectorList};
 }
+// The columns of the copies the selectors name, by the names the tables read them by.
+constexpr std::pair<std::string_view, std::string_view> kSelected[] = {
+    {"G1", "Sel1"}, {"G2", "Sel2"}, {"RV3", "RowSel3"}, {"CV3", "ColSel3"}, {"RV", "RowSel4"}, {"CV", "ColSel4"},
+};
 constexpr std::pair<std::string_view, std::string_view> kSelectors[] = {
     {"Sel1", "Y2"}, {"Sel2", "Y2"}, {"RowSel3", "Y1"}, {"ColSel3", "Y2"}, {"RowSel4", "Y1"}, {"ColSel4", "Y2"},
 };
@@ -81,40 +89,92 @@ struct StatRow {
 constexpr std::string_view kSumExclude = "=IF(SUM({B})=0,\"\",SUM({B}))";
 constexpr std::string_view kSumInclude = "=IF(SUM({B1})=0,\"\",SUM({B1}))";
 
-// An aggregate that fewer numbers than it needs leave undefined (a mean, median, least or
-// greatest of none, a deviation of one) is empty, as the table is for an absent category: the
-// aggregates' templates read the count of numbers of their own column in the "N Nonmissing"
-// row, {~N} for the category cells, {NMissing}, {NExclude} and {NInclude} for the right-hand
-// columns, against {Least}. The sum's templates have no such test.
-void BindAggregate(ReportNames& row, const Range& first, std::int32_t C, std::int32_t s) {
-  const Range numbers = first.offset(kNonmissingRow - s, 0);
-  row.Text("F", std::string(AssociatedStatistics[s].function));
-  row.Text("Least", std::string(AssociatedStatistics[s].least));
-  row.Cell("N", numbers);
-  row.Cell("NMissing", numbers.offset(0, C));
-  row.Cell("NExclude", numbers.offset(0, C + 1));
-  row.Cell("NInclude", numbers.offset(0, C + 2));
+// A statistic row's cells: the category cells' one-cell array formula, filled across the C
+// columns from the row's first category cell, and right of them the Missing cell and the two
+// totals.
+struct StatCells {
+  std::array<ReportCell, 1> category;
+  std::array<ReportCell, 3> rest;
+};
+constexpr ReportCell StatCell(std::int32_t col, std::string_view tmpl, bool array) {
+  return array ? ArrayCell(0, col, "", tmpl) : FormulaCell(0, col, "", tmpl);
+}
+constexpr StatCells CellsOf(const StatRow& t) {
+  return {{ArrayCell(0, 0, "", t.category)},
+          {StatCell(0, t.missing, t.missingArray), StatCell(1, t.totalExclude, t.excludeArray),
+           StatCell(2, t.totalInclude, t.includeArray)}};
 }
 
-// Writes a statistic row from its first category cell `first`; `bind` names what the
-// templates read besides {B} and {B1}.
-void WriteStatRow(Report& r, const Range& first, std::int32_t C, const StatRow& t,
-                  const std::function<void(ReportNames&)>& bind) {
-  ReportNames row(&r.Names());
-  bind(row);
-  row.Cell("B", first.resize(1, C));
-  row.Cell("B1", first.resize(1, C + 1));
-  const ReportCell category[] = {ArrayCell(0, 0, "", t.category)};
-  WriteRepeated(category, first, {.count = C, .stepRows = 0, .stepCols = 1, .filled = true}, row, r.Language());
-  auto cell = [](std::int32_t col, std::string_view tmpl, bool array) {
-    return array ? ArrayCell(0, col, "", tmpl) : FormulaCell(0, col, "", tmpl);
-  };
-  const ReportCell rest[] = {cell(C, t.missing, t.missingArray), cell(C + 1, t.totalExclude, t.excludeArray),
-                             cell(C + 2, t.totalInclude, t.includeArray)};
-  WriteCells(rest, first, row, r.Language());
+// The names a statistic row's templates read from its first category cell: {B} its C category
+// cells, {B1} with Missing, `at` one more (the heading of a one-way table, the block's label of
+// a two-way one); and for the aggregates (AVERAGE to STDEV) the count of numbers of their own
+// column in the "N Nonmissing" row, {N} for the category cells, {NMissing}, {NExclude} and
+// {NInclude} for the right-hand columns. An aggregate that fewer numbers than it needs
+// ({Least}) leave undefined (a mean, median, least or greatest of none, a deviation of one) is
+// empty, as the table is for an absent category; the sum's templates have no such test.
+struct RowNames {
+  std::array<PlanName, 7> names{};
+  std::size_t count = 0;
+  constexpr std::span<const PlanName> span() const { return {names.data(), count}; }
+};
+constexpr RowNames NamesOf(std::int32_t s, PlanName at) {
+  RowNames out;
+  out.names[out.count++] = {"B", 0, 0, 1, "C"};
+  out.names[out.count++] = {"B1", 0, 0, 1, {"C", 1}};
+  if (!at.name.empty()) out.names[out.count++] = at;
+  if (s < kAggregates) {
+    const std::int32_t n = kNonmissingRow - s;
+    out.names[out.count++] = {"N", n, 0};
+    out.names[out.count++] = {"NMissing", n, "C"};
+    out.names[out.count++] = {"NExclude", n, {"C", 1}};
+    out.names[out.count++] = {"NInclude", n, {"C", 2}};
+  }
+  return out;
+}
+using TableNames = std::array<RowNames, 10>;
+constexpr TableNames OneWayNames() {
+  TableNames out{};
+  for (std::int32_t s = 0; s < 10; ++s) out[s] = NamesOf(s, {"Head", -1 - s, 0});
+  return out;
+}
+constexpr TableNames BlockNames(bool block) {
+  TableNames out{};
+  for (std::int32_t s = 0; s < 10; ++s) out[s] = NamesOf(s, block ? PlanName{"L", -s, -2} : PlanName{});
+  return out;
 }
 
-// ---- One-way table of one categorical variable, at (0, 12) ----
+// The binders of the statistic rows, one each: the function {F} and its {Least}, and the
+// two-way tables' heading {H}.
+constexpr std::string_view kStatBinders[] = {"Average", "Median",     "Sum",     "Minimum", "Maximum",
+                                             "StdDev",  "Nonmissing", "Missing", "EqualTo", "Between"};
+
+// The ten statistic rows of a table from `row` of its band at column `col`, `count` copies
+// of them stepping `step` rows: each row's category cells filled across, then its right-hand
+// cells.
+using StatTable = std::array<const StatCells*, 10>;
+constexpr std::array<PlanEntry, 20> StatRowEntries(const StatTable& cells, const TableNames& names, Sized count,
+                                                   std::int32_t step, Sized row, std::int32_t col) {
+  std::array<PlanEntry, 20> out{};
+  for (std::int32_t s = 0; s < 10; ++s) {
+    const Copies copies{.count = count, .stepRows = step, .bind = kStatBinders[s]};
+    Copies across = copies;
+    across.across = "C";
+    Sized at = row;
+    at.fixed += s;
+    out[2 * s] = Within(Named(BandCopies("Tables", cells[s]->category, across, at, col), names[s].span()));
+    out[2 * s + 1] = Shifted(Within(Named(BandCopies("Tables", cells[s]->rest, copies, at, col), names[s].span())), "C");
+  }
+  return out;
+}
+
+// The labels of the first eight statistics, down from (row, col).
+constexpr std::array<ReportCell, 8> StatLabels(std::int32_t row, std::int32_t col) {
+  std::array<ReportCell, 8> out{};
+  for (std::int32_t s = 0; s < 8; ++s) out[s] = LabelCell(row + s, col, AssociatedStatistics[s].label);
+  return out;
+}
+
+// ---- One-way table of one categorical variable ----
 
 constexpr ReportCell kOneWayHead[] = {
     LabelCell(0, 0, {"单因子表：一个类别变量", "One-way table: one categorical variable"}, kBold),
@@ -150,34 +210,24 @@ constexpr ReportCell kOneWayRight[] = {
     NumberCell(5, 3, 1),
 };
 
-void WriteOneWayCategorical(Report& r, const Range& at, std::int32_t C) {
-  ReportNames& names = r.Names();
-  r.Place(kOneWayHead, at);
-  r.Place(kOneWayRight, at.offset(0, C));
-  names.Text("G1", names.Fill("OFFSET({Copy1},,MATCH({Sel1},{VarNames},0)-1)"));
-  names.Cell("Counts1", at.offset(2, 1).resize(1, C));
-  names.Cell("Counts1M", at.offset(2, 1).resize(1, C + 1));
-  r.Write(kOneWayHead, at);
-  WriteHeadings(r, at.offset(1, 1), C, "Sel1");
-  r.Write(kOneWayRightHeads, at.offset(0, C));
-  Centre(at.offset(1, 0).resize(1, C + 4));
-  const Range first = at.offset(0, 1);
-  auto across = [&](std::int32_t count) {
-    return Repeat{.count = count, .stepRows = 0, .stepCols = 1, .bind = [first](std::int32_t, ReportNames& row) {
-                    row.Cell("Head", first.offset(1, 0));
-                    row.Cell("Count", first.offset(2, 0));
-                  },
-                  .filled = true};
-  };
-  r.Write(kOneWayCount, first, across(C));
-  r.Write(kOneWayRight, at.offset(0, C));
-  r.Write(kOneWayShares, first, across(C + 1));
-  r.Write(kOneWayColumnShare, first, across(C + 3));
-  Percent(at.offset(3, 1).resize(3, C + 3));
-  DrawTableGrid(at.offset(1, 0).resize(5, C + 4), true, true);
-}
+// The one-way table at the top of the tables' band: its counts {Counts1}, with Missing
+// {Counts1M}, each column's cells from its heading {Head} and count {Count}.
+constexpr PlanName kOneWayNames[] = {{"Counts1", 2, 1, 1, "C"}, {"Counts1M", 2, 1, 1, {"C", 1}}};
+constexpr PlanName kHeadAndCount[] = {{"Head", 1, 0}, {"Count", 2, 0}};
+constexpr PlanEntry kOneWayEntries[] = {
+    Named(BandTable("Tables", kOneWayHead), kOneWayNames),
+    BandArea("Tables", "Headings1", 1, 1, 1, "C"),
+    Shifted(BandTable("Tables", kOneWayRightHeads), "C"),
+    BandStyle("Tables", 1, 0, 1, {"C", 4}, kCentre),
+    Named(BandCopies("Tables", kOneWayCount, {.count = 1, .across = "C"}, 0, 1), kHeadAndCount),
+    Shifted(BandTable("Tables", kOneWayRight), "C"),
+    Named(BandCopies("Tables", kOneWayShares, {.count = 1, .across = {"C", 1}}, 0, 1), kHeadAndCount),
+    Named(BandCopies("Tables", kOneWayColumnShare, {.count = 1, .across = {"C", 3}}, 0, 1), kHeadAndCount),
+    BandStyle("Tables", 3, 1, 3, {"C", 3}, kPercent),
+    BandFrame("Tables", 1, 0, 5, {"C", 4}),
+};
 
-// ---- One-way table of the associated variable, at (7, 12) ----
+// ---- One-way table of the associated variable, under it ----
 
 constexpr ReportCell kAssocHead[] = {
     LabelCell(0, 0, {"单因子表：关联变量", "One-way table: Associated variables"}, kBold),
@@ -244,39 +294,28 @@ constexpr StatRow kAssocBetween{
     false,
 };
 
-void WriteOneWayAssociated(Report& r, const Range& at, std::int32_t C, const DescriptiveTablesOptions& o) {
-  ReportNames& names = r.Names();
-  const std::int32_t lang = r.Language();
-  r.Place(kAssocHead, at);
-  names.Text("G2", names.Fill("OFFSET({Copy1},,MATCH({Sel2},{VarNames},0)-1)"));
-  r.Write(kAssocHead, at);
-  r.Fill("Equal2", o.ObsEqualTo);
-  r.Fill("Lower2", o.ObsLower);
-  r.Fill("Upper2", o.ObsUpper);
-  WriteHeadings(r, at.offset(3, 1), C, "Sel2");
-  r.Write(kAssocRightHeads, at.offset(0, C));
-  for (std::int32_t s = 0; s < 8; ++s)
-    at.offset(4 + s, 0).setValue(platform::formula::Value(std::string(AssociatedStatistics[s].label.in(lang))));
-  Centre(at.offset(3, 0).resize(1, C + 4));
-  Centre(at.offset(4, 0).resize(10, 1));
-  const Range head = at.offset(3, 1);
-  for (std::int32_t s = 0; s < 10; ++s) {
-    const StatRow& t = s == kSumRow      ? kAssocSum
-                       : s < kAggregates ? kAssocAggregate
-                       : s == kNonmissingRow ? kAssocCount
-                       : s == 7       ? kAssocMissing
-                       : s == 8       ? kAssocEqual
-                                      : kAssocBetween;
-    WriteStatRow(r, at.offset(4 + s, 1), C, t, [&](ReportNames& row) {
-      row.Cell("Head", head);
-      if (s < kAggregates) BindAggregate(row, at.offset(4 + s, 1), C, s);
-      if (s == kNonmissingRow) row.Text("F", std::string(AssociatedStatistics[s].function));
-    });
-  }
-  DrawTableGrid(at.offset(3, 0).resize(11, C + 4), true, true);
-}
+// Statistics 1 to 10 by row: the aggregates, the sum, the counts.
+constexpr StatCells kAssocAggregateCells = CellsOf(kAssocAggregate), kAssocSumCells = CellsOf(kAssocSum),
+                    kAssocCountCells = CellsOf(kAssocCount), kAssocMissingCells = CellsOf(kAssocMissing),
+                    kAssocEqualCells = CellsOf(kAssocEqual), kAssocBetweenCells = CellsOf(kAssocBetween);
+constexpr StatTable kAssocCells = {&kAssocAggregateCells, &kAssocAggregateCells, &kAssocSumCells,
+                                   &kAssocAggregateCells, &kAssocAggregateCells, &kAssocAggregateCells,
+                                   &kAssocCountCells,     &kAssocMissingCells,   &kAssocEqualCells,
+                                   &kAssocBetweenCells};
+constexpr TableNames kAssocNames = OneWayNames();
+constexpr auto kAssocLabels = StatLabels(4, 0);
+constexpr PlanEntry kAssocHeads[] = {
+    Below(BandTable("Tables", kAssocHead), 0),  // the one-way table's centred column reaches its gap
+    Within(BandArea("Tables", "Headings2", 3, 1, 1, "C")),
+    Shifted(Within(BandTable("Tables", kAssocRightHeads)), "C"),
+    Within(BandTable("Tables", kAssocLabels)),
+    Within(BandStyle("Tables", 3, 0, 1, {"C", 4}, kCentre)),
+    Within(BandStyle("Tables", 4, 0, 10, 1, kCentre)),
+};
+constexpr auto kAssocRows = StatRowEntries(kAssocCells, kAssocNames, 1, 1, 4, 1);
+constexpr PlanEntry kAssocFrame[] = {Within(BandFrame("Tables", 3, 0, 11, {"C", 4}))};
 
-// ---- Two-way table of the two categorical variables, at (22, 12) ----
+// ---- Two-way table of the two categorical variables, under it ----
 
 constexpr ReportCell kTwoWayHead[] = {
     LabelCell(0, 0, {"双因子表：两个类别变量", "Two-way table: two categorical variables"}, kBold),
@@ -356,72 +395,76 @@ constexpr ReportCell kTwoWayTotalRight[] = {
 };
 
 
-void WriteTwoWayCategoricalTable(Report& r, const Range& at, std::int32_t N) {
-  ReportNames& names = r.Names();
-  const std::int32_t lang = r.Language();
-  r.Place(kTwoWayHead, at);
-  names.Text("RV3", names.Fill("OFFSET({Copy1},,MATCH({RowSel3},{VarNames},0)-1)"));
-  names.Text("CV3", names.Fill("OFFSET({Copy1},,MATCH({ColSel3},{VarNames},0)-1)"));
-  const Range first = at.offset(4, 2);  // block 0's first count
-  const Range total = at.offset(4 + 4 * N, 0);
-  const Range totalFirst = total.offset(0, 2);
-  names.Cell("GrandExclude", total.offset(0, N + 3));
-  names.Cell("GrandInclude", total.offset(0, N + 4));
-  r.Write(kTwoWayHead, at);
-  WriteHeadings(r, at.offset(3, 2), N, "ColSel3");
-  r.Write(kTwoWayRightHeads, at.offset(0, N));
-  Centre(at.offset(3, 0).resize(1, N + 5));
-  r.Write(kTwoWayLabel, at.offset(4, 0), {.count = 4 * N, .filled = true});
-  ShowAsCategories(r, at.offset(4, 0).resize(4 * N, 1));
-  Centre(at.offset(4, 0).resize(4 * N + 4, 2));
-  for (std::int32_t k = 0; k < N; ++k) {
-    ReportNames block(&names);
-    const Range b = at.offset(4 + 4 * k, 0);
-    block.Cell("L", b);
-    WriteCells(kTwoWayNames, b, block, lang);
-  }
-  for (std::int32_t k = 0; k < N; ++k) {
-    ReportNames block(&names);
-    const Range b = first.offset(4 * k, 0);
-    block.Cell("L", at.offset(4 + 4 * k, 0));
-    block.Text("RV", names.Fill("{RV3}"));
-    block.Text("CV", names.Fill("{CV3}"));
-    block.Text("H", RowFixed(at.offset(3, 2)));
-    block.Text("CT", RowFixed(totalFirst));
-    block.Cell("C", b);
-    block.Cell("BlockCounts", b.resize(1, N));
-    block.Cell("BlockCountsM", b.resize(1, N + 1));
-    block.Place(kTwoWayBlockRight, b.offset(0, N));
-    auto across = [](std::int32_t count) {
-      return Repeat{.count = count, .stepRows = 0, .stepCols = 1, .filled = true};
-    };
-    WriteRepeated(kCellCount, b, across(N), block, lang);
-    WriteCells(kTwoWayBlockRight, b.offset(0, N), block, lang);
-    WriteRepeated(kTwoWayRowShare, b, across(N + 1), block, lang);
-    WriteRepeated(kTwoWayColumnShare, b, across(N + 3), block, lang);
-    Percent(b.offset(1, 0).resize(3, N + 3));
-  }
-  {
-    ReportNames t(&names);
-    t.Place(kTwoWayTotalHead, total);
-    WriteCells(kTwoWayTotalHead, total, t, lang);
-    std::string counts;
-    for (std::int32_t k = 0; k < N; ++k) counts += (k ? "," : "") + RowFixed(first.offset(4 * k, 0));
-    t.Text("BlockCountCells", counts);
-    t.Cell("CT", totalFirst);
-    const auto across = [](std::int32_t count) {
-      return Repeat{.count = count, .stepRows = 0, .stepCols = 1, .filled = true};
-    };
-    WriteRepeated(kTwoWayTotalCount, totalFirst, across(N + 3), t, lang);
-    WriteRepeated(kTwoWayTotalShares, totalFirst, across(N + 1), t, lang);
-    WriteRepeated(kTwoWayTotalColumnShare, totalFirst, across(N + 3), t, lang);
-    WriteCells(kTwoWayTotalRight, totalFirst.offset(0, N), t, lang);
-    Percent(totalFirst.offset(1, 0).resize(3, N + 3));
-  }
-  DrawTableGrid(at.offset(3, 0).resize(4 * N + 5, N + 5), true, true);
+// The looks of a block's three rows of shares.
+constexpr ReportCell kSharesLook[] = {
+    StyleArea(1, 0, 1, 1, kPercent),
+    StyleArea(2, 0, 1, 1, kPercent),
+    StyleArea(3, 0, 1, 1, kPercent),
+};
+// The totals of all rows {GrandExclude} and {GrandInclude} under the 4C rows of the blocks; a
+// block's cells from its first category column: its label {L}, first count {C}, counts
+// {BlockCounts} (with Missing {BlockCountsM}) and totals {RowExclude}, {RowInclude}; the Total
+// block's first count {CT}.
+constexpr PlanName kGrandTotals[] = {
+    {"GrandExclude", {"C4", 4}, {"C", 3}}, {"GrandInclude", {"C4", 4}, {"C", 4}}, {"TotalFirst", {"C4", 4}, 2}};
+constexpr PlanName kBlockLabel[] = {{"L", 0, 0}};
+constexpr PlanName kBlock[] = {
+    {"L", 0, -2},
+    {"C", 0, 0},
+    {"BlockCounts", 0, 0, 1, "C"},
+    {"BlockCountsM", 0, 0, 1, {"C", 1}},
+    {"RowExclude", 0, {"C", 1}},
+    {"RowInclude", 0, {"C", 2}},
+};
+constexpr PlanName kTotalFirst[] = {{"CT", 0, 0}};
+// The head of a two-way table under the one before it: its selectors, the C headings {heads}
+// and the right-hand ones, the row labels over its `body` rows {labels}, centred with the
+// Total rows under them (`all` rows), and each block's `names` of its statistics, `step`
+// rows a block.
+constexpr std::array<PlanEntry, 8> TwoWayHead(std::span<const ReportCell> head, std::span<const PlanName> totals,
+                                              std::string_view heads, std::span<const ReportCell> labels,
+                                              std::string_view labelCells, Sized body, Sized all,
+                                              std::span<const ReportCell> names, std::int32_t step) {
+  return {Named(Below(BandTable("Tables", head)), totals),
+          Within(BandArea("Tables", heads, 3, 2, 1, "C")),
+          Shifted(Within(BandTable("Tables", kTwoWayRightHeads)), "C"),
+          Within(BandStyle("Tables", 3, 0, 1, {"C", 5}, kCentre)),
+          Within(BandCopies("Tables", labels, {.count = body, .filled = true}, 4)),
+          Within(BandArea("Tables", labelCells, 4, 0, body, 1)),
+          Within(BandStyle("Tables", 4, 0, all, 2, kCentre)),
+          Within(Named(BandCopies("Tables", names, {.count = "C", .stepRows = step}, 4), kBlockLabel))};
 }
+constexpr auto kTwoWayHeadEntries =
+    TwoWayHead(kTwoWayHead, kGrandTotals, "Headings3", kTwoWayLabel, "TwoWayLabels", "C4", {"C4", 4}, kTwoWayNames, 4);
+constexpr PlanEntry kTwoWayEntries[] = {
+    Within(Named(BandCopies("Tables", kCellCount, {.count = "C", .stepRows = 4, .bind = "TwoWayCounts", .across = "C"}, 4, 2),
+               kBlock)),
+    Shifted(Within(Named(BandCopies("Tables", kTwoWayBlockRight, {.count = "C", .stepRows = 4, .bind = "TwoWayBlock"}, 4, 2),
+                     kBlock)),
+          "C"),
+    Within(Named(BandCopies("Tables", kTwoWayRowShare,
+                          {.count = "C", .stepRows = 4, .bind = "TwoWayBlock", .across = {"C", 1}}, 4, 2),
+               kBlock)),
+    Within(Named(BandCopies("Tables", kTwoWayColumnShare,
+                          {.count = "C", .stepRows = 4, .bind = "TwoWayBlock", .across = {"C", 3}}, 4, 2),
+               kBlock)),
+    Within(BandCopies("Tables", kSharesLook, {.count = "C", .stepRows = 4, .across = {"C", 3}}, 4, 2)),
+    Within(BandTable("Tables", kTwoWayTotalHead, {"C4", 4})),
+    Within(Named(BandCopies("Tables", kTwoWayTotalCount, {.count = 1, .bind = "TwoWayTotal", .across = {"C", 3}},
+                          {"C4", 4}, 2),
+               kTotalFirst)),
+    Within(Named(BandCopies("Tables", kTwoWayTotalShares, {.count = 1, .bind = "TwoWayTotal", .across = {"C", 1}},
+                          {"C4", 4}, 2),
+               kTotalFirst)),
+    Within(Named(BandCopies("Tables", kTwoWayTotalColumnShare, {.count = 1, .bind = "TwoWayTotal", .across = {"C", 3}},
+                          {"C4", 4}, 2),
+               kTotalFirst)),
+    Shifted(Within(BandTable("Tables", kTwoWayTotalRight, {"C4", 4}, 2)), "C"),
+    Within(BandCopies("Tables", kSharesLook, {.count = 1, .across = {"C", 3}}, {"C4", 4}, 2)),
+    Within(BandFrame("Tables", 3, 0, {"C4", 5}, {"C", 5})),
+};
 
-// ---- Two-way table of the associated variable, at (4C + 31, 12), its totals block below ----
+// ---- Two-way table of the associated variable under it, its totals block below ----
 
 constexpr ReportCell kAssocTwoHead[] = {
     LabelCell(0, 0, {"双因子表：关联变量", "Two-way table: Associated variables"}, kBold),
@@ -446,7 +489,7 @@ constexpr ReportCell kAssocTwoLabel[] = {
                 "MATCH({RowSel4},{VarNames},0)-1,1,1))"),
 };
 // The statistic names of a block, shown while the block has a label.
-constexpr Bilingual kBlockNames[] = {
+constexpr Bilingual kBlockStatNames[] = {
     {"=IF({L}=\"\",\"\",\"平均值\")", "=IF({L}=\"\",\"\",\"Average\")"},
     {"=IF({L}=\"\",\"\",\"中位数\")", "=IF({L}=\"\",\"\",\"Median\")"},
     {"=IF({L}=\"\",\"\",\"总和\")", "=IF({L}=\"\",\"\",\"Sum\")"},
@@ -533,57 +576,84 @@ constexpr StatRow kTotalsCounts[] = {
      kSumExclude, kSumInclude, true, false, false},
 };
 
-const StatRow& RowOf(std::int32_t s, const StatRow& aggregate, const StatRow& sum, std::span<const StatRow> counts) {
-  return s == kSumRow ? sum : s < kAggregates ? aggregate : counts[s - kAggregates];
+constexpr std::array<ReportCell, 10> BlockNameCells() {
+  std::array<ReportCell, 10> out{};
+  for (std::int32_t s = 0; s < 10; ++s) out[s] = FormulaCell(s, 1, "", kBlockStatNames[s]);
+  return out;
 }
+constexpr auto kBlockNameCells = BlockNameCells();
 
-void WriteTwoWayTotalsBlock(Report& r, const Range& at, std::int32_t C, const Range& headFirst) {
+// A block's and the totals block's statistic rows: the aggregates, the sum, the counts.
+constexpr StatCells kBlockAggregateCells = CellsOf(kBlockAggregate), kBlockSumCells = CellsOf(kBlockSum),
+                    kBlockCountCells[] = {CellsOf(kBlockCounts[0]), CellsOf(kBlockCounts[1]),
+                                          CellsOf(kBlockCounts[2]), CellsOf(kBlockCounts[3])};
+constexpr StatCells kTotalsAggregateCells = CellsOf(kTotalsAggregate), kTotalsSumCells = CellsOf(kTotalsSum),
+                    kTotalsCountCells[] = {CellsOf(kTotalsCounts[0]), CellsOf(kTotalsCounts[1]),
+                                           CellsOf(kTotalsCounts[2]), CellsOf(kTotalsCounts[3])};
+constexpr StatTable Rows(const StatCells& aggregate, const StatCells& sum, const StatCells (&counts)[4]) {
+  return {&aggregate, &aggregate, &sum,       &aggregate, &aggregate,
+          &aggregate, &counts[0], &counts[1], &counts[2], &counts[3]};
+}
+constexpr TableNames kBlockRowNames = BlockNames(true), kTotalsRowNames = BlockNames(false);
+constexpr auto kTotalsLabels = StatLabels(0, 1);
+constexpr auto kAssocTwoHeads =
+    TwoWayHead(kAssocTwoHead, {}, "Headings4", kAssocTwoLabel, "AssocTwoLabels", "C10", {"C10", 10}, kBlockNameCells, 10);
+constexpr auto kAssocTwoBlocks =
+    StatRowEntries(Rows(kBlockAggregateCells, kBlockSumCells, kBlockCountCells), kBlockRowNames, "C", 10, 4, 2);
+constexpr PlanEntry kTotalsHeads[] = {
+    Within(BandTable("Tables", kTotalsHead, {"C10", 4})),
+    Within(BandTable("Tables", kTotalsLabels, {"C10", 4})),
+};
+constexpr auto kTotalsRows =
+    StatRowEntries(Rows(kTotalsAggregateCells, kTotalsSumCells, kTotalsCountCells), kTotalsRowNames, 1, 1, {"C10", 4}, 2);
+constexpr PlanEntry kAssocTwoFrame[] = {Within(BandFrame("Tables", 3, 0, {"C10", 11}, {"C", 5}))};
+
+// The frame and the four tables, each under the one before it.
+constexpr auto kEntries = Joined(CategoryFrame(kCopyHeads), std::to_array(kOneWayEntries),
+                                      std::to_array(kAssocHeads), kAssocRows, std::to_array(kAssocFrame),
+                                      kTwoWayHeadEntries, std::to_array(kTwoWayEntries), kAssocTwoHeads, kAssocTwoBlocks,
+                                      std::to_array(kTotalsHeads), kTotalsRows, std::to_array(kAssocTwoFrame));
+constexpr ReportPlan kPlan{kFrameBands, kEntries};
+
+// The cells that take the observation options as typed, in both associated tables.
+constexpr std::pair<std::string_view, std::string DescriptiveTablesOptions::*> kTypedCells[] = {
+    {"Equal2", &DescriptiveTablesOptions::ObsEqualTo}, {"Lower2", &DescriptiveTablesOptions::ObsLower},
+    {"Upper2", &DescriptiveTablesOptions::ObsUpper},   {"Equal4", &DescriptiveTablesOptions::ObsEqualTo},
+    {"Lower4", &DescriptiveTablesOptions::ObsLower},   {"Upper4", &DescriptiveTablesOptions::ObsUpper},
+};
+
+// The binders of the tables' copies: the selected variables {RV} and {CV}, headings {H} and
+// totals {CT} with their rows fixed, each statistic's function and the numbers it needs.
+std::vector<PlanHook> TableHooks(Report& r, std::string& blockCounts) {
   ReportNames& names = r.Names();
-  const std::int32_t lang = r.Language();
-  WriteCells(kTotalsHead, at, names, lang);
-  for (std::int32_t s = 0; s < 8; ++s)
-    at.offset(s, 1).setValue(platform::formula::Value(std::string(AssociatedStatistics[s].label.in(lang))));
+  const auto twoWay = [&](ReportNames& block) {
+    block.Text("RV", names.Fill("{RV3}"));
+    block.Text("CV", names.Fill("{CV3}"));
+    block.Text("H", RowFixed(names.Cells("Headings3").resize(1, 1)));
+    block.Text("CT", RowFixed(names.Cells("TotalFirst")));
+  };
+  std::vector<PlanHook> hooks = {
+      {"Headings1", [&](const Range& at) { WriteHeadings(r, at, "Sel1"); }},
+      {"Headings2", [&](const Range& at) { WriteHeadings(r, at, "Sel2"); }},
+      {"Headings3", [&](const Range& at) { WriteHeadings(r, at, "ColSel3"); }},
+      {"Headings4", [&](const Range& at) { WriteHeadings(r, at, "ColSel4"); }},
+      {"TwoWayLabels", [&](const Range& at) { ShowAsCategories(r, at); }},
+      {"AssocTwoLabels", [&](const Range& at) { ShowAsCategories(r, at); }},
+      {.name = "TwoWayBlock", .bind = [=](std::int32_t, ReportNames& block) { twoWay(block); }},
+      {.name = "TwoWayCounts",
+       .bind = [=, &blockCounts](std::int32_t b, ReportNames& block) {
+         twoWay(block);
+         blockCounts += (b ? "," : "") + RowFixed(block.Cells("C"));
+       }},
+      {.name = "TwoWayTotal", .bind = [&](std::int32_t, ReportNames& total) { total.Text("BlockCountCells", blockCounts); }},
+  };
   for (std::int32_t s = 0; s < 10; ++s)
-    WriteStatRow(r, at.offset(s, 2), C, RowOf(s, kTotalsAggregate, kTotalsSum, kTotalsCounts), [&](ReportNames& row) {
-      row.Text("H", RowFixed(headFirst));
-      if (s < kAggregates) BindAggregate(row, at.offset(s, 2), C, s);
-    });
-}
-
-void WriteTwoWayAssociatedTable(Report& r, const Range& at, std::int32_t C, const DescriptiveTablesOptions& o) {
-  ReportNames& names = r.Names();
-  const std::int32_t lang = r.Language();
-  r.Place(kAssocTwoHead, at);
-  names.Text("RV", names.Fill("OFFSET({Copy1},,MATCH({RowSel4},{VarNames},0)-1)"));
-  names.Text("CV", names.Fill("OFFSET({Copy1},,MATCH({ColSel4},{VarNames},0)-1)"));
-  r.Write(kAssocTwoHead, at);
-  r.Fill("Equal4", o.ObsEqualTo);
-  r.Fill("Lower4", o.ObsLower);
-  r.Fill("Upper4", o.ObsUpper);
-  const Range head = at.offset(3, 2);
-  WriteHeadings(r, head, C, "ColSel4");
-  r.Write(kTwoWayRightHeads, at.offset(0, C));
-  Centre(at.offset(3, 0).resize(1, C + 5));
-  r.Write(kAssocTwoLabel, at.offset(4, 0), {.count = 10 * C, .filled = true});
-  ShowAsCategories(r, at.offset(4, 0).resize(10 * C, 1));
-  Centre(at.offset(4, 0).resize(10 * C + 10, 2));
-  for (std::int32_t k = 0; k < C; ++k) {
-    const Range b = at.offset(4 + 10 * k, 0);
-    for (std::int32_t s = 0; s < 10; ++s) {
-      ReportNames block(&names);
-      block.Cell("L", b);
-      const ReportCell name[] = {FormulaCell(s, 1, "", kBlockNames[s])};
-      WriteCells(name, b, block, lang);
-    }
-    for (std::int32_t s = 0; s < 10; ++s)
-      WriteStatRow(r, b.offset(s, 2), C, RowOf(s, kBlockAggregate, kBlockSum, kBlockCounts), [&](ReportNames& row) {
-        row.Cell("L", b);
-        row.Text("H", RowFixed(head));
-        if (s < kAggregates) BindAggregate(row, b.offset(s, 2), C, s);
-      });
-  }
-  WriteTwoWayTotalsBlock(r, at.offset(4 + 10 * C, 0), C, head);
-  DrawTableGrid(at.offset(3, 0).resize(10 * C + 11, C + 5), true, true);
+    hooks.push_back({.name = kStatBinders[s], .bind = [&names, s](std::int32_t, ReportNames& row) {
+                       if (s <= kNonmissingRow) row.Text("F", std::string(AssociatedStatistics[s].function));
+                       if (s < kAggregates) row.Text("Least", std::string(AssociatedStatistics[s].least));
+                       row.Text("H", RowFixed(names.Cells("Headings4").resize(1, 1)));
+                     }});
+  return hooks;
 }
 
 }  // namespace Dorn_TableDesc_cpp
@@ -608,16 +678,18 @@ bool WriteDescriptiveTables(const Range& RowRange, const Range& ColRange, const 
     const std::int32_t C = std::max(DistinctCount(*rows), DistinctCount(*cols));
     if (C == 0)
       return r.Refuse({"行变量和列变量中都没有类别！", "Neither the row nor the column variable holds a category!"});
-    const Range& A = r.Anchor();
-    if (!r.Begin(std::max(n + 2, 14 * C + 45), C + 17)) return false;
+    ReportLayout lay(r, kPlan, {{"n", n}, {"lists", 2}, {"third", 0}, {"C", C}, {"C4", 4 * C}, {"C10", 10 * C}});
+    if (!lay.Begin()) return false;
+    ReportNames& names = r.Names();
+    NameSwitch(r, o.IncludeMissing);
+    names.Text("X", names.Fill("{Copy3}"));
+    for (auto [name, selector] : kSelected) names.Text(name, SelectedColumn(r, selector));
     const Range inputs[] = {*rows, *cols, *vars};
-    WriteCategoryFrame(r, kShape, inputs, n, o.IncludeMissing);
-    r.Names().Text("X", r.Names().Fill("{Copy3}"));
-    const std::int32_t t = TablesColumn(kShape);
-    WriteOneWayCategorical(r, A.offset(0, t), C);
-    WriteOneWayAssociated(r, A.offset(7, t), C, o);
-    WriteTwoWayCategoricalTable(r, A.offset(22, t), C);
-    WriteTwoWayAssociatedTable(r, A.offset(4 * C + 31, t), C, o);
+    std::string blockCounts;
+    std::vector<PlanHook> hooks = FrameHooks(r, inputs, n);
+    for (PlanHook& h : TableHooks(r, blockCounts)) hooks.push_back(std::move(h));
+    lay.Write(hooks);
+    for (auto [cell, text] : kTypedCells) r.Fill(cell, o.*text);
     for (auto [selector, variable] : kSelectors) r.Fill(selector, variable);
     r.Finish();
     return true;

@@ -4,13 +4,12 @@
 // (Z for two columns, 12 * sum of T * (mean - 0.5)^2 on k - 1 degrees of freedom for more). A
 // line chart without lines shows the means with their intervals as error bars.
 
-#include <algorithm>
 #include <string>
 
 #include "analyses/tables/Dorn_Table.h"
 #include "analyses/tables/table_frame.h"
 #include "core/Dorn_Func.h"
-#include "core/references.h"
+#include "core/report_plan.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
 
@@ -20,18 +19,7 @@ namespace Dorn_TableRidit_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
-namespace fm = platform::formula;
 namespace ch = platform::chart;
-
-std::string Abs(const Range& cells) { return LocalRef(cells); }
-std::string Rel(const Range& cells) { return LocalRef(cells, RefForm::A1Relative); }
-
-void Put(Range cell, std::string_view text) { cell.setValue(fm::Value(std::string(text))); }
-void Bold(const Range& cell) { cell.font().setBold(true); }
-void RedMark(const Range& cells) {
-  cells.font().setBold(true);
-  cells.font().setColor(255);
-}
 
 constexpr SeriesSpec kRiditSeries[] = {
     {{"=\"Ridit的置信区间\"", "=\"Confidence Interval of Ridit\""}, "={Means}", "={Heads}"},
@@ -41,221 +29,147 @@ constexpr ChartSpec kRiditChart{.name = "TavoxStat_RiditCI",
                                 .series = kRiditSeries,
                                 .legend = ch::xlLegendPositionTop};
 
-// The places of one report: the copy of the r x k counts under its heads at the anchor, the
-// tables in the columns from c0 on, one right of the copy's gap: the statistics, the column
-// totals, the calculation table of the grades' ridits, the confidence intervals (from row t5)
-// and the test (from row t6). Each block reads the cells the blocks before it wrote.
-struct Layout {
-  Range A;
-  std::int32_t r, k, lang;
-  std::int32_t c0() const { return k + 2; }
-  std::int32_t t5() const { return r + 11; }
-  std::int32_t t6() const { return r + 19; }
-  std::string Say(std::string_view zh, std::string_view en) const {
-    return std::string(lang == kLangChinese ? zh : en);
-  }
-  std::string column(std::int32_t j) const { return Say("列", "Column ") + std::to_string(j); }
-  std::string row(std::int32_t i) const { return Say("行", "Row ") + std::to_string(i); }
-
-  Range copy() const { return A.offset(2, 1).resize(r, k); }
-  Range copyColumn(std::int32_t j) const { return copy().offset(0, j - 1).resize(r, 1); }
-  Range columns() const { return A.offset(1, c0() + 1); }
-  Range level() const { return A.offset(2, c0() + 1); }
-  Range total(std::int32_t j) const { return A.offset(6, k + 1 + j); }
-  Range totals() const { return A.offset(6, c0()).resize(1, k); }
-  Range grand() const { return A.offset(6, 2 * k + 2); }
-  Range standardGroup() const { return A.offset(10, k + 3).resize(r, 1); }
-  Range ridits() const { return A.offset(10, k + 6).resize(r, 1); }
-  Range standardMean() const { return A.offset(t5() + 2, k + 3); }
-  Range means() const { return A.offset(t5() + 2, k + 4).resize(1, k); }
-};
-
-// Table 1: the copy of the counts.
-void WriteCopy(const Layout& L, const Range& counts) {
-  const Range& A = L.A;
-  Put(A, L.Say("原始数据", "Original Data"));
-  Bold(A);
-  WriteTableHeads(A.offset(1, 0), L.r, L.k, L.lang);
-  PasteValues(counts, A.offset(2, 1));
-  A.offset(0, L.k + 1).entireColumn().setColumnWidth(1);
-}
+// Table 1: the copy {Copy} of the r x k counts under their headings.
+constexpr ReportCell kCopyTitle[] = {LabelCell(0, 0, {"原始数据", "Original Data"}, kBold)};
 
 // Table 2: the number of columns and the significance level, an input cell.
-void WriteStatistics(Report& rep, const Layout& L, double alpha) {
-  const Range& A = L.A;
-  const std::int32_t c0 = L.c0();
-  Put(A.offset(0, c0), L.Say("统计量", "Statistics"));
-  Bold(A.offset(0, c0));
-  Put(A.offset(1, c0), L.Say("列数", "Columns"));
-  L.columns().setValue(fm::Value(static_cast<double>(L.k)));
-  Put(A.offset(2, c0), L.Say("置信水平", "Level of Significance"));
-  rep.Names().Cell("Level", L.level());
-  const ReportCell level[] = {InputCell(0, 0, "Level", kPlain, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"})};
-  rep.Write(level, L.level());
-  rep.Fill("Level", alpha);
-  DrawTableGrid(A.offset(1, c0).resize(2, 2), true, true);
-}
+constexpr ReportCell kStatistics[] = {
+    LabelCell(0, 0, {"统计量", "Statistics"}, kBold),
+    LabelCell(1, 0, {"列数", "Columns"}),
+    ValueCell(1, 1, "Cols"),
+    LabelCell(2, 0, {"置信水平", "Level of Significance"}),
+    InputCell(2, 1, "Level", kPlain, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
+    GridFrame(1, 0, 2, 2),
+};
 
-// Table 3: the column totals and their sum.
-void WriteTotals(Report& rep, const Layout& L) {
-  const Range& A = L.A;
-  const std::int32_t k = L.k, c0 = L.c0();
-  Put(A.offset(4, c0), L.Say("频数", "Frequency"));
-  Bold(A.offset(4, c0));
-  for (std::int32_t j = 1; j <= k; ++j) {
-    Put(A.offset(5, k + 1 + j), L.column(j));
-    L.total(j).setFormula(FillWith(rep.Names(), "=SUM({Column})", {{"Column", Abs(L.copyColumn(j))}}));
-  }
-  Put(A.offset(5, 2 * k + 2), L.Say("合计", "Total"));
-  Centre(A.offset(5, c0).resize(1, k + 1));
-  L.grand().setFormula(FillWith(rep.Names(), "=SUM({Totals})", {{"Totals", Abs(L.totals())}}));
-  DrawTableGrid(A.offset(5, c0).resize(2, k + 1), true, true);
-}
+// Table 3: the column totals {Totals} and their sum.
+constexpr ReportCell kFrequency[] = {
+    LabelCell(4, 0, {"频数", "Frequency"}, kBold),
+    NameArea(6, 0, 1, 1, "T1"),
+    NameArea(6, 1, 1, 1, "T2"),
+};
+constexpr ReportCell kTotal[] = {
+    LabelCell(5, 0, {"列{i}", "Column {i}"}),
+    FormulaCell(6, 0, "", "=SUM({Column})"),
+};
+constexpr ReportCell kGrand[] = {
+    LabelCell(5, 0, {"合计", "Total"}),
+    FormulaCell(6, 0, "Grand", "=SUM({Totals})"),
+};
+constexpr PlanName kTotals[] = {{"Totals", 6, 0, 1, "k"}};
 
-// Table 4: each grade's frequency in the standard group, half of it, the cumulative frequency
-// of the grades above and its ridit over N, the standard group's total (the text of that sum,
-// or the grand total's cell when the table is its own standard), which it returns.
-std::string WriteRidits(Report& rep, const Layout& L, const std::optional<Range>& standard) {
-  const Range& A = L.A;
-  const std::int32_t r = L.r, k = L.k, c0 = L.c0();
-  Put(A.offset(8, c0), L.Say("计算表", "Calculation Table"));
-  Bold(A.offset(8, c0));
-  const std::string_view heads[][2] = {
-      {"行", "Row"}, {"标准组", "Standard Group"}, {"f/2", "f/2"}, {"f累积", "Cumulative f"}, {"Ridit值", "Ridit Value"}};
-  for (std::int32_t h = 0; h < 5; ++h) Put(A.offset(9, c0 + h), L.Say(heads[h][0], heads[h][1]));
-  Centre(A.offset(9, c0).resize(1, 5));
-  const Range stds = L.standardGroup();
-  if (standard) PasteValues(*standard, stds.resize(1, 1));
-  const std::string N =
-      standard ? FillWith(rep.Names(), "SUM({Standard})", {{"Standard", Abs(stds)}}) : Abs(L.grand());
-  const Range D = L.copy();
-  for (std::int32_t i = 1; i <= r; ++i) {
-    const Range at = A.offset(9 + i, c0);
-    Put(at, L.row(i));
-    const auto fill = [&](std::string_view tmpl) {
-      return FillWith(rep.Names(), tmpl,
-                      {{"Row", Rel(D.offset(i - 1, 0).resize(1, k))},
-                       {"F", Rel(at.offset(0, 1))},
-                       {"FAbove", Rel(at.offset(-1, 1))},
-                       {"CumAbove", Rel(at.offset(-1, 3))},
-                       {"HalfAndCum", Rel(at.offset(0, 2).resize(1, 2))},
-                       {"N", N}});
-    };
-    if (!standard) at.offset(0, 1).setFormula(fill("=SUM({Row})"));
-    at.offset(0, 2).setFormula(fill("={F}/2"));
-    if (i > 1) at.offset(0, 3).setFormula(fill("={FAbove}+{CumAbove}"));
-    at.offset(0, 4).setFormula(fill("=SUM({HalfAndCum})/{N}"));
-  }
-  Centre(A.offset(10, c0).resize(r, 1));
-  DrawTableGrid(A.offset(9, c0).resize(r + 1, 5), true, true);
-  return N;
-}
+// Table 4: each grade's frequency in the standard group {StandardGroup}, half of it, the
+// cumulative frequency of the grades above and its ridit over the standard group's total {N}.
+constexpr ReportCell kRiditHead[] = {
+    LabelCell(8, 0, {"计算表", "Calculation Table"}, kBold),
+    LabelCell(9, 0, {"行", "Row"}),
+    LabelCell(9, 1, {"标准组", "Standard Group"}),
+    LabelCell(9, 2, {"f/2", "f/2"}),
+    LabelCell(9, 3, {"f累积", "Cumulative f"}),
+    LabelCell(9, 4, {"Ridit值", "Ridit Value"}),
+    StyleArea(9, 0, 1, 5, kCentre),
+};
+constexpr ReportCell kGradeSum[] = {FormulaCell(0, 1, "", "=SUM({~Row})")};
+constexpr ReportCell kGrade[] = {
+    LabelCell(0, 0, {"行{i}", "Row {i}"}),
+    NameArea(0, 1, 1, 1, "F"),
+    FormulaCell(0, 2, "", "={~F}/2"),
+    NameArea(0, 2, 1, 2, "HalfAndCum"),
+    FormulaCell(0, 4, "", "=SUM({~HalfAndCum})/{N}"),
+};
+// The cumulative frequency of the grades above, from the second grade on.
+constexpr ReportCell kCumulative[] = {
+    NameArea(-1, 1, 1, 1, "FAbove"),
+    NameArea(-1, 3, 1, 1, "CumAbove"),
+    FormulaCell(0, 3, "", "={~FAbove}+{~CumAbove}"),
+};
 
-// Table 5: the standard group's mean ridit, and each column's with its confidence interval
-// and a mark where the standard group's mean lies outside it.
-void WriteIntervals(Report& rep, const Layout& L, const std::string& N) {
-  const Range& A = L.A;
-  const std::int32_t k = L.k, c0 = L.c0(), t5 = L.t5();
-  Put(A.offset(t5, c0), L.Say("置信区间", "Confidence Interval"));
-  Bold(A.offset(t5, c0));
-  Put(A.offset(t5 + 1, c0), L.Say("统计量", "Statistics"));
-  Put(A.offset(t5 + 1, c0 + 1), L.Say("标准组", "Standard Group"));
-  for (std::int32_t j = 1; j <= k; ++j) Put(A.offset(t5 + 1, c0 + 1 + j), L.column(j));
-  Centre(A.offset(t5 + 1, c0).resize(1, k + 2));
-  const std::string_view labels[][2] = {{"平均Ridit值", "Average Ridit Value"},
-                                        {"置信区间半宽", "Half Width of CI"},
-                                        {"置信区间上限", "UCI"},
-                                        {"置信区间下限", "LCI"},
-                                        {"差异显著性", "Significance"}};
-  for (std::int32_t s = 0; s < 5; ++s) Put(A.offset(t5 + 2 + s, c0), L.Say(labels[s][0], labels[s][1]));
-  Centre(A.offset(t5 + 2, c0).resize(5, 1));
-  Range mean0 = L.standardMean();
-  mean0.setFormula(FillWith(rep.Names(), "=SUMPRODUCT({Ridits},{Standard})/{N}",
-                            {{"Ridits", Rel(L.ridits())}, {"Standard", Rel(L.standardGroup())}, {"N", N}}));
-  for (std::int32_t j = 1; j <= k; ++j) {
-    Range m = A.offset(t5 + 2, k + 3 + j);
-    const auto fill = [&](std::string_view tmpl) {
-      return FillWith(rep.Names(), tmpl,
-                      {{"Column", Rel(L.copyColumn(j))},
-                       {"Ridits", Abs(L.ridits())},
-                       {"Total", Abs(L.total(j))},
-                       {"Alpha", Abs(L.level())},
-                       {"Mean", Rel(m)},
-                       {"Half", Rel(m.offset(1, 0))},
-                       {"Upper", Rel(m.offset(2, 0))},
-                       {"Lower", Rel(m.offset(3, 0))},
-                       {"Mean0", Abs(mean0)}});
-    };
-    m.setFormula(fill("=SUMPRODUCT({Column},{Ridits})/{Total}"));
-    m.offset(1, 0).setFormula(fill("=NORMSINV(1-{Alpha}/2)/SQRT({Total}*12)"));
-    m.offset(2, 0).setFormula(fill("={Mean}+{Half}"));
-    m.offset(3, 0).setFormula(fill("={Mean}-{Half}"));
-    m.offset(4, 0).setFormula(fill("=IF(AND({Mean0}>={Lower},{Mean0}<={Upper}),\"-\",\"*\")"));
-  }
-  const Range marks = A.offset(t5 + 6, k + 4).resize(1, k);
-  RedMark(marks);
-  Centre(marks);
-  DrawTableGrid(A.offset(t5 + 1, c0).resize(6, k + 2), true, true);
-}
+// Table 5: the standard group's mean ridit {Mean0}, and each column's with its confidence
+// interval and a mark where the standard group's mean lies outside it.
+constexpr ReportCell kIntervalsHead[] = {
+    LabelCell(0, 0, {"置信区间", "Confidence Interval"}, kBold),
+    LabelCell(1, 0, {"统计量", "Statistics"}),
+    LabelCell(1, 1, {"标准组", "Standard Group"}),
+    LabelCell(2, 0, {"平均Ridit值", "Average Ridit Value"}),
+    LabelCell(3, 0, {"置信区间半宽", "Half Width of CI"}),
+    LabelCell(4, 0, {"置信区间上限", "UCI"}),
+    LabelCell(5, 0, {"置信区间下限", "LCI"}),
+    LabelCell(6, 0, {"差异显著性", "Significance"}),
+    StyleArea(2, 0, 5, 1, kCentre),
+    FormulaCell(2, 1, "Mean0", "=SUMPRODUCT({~Ridits},{~StandardGroup})/{N}"),
+    NameArea(2, 2, 1, 1, "Mean1"),
+    NameArea(2, 3, 1, 1, "Mean2"),
+};
+constexpr ReportCell kColumnHead[] = {LabelCell(1, 2, {"列{i}", "Column {i}"})};
+constexpr ReportCell kInterval[] = {
+    FormulaCell(2, 2, "Mean", "=SUMPRODUCT({~Column},{Ridits})/{Total}"),
+    FormulaCell(3, 2, "Half", "=NORMSINV(1-{Level}/2)/SQRT({Total}*12)"),
+    FormulaCell(4, 2, "Upper", "={~Mean}+{~Half}"),
+    FormulaCell(5, 2, "Lower", "={~Mean}-{~Half}"),
+    FormulaCell(6, 2, "", "=IF(AND({Mean0}>={~Lower},{Mean0}<={~Upper}),\"-\",\"*\")"),
+};
+constexpr PlanName kIntervalRows[] = {
+    {"Heads", 1, 2, 1, "k"}, {"Means", 2, 2, 1, "k"}, {"HalfWidths", 3, 2, 1, "k"}};
 
-// Table 6: the test that the columns do not differ.
-void WriteTest(Report& rep, const Layout& L) {
-  const Range& A = L.A;
-  const std::int32_t k = L.k, c0 = L.c0(), t6 = L.t6();
-  Put(A.offset(t6, c0), L.Say("假设检验", "Hypothesis Test"));
-  Bold(A.offset(t6, c0));
-  Put(A.offset(t6 + 1, c0), L.Say("零假设", "Null Hypothesis"));
-  Put(A.offset(t6 + 1, c0 + 1), L.Say("各列无区别", "Non-difference"));
-  const Range means = L.means();
-  Range stat = A.offset(t6 + 2, k + 3);
-  Range p = A.offset(t6 + 3, k + 3);
-  Range decision = A.offset(t6 + 4, k + 3);
-  const auto fill = [&](std::string_view tmpl) {
-    return FillWith(rep.Names(), tmpl,
-                    {{"Cols", Abs(L.columns())},
-                     {"ZLabel", TextLiteral(L.Say("Z值", "Z Value"))},
-                     {"ChiLabel", TextLiteral(L.Say("卡方统计量", "Chi-Sq. Statistics"))},
-                     {"Totals", Rel(L.totals())},
-                     {"Means", Rel(means)},
-                     {"Mean1", Abs(means.resize(1, 1))},
-                     {"Mean2", Abs(means.offset(0, 1).resize(1, 1))},
-                     {"T1", Abs(L.total(1))},
-                     {"T2", Abs(L.total(2))},
-                     {"Stat", Abs(stat)},
-                     {"P", Abs(p)},
-                     {"Alpha", Abs(L.level())},
-                     {"Reject", TextLiteral(L.Say("拒绝零假设", "Reject the null hypothesis"))},
-                     {"Accept", TextLiteral(L.Say("接受零假设", "Accept the null hypothesis"))}});
-  };
-  A.offset(t6 + 2, c0).setFormula(fill("=IF({Cols}=2,{ZLabel},{ChiLabel})"));
-  // Two columns: Z of the difference of their mean ridits; more: the chi-square statistic.
-  stat.setFormula(
-      fill("=IF({Cols}>2,12*SUMPRODUCT({Totals},({Means}-0.5)^2),({Mean1}-{Mean2})/(({T1}+{T2})/({T1}*{T2}*12))^0.5)"));
-  Put(A.offset(t6 + 3, c0), L.Say("p值", "P Value"));
-  p.setFormula(fill("=IF({Cols}>2,CHIDIST({Stat},{Cols}-1),(1-NORMSDIST(ABS({Stat})))*2)"));
-  Put(A.offset(t6 + 4, c0), L.Say("差异显著性", "Diffirence Significant"));
-  decision.setFormula(fill("=IF({P}<{Alpha},{Reject},{Accept})"));
-  RedMark(decision);
-  DrawTableGrid(A.offset(t6 + 1, c0).resize(4, 2), true, true);
-}
+// Table 6: the test that the columns do not differ: Z of the difference of the two columns'
+// mean ridits, the chi-square statistic of more.
+constexpr ReportCell kTest[] = {
+    LabelCell(0, 0, {"假设检验", "Hypothesis Test"}, kBold),
+    LabelCell(1, 0, {"零假设", "Null Hypothesis"}),
+    LabelCell(1, 1, {"各列无区别", "Non-difference"}),
+    FormulaCell(2, 0, "", {"=IF({Cols}=2,\"Z值\",\"卡方统计量\")", "=IF({Cols}=2,\"Z Value\",\"Chi-Sq. Statistics\")"}),
+    FormulaCell(2, 1, "Stat",
+                "=IF({Cols}>2,12*SUMPRODUCT({~Totals},({~Means}-0.5)^2),({Mean1}-{Mean2})/(({T1}+{T2})/({T1}*{T2}*12))^0.5)"),
+    LabelCell(3, 0, {"p值", "P Value"}),
+    FormulaCell(3, 1, "P", "=IF({Cols}>2,CHIDIST({Stat},{Cols}-1),(1-NORMSDIST(ABS({Stat})))*2)"),
+    LabelCell(4, 0, {"差异显著性", "Diffirence Significant"}),
+    FormulaCell(4, 1, "", {"=IF({P}<{Level},\"拒绝零假设\",\"接受零假设\")",
+                           "=IF({P}<{Level},\"Reject the null hypothesis\",\"Accept the null hypothesis\")"},
+                kBold | kRedFont),
+    GridFrame(1, 0, 4, 2),
+};
+
+// The copy of the counts, and beside it the tables, each under the one before it.
+constexpr ReportBand kBands[] = {{"Copy"}, {.name = "Tables", .spaced = true}};
+constexpr auto kEntries = Joined(
+    std::array{BandTable("Copy", kCopyTitle)}, TableHeads("Copy", 1, 0, "r", "k"),
+    std::array{
+        BandArea("Copy", "Copy", 2, 1, "r", "k"),
+        BandTable("Tables", kStatistics),
+        Named(BandTable("Tables", kFrequency), kTotals),
+        BandCopies("Tables", kTotal, {.count = "k", .stepRows = 0, .stepCols = 1, .bind = "CopyColumn"}),
+        Shifted(BandTable("Tables", kGrand), "k"),
+        BandStyle("Tables", 5, 0, 1, {"k", 1}, kCentre),
+        BandFrame("Tables", 5, 0, 2, {"k", 1}),
+        BandTable("Tables", kRiditHead),
+        BandArea("Tables", "StandardGroup", 10, 1, "r", 1),
+        BandArea("Tables", "Ridits", 10, 4, "r", 1),
+        BandCopies("Tables", kGrade, {.count = "r"}, 10),
+        BandCopies("Tables", kGradeSum, {.count = "sums", .bind = "CopyRow"}, 10),
+        BandCopies("Tables", kCumulative, {.count = {"r", -1}}, 11),
+        BandStyle("Tables", 10, 0, "r", 1, kCentre),
+        BandFrame("Tables", 9, 0, {"r", 1}, 5),
+        Named(Below(BandTable("Tables", kIntervalsHead)), kIntervalRows),
+        Within(BandCopies("Tables", kColumnHead, {.count = "k", .stepRows = 0, .stepCols = 1})),
+        Within(BandStyle("Tables", 1, 0, 1, {"k", 2}, kCentre)),
+        Within(BandCopies("Tables", kInterval, {.count = "k", .stepRows = 0, .stepCols = 1, .bind = "CopyColumn"})),
+        Within(BandStyle("Tables", 6, 2, 1, "k", kBold | kRedFont | kCentre)),
+        Within(BandFrame("Tables", 1, 0, 6, {"k", 2})),
+        Below(BandTable("Tables", kTest)),
+    });
+constexpr ReportPlan kPlan{kBands, kEntries};
 
 // The chart of the means with their intervals as error bars, below the tables.
-void DrawMeans(Report& rep, const Layout& L) {
-  const Range& A = L.A;
-  const std::int32_t k = L.k, t5 = L.t5();
-  ReportNames& names = rep.Names();
-  names.Cell("Means", L.means());
-  names.Cell("Heads", A.offset(t5 + 1, k + 4).resize(1, k));
-  names.Cell("HalfWidths", A.offset(t5 + 3, k + 4).resize(1, k));
+void DrawMeans(Report& rep, const ReportLayout& lay) {
   rep.CalculateNow();
-  ch::Chart& chart = rep.Draw(kRiditChart, ChartAt(A.offset(L.r + 25, k + 2), 20 * A.rowHeight().value_or(12.75), true));
+  ch::Chart& chart = rep.Draw(kRiditChart, ChartAt(lay.Under("Tables", 1), 20 * rep.Anchor().rowHeight().value_or(12.75), true));
   ch::Series& series = chart.SeriesCollection(1);
   series.Border().LineStyle(sh::xlLineStyleNone);
   series.HasDataLabels(true);
   series.DataLabels().ShowValue(true);
   series.DataLabels().Position(ch::xlLabelPositionRight);
   series.DataLabels().Orientation(sh::xlHorizontal);
-  const std::string amounts = names.Fill("={HalfWidths}", FillFor::Series);
+  const std::string amounts = rep.Names().Fill("={HalfWidths}", FillFor::Series);
   series.ErrorBar(ch::xlY, ch::xlErrorBarIncludeBoth, ch::xlErrorBarTypeCustom, amounts, amounts);
 }
 
@@ -276,19 +190,28 @@ bool TableRidit(const Range& DataRange, const std::optional<Range>& StdGroupRang
     if (k < 2)
       return rep.Refuse({"数据范围须有一列行标志和至少两列频数！",
                          "The data range needs a column of row labels and at least two columns of frequencies!"});
-    const Range counts = data->offset(0, 1).resize(r, k);
+    const Range counts = data->cells(1, 2).resize(r, k);
     if (!CountsOnly(rep, counts) || (standard && !CountsOnly(rep, *standard))) return false;
-    if (!rep.Begin(r + 24, std::max(2 * k + 4, k + 7))) return false;
-
-    const Layout L{rep.Anchor(), r, k, rep.Language()};
-    WriteCopy(L, counts);
-    WriteStatistics(rep, L, o.Alpha);
-    WriteTotals(rep, L);
-    const std::string N = WriteRidits(rep, L, standard);
-    WriteIntervals(rep, L, N);
-    WriteTest(rep, L);
+    // The grades' totals are the standard group unless one is given.
+    ReportLayout lay(rep, kPlan, {{"r", r}, {"k", k}, {"sums", standard ? 0 : r}});
+    if (!lay.Begin()) return false;
+    ReportNames& names = rep.Names();
+    names.Text("N", names.Fill(standard ? "SUM({StandardGroup})" : "{Grand}"));
+    const Range copy = names.Cells("Copy");
+    lay.Write({{"Copy", [&](const Range& at) { PasteValues(counts, at); }},
+               {"StandardGroup", [&](const Range& at) {
+                  if (standard) PasteValues(*standard, at);
+                }},
+               {.name = "CopyColumn",
+                .bind = [&](std::int32_t j, ReportNames& column) {
+                  column.Cell("Column", copy.columns(j + 1));
+                  column.Cell("Total", names.Cells("Totals").columns(j + 1));
+                }},
+               {.name = "CopyRow", .bind = [&](std::int32_t i, ReportNames& row) { row.Cell("Row", copy.rows(i + 1)); }}});
+    rep.Fill("Cols", k);
+    rep.Fill("Level", o.Alpha);
     // Drawn before the report is frozen.
-    DrawMeans(rep, L);
+    DrawMeans(rep, lay);
     rep.Finish();
     return true;
   });

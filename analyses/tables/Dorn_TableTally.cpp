@@ -7,25 +7,28 @@
 #include "analyses/tables/Dorn_Table.h"
 #include "analyses/tables/table_frame.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 
 namespace Dorn_Table {
 
 namespace {
 
 using namespace Dorn_Func;
-namespace fm = platform::formula;
 
-constexpr ReportCell kTallyHead[] = {
+constexpr ReportCell kCopyHead[] = {
     LabelCell(0, 0, {"原始数据", "Original Data"}, kBold),
     LabelCell(1, 0, "Y"),
-    LabelCell(0, 2, {"单变量计数", "Tally Individual Variables"}, kBold),
-    LabelCell(1, 2, "Y"),
-    LabelCell(1, 3, {"计数", "Count"}),
-    LabelCell(1, 4, {"累积计数", "CumCnt"}),
-    LabelCell(1, 5, {"百分比", "Percent"}),
-    LabelCell(1, 6, {"累积百分比", "CumPct"}),
-    StyleArea(1, 2, 1, 5, kCentre),
-    GridFrame(1, 2, 1, 5),
+};
+constexpr ReportCell kTallyHead[] = {
+    LabelCell(0, 0, {"单变量计数", "Tally Individual Variables"}, kBold),
+    LabelCell(1, 0, "Y"),
+    LabelCell(1, 1, {"计数", "Count"}),
+    LabelCell(1, 2, {"累积计数", "CumCnt"}),
+    LabelCell(1, 3, {"百分比", "Percent"}),
+    LabelCell(1, 4, {"累积百分比", "CumPct"}),
+    StyleArea(1, 0, 1, 5, kCentre),
+    GridFrame(1, 0, 1, 5),
+    NameArea(2, 1, 1, 1, "FirstCount"),
 };
 
 // What the tally takes: values of any kind but error values, at least one.
@@ -34,11 +37,26 @@ constexpr DataRule kTallyRule{Holds::Values};
 // A row from its value cell {Value}; the counts compare the non-empty observations as "="
 // does (an empty cell is no 0), the percentages divide by them.
 constexpr ReportCell kTallyRow[] = {
+    NameArea(0, 0, 1, 1, "Value"),
     ArrayCell(0, 1, "Count", "=IF({~Value}=\"\",\"\",SUM(--({Data}<>\"\")*({Data}={~Value})))"),
     FormulaCell(0, 2, "CumCnt", "=IF({~Value}=\"\",\"\",SUM({FirstCount}:{~Count}))"),
     FormulaCell(0, 3, "", "=IF({~Value}=\"\",\"\",{~Count}/COUNTA({Data}))", kPercent),
     FormulaCell(0, 4, "", "=IF({~Value}=\"\",\"\",{~CumCnt}/COUNTA({Data}))", kPercent),
 };
+
+// The copy of the n observations {Data}, and beside it their distinct values, a row each.
+constexpr ReportBand kBands[] = {{"Copy"}, {.name = "Tally", .spaced = true}};
+constexpr PlanEntry kEntries[] = {
+    BandTable("Copy", kCopyHead),
+    BandTable("Tally", kTallyHead),
+    BandArea("Copy", "Data", 2, 0, "n", 1),
+    BandFrame("Copy", 1, 0, {"n", 1}, 1),
+    BandArea("Tally", "Distinct", 2, 0, "n", 1),
+    BandStyle("Tally", 2, 0, "n", 1, kCentre),
+    BandCopies("Tally", kTallyRow, {.count = "n", .filled = true}, 2),
+    BandFrame("Tally", 1, 0, {"n", 1}, 5),
+};
+constexpr ReportPlan kPlan{kBands, kEntries};
 
 }  // namespace
 
@@ -48,21 +66,10 @@ bool WriteTallyTable(const Range& DataRange, const OutputOptions& output) {
     std::optional<Range> data = r.Data(DataRange, kTallyRule);
     if (!data) return false;
     const std::int32_t n = data->rows().count();
-    const Range& A = r.Anchor();
-    if (!r.Begin(n + 2, 7)) return false;
-    ReportNames& names = r.Names();
-    r.Write(kTallyHead, A);
-    const Range copy = PasteValues(*data, A.offset(2, 0));
-    DrawTableGrid(A.offset(1, 0).resize(n + 1, 1), true, true);
-    A.offset(0, 1).entireColumn().setColumnWidth(1);
-    names.Cell("Data", copy);
-    const Range values = A.offset(2, 2);
-    WriteDistinctList(r, values, copy, n);
-    values.resize(n, 1).setHorizontalAlignment(platform::xl::xlCenter);
-    names.Cell("FirstCount", values.offset(0, 1));
-    r.Write(kTallyRow, values,
-            {.count = n, .bind = [&](std::int32_t, ReportNames& row) { row.Cell("Value", values); }, .filled = true});
-    DrawTableGrid(A.offset(1, 2).resize(n + 1, 5), true, true);
+    ReportLayout lay(r, kPlan, {{"n", n}});
+    if (!lay.Begin()) return false;
+    lay.Write({{"Data", [&](const Range& at) { PasteValues(*data, at); }},
+               {"Distinct", [&](const Range& at) { WriteDistinctList(r, at.resize(1, 1), r.Names().Cells("Data"), n); }}});
     r.Finish();
     return true;
   });

@@ -15,10 +15,10 @@ void FillColumnsFromSelection(platform::forms::Form& form, std::span<const std::
     for (std::size_t c = 0; c < boxes.size(); ++c)
       Dorn_Func::TryStep([&] {
         form.get<TextBox>(boxes[c])
-            .setText(selection.offset(0, static_cast<std::int32_t>(c)).resize(rows, 1).address());
+            .setText(selection.cells(1, static_cast<std::int32_t>(c) + 1).resize(rows, 1).address());
       });
     Dorn_Func::TryStep([&] {
-      form.get<TextBox>("txtTargetRange").setText(selection.cells(1, 1).offset(0, columns + 1).address());
+      form.get<TextBox>("txtTargetRange").setText(selection.cells(1, columns + 2).address());
     });
   });
 }

@@ -1,5 +1,7 @@
 #include "core/report_plan.h"
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -108,6 +110,7 @@ TEST_F(ReportPlanTest, AWiderTableMovesTheBandsBesideItAndALeftOutBandKeepsItsPl
     EXPECT_EQ(lay.Cols(), 7);
     EXPECT_EQ(lay.Band("Columns").address(), "$G$1:$G$3");
     EXPECT_EQ(lay.Beside().address(), "$H$1");
+    EXPECT_EQ(lay.UnderBlock(1).address(), "$A$5");  // the block is 3 rows
     EXPECT_EQ(lay.Under("Statistics", 1).address(), "$A$3");
     lay.LeaveOut("Columns");
     if (!lay.Begin()) return false;
@@ -474,13 +477,134 @@ TEST_F(ReportPlanTest, APlanThatDoesNotFitIsRefusedAndATemplateTakesItsBlock) {
   EXPECT_EQ(at("B3").value(), Value("Count"));
 }
 
+// Blocks of a two-way table: a copy per row category, its counts filled right over the k
+// columns and a total right of them; names of counted sizes in each copy and over a table;
+// looks over a counted row and with the table they belong to; entries joined from two lists.
+TEST_F(ReportPlanTest, CopiesFillTheirCellsAcrossACountAndNameCountedCells) {
+  static constexpr ReportCell kHeads[] = {LabelCell(0, 0, "Row"), NameArea(0, 1, 1, 1, "FirstHead")};
+  static constexpr ReportCell kCount[] = {FormulaCell(0, 1, "", "={~FirstHead}&{L}&{i}")};
+  static constexpr ReportCell kTotal[] = {FormulaCell(0, 1, "", "=SUM({Cats})")};
+  static constexpr PlanName kBlock[] = {{"Cats", 0, 1, 1, "k"}};
+  static constexpr PlanName kHeadRow[] = {{"Heads", 0, 1, 1, "k"}};
+  static constexpr ReportBand kOne[] = {{"Table"}};
+  static constexpr std::array kFirst{Named(BandTable("Table", kHeads), kHeadRow)};
+  static constexpr std::array kRest{
+      BandCopies("Table", kCount, {.count = "k", .first = 5, .bind = "Block", .across = "k"}, 1),
+      Named(Shifted(BandCopies("Table", kTotal, {.count = "k", .bind = "Block"}, 1), "k"), kBlock),
+      Within(BandStyle("Table", 1, 0, 1, 1, kItalic)),  // from the totals' place before they moved right
+      BandStyle("Table", 1, 1, 1, {"k", 1}, kBold),
+  };
+  static constexpr auto kEntries = Joined(kFirst, kRest);  // the heads first
+  ASSERT_TRUE(run("A1", [&](Report& r) {
+    ReportLayout lay(r, {kOne, kEntries}, {{"k", 2}});
+    EXPECT_EQ(lay.Cols(), 4);  // the label, two counts and the total
+    EXPECT_EQ(lay.Rows(), 3);
+    EXPECT_EQ(r.Names().Cells("Heads").address(), "$B$1:$C$1");
+    if (!lay.Begin()) return false;
+    lay.Write({{.name = "Block", .bind = [](std::int32_t i, ReportNames& copy) {
+                  copy.Text("L", "\"r" + std::to_string(i) + "\"");
+                }}});
+    return true;
+  }));
+  EXPECT_EQ(at("B2").formula(), "=B1&\"r0\"&5");  // filled right: the first column's names
+  EXPECT_EQ(at("C2").formula(), "=C1&\"r0\"&5");
+  EXPECT_EQ(at("B3").formula(), "=B1&\"r1\"&6");  // each copy its own number
+  EXPECT_EQ(at("D2").formula(), "=SUM($B$2:$C$2)");
+  EXPECT_EQ(at("D3").formula(), "=SUM($B$3:$C$3)");
+  EXPECT_EQ(at("D2").font().bold(), true);  // the look over the first copy's row
+  EXPECT_NE(at("D3").font().bold(), true);
+  EXPECT_EQ(at("A3").font().italic(), true);
+}
+
+// The columns of a table of shares, each filled down the rows of a count: a copy per column,
+// each one formula over its rows with the copy's own binding; beside them one array formula
+// over the rows of the count.
+TEST_F(ReportPlanTest, CopiesFilledDownAndArraysTakeTheRowsOfTheirCount) {
+  static constexpr ReportCell kShare[] = {FormulaCell(0, 0, "", "={~Part}/{Whole}")};
+  static constexpr ReportCell kRanks[] = {ArrayCell(1, 0, "", "=ROW()")};
+  static constexpr ReportBand kOne[] = {{"Table"}};
+  static constexpr PlanEntry kColumns[] = {
+      BandCopies("Table", kShare, {.count = "m", .stepRows = 0, .stepCols = 1, .bind = "Column", .down = "k"}, 1),
+      Arrays(BandTable("Table", kRanks, 0, 2), "k")};
+  ASSERT_TRUE(run("A1", [&](Report& r) {
+    ReportLayout lay(r, {kOne, kColumns}, {{"k", 3}, {"m", 2}});
+    EXPECT_EQ(lay.Rows(), 4);
+    EXPECT_EQ(lay.Cols(), 3);
+    if (!lay.Begin()) return false;
+    lay.Write({{.name = "Column", .bind = [&](std::int32_t j, ReportNames& column) {
+                  column.Cell("Part", at("D1").offset(0, j));
+                  column.Cell("Whole", at("G1").offset(0, j));
+                }}});
+    return true;
+  }));
+  EXPECT_EQ(at("A4").formula(), "=D3/$G$1");
+  EXPECT_EQ(at("B2").formula(), "=E1/$H$1");
+  EXPECT_FALSE(at("A5").hasFormula());
+  EXPECT_EQ(at("C3").currentArray().address(false, false), "C2:C4");
+}
+
+// A sheet laid out around cells of the user's takes only its named areas: the cells between
+// them stay; hooks a run gathers are given as a list of its own.
+TEST_F(ReportPlanTest, ABlockOfNamedAreasKeepsTheCellsBetweenThem) {
+  static constexpr ReportCell kTitle[] = {LabelCell(0, 0, "Title")};
+  static constexpr ReportBand kOne[] = {{"Sheet"}};
+  static constexpr PlanEntry kSheet[] = {
+      BandTable("Sheet", kTitle, 2),
+      BandArea("Sheet", "Table", 2, 0, 2, "k"),
+      BandArea("Sheet", "Side", 0, 2, 1, 1),
+  };
+  at("A1").setValue(Value("kept"));
+  std::vector<std::string> written;
+  ASSERT_TRUE(run("A1", [&](Report& r) {
+    ReportLayout lay(r, {kOne, kSheet}, {{"k", 2}});
+    if (!lay.Begin({"Table", "Side"})) return false;
+    std::vector<PlanHook> hooks = {{"Table", [&](const Range& cells) { written.push_back(cells.address()); }}};
+    lay.Write(hooks);
+    return true;
+  }));
+  EXPECT_EQ(at("A1").value(), Value("kept"));
+  EXPECT_EQ(at("A3").value(), Value("Title"));
+  EXPECT_EQ(written, std::vector<std::string>{"$A$3:$B$4"});
+}
+
+// Layers of blocks: copies in groups, each group a count of rows below the one before; names of
+// a copy's group's first copy; rows numbered by their place; sizes of a count times a number.
+TEST_F(ReportPlanTest, CopiesInGroupsStepByTheGroupsRowsAndNameTheirGroup) {
+  static constexpr ReportCell kBlock[] = {FormulaCell(0, 1, "", "={~Layer}&ROW({i}:{i})")};
+  static constexpr PlanName kLayer[] = {{"Layer", 0, 0, 1, 1, true}};
+  static constexpr ReportBand kOne[] = {{"Table"}};
+  static constexpr PlanEntry kLayers[] = {Named(
+      BandCopies("Table", kBlock,
+                 {.count = "k", .stepRows = 2, .bind = "Block", .groups = "g", .groupRows = {"k", 1, 2}, .numberRows = true}),
+      kLayer)};
+  std::vector<std::int32_t> bound;
+  ASSERT_TRUE(run("A1", [&](Report& r) {
+    ReportLayout lay(r, {kOne, kLayers}, {{"k", 2}, {"g", 2}});
+    EXPECT_EQ(lay.Rows(), 8);  // two layers of 2 x 2 + 1 rows, the last block's row the last
+    if (!lay.Begin()) return false;
+    lay.Write({{.name = "Block", .bind = [&](std::int32_t i, ReportNames&) { bound.push_back(i); }}});
+    return true;
+  }));
+  EXPECT_EQ(bound, (std::vector<std::int32_t>{0, 1, 2, 3}));
+  EXPECT_EQ(at("B1").formula(), "=A1&ROW(1:1)");
+  EXPECT_EQ(at("B3").formula(), "=A1&ROW(3:3)");
+  EXPECT_EQ(at("B6").formula(), "=A6&ROW(6:6)");
+  EXPECT_EQ(at("B8").formula(), "=A6&ROW(8:8)");
+  EXPECT_FALSE(at("B5").hasFormula());
+}
+
 TEST_F(ReportPlanTest, APlanNamingWhatIsNotThereIsAProgrammingError) {
   static constexpr ReportBand kTwice[] = {{"A"}, {"A"}};
   static constexpr PlanEntry kNoBand[] = {BandTable("B", kLevel)};
   static constexpr PlanEntry kNoCount[] = {BandArea("A", "X", 0, 0, {"k"}, 1)};
   static constexpr PlanEntry kOverNothing[] = {Over(BandTable("A", kLevel))};
   static constexpr ReportBand kOne[] = {{"A"}};
-  const ReportPlan bad[] = {{kTwice, {}}, {kOne, kNoBand}, {kOne, kNoCount}, {kOne, kOverNothing}};
+  static constexpr PlanName kName[] = {{"X"}};
+  static constexpr PlanEntry kNamedArea[] = {Named(BandArea("A", "Y", 0, 0, 1, 1), kName)};
+  static constexpr ReportCell kCell[] = {LabelCell(0, 0, "x")};
+  static constexpr PlanEntry kBothWays[] = {BandCopies("A", kCell, {.count = 1, .across = 2, .down = 2})};
+  const ReportPlan bad[] = {{kTwice, {}},   {kOne, kNoBand},     {kOne, kNoCount},
+                            {kOne, kOverNothing}, {kOne, kNamedArea}, {kOne, kBothWays}};
   for (const ReportPlan& plan : bad)
     EXPECT_THROW(run("A1", [&](Report& r) {
                    ReportLayout lay(r, plan);

@@ -348,6 +348,22 @@ TEST_F(DesignTest, TextFactorsTakeTheirLevelsAndCentreRows) {
   EXPECT_EQ(centreA, (std::vector<std::string>{"cold", "cold", "hot", "hot"}));
 }
 
+// A description block on another sheet: the table's letters and levels read that sheet's cells.
+TEST_F(DesignTest, TextFactorsOfADescriptionOnAnotherSheet) {
+  platform::sheet::Worksheet& levels = book->worksheets().add();
+  levels.setName("Levels");
+  const Dorn_DOE::DesignChoiceCounts d{.factors = 2, .runs = 4};
+  ASSERT_EQ(Dorn_DOE::WriteFactorDescription(levels.range("A1"), d, Dorn_Func::kLangEnglish), "$A$1:$C$11");
+  levels.range("B10").setValue(platform::formula::Value(std::string("cold")));
+  levels.range("B11").setValue(platform::formula::Value(std::string("hot")));
+  const std::string address = Dorn_DOE::BuildFactorialDesign(data->range("A1"), levels.range("A1:C11"), d, true,
+                                                             "A,B,AB", Dorn_Func::kLangEnglish);
+  ASSERT_EQ(address, "$A$1:$K$17");
+  EXPECT_EQ(formula("I13"), "=Levels!B9");
+  EXPECT_EQ(formula("I14"), "=Levels!B10");
+  EXPECT_EQ(text("I15"), "hot");
+}
+
 TEST_F(DesignTest, CommandsRefuseWhatTheyCannotRun) {
   struct Refusal {
     const char* what;
