@@ -134,6 +134,10 @@ bool ReportLayout::Begin() { return report_.Begin(rows_, cols_); }
 void ReportLayout::LeaveOut(std::string_view band) { bands_[BandIndex(band)].leftOut = true; }
 
 void ReportLayout::Write(std::initializer_list<PlanHook> hooks) {
+  Write(std::span<const PlanHook>(hooks.begin(), hooks.size()));
+}
+
+void ReportLayout::Write(std::span<const PlanHook> hooks) {
   std::vector<const PlanHook*> given;
   for (const PlanHook& h : hooks) {
     const bool named = std::any_of(placed_.begin(), placed_.end(), [&](const Placed& p) {

@@ -187,6 +187,8 @@ class ReportLayout {
   // Writes the spacers' widths, then every entry in its order. A hook that names no entry,
   // or no area where it writes, is a ReportError.
   void Write(std::initializer_list<PlanHook> hooks = {});
+  // The same with hooks made for one run (a binder a regressor, say).
+  void Write(std::span<const PlanHook> hooks);
 
   // A band's columns over the block's rows.
   Range Band(std::string_view band) const;

@@ -183,6 +183,23 @@ TEST_F(ReportPlanTest, ColumnsFilledDownFromTheirOwnRowsThroughTheLastPeriod) {
   EXPECT_FALSE(at("B3").hasFormula());
 }
 
+// Hooks made for one run (one binder a column, say) are taken as listed ones are, and a hook
+// that no entry takes is refused among them too.
+TEST_F(ReportPlanTest, HooksMadeForOneRunAreTakenAsListedOnes) {
+  std::vector<std::string> copied;
+  ASSERT_TRUE(run("B2", [&](Report& r) {
+    ReportLayout lay(r, kPlan, {{"n", 2}, {"m", 3}});
+    if (!lay.Begin()) return false;
+    std::vector<PlanHook> hooks = {{"Copy", [&](const Range& cells) { copied.push_back(cells.address()); }}};
+    hooks.push_back({.name = "Tag", .bind = [](std::int32_t i, ReportNames& copy) { copy.Text("Tag", std::to_string(i)); }});
+    lay.Write(hooks);
+    hooks.push_back({"Nothing", [](const Range&) {}});
+    EXPECT_THROW(lay.Write(hooks), ReportError);
+    return true;
+  }));
+  EXPECT_EQ(copied, std::vector<std::string>{"$E$3:$E$4"});
+  EXPECT_EQ(at("I3").formula(), "=$I$2&2");  // the third column's copy, i from 0
+}
 
 TEST_F(ReportPlanTest, APlanNamingWhatIsNotThereIsAProgrammingError) {
   static constexpr ReportBand kTwice[] = {{"A"}, {"A"}};
