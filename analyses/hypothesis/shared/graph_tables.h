@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,9 +81,31 @@ std::int32_t CountBeyondWhiskers(std::vector<double> numbers);
 void NameBoxWhiskerColumn(Report& r, const BoxWhiskerColumn& column, std::string_view height,
                           std::string_view suffix = {});
 
+// One sample of a box-whisker area (see WriteBoxWhiskers): its data, its smallest and largest
+// value (formulas or cells), how its formulas name the data, and the height of its points
+// beyond the whiskers and the suffix of its names for the charts (NameBoxWhiskerColumn).
+struct BoxWhiskerSample {
+  Range data;
+  std::string minimum;
+  std::string maximum;
+  std::string_view height;
+  std::string_view suffix = {};
+  DataRef ref = DataRef::Local;
+};
+// The box-whisker statistics of `samples` in an area of a report's plan: the labels in its
+// first column and one column a sample right of them, from its first row or, `headed`, from
+// its second (the row of the area's headers); each column named for the charts; one grid from
+// the area's first cell over the labels and the columns down the longest list beyond the
+// whiskers. The area holds the labels and, below them, as many values beyond the whiskers as
+// a sample may have. Returns the columns.
+std::vector<BoxWhiskerColumn> WriteBoxWhiskers(Report& r, const Range& area, std::span<const BoxWhiskerSample> samples,
+                                               bool headed = false);
+
 // The confidence interval as the charts draw it, from its title cell `at`: the lower limit
 // {LCI}, or {LowerEnd} where a one-sided test leaves it empty; {Mean}; the upper limit {UCI},
 // or {UpperEnd}. Leaves the name ChartInterval (the three cells).
 void WriteChartInterval(Report& r, const Range& at);
+// The same as a table of a report's plan.
+std::span<const Dorn_Func::ReportCell> ChartIntervalTable();
 
 }  // namespace Dorn_HypoEsti
