@@ -118,26 +118,11 @@ constexpr ReportCell kBoxHead[] = {LabelCell(2, 0, {"箱线图", "Box-Whisker Pl
 // stack heights of the individual value plot, the histogram's class table, the box-whisker
 // statistics with room for every value beyond the whiskers, and the interval as the charts
 // draw it.
-constexpr ReportBand kTestBand[] = {{"Test"}};
-constexpr ReportBand kBands[] = {{"Test"},
-                                 {.name = "Data", .spaced = true},
-                                 {.name = "Positions", .spaced = true},
-                                 {.name = "Histogram", .spaced = true},
-                                 {.name = "BoxWhisker", .spaced = true},
-                                 {.name = "Interval", .spaced = true}};
 constexpr PlanEntry kDataEntries[] = {
     BandTable("Data", kOriginalData),
     BandArea("Data", "Data", 4, 0, "n", 1),
     BandArea("Data", "Values", 4, 0, "n", 1),
     BandFrame("Data", 3, 0, {"n", 1}, 1),
-};
-constexpr PlanEntry kGraphEntries[] = {
-    BandTable("Positions", kPositionsHead),
-    BandArea("Positions", "Positions", 4, 0, "n", 1),
-    BandFrame("Positions", 3, 0, {"n", 1}, 1),
-    BandArea("Histogram", "HistogramTable", 2, 0, {"classes", 6}, 4),
-    BandTable("BoxWhisker", kBoxHead),
-    BandArea("BoxWhisker", "BoxWhisker", 3, 0, {"n", 6}, 2),
 };
 
 // The plan of a test with its statistics table: the data and the graph tables from raw data.
@@ -148,9 +133,8 @@ ReportPlan OnePlan(std::vector<PlanEntry>& entries, std::span<const ReportCell> 
                                  BandTable("Test", statistics), BandTable("Test", kIntermediate),
                                  BandTable("Test", kIntervalBlock, 20), BandTable("Test", kResultBlock, 24)});
   if (!raw) return {kTestBand, entries};
-  entries.insert(entries.end(), std::begin(kGraphEntries), std::end(kGraphEntries));
-  entries.push_back(BandTable("Interval", ChartIntervalTable(), 2));
-  return {kBands, entries};
+  AddSampleGraphs(entries, kPositionsHead, kBoxHead);
+  return {kSampleGraphBands, entries};
 }
 
 // The names of the test's formulas.
@@ -204,18 +188,12 @@ bool HypoEstiOne(const Range& DataRange, const OneSampleOptions& o, Variant vari
     NameTest(r, z, known);
     if (!lay.Begin()) return false;
 
-    ReportNames& names = r.Names();
     std::optional<BoxWhiskerColumn> box;
     std::vector<PlanHook> hooks;
-    if (!known)
-      hooks = {{"Data", [&](const Range& at) { CopySample(*data, at); }},
-               {"Positions", [&](const Range& at) { WritePositions(r, at, names.Cells("Data"), "1"); }},
-               {"HistogramTable",
-                [&](const Range& at) { WriteHistogramTable(r, at, {"直方图", "Histogram"}, classes, names.Cells("Data")); }},
-               {"BoxWhisker", [&](const Range& at) {
-                  const BoxWhiskerSample sample{names.Cells("Data"), names.Fill("{Min}"), names.Fill("{Max}"), "1.5"};
-                  box = WriteBoxWhiskers(r, at, std::span(&sample, 1)).front();
-                }}};
+    if (!known) {
+      hooks = SampleGraphHooks(r, {"Data", {"直方图", "Histogram"}, r.Names().Cells("Data"), classes}, box);
+      hooks.push_back({"Data", [&](const Range& at) { CopySample(*data, at); }});
+    }
     lay.Write(hooks);
     FillHypothesisRows(r, o.Direction, o.HypothesizedMean, o.ConfidenceLevel);
     if (z) r.Fill("Sigma", o.SigmaText);

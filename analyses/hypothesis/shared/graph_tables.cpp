@@ -245,6 +245,33 @@ void WriteChartInterval(Report& r, const Range& at) { r.Write(kChartInterval, at
 
 std::span<const ReportCell> ChartIntervalTable() { return kChartInterval; }
 
+void AddSampleGraphs(std::vector<PlanEntry>& entries, std::span<const ReportCell> positionsHead,
+                     std::span<const ReportCell> boxHead) {
+  entries.insert(entries.end(), {
+                                    BandTable("Positions", positionsHead),
+                                    BandArea("Positions", "Positions", 4, 0, "n", 1),
+                                    BandFrame("Positions", 3, 0, {"n", 1}, 1),
+                                    BandArea("Histogram", "HistogramTable", 2, 0, {"classes", 6}, 4),
+                                    BandTable("BoxWhisker", boxHead),
+                                    BandArea("BoxWhisker", "BoxWhisker", 3, 0, {"n", 6}, 2),
+                                    BandTable("Interval", kChartInterval, 2),
+                                });
+}
+
+std::vector<PlanHook> SampleGraphHooks(Report& r, const SampleGraphs& graphs, std::optional<BoxWhiskerColumn>& box) {
+  const ReportNames& names = r.Names();
+  const Range values = names.Cells(graphs.values);
+  return {{"Positions", [&r, values](const Range& at) { WritePositions(r, at, values, "1"); }},
+          {"HistogramTable",
+           [&r, graphs](const Range& at) {
+             WriteHistogramTable(r, at, graphs.histogramTitle, graphs.classes, graphs.decimalsOf);
+           }},
+          {"BoxWhisker", [&r, &box, values](const Range& at) {
+             const BoxWhiskerSample sample{values, r.Names().Fill("{Min}"), r.Names().Fill("{Max}"), "1.5"};
+             box = WriteBoxWhiskers(r, at, std::span(&sample, 1)).front();
+           }}};
+}
+
 std::vector<BoxWhiskerColumn> WriteBoxWhiskers(Report& r, const Range& area, std::span<const BoxWhiskerSample> samples,
                                                bool headed) {
   const std::int32_t top = headed ? 2 : 1;
