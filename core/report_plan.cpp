@@ -214,4 +214,17 @@ Range ReportLayout::Under(std::string_view band, std::int32_t gap) const {
 
 Range ReportLayout::Beside() const { return anchor_.offset(0, cols_); }
 
+ReportStack::ReportStack(const Range& top, const Range& first)
+    : top_(top.resize(1, 1)), held_(first.row() - top.row()) {
+  if (held_ < 0 || first.column() != top.column()) BadPlan("a stack that begins above or beside its band");
+}
+
+Range ReportStack::Take(std::int32_t rows, std::int32_t gap) {
+  const Range at = top_.cells(held_ + gap + 1, 1);
+  held_ += gap + rows;
+  return at;
+}
+
+Range ReportStack::Held(std::int32_t cols) const { return top_.resize(std::max(held_, 1), cols); }
+
 }  // namespace Dorn_Func

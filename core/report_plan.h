@@ -227,4 +227,25 @@ class ReportLayout {
   std::int32_t cols_ = 0;
 };
 
+// A band written down piece by piece as a run decides what comes next (a stepwise selection,
+// a series of tests that stops at the first to accept): each piece stands right under the
+// one before or `gap` empty rows below it, from the first cell of an area the plan keeps for
+// the longest run (its hook's cell). Nothing is placed by arithmetic in the engine: the stack
+// knows where it stands.
+class ReportStack {
+ public:
+  explicit ReportStack(const Range& first) : ReportStack(first, first) {}
+  // A stack from `first` whose band begins at `top` (the band's first cell, above `first`).
+  ReportStack(const Range& top, const Range& first);
+  // The first cell of the next piece of `rows` rows, `gap` empty rows below what the stack
+  // holds; the stack then holds it.
+  Range Take(std::int32_t rows, std::int32_t gap = 0);
+  // The band's first `cols` columns from its top down to the last row taken.
+  Range Held(std::int32_t cols) const;
+
+ private:
+  Range top_;
+  std::int32_t held_;  // rows from the top
+};
+
 }  // namespace Dorn_Func

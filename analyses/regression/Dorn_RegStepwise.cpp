@@ -267,23 +267,6 @@ constexpr PlanEntry kEntries[] = {
 // and every later step at their longest, the final step.
 std::int64_t StepRows(std::int32_t M) { return 2 * std::int64_t{M} * M + 33 * M + 19; }
 
-// The steps' column written down as the selection decides: each piece right under the one
-// before, or `gap` empty rows below it.
-class StepColumn {
- public:
-  explicit StepColumn(const Range& first) : first_(first) {}
-  // The first cell of the next piece of `rows` rows; the column then holds it.
-  Range Take(std::int32_t rows, std::int32_t gap = 0) {
-    const Range at = first_.cells(held_ + gap + 1, 1);
-    held_ += gap + rows;
-    return at;
-  }
-
- private:
-  Range first_;
-  std::int32_t held_ = 0;
-};
-
 // The steps' writing, from the initial matrix to the final step. A matrix block stands from its
 // header row: the labels in its first column and row, element (i, j) (0 = Y) at
 // cells(i + 2, j + 2), the contribution row under the matrix.
@@ -534,7 +517,7 @@ class StepwiseReport {
   const Candidates& c_;
   std::int32_t M_, lang_;
   Range columns_;  // Y and the candidates' columns of the data block
-  StepColumn column_;
+  ReportStack column_;
   Range current_;  // the current block
   std::vector<std::int32_t> imported_, removed_, current_list_;
 };

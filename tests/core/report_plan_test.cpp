@@ -201,6 +201,36 @@ TEST_F(ReportPlanTest, HooksMadeForOneRunAreTakenAsListedOnes) {
   EXPECT_EQ(at("I3").formula(), "=$I$2&2");  // the third column's copy, i from 0
 }
 
+// A stack from an area under what a band holds takes each piece under the one before, a gap
+// where asked, and holds the band from its top to the last row taken.
+TEST_F(ReportPlanTest, AStackTakesEachPieceUnderTheOneBefore) {
+  static constexpr ReportCell kHead[] = {LabelCell(0, 0, "Head"), LabelCell(1, 0, "More")};
+  static constexpr ReportBand kOne[] = {{.name = "Pad"}, {.name = "Steps", .spaced = true}};
+  static constexpr PlanEntry kSteps[] = {
+      BandTable("Pad", kHead),
+      BandTable("Steps", kHead),
+      Below(BandArea("Steps", "Series", 0, 0, "most", 2), 0),
+  };
+  std::vector<std::string> pieces;
+  std::string held;
+  ASSERT_TRUE(run("B2", [&](Report& r) {
+    ReportLayout lay(r, {kOne, kSteps}, {{"most", 20}});
+    EXPECT_EQ(lay.Rows(), 22);
+    if (!lay.Begin()) return false;
+    lay.Write({{"Series", [&](const Range& area) {
+      ReportStack stack(lay.Band("Steps").cells(1, 1), area);
+      pieces.push_back(stack.Take(3, 1).address());
+      pieces.push_back(stack.Take(1).address());
+      pieces.push_back(stack.Take(2, 2).address());
+      held = stack.Held(2).address();
+    }}});
+    return true;
+  }));
+  EXPECT_EQ(pieces, (std::vector<std::string>{"$D$5", "$D$8", "$D$11"}));
+  EXPECT_EQ(held, "$D$2:$E$12");
+  EXPECT_THROW(ReportStack(at("D5"), at("D4")), ReportError);
+}
+
 TEST_F(ReportPlanTest, APlanNamingWhatIsNotThereIsAProgrammingError) {
   static constexpr ReportBand kTwice[] = {{"A"}, {"A"}};
   static constexpr PlanEntry kNoBand[] = {BandTable("B", kLevel)};
