@@ -3,7 +3,7 @@
 // value of A* and the verdict.
 
 #include "analyses/hypothesis/normality/Dorn_Normality.h"
-#include "analyses/hypothesis/normality/normality_frame.h"
+#include "analyses/hypothesis/shared/sample_copy.h"
 #include "core/Dorn_Func.h"
 #include "platform/sheet/characters.h"
 #include "platform/sheet/format.h"
@@ -88,7 +88,7 @@ bool NormalityAD(const Range& DataRange, const NormalityOptions& Options) {
     std::optional<Range> data = r.Data(DataRange, kADRule);
     if (!data) return false;
     const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
-    ReportLayout lay(r, {kNormalityBands, kEntries}, {{"n", n}});
+    ReportLayout lay(r, {Dorn_HypoEsti::kSampleBands, kEntries}, {{"n", n}});
     if (!lay.Begin()) return false;
 
     lay.Write({{"D", [&](const Range& at) { CopySample(*data, at, false); }},

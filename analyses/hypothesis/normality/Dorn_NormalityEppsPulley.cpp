@@ -6,7 +6,7 @@
 
 #include "analyses/hypothesis/normality/Dorn_Normality.h"
 #include "analyses/hypothesis/normality/Dorn_NormalityCoef.h"
-#include "analyses/hypothesis/normality/normality_frame.h"
+#include "analyses/hypothesis/shared/sample_copy.h"
 #include "core/Dorn_Func.h"
 #include "platform/sheet/format.h"
 
@@ -61,9 +61,10 @@ bool NormalityEppsPulley(const Range& DataRange, const NormalityOptions& Options
     if (!data) return false;
     const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
     if (n > kMost) return r.Refuse({"数据个数不能超过100个！", "Data amount must less than or equal to 100!"});
-    std::vector<PlanEntry> entries(SampleColumn().begin(), SampleColumn().end());
+    std::vector<PlanEntry> entries;
+    Dorn_HypoEsti::AddSampleColumn(entries, "D");
     entries.push_back(BandTable("Test", kEppsPulleyTable));
-    ReportLayout lay(r, {kNormalityBands, entries}, {{"n", n}});
+    ReportLayout lay(r, {Dorn_HypoEsti::kSampleBands, entries}, {{"n", n}});
     const std::string coef = GetEppsPulleyCoef(n);
     for (int i = 0; i < 3; ++i) r.Names().Text("c" + std::to_string(i + 1), GetSplitItem(",", coef, i));
     if (!lay.Begin()) return false;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "analyses/hypothesis/normality/Dorn_Normality.h"
-#include "analyses/hypothesis/normality/normality_frame.h"
+#include "analyses/hypothesis/shared/sample_copy.h"
 #include "core/Dorn_Func.h"
 #include "platform/sheet/format.h"
 
@@ -63,9 +63,10 @@ bool NormalityJB(const Range& DataRange, const NormalityOptions& Options) {
     std::optional<Range> data = r.Data(DataRange, kJBRule);
     if (!data) return false;
     const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
-    std::vector<PlanEntry> entries(SampleColumn(true).begin(), SampleColumn(true).end());
+    std::vector<PlanEntry> entries;
+    Dorn_HypoEsti::AddSampleColumn(entries, "D", {.boldHead = true});
     entries.push_back(BandTable("Test", kJBTable));
-    ReportLayout lay(r, {kNormalityBands, entries, kTableRows, kColumns}, {{"n", n}});
+    ReportLayout lay(r, {Dorn_HypoEsti::kSampleBands, entries, kTableRows, kColumns}, {{"n", n}});
     if (!lay.Begin()) return false;
 
     lay.Write({{"D", [&](const Range& at) { CopySample(*data, at, false); }}});

@@ -4,7 +4,7 @@
 
 #include "analyses/hypothesis/normality/Dorn_Normality.h"
 #include "analyses/hypothesis/normality/Dorn_NormalityCoef.h"
-#include "analyses/hypothesis/normality/normality_frame.h"
+#include "analyses/hypothesis/shared/sample_copy.h"
 #include "core/Dorn_Func.h"
 #include "platform/sheet/format.h"
 
@@ -108,7 +108,7 @@ bool NormalityKS(const Range& DataRange, const NormalityOptions& Options) {
     if (!data) return false;
     const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
     const std::string coef = n > kTabledSizes ? std::string() : GetKSCoef(n);
-    ReportLayout lay(r, {kNormalityBands, kEntries}, {{"n", n}});
+    ReportLayout lay(r, {Dorn_HypoEsti::kSampleBands, kEntries}, {{"n", n}});
     ReportNames& names = r.Names();
     if (n > kTabledSizes) {
       names.Text("Critical", names.Fill(kLargeSampleCritical));

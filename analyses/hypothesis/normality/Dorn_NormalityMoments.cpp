@@ -7,7 +7,7 @@
 
 #include "analyses/hypothesis/normality/Dorn_Normality.h"
 #include "analyses/hypothesis/normality/Dorn_NormalityCoef.h"
-#include "analyses/hypothesis/normality/normality_frame.h"
+#include "analyses/hypothesis/shared/sample_copy.h"
 #include "core/Dorn_Func.h"
 #include "platform/sheet/format.h"
 
@@ -69,9 +69,10 @@ bool MomentReport(const MomentTest& test, const Range& DataRange, const Normalit
     if (!data) return false;
     const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
     const std::string coef = test.coefficients(n);
-    std::vector<PlanEntry> entries(SampleColumn().begin(), SampleColumn().end());
+    std::vector<PlanEntry> entries;
+    Dorn_HypoEsti::AddSampleColumn(entries, "D");
     entries.push_back(BandTable("Test", kMomentTable));
-    ReportLayout lay(r, {kNormalityBands, entries}, {{"n", n}});
+    ReportLayout lay(r, {Dorn_HypoEsti::kSampleBands, entries}, {{"n", n}});
     ReportNames& names = r.Names();
     names.Text("c05", GetSplitItem(",", coef, 0));
     names.Text("c01", GetSplitItem(",", coef, 1));

@@ -7,7 +7,7 @@
 
 #include "analyses/hypothesis/normality/Dorn_Normality.h"
 #include "analyses/hypothesis/normality/Dorn_NormalityCoef.h"
-#include "analyses/hypothesis/normality/normality_frame.h"
+#include "analyses/hypothesis/shared/sample_copy.h"
 #include "core/Dorn_Func.h"
 #include "platform/sheet/format.h"
 
@@ -84,9 +84,10 @@ bool NormalityShapiroWilk(const Range& DataRange, const NormalityOptions& Option
     platform::formula::Array coefficients(h, 1);
     for (std::int32_t k = 1; k <= h; ++k) coefficients.at(k - 1, 0) = platform::formula::Value(GetWilkCoef(n, k));
     const std::string coef = GetWilkQCoef(n);
-    std::vector<PlanEntry> entries(SampleColumn().begin(), SampleColumn().end());
+    std::vector<PlanEntry> entries;
+    Dorn_HypoEsti::AddSampleColumn(entries, "D");
     entries.insert(entries.end(), std::begin(kCoefficients), std::end(kCoefficients));
-    ReportLayout lay(r, {kNormalityBands, entries}, {{"n", n}, {"h", h}});
+    ReportLayout lay(r, {Dorn_HypoEsti::kSampleBands, entries}, {{"n", n}, {"h", h}});
     for (int i = 0; i < 3; ++i) r.Names().Text("c" + std::to_string(i + 1), GetSplitItem(",", coef, i));
     if (!lay.Begin()) return false;
 
