@@ -49,11 +49,11 @@ std::size_t ReportLayout::BandIndex(std::string_view name) const {
 }
 
 ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initializer_list<PlanCount> counts)
-    : report_(report), anchor_(report.Anchor()), counts_(counts) {
+    : report_(report), anchor_(report.Anchor()), counts_(counts), parts_(plan.parts.begin(), plan.parts.end()) {
   for (const ReportBand& b : plan.bands) {
     for (const PlacedBand& other : bands_)
       if (other.band->name == b.name) BadPlan("the band \"" + std::string(b.name) + "\" is given twice");
-    bands_.push_back({&b, 0, Cells(std::max<std::int64_t>(Value(b.cols), 0))});
+    bands_.push_back({&b, 0, Cells(std::max<std::int64_t>(Value(b.cols), 0)), Cells(std::max<std::int64_t>(Value(b.rows), 0))});
   }
   // Rows first, band by band in the entries' order; columns from the band's first for now.
   std::vector<std::optional<std::size_t>> last(bands_.size());
@@ -129,7 +129,22 @@ ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initiali
 
 Range ReportLayout::At(const Placed& p) const { return anchor_.offset(p.row, p.col); }
 
-bool ReportLayout::Begin() { return report_.Begin(rows_, cols_); }
+bool ReportLayout::Begin() {
+  if (parts_.empty()) return report_.Begin(rows_, cols_);
+  std::vector<BlockPart> parts;
+  for (const PlanPart& p : parts_) {
+    const PlacedBand* band = p.band.empty() ? nullptr : &bands_[BandIndex(p.band)];
+    const std::int32_t top = p.from.empty() ? 0 : bands_[BandIndex(p.from)].bottom;
+    const std::int32_t bottom = !p.to.empty() ? bands_[BandIndex(p.to)].bottom : band ? band->bottom : rows_;
+    if (bottom <= top && !parts.empty()) continue;
+    parts.push_back({.row = top,
+                     .col = band ? band->left : 0,
+                     .rows = std::max(bottom - top, 1),
+                     .cols = band ? std::max(band->cols, 1) : cols_,
+                     .frozen = p.frozen});
+  }
+  return report_.Begin(parts);
+}
 
 void ReportLayout::LeaveOut(std::string_view band) { bands_[BandIndex(band)].leftOut = true; }
 

@@ -53,6 +53,7 @@ struct ReportBand {
   std::string_view name;
   Sized cols = {};
   bool spaced = false;  // a narrow spacer column (width 1) before it, written with the band
+  Sized rows = {};      // at least as many rows, where a band keeps room beyond what it holds
 };
 
 // Where an entry stands in its band.
@@ -146,13 +147,27 @@ constexpr PlanEntry Over(PlanEntry entry) {
   return entry;
 }
 
+// A part of the block where a report takes it as parts (Report::Begin with BlockParts): the
+// columns of `band` (of every band where none is named), from the top or from under the rows
+// of the band `from`, down to the bottom of the band `to` (of `band`, or of the block where
+// none is named); a part of no rows is left out. Live parts are not frozen by Finish (a table
+// whose formulas stay when the rest is frozen to values).
+struct PlanPart {
+  std::string_view band = {};
+  std::string_view from = {};
+  std::string_view to = {};
+  bool frozen = true;
+};
+
 // The bands and the entries in the order they are written; the block at least `minRows` x
-// `minCols` where a report keeps room beyond what it holds.
+// `minCols` where a report keeps room beyond what it holds, taken as `parts` (the first its
+// main rectangle) where any are given, else as one rectangle.
 struct ReportPlan {
   std::span<const ReportBand> bands;
   std::span<const PlanEntry> entries;
   Sized minRows = {};
   Sized minCols = {};
+  std::span<const PlanPart> parts = {};
 };
 
 // A count of one run, by the name the plan gives it.
@@ -180,7 +195,8 @@ class ReportLayout {
   std::int32_t Rows() const { return rows_; }
   std::int32_t Cols() const { return cols_; }
 
-  // Takes the block (Report::Begin): false when the run must stop, nothing written.
+  // Takes the block (Report::Begin), in the plan's parts where it has any: false when the run
+  // must stop, nothing written.
   bool Begin();
   // A band that keeps its place in the block but is not written: its entries, its spacer.
   void LeaveOut(std::string_view band);
@@ -223,6 +239,7 @@ class ReportLayout {
   std::vector<PlanCount> counts_;
   std::vector<PlacedBand> bands_;
   std::vector<Placed> placed_;
+  std::vector<PlanPart> parts_;
   std::int32_t rows_ = 1;
   std::int32_t cols_ = 0;
 };

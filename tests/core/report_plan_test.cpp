@@ -231,6 +231,33 @@ TEST_F(ReportPlanTest, AStackTakesEachPieceUnderTheOneBefore) {
   EXPECT_THROW(ReportStack(at("D5"), at("D4")), ReportError);
 }
 
+// A plan may take its block as parts: a band's columns down to its own rows (a band keeps at
+// least its least rows), every band's columns down to another band's rows, a live part of a
+// band's rows under another's; a part of no rows is left out.
+TEST_F(ReportPlanTest, ABlockTakenAsPartsOfBandsAndTheirRows) {
+  static constexpr ReportCell kTable[] = {LabelCell(0, 0, "Table"), LabelCell(1, 1, "Wide")};
+  static constexpr ReportBand kTwo[] = {{.name = "Data"}, {.name = "Test", .spaced = true, .rows = 4}};
+  static constexpr PlanEntry kEntries[] = {
+      BandArea("Data", "Data", 0, 0, "n", 1),
+      BandTable("Test", kTable),
+  };
+  static constexpr PlanPart kTestFirst[] = {{.band = "Test"}, {.band = "Data", .frozen = false}};
+  static constexpr PlanPart kBlockOverTest[] = {{.to = "Test"}, {.band = "Data", .from = "Test", .frozen = false}};
+  auto parts = [&](std::span<const PlanPart> given, std::int64_t n) {
+    std::vector<std::string> out;
+    EXPECT_TRUE(run("B2", [&](Report& r) {
+      ReportLayout lay(r, {kTwo, kEntries, {}, {}, given}, {{"n", n}});
+      if (!lay.Begin()) return false;
+      for (const Range& part : r.BlockParts()) out.push_back(part.address());
+      return true;
+    }));
+    return out;
+  };
+  EXPECT_EQ(parts(kTestFirst, 6), (std::vector<std::string>{"$D$2:$E$5", "$B$2:$B$7"}));
+  EXPECT_EQ(parts(kBlockOverTest, 6), (std::vector<std::string>{"$B$2:$E$5", "$B$6:$B$7"}));
+  EXPECT_EQ(parts(kBlockOverTest, 3), (std::vector<std::string>{"$B$2:$E$5"}));
+}
+
 TEST_F(ReportPlanTest, APlanNamingWhatIsNotThereIsAProgrammingError) {
   static constexpr ReportBand kTwice[] = {{"A"}, {"A"}};
   static constexpr PlanEntry kNoBand[] = {BandTable("B", kLevel)};
