@@ -191,6 +191,7 @@ Range PlanArea(const ReportPlan& plan, std::span<const PlanCount> counts, const 
 
 void ReportLayout::LayOut(const ReportPlan& plan) {
   entries_ = plan.entries;
+  planParts_.assign(plan.parts.begin(), plan.parts.end());
   for (const ReportBand& b : plan.bands) {
     for (const PlacedBand& other : bands_)
       if (other.band->name == b.name) BadPlan("the band \"" + std::string(b.name) + "\" is given twice");
@@ -316,7 +317,23 @@ std::int32_t ReportLayout::Copies(std::string_view band) const {
 
 Range ReportLayout::At(const Placed& p) const { return anchor_->offset(p.row, p.col); }
 
-bool ReportLayout::Begin() { return report_->Begin(rows_, cols_, parts_); }
+bool ReportLayout::Begin() {
+  if (planParts_.empty()) return report_->Begin(rows_, cols_, parts_);
+  std::vector<BlockPart> parts;
+  for (const PlanPart& p : planParts_) {
+    const PlacedBand* band = p.band.empty() ? nullptr : &bands_[BandIndex(p.band)];
+    const std::int32_t top = p.from.empty() ? 0 : bands_[BandIndex(p.from)].bottom;
+    const std::int32_t bottom = !p.to.empty() ? bands_[BandIndex(p.to)].bottom : band ? band->bottom : rows_;
+    if (bottom <= top && !parts.empty()) continue;
+    parts.push_back({.row = top,
+                     .col = band ? band->left : 0,
+                     .rows = std::max(bottom - top, 1),
+                     .cols = band ? std::max(band->cols, 1) : cols_,
+                     .frozen = p.frozen});
+  }
+  parts.insert(parts.end(), parts_.begin(), parts_.end());
+  return report_->Begin(parts);
+}
 
 bool ReportLayout::Begin(std::span<const BlockPart> more) {
   std::vector<BlockPart> parts = parts_;
@@ -518,5 +535,18 @@ std::string LayOutTemplate(const Range& anchor, const ReportPlan& plan, std::spa
       lay.Write();
   });
 }
+
+ReportStack::ReportStack(const Range& top, const Range& first)
+    : top_(top.resize(1, 1)), held_(first.row() - top.row()) {
+  if (held_ < 0 || first.column() != top.column()) BadPlan("a stack that begins above or beside its band");
+}
+
+Range ReportStack::Take(std::int32_t rows, std::int32_t gap) {
+  const Range at = top_.cells(held_ + gap + 1, 1);
+  held_ += gap + rows;
+  return at;
+}
+
+Range ReportStack::Held(std::int32_t cols) const { return top_.resize(std::max(held_, 1), cols); }
 
 }  // namespace Dorn_Func

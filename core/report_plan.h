@@ -264,13 +264,27 @@ constexpr PlanEntry Within(PlanEntry entry, Sized across = {}) {
   return entry;
 }
 
+// A part of the block where a report takes it as parts (Report::Begin with BlockParts): the
+// columns of `band` (of every band where none is named), from the top or from under the rows
+// of the band `from`, down to the bottom of the band `to` (of `band`, or of the block where
+// none is named); a part of no rows is left out. Live parts are not frozen by Finish (a table
+// whose formulas stay when the rest is frozen to values).
+struct PlanPart {
+  std::string_view band = {};
+  std::string_view from = {};
+  std::string_view to = {};
+  bool frozen = true;
+};
+
 // The bands and the entries in the order they are written; the block at least `minRows` x
-// `minCols` where a report keeps room beyond what it holds.
+// `minCols` where a report keeps room beyond what it holds, taken as `parts` (the first its
+// main rectangle) where any are given, else as one rectangle.
 struct ReportPlan {
   std::span<const ReportBand> bands;
   std::span<const PlanEntry> entries;
   Sized minRows = {};
   Sized minCols = {};
+  std::span<const PlanPart> parts = {};
 };
 
 // A count of one run, by the name the plan gives it.
@@ -393,7 +407,8 @@ class ReportLayout {
   std::int32_t Rows() const { return rows_; }
   std::int32_t Cols() const { return cols_; }
 
-  // Takes the block (Report::Begin): false when the run must stop, nothing written.
+  // Takes the block (Report::Begin), in the plan's parts where it has any: false when the run
+  // must stop, nothing written.
   bool Begin();
   // The same with parts that the engine places beside the block (from the anchor), such as a
   // list whose row follows the charts drawn above it.
@@ -483,6 +498,7 @@ class ReportLayout {
   std::vector<Placed> placed_;
   std::deque<CopyNamesOf> copyNames_;
   std::vector<BlockPart> parts_;  // the parts besides the main rectangle
+  std::vector<PlanPart> planParts_;  // the block as the plan's parts, where it gives any
   std::int32_t rows_ = 1;
   std::int32_t cols_ = 0;
   std::int64_t heldRows_ = 0;
@@ -494,5 +510,26 @@ class ReportLayout {
 // writes the laid-out plan, by default every entry with no hooks. The block's address, or "".
 std::string LayOutTemplate(const Range& anchor, const ReportPlan& plan, std::span<const PlanCount> counts,
                            std::int32_t language, const std::function<void(ReportLayout& lay)>& write = {});
+
+// A band written down piece by piece as a run decides what comes next (a stepwise selection,
+// a series of tests that stops at the first to accept): each piece stands right under the
+// one before or `gap` empty rows below it, from the first cell of an area the plan keeps for
+// the longest run (its hook's cell). Nothing is placed by arithmetic in the engine: the stack
+// knows where it stands.
+class ReportStack {
+ public:
+  explicit ReportStack(const Range& first) : ReportStack(first, first) {}
+  // A stack from `first` whose band begins at `top` (the band's first cell, above `first`).
+  ReportStack(const Range& top, const Range& first);
+  // The first cell of the next piece of `rows` rows, `gap` empty rows below what the stack
+  // holds; the stack then holds it.
+  Range Take(std::int32_t rows, std::int32_t gap = 0);
+  // The band's first `cols` columns from its top down to the last row taken.
+  Range Held(std::int32_t cols) const;
+
+ private:
+  Range top_;
+  std::int32_t held_;  // rows from the top
+};
 
 }  // namespace Dorn_Func

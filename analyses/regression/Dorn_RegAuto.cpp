@@ -1,7 +1,8 @@
-// The autoregression of order p: the series on its own p lagged values. A lagged data matrix
-// (the column of ones, the lags AR1..ARp, the series from its (p + 1)-th value, the predicted
-// values, residuals and prediction limits), the multiple regression's tables over the lags
-// (multi_tables.h) without the Durbin-Watson test, and p + 3 charts below the matrix.
+// The autoregression of order p: the series on its own p lagged values. The plan of
+// multi_tables.h: a lagged data matrix (the column of ones, the lags AR1..ARp, the series from
+// its (p + 1)-th value, the predicted values, residuals and prediction limits), the multiple
+// regression's tables over the lags without the Durbin-Watson test, and p + 3 charts below the
+// matrix.
 
 #include <algorithm>
 #include <string>
@@ -55,46 +56,33 @@ bool RegAuto(const Range& YRange, const RegOptions& o, std::int32_t Order) {
       for (std::int32_t j = 1; j <= p; ++j) lags.data.push_back(y[p + t - j]);
     if (!RegressorsUsable(r, std::vector<double>(y.begin() + p, y.end()), lags, "AR")) return false;
 
-    const Range& A = r.Anchor();
-    const MultiLayout layout(p);
-    MultiTables tables(A, m, layout, kAutoNaming, ByLang<std::string>(r.Language(), "自回归分析", "Autoregression"));
-    const Range head = A.offset(0, layout.labels);
-    tables.Place(r);
-    r.Place(kIntervalLevel, head);
-    const std::int32_t sectionRows = p * (p + 7) + 45;
-    if (!r.Begin(std::max(sectionRows, m + 1), layout.columns)) return false;
+    // Each observation's prediction limits from the leverage of its lags; {~yhat} is its
+    // predicted value, relative.
+    DesignPlan plan(p, kAutoNaming, kAutoHeader, false);
+    plan.Add(BandTable("Sections", kIntervalLevel));
+    const std::string halfWidth = PredictionHalfWidth(p, "{RowX}", "TInv({IntervalAlpha},{ResDf})");
+    plan.Add(BandCopies("Data", plan.Keep(DesignRow(p, plan.Keep("={~yhat}-" + halfWidth), plan.Keep("={~yhat}+" + halfWidth))),
+                        {.count = "n"}));
+    ReportLayout lay(r, plan.Plan(), {{"n", m}, {"k", p}});
+    if (!lay.Begin()) return false;
 
-    WriteDataHeader(r, p, kAutoHeader);
-    // Observation t is y(p + t): the constant, its p lags and its value, as numbers.
-    fm::Array design(m, p + 2);
+    // Observation t is y(p + t): the constant and its p lags, and its value, as numbers.
+    fm::Array design(m, p + 1), values(m, 1);
     for (std::int32_t t = 0; t < m; ++t) {
       design.at(t, 0) = fm::Value(1.0);
       for (std::int32_t j = 1; j <= p; ++j) design.at(t, j) = fm::Value(y[p + t - j]);
-      design.at(t, p + 1) = fm::Value(y[p + t]);
+      values.at(t, 0) = fm::Value(y[p + t]);
     }
-    A.offset(1, 0).resize(m, p + 2).setValue(design);
-    A.offset(m, 0).resize(1, p + 6).borders(platform::sheet::xlEdgeBottom).setLineStyle(platform::xl::xlContinuous);
-
-    tables.Write(r, (100 - o.CILevel) / 100, nullptr);
-    r.Write(kIntervalLevel, head);
+    plan.Write(r, lay, ByLang<std::string>(r.Language(), "自回归分析", "Autoregression"),
+               {{"PIHeads", [&](const Range& heads) { CommentPredictionHeaders(r, heads); }},
+                {"Design", [&](const Range& at) { Range(at).setValue(design); }},
+                {"Y", [&](const Range& at) { Range(at).setValue(values); }}});
+    plan.Fill(r, (100 - o.CILevel) / 100, nullptr);
     r.Fill("IntervalAlpha", (100 - o.CILevel1) / 100);
-    Repeat rows = DesignRows(A, p, m);
-    r.Write(DesignFit(p), A, rows);
-    rows.bind = [&A, p, designRow = rows.bind](std::int32_t i, ReportNames& row) {
-      designRow(i, row);
-      row.Text("yhatCell", LocalRef(A.offset(i + 1, p + 2), RefForm::A1Relative));
-    };
-    // Each observation's prediction limits from the leverage of its lags; {yhatCell} is its
-    // predicted value, relative.
-    const std::string halfWidth = PredictionHalfWidth(p, "{RowX}", "TInv({IntervalAlpha},{ResDf})");
-    const std::string lower = "={yhatCell}-" + halfWidth, upper = "={yhatCell}+" + halfWidth;
-    const std::vector<ReportCell> limits = {ArrayCell(1, 0, "", std::string_view(lower)),
-                                            ArrayCell(1, 1, "", std::string_view(upper))};
-    r.Write(limits, A.offset(0, p + 4), rows);
-    FinishReport(r, layout.labels);
+    FinishReport(r, lay.Band("Sections"));
     // Every chart in the regression look, without a legend.
-    DrawDesignCharts(r, p, m, {.name = "TavoxStat_Residuals", .regressor = "X", .houseStyle = false}, false,
-                     {sectionRows, layout.labels});
+    DrawDesignCharts(r, p, {.name = "TavoxStat_Residuals", .regressor = "X", .houseStyle = false}, false,
+                     ChartColumnOf(lay));
     return true;
   });
 }

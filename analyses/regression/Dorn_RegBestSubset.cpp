@@ -16,6 +16,7 @@
 #include "analyses/regression/Dorn_Regression.h"
 #include "analyses/regression/regression_data.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"
 
@@ -47,20 +48,23 @@ constexpr ReportCell kSheetHead[] = {
     LabelCell(5, 6, {"马洛斯Cp", "Mallows' Cp"}, kCentre),
 };
 
-// One subset's row: {Label}, {Xs} (its X columns as LinEst takes them), the row's own cells
-// relative ({R2}, {Size}, {SSE}) and its size absolute ({SizeCell}); the size is written apart.
-// The LinEst cells of a subset whose columns are not adjacent are one-cell array formulas.
-constexpr std::array<ReportCell, 6> SubsetRow(bool chosen) {
+// One subset's row: {Label}, {Xs} (its X columns as LinEst takes them) and the row's own cells,
+// its size written apart. The LinEst cells of a subset whose columns are not adjacent are
+// one-cell array formulas.
+constexpr std::array<ReportCell, 9> SubsetRow(bool chosen) {
   auto linest = [chosen](std::int32_t col, std::string_view tmpl) {
     return chosen ? ArrayCell(0, col, "", tmpl) : FormulaCell(0, col, "", tmpl);
   };
   return {
       LabelCell(0, 0, "{Label}", kCentre),
       linest(2, "=Index(LinEst({Y},{Xs},True,True),3,1)"),
-      FormulaCell(0, 3, "", "=1-(1-{R2})*({Count}-1)/({Count}-{SizeCell}-1)"),
+      FormulaCell(0, 3, "", "=1-(1-{~R2})*({Count}-1)/({Count}-{Size}-1)"),
       linest(4, "=Index(LinEst({Y},{Xs},True,True),3,2)"),
       linest(5, "=Index(LinEst({Y},{Xs},True,True),5,2)"),
-      FormulaCell(0, 6, "", R"(=If({SAll}="","",({SSE}/{SAll}^2)-({Count}-2*({Size}+1))))"),
+      FormulaCell(0, 6, "", R"(=If({SAll}="","",({~SSE}/{SAll}^2)-({Count}-2*({~Size}+1))))"),
+      NameArea(0, 1, 1, 1, "Size"),
+      NameArea(0, 2, 1, 1, "R2"),
+      NameArea(0, 5, 1, 1, "SSE"),
   };
 }
 constexpr auto kAdjacentRow = SubsetRow(false);
@@ -93,11 +97,12 @@ std::string Label(const std::vector<std::int32_t>& pick) {
   return label;
 }
 
-// The subset's columns as LinEst takes them, X1-X3 of three as MMult(X,{1,0;0,0;0,1}).
-std::string Columns(const Range& A, std::int32_t m, std::int32_t n, const std::vector<std::int32_t>& pick) {
+// The subset's columns of the copy of all X as LinEst takes them, X1-X3 of three as
+// MMult(X,{1,0;0,0;0,1}).
+std::string Columns(const Range& x, const std::vector<std::int32_t>& pick) {
   std::vector<std::int32_t> within;
   for (std::int32_t i : pick) within.push_back(i - 1);
-  return SelectedColumns(A.offset(1, 1).resize(m, n), within);
+  return SelectedColumns(x, within);
 }
 
 // Red font (the palette's colour 3) where a statistic passes its threshold: `op` against
@@ -105,6 +110,43 @@ std::string Columns(const Range& A, std::int32_t m, std::int32_t n, const std::v
 void Highlight(const Range& cells, std::int32_t op, const char* limit) {
   cells.formatConditions().remove();
   cells.formatConditions().add(sh::xlCellValue, op, limit).setFontColorIndex(3);
+}
+
+constexpr ReportCell kDataHeader[] = {LabelCell(0, 0, "Y", kCentre)};
+constexpr ReportCell kXHeader[] = {LabelCell(0, 1, "X{i}", kCentre)};
+
+// The copy of the m observations of Y and the n X variables in one grid; right of a narrow gap
+// the statistics and a row a subset, in one grid from the header row, with the adjusted R² and
+// Cp columns marked.
+constexpr ReportBand kBands[] = {{"Data"}, {.name = "Sections", .spaced = true}};
+constexpr PlanEntry kEntries[] = {
+    BandTable("Data", kDataHeader),
+    BandCopies("Data", kXHeader, {.count = "n", .stepRows = 0, .stepCols = 1}),
+    BandArea("Data", "Y", 1, 0, "m", 1),
+    BandArea("Data", "X", 1, 1, "m", "n"),
+    BandFrame("Data", 0, 0, {"m", 1}, {"n", 1}),
+    BandTable("Sections", kSheetHead),
+    BandArea("Sections", "Subsets", 6, 0, "subsets", 7),
+    BandFrame("Sections", 5, 0, {"subsets", 1}, 7),
+    BandArea("Sections", "AdjustedR2", 6, 3, "subsets", 1),
+    BandArea("Sections", "Cp", 6, 6, "subsets", 1),
+};
+constexpr ReportPlan kPlan{kBands, kEntries};
+
+// The subsets' rows: each its size and its row of LinEst statistics.
+void WriteSubsets(Report& r, const Range& rows, const std::vector<std::vector<std::int32_t>>& subsets) {
+  const Range x = r.Names().Cells("X");
+  fm::Array sizes(static_cast<std::int32_t>(subsets.size()), 1);
+  for (std::size_t k = 0; k < subsets.size(); ++k) {
+    const std::vector<std::int32_t>& pick = subsets[k];
+    sizes.at(static_cast<std::int32_t>(k), 0) = fm::Value(double(pick.size()));
+    r.Write(Adjacent(pick) ? std::span<const ReportCell>(kAdjacentRow) : std::span<const ReportCell>(kChosenRow),
+            rows.cells(static_cast<std::int32_t>(k) + 1, 1), {.count = 1, .bind = [&](std::int32_t, ReportNames& cells) {
+              cells.Text("Label", Label(pick));
+              cells.Text("Xs", Columns(x, pick));
+            }});
+  }
+  rows.columns(2).setValue(sizes);
 }
 
 }  // namespace
@@ -127,44 +169,14 @@ bool RegBestSubset(const Range& YRange, const Range& XRange, const OutputOptions
       return false;
 
     const std::vector<std::vector<std::int32_t>> subsets = Subsets(n);
-    const std::int32_t total = static_cast<std::int32_t>(subsets.size());
-    const Range& A = r.Anchor();
-    const Range head = A.offset(0, n + 2);
-    ReportNames& names = r.Names();
-    names.Cell("Y", A.offset(1, 0).resize(m, 1));
-    names.Cell("X", A.offset(1, 1).resize(m, n));
-    r.Place(kSheetHead, head);
-    // The data copy may reach below the last subset row.
-    if (!r.Begin(std::max(total + 6, m + 1), n + 9)) return false;
-
-    static constexpr ReportCell kDataHeader[] = {LabelCell(0, 0, "Y", kCentre)};
-    static constexpr ReportCell kXHeader[] = {LabelCell(0, 1, "X{i}", kCentre)};
-    r.Write(kDataHeader, A);
-    r.Write(kXHeader, A, {.count = n, .stepRows = 0, .stepCols = 1});
-    CopyToColumn(obs->y, A.offset(1, 0));
-    A.offset(1, 1).resize(m, n).setValue(XByColumn(*obs, byColumn));
-    DrawTableGrid(A.resize(m + 1, n + 1), true, true);
-
-    r.Write(kSheetHead, head);
-    for (std::int32_t k = 0; k < total; ++k) {
-      const std::vector<std::int32_t>& pick = subsets[static_cast<std::size_t>(k)];
-      const Range row = head.offset(6 + k, 0);
-      row.offset(0, 1).setValue(fm::Value(double(pick.size())));
-      r.Write(Adjacent(pick) ? std::span<const ReportCell>(kAdjacentRow) : std::span<const ReportCell>(kChosenRow),
-              row, {.count = 1, .bind = [&](std::int32_t, ReportNames& cells) {
-                      cells.Text("Label", Label(pick));
-                      cells.Text("Xs", Columns(A, m, n, pick));
-                      cells.Text("R2", LocalRef(row.offset(0, 2), RefForm::A1Relative));
-                      cells.Text("Size", LocalRef(row.offset(0, 1), RefForm::A1Relative));
-                      cells.Text("SizeCell", LocalRef(row.offset(0, 1)));
-                      cells.Text("SSE", LocalRef(row.offset(0, 5), RefForm::A1Relative));
-                    }});
-    }
-    DrawTableGrid(head.offset(5, 0).resize(total + 1, 7), true, true);
-    Highlight(head.offset(6, 3).resize(total, 1), sh::xlGreater, "0.8");
-    Highlight(head.offset(6, 6).resize(total, 1), sh::xlLess, "10");
+    ReportLayout lay(r, kPlan, {{"m", m}, {"n", n}, {"subsets", static_cast<std::int64_t>(subsets.size())}});
+    if (!lay.Begin()) return false;
+    lay.Write({{"Y", [&](const Range& at) { CopyToColumn(obs->y, at); }},
+               {"X", [&](const Range& at) { Range(at).setValue(XByColumn(*obs, byColumn)); }},
+               {"Subsets", [&](const Range& rows) { WriteSubsets(r, rows, subsets); }},
+               {"AdjustedR2", [](const Range& cells) { Highlight(cells, sh::xlGreater, "0.8"); }},
+               {"Cp", [](const Range& cells) { Highlight(cells, sh::xlLess, "10"); }}});
     r.Finish();
-    A.offset(0, n + 1).entireColumn().setColumnWidth(1);
     return true;
   });
 }

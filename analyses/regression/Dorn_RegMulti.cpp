@@ -1,7 +1,7 @@
-// The multiple linear regression of Y on k X variables: a data block (the design matrix's
-// column of ones and the X variables, Y, the predicted values, residuals and prediction
-// limits), the tables of multi_tables.h beside it, an interval calculator for typed X values,
-// and 3 + k charts below the data.
+// The multiple linear regression of Y on k X variables: the plan of multi_tables.h, a data block
+// (the design matrix's column of ones and the X variables, Y, the predicted values, residuals
+// and prediction limits) with the tables beside it, an interval calculator for typed X values
+// below them, and 3 + k charts below the data.
 
 #include <algorithm>
 #include <string>
@@ -65,13 +65,17 @@ constexpr ReportCell kCalculatorInput[] = {
     StyleArea(2, 1, 1, 1, kGreenFill),
 };
 
-// The observations as values: the column of ones, the X variables (one a row when they come
-// grouped by row) and Y.
-void CopyObservations(const Range& A, const Observations& obs, std::int32_t k, bool byColumn) {
-  const std::int32_t n = obs.n;
-  A.offset(1, 0).resize(n, 1).setValue(fm::Array(n, 1, fm::Value(1.0)));
-  A.offset(1, 1).resize(n, k).setValue(XByColumn(obs, byColumn));
-  CopyToColumn(obs.y, A.offset(1, k + 1));
+// The calculator below the tables, its inputs named {Inputs} (the 1 of the intercept and the X)
+// and {InputsX}; the data rows' predictions, residuals and prediction limits, each row's from
+// the leverage of its own regressors' values ({RowX}).
+void AddCalculatorAndRows(DesignPlan& plan, std::int32_t k) {
+  plan.Add(Below(BandTable("Sections", kCalculator)));
+  plan.Add(Over(BandCopies("Sections", kCalculatorInput, {.count = "k", .stepRows = 0, .stepCols = 1})));
+  plan.Add(Over(BandArea("Sections", "Inputs", 2, 0, 1, {"k", 1})));
+  plan.Add(Over(BandArea("Sections", "InputsX", 0, 1, 1, "k")));
+  const std::string halfWidth = PredictionHalfWidth(k, "{RowX}", "{TStat}");
+  plan.Add(BandCopies("Data", plan.Keep(DesignRow(k, plan.Keep("={yhat}-" + halfWidth), plan.Keep("={yhat}+" + halfWidth))),
+                      {.count = "n"}));
 }
 
 }  // namespace Dorn_RegMulti_cpp
@@ -92,41 +96,28 @@ bool RegMulti(const Range& YRange, const Range& XRange, const RegOptions& o) {
     // The bounds follow from k and the count of Y numbers: read before anything is written.
     const DWBounds bounds = LookUpDWBounds(k, static_cast<std::int32_t>(WorksheetCount(obs->y)));
     const std::int32_t n = obs->n;
-    const Range& A = r.Anchor();
-    const MultiLayout m(k);
-    MultiTables tables(A, n, m, kMultiNaming,
-                       ByLang<std::string>(r.Language(), "多元线性回归分析", "Multi-Linear Regression Analysis"));
-    const Range calculator = A.offset(m.intervals, m.labels);
-    // The data rows: each row's prediction, residual and prediction limits, from the
-    // leverage of its own regressors' values ({RowX}).
-    const std::string halfWidth = PredictionHalfWidth(k, "{RowX}", "{TStat}");
-    const std::string lower = "={yhat}-" + halfWidth, upper = "={yhat}+" + halfWidth;
-    const std::vector<ReportCell> limits = {ArrayCell(1, k + 4, "", std::string_view(lower)),
-                                            ArrayCell(1, k + 5, "", std::string_view(upper))};
-    const Repeat rows = DesignRows(A, k, n);
-    const std::vector<ReportCell> inputs = {NameArea(2, 0, 1, k + 1, "Inputs"), NameArea(2, 1, 1, k, "InputsX")};
-    tables.Place(r);
-    r.Place(kCalculator, calculator);
-    r.Place(inputs, calculator);
-    r.Names().Text("InputsLeverage", r.Names().Fill(LeverageAt(k, "{InputsX}")));
-    // The block takes in the data rows below the tables and the tables right of column k + 15.
-    if (!r.Begin(std::max(m.rows, n + 1), m.columns)) return false;
+    DesignPlan plan(k, kMultiNaming, kMultiHeader, true);
+    AddCalculatorAndRows(plan, k);
+    ReportLayout lay(r, plan.Plan(), {{"n", n}, {"k", k}});
+    ReportNames& names = r.Names();
+    names.Text("InputsLeverage", names.Fill(LeverageAt(k, "{InputsX}")));
+    if (!lay.Begin()) return false;
 
-    WriteDataHeader(r, k, kMultiHeader);
-    CopyObservations(A, *obs, k, byColumn);
-    A.offset(n, 0).resize(1, k + 6).borders(platform::sheet::xlEdgeBottom).setLineStyle(platform::xl::xlContinuous);
-    tables.Write(r, (100 - o.CILevel) / 100, &bounds);
-    r.Write(kCalculator, calculator);
-    r.Write(kCalculatorInput, calculator, {.count = k, .stepRows = 0, .stepCols = 1});
-    // The first observation's X values are the calculator's inputs at first.
-    calculator.offset(2, 1).resize(1, k).setValue(A.offset(1, 1).resize(1, k).values());
+    // The observations as values: the column of ones, the X variables (one a row when they
+    // come grouped by row) and Y; the first observation's X values are the calculator's
+    // inputs at first.
+    plan.Write(r, lay, ByLang<std::string>(r.Language(), "多元线性回归分析", "Multi-Linear Regression Analysis"),
+               {{"PIHeads", [&](const Range& heads) { CommentPredictionHeaders(r, heads); }},
+                {"Design", [n](const Range& at) { at.columns(1).setValue(fm::Array(n, 1, fm::Value(1.0))); }},
+                {"X", [&](const Range& at) { Range(at).setValue(XByColumn(*obs, byColumn)); }},
+                {"Y", [&](const Range& at) { CopyToColumn(obs->y, at); }},
+                {"InputsX", [&](const Range& at) { Range(at).setValue(names.Cells("X").rows(1).values()); }}});
+    plan.Fill(r, (100 - o.CILevel) / 100, &bounds);
     r.Fill("IntervalAlpha", (100 - o.CILevel1) / 100);
-    r.Write(DesignFit(k), A, rows);
-    r.Write(limits, A, rows);
-    FinishReport(r, m.labels);
+    FinishReport(r, lay.Band("Sections"));
     // The data chart in the house style, the residual charts in the regression look.
-    DrawDesignCharts(r, k, n, {.name = "TavoxStat_Residual", .regressor = "X", .houseStyle = false}, true,
-                     {m.rows, m.labels});
+    DrawDesignCharts(r, k, {.name = "TavoxStat_Residual", .regressor = "X", .houseStyle = false}, true,
+                     ChartColumnOf(lay));
     return true;
   });
 }

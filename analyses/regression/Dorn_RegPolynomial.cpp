@@ -1,7 +1,8 @@
-// The polynomial regression of Y on the powers X^1..X^p of one X: a data block (the observation
-// numbers, X and its powers as live formulas, Y, the predicted values, residuals and prediction
-// limits), the multiple regression's tables over the powers (multi_tables.h), a calculator of
-// the prediction interval at a typed X, and 4 + p charts below the data.
+// The polynomial regression of Y on the powers X^1..X^p of one X: the plan of multi_tables.h, a
+// data block (the observation numbers, X and its powers as live formulas, Y, the predicted
+// values, residuals and prediction limits), the multiple regression's tables over the powers,
+// a calculator of the prediction interval at a typed X below them, and 4 + p charts below the
+// data.
 //
 // The prediction limits take the leverage of their X: h0 = z0'(Z'Z)^-1 z0 over the powers
 // 0..p of z = (x - mean) / sd. The standardised powers span what the raw powers span, so the
@@ -34,6 +35,7 @@ namespace ch = platform::chart;
 
 constexpr MultiNaming kPolynomialNaming{{"回归次数", "Orders of Polynomial Regression"}, "X^"};
 constexpr DataHeader kPolynomialHeader{"No.", "X^", "Y"};
+constexpr std::int32_t kMultiCalculatorRows = 15;
 
 // The calculator from its title: a typed X, the interval level, the t value, the polynomial at
 // X ({TypedFit}) and the prediction interval around it, whose half width takes the leverage of
@@ -58,14 +60,6 @@ constexpr ReportCell kCalculator[] = {
     FormulaCell(9, 1, "", "={YHat}+{HalfPI}"),
 };
 
-// The predicted value, residual and prediction limits of a data row ({x} its X, {y} its Y,
-// {yhat} its predicted value, {z} its standardised powers).
-constexpr ReportCell kFitRow[] = {
-    FormulaCell(1, 1, "", "={y}-{yhat}"),
-    ArrayCell(1, 2, "", "={yhat}-{TStat}*(1+MMult(MMult({z},{ZInverse}),Transpose({z})))^0.5*{LinEstS}"),
-    ArrayCell(1, 3, "", "={yhat}+{TStat}*(1+MMult(MMult({z},{ZInverse}),Transpose({z})))^0.5*{LinEstS}"),
-};
-
 std::string Number(std::int64_t i) { return std::to_string(i); }
 
 // The powers 0..p of x standardised by the observations' mean and standard deviation, as one
@@ -84,23 +78,38 @@ std::string PolynomialAt(std::int32_t p, const std::string& x) {
   return fit;
 }
 
+// A data row: the powers 2..p of its X ({x}), the polynomial at X, its residual and its
+// prediction limits, whose half width takes the leverage of its standardised powers.
+std::vector<ReportCell> PolynomialRow(DesignPlan& plan, std::int32_t p) {
+  std::vector<ReportCell> row;
+  for (std::int32_t j = 2; j <= p; ++j) row.push_back(FormulaCell(1, j, "", plan.Keep("={x}^" + Number(j))));
+  const std::string z = StandardisedPowers("{x}");
+  const std::string half = "{TStat}*(1+MMult(MMult(" + z + ",{ZInverse}),Transpose(" + z + ")))^0.5*{LinEstS}";
+  row.insert(row.end(), {ArrayCell(1, p + 2, "", plan.Keep(PolynomialAt(p, "x"))),
+                         FormulaCell(1, p + 3, "", "={y}-{yhat}"),
+                         ArrayCell(1, p + 4, "", plan.Keep("={yhat}-" + half)),
+                         ArrayCell(1, p + 5, "", plan.Keep("={yhat}+" + half)),
+                         NameArea(1, 1, 1, 1, "x"), NameArea(1, p + 1, 1, 1, "y"), NameArea(1, p + 2, 1, 1, "yhat")});
+  return row;
+}
+
 // The 4 + p charts in one column below the data, in the house style: Y against X, the residual
 // charts against the predicted values, in observation order and against each power, then Y
 // with the fitted curve and the prediction limits as smoothed lines against X.
-void DrawPolynomialCharts(Report& r, std::int32_t p, std::int32_t n, SectionsBeside sections) {
+void DrawPolynomialCharts(Report& r, std::int32_t p, const ChartColumn& column) {
   const Range& A = r.Anchor();
-  r.Names().Cell("ChartX", A.offset(1, 1).resize(n, 1));
+  r.Names().Cell("ChartX", r.Names().Cells("XValues"));
   constexpr Bilingual kScatter{"X-Y散点图", "X-Y Scatter Plot"};
   constexpr SeriesSpec kScatterSeries[] = {{kScatter, "={Y}", "={ChartX}"}};
   // A new chart shows its legend; the house style moves it to the top.
   r.Draw({.name = "TavoxStat_ScatterChart", .type = ch::xlXYScatter, .series = kScatterSeries, .title = kScatter,
           .legend = ch::xlLegendPositionTop},
-         ColumnChartPlace(A, n, sections, 0));
-  DrawResidualCharts(r, p, n, {.name = "TavoxStat_Residuals", .regressor = "X^", .houseStyle = true}, 1, sections);
+         ColumnChartPlace(A, column, 0));
+  DrawResidualCharts(r, p, {.name = "TavoxStat_Residuals", .regressor = "X^", .houseStyle = true}, 1, column);
   ch::Chart& band = r.Draw({.name = "TavoxStat_YPredictInterval", .type = ch::xlXYScatter,
                             .series = PredictionSeries(), .title = {"Y/预测值/区间", "Y/Predicted Value/Interval"},
                             .legend = ch::xlLegendPositionTop},
-                           ColumnChartPlace(A, n, sections, p + 3));
+                           ColumnChartPlace(A, column, p + 3));
   ColourPredictionLimits(band);
   for (long s = 2; s <= 4; ++s) band.SeriesCollection(s).Smooth(true);
 }
@@ -125,61 +134,37 @@ bool RegPolynomial(const Range& YRange, const Range& XRange, const RegOptions& o
     if (!RegressorsUsable(r, NumbersOf(obs->y), design, "X^")) return false;
     // The bounds follow from p and n: read before anything is written.
     const DWBounds bounds = LookUpDWBounds(p, n);
-    const Range& A = r.Anchor();
-    const MultiLayout m(p);
-    MultiTables tables(A, n, m, kPolynomialNaming,
-                       Number(p) + ByLang<std::string>(r.Language(), "次多项式回归分析",
-                                                       " Powers Polynomial Regression Analysis"));
-    const Range calculator = A.offset(m.intervals, m.labels);
-    tables.Place(r);
-    r.Place(kCalculator, calculator);
+    DesignPlan plan(p, kPolynomialNaming, kPolynomialHeader, true);
+    plan.Add(Below(BandTable("Sections", kCalculator)));
+    // The block keeps the rows of the multiple regression's calculator.
+    plan.Add(Over(BandArea("Sections", "", 0, 0, kMultiCalculatorRows, 1)));
+    plan.Add(BandArea("Data", "XValues", 1, 1, "n", 1));
+    plan.Add(BandCopies("Data", plan.Keep(PolynomialRow(plan, p)), {.count = "n"}));
+    ReportLayout lay(r, plan.Plan(), {{"n", n}, {"k", p}});
 
     // The standardised powers of an X, and the inverse of Z'Z over every row's.
     ReportNames& names = r.Names();
     std::string powers = "{0";
     for (std::int32_t j = 1; j <= p; ++j) powers += "," + Number(j);
     names.Text("Powers", powers + "}");
-    names.Cell("XValues", A.offset(1, 1).resize(n, 1));
     names.Text("Standardised", names.Fill(StandardisedPowers("{XValues}")));
     names.Text("ZInverse", names.Fill("MInverse(MMult(Transpose({Standardised}),{Standardised}))"));
     names.Text("TypedZ", names.Fill(StandardisedPowers("{TypedX}")));
     names.Text("TypedFit", names.Fill(PolynomialAt(p, "TypedX")));
+    if (!lay.Begin()) return false;
 
-    // The block takes in the data rows below the tables and the tables right of column p + 15.
-    if (!r.Begin(std::max(m.rows, n + 1), m.columns)) return false;
-
-    WriteDataHeader(r, p, kPolynomialHeader);
-    CopyToColumn(obs->y, A.offset(1, p + 1));
-    CopyToColumn(obs->x, A.offset(1, 1));
-    fm::Array numbers(n, 1);
-    for (std::int32_t i = 0; i < n; ++i) numbers.at(i, 0) = fm::Value(double(i + 1));
-    A.offset(1, 0).resize(n, 1).setValue(numbers);
-
-    // Each row: the powers of its X, then its fit.
-    std::vector<std::string> templates;
-    for (std::int32_t j = 2; j <= p; ++j) templates.push_back("={x}^" + Number(j));
-    templates.push_back(PolynomialAt(p, "x"));
-    std::vector<ReportCell> row;
-    for (std::int32_t j = 2; j <= p; ++j) row.push_back(FormulaCell(1, j, "", std::string_view(templates[j - 2])));
-    row.push_back(ArrayCell(1, p + 2, "", std::string_view(templates.back())));
-    const std::string rowPowers = StandardisedPowers("{x}");
-    const Repeat rows{.count = n, .bind = [&A, &rowPowers, p](std::int32_t i, ReportNames& one) {
-                        one.Text("x", LocalRef(A.offset(i + 1, 1)));
-                        one.Text("y", LocalRef(A.offset(i + 1, p + 1)));
-                        one.Text("yhat", LocalRef(A.offset(i + 1, p + 2)));
-                        one.Text("z", one.Fill(rowPowers));
-                      }};
-    r.Write(row, A, rows);
-    r.Write(kFitRow, A.offset(0, p + 2), rows);
-    A.offset(n, 0).resize(1, p + 6).borders(platform::sheet::xlEdgeBottom).setLineStyle(platform::xl::xlContinuous);
-
-    tables.Write(r, (100 - o.CILevel) / 100, &bounds);
-    r.Write(kCalculator, calculator);
+    plan.Write(r, lay,
+               Number(p) + ByLang<std::string>(r.Language(), "次多项式回归分析", " Powers Polynomial Regression Analysis"),
+               {{"PIHeads", [&](const Range& heads) { CommentPredictionHeaders(r, heads); }},
+                {"Design", [n](const Range& at) { WriteNumbers(at, n); }},
+                {"X", [&](const Range& at) { CopyToColumn(obs->x, at); }},
+                {"Y", [&](const Range& at) { CopyToColumn(obs->y, at); }}});
+    plan.Fill(r, (100 - o.CILevel) / 100, &bounds);
     // The first observation's X is the calculator's X at first.
-    r.Fill("TypedX", A.offset(1, 1).value().asNumber());
+    r.Fill("TypedX", names.Cells("XValues").cells(1, 1).value().asNumber());
     r.Fill("IntervalAlpha", (100 - o.CILevel1) / 100);
-    FinishReport(r, m.labels);
-    DrawPolynomialCharts(r, p, n, {m.rows, m.labels});
+    FinishReport(r, lay.Band("Sections"));
+    DrawPolynomialCharts(r, p, ChartColumnOf(lay));
     return true;
   });
 }

@@ -42,7 +42,7 @@ constexpr ReportCell kBasicInformation[] = {
     LabelCell(0, 0, {"逐步回归分析", "Stepwise Regression Analysis"}, kBold),
     LabelCell(2, 0, {"基本信息", "Basic Information"}, kBold),
     LabelCell(3, 0, {"数据个数", "Observations"}),
-    FormulaCell(3, 1, "Observations", "=Count({YRelative})"),
+    FormulaCell(3, 1, "Observations", "=Count({~Y})"),
     LabelCell(4, 0, {"自变量个数", "Independent Variables (X)"}),
     ValueCell(4, 1, "K"),
     LabelCell(5, 0, {"附加的自变量个数", "Additional Variables"}),
@@ -160,7 +160,7 @@ constexpr ReportCell kFinalAnova[] = {
     LabelCell(4, 0, {"总和", "Total"}, kCentre),
     FormulaCell(2, 1, "SSR", "=(1-{R00})*{SST}"),
     FormulaCell(3, 1, "SSE", "={R00}*{SST}"),
-    ArrayCell(4, 1, "SST", "=Sum(({YRelative}-Average({YRelative}))^2)"),
+    ArrayCell(4, 1, "SST", "=Sum(({~Y}-Average({~Y}))^2)"),
     ValueCell(2, 2, "DfReg"),
     FormulaCell(3, 2, "DfRes", "={Observations}-1-{DfReg}"),
     NameArea(2, 2, 2, 1, "Dfs"),
@@ -248,108 +248,94 @@ std::optional<Candidates> ReadCandidates(Report& r, const fm::Array& x, const st
   return c;
 }
 
-// The report's writing, from the data block to the final step.
+// The data block (Y and the candidates, the additional variables as formulas over the X cells
+// of their rows) and right of a narrow gap the steps' column: the basic information, then the
+// area the selection writes down step by step, as many rows as its longest run takes.
+constexpr ReportCell kDataHead[] = {LabelCell(0, 0, "{Label}", kCentre)};
+constexpr ReportBand kBands[] = {{"Data"}, {.name = "Steps", .spaced = true}};
+constexpr PlanEntry kEntries[] = {
+    BandCopies("Data", kDataHead, {.count = {"M", 1}, .stepRows = 0, .stepCols = 1, .bind = "DataHeads"}),
+    BandArea("Data", "Columns", 1, 0, "n", {"M", 1}),
+    BandArea("Data", "Y", 1, 0, "n", 1),
+    BandArea("Data", "Candidates", 1, 1, "n", "M"),
+    BandFrame("Data", 0, 0, {"n", 1}, {"M", 1}),
+    BandTable("Steps", kBasicInformation),
+    Below(BandArea("Steps", "Steps", 0, 0, "stepRows", {"M", 2}), 0),
+};
+
+// Rows the steps may take below the basic information: the initial matrix, M imports, Step 1
+// and every later step at their longest, the final step.
+std::int64_t StepRows(std::int32_t M) { return 2 * std::int64_t{M} * M + 33 * M + 19; }
+
+// The steps' writing, from the initial matrix to the final step. A matrix block stands from its
+// header row: the labels in its first column and row, element (i, j) (0 = Y) at
+// cells(i + 2, j + 2), the contribution row under the matrix.
 class StepwiseReport {
  public:
-  StepwiseReport(Report& r, const Candidates& c, std::int32_t n)
-      : r_(r), A_(r.Anchor()), c_(c), n_(n), M_(static_cast<std::int32_t>(c.labels.size())), c0_(M_ + 2),
-        c1_(M_ + 3), lang_(r.Language()) {}
-
-  // Rows the report may take: M imports, Step 1 and every later step at their longest, the
-  // final step.
-  static std::int32_t MostRows(std::int32_t M) { return 2 * M * M + 33 * M + 31; }
-
-  void Place() {
-    ReportNames& names = r_.Names();
-    names.Text("YRelative", LocalRef(Data(0), RefForm::A1Relative));
-    names.Cell("Y", Data(0));
-    r_.Place(kBasicInformation, At(0, c0_));
-  }
-
-  void WriteData(const Observations& obs, bool byColumn, const std::vector<std::string>& expressions) {
-    const std::int32_t K = c_.K;
-    static constexpr ReportCell kHeader[] = {LabelCell(0, 0, "{Label}", kCentre)};
-    for (std::int32_t j = 0; j <= M_; ++j)
-      r_.Write(kHeader, At(0, j), {.count = 1, .bind = [&](std::int32_t, ReportNames& cell) { cell.Text("Label", Label(j)); }});
-    CopyToColumn(obs.y, At(1, 0));
-    At(1, 1).resize(n_, K).setValue(XByColumn(obs, byColumn));
-    // Each additional variable's formula over its own row's X cells, filled down the column.
-    for (std::size_t t = 0; t < expressions.size(); ++t) {
-      const std::string first = ReplaceX(expressions[t], [&](std::int32_t j) { return LocalRef(At(1, j), RefForm::A1Relative); });
-      At(1, K + 1 + static_cast<std::int32_t>(t)).resize(n_, 1).setFormula("=" + first);
-    }
-    DrawTableGrid(A_.resize(n_ + 1, M_ + 1), true, true);
-  }
-
-  void WriteBasicInformation(const StepwiseOptions& o) {
-    r_.Write(kBasicInformation, At(0, c0_));
-    r_.Fill("K", c_.K);
-    r_.Fill("A", M_ - c_.K);
-    r_.Fill("E", o.EstiRegVariables);
-    r_.Fill("AddLevel", o.AddLevel);
-    r_.Fill("RegLevel", o.RegLevel);
-  }
+  StepwiseReport(Report& r, const Candidates& c, const Range& steps)
+      : r_(r), c_(c), M_(static_cast<std::int32_t>(c.labels.size())), lang_(r.Language()),
+        columns_(r.Names().Cells("Columns")), column_(steps), current_(steps) {}
 
   // The initial matrix of correlations and its contribution row.
   void WriteInitialMatrix() {
-    WriteMatrixFrame(12);
-    static constexpr std::int32_t h = 12;
+    const Range block = column_.Take(M_ + 3);
+    WriteMatrixFrame(block);
     for (std::int32_t p = 0; p <= M_; ++p)
-      r_.Write(kCorrelation, At(h + 1 + p, c1_), {.count = M_ + 1, .stepRows = 0, .stepCols = 1,
-                                                   .bind = [&](std::int32_t q, ReportNames& cell) {
-                                                     cell.Text("Column", LocalRef(Data(p)));
-                                                     cell.Text("Row", LocalRef(Data(q)));
-                                                   }});
-    StepwisePartialSS(Matrix(h));
-    current_ = h;
+      r_.Write(kCorrelation, Element(block, p, 0), {.count = M_ + 1, .stepRows = 0, .stepCols = 1,
+                                                    .bind = [&](std::int32_t q, ReportNames& cell) {
+                                                      cell.Cell("Column", Data(p));
+                                                      cell.Cell("Row", Data(q));
+                                                    }});
+    StepwisePartialSS(Matrix(block));
+    current_ = block;
   }
 
   // The step cycle and the final step.
   void Run() {
     FirstStep();
-    std::int32_t k = 2, row = 2 * M_ + 44;
-    while (LaterStep(k, row)) ++k;
-    FinalStep(k, row);
+    std::int32_t k = 2;
+    while (LaterStep(k)) ++k;
+    FinalStep(k);
   }
 
  private:
-  Range At(std::int32_t row, std::int32_t col) const { return A_.offset(row, col); }
-  Range Data(std::int32_t column) const { return A_.offset(1, column).resize(n_, 1); }
+  Range Data(std::int32_t column) const { return columns_.columns(column + 1); }
   // Y, X1.., the expressions as typed.
   std::string Label(std::int32_t variable) const {
     return variable == 0 ? "Y" : c_.labels[static_cast<std::size_t>(variable - 1)];
   }
-  // The matrix range of the block whose header row is h; element (i, j) (0 = Y) of it.
-  Range Matrix(std::int32_t h) const { return At(h, c0_).resize(M_ + 2, M_ + 2); }
-  Range Element(std::int32_t h, std::int32_t i, std::int32_t j) const { return At(h + 1 + i, c1_ + j); }
-  Range Contribution(std::int32_t h, std::int32_t j) const { return At(h + M_ + 2, c1_ + j); }
-  Range ContributionRow(std::int32_t h) const { return At(h + M_ + 2, c1_ + 1).resize(1, M_); }
-  Range Observations() const { return At(3, c1_); }
+  Range Matrix(const Range& block) const { return block.resize(M_ + 2, M_ + 2); }
+  Range Element(const Range& block, std::int32_t i, std::int32_t j) const { return block.cells(i + 2, j + 2); }
+  Range Contribution(const Range& block, std::int32_t j) const { return block.cells(M_ + 3, j + 2); }
+  Range ContributionRow(const Range& block) const { return block.cells(M_ + 3, 3).resize(1, M_); }
+  Range Observations() const { return r_.Names().Cells("Observations"); }
 
   std::string Bilingual(const std::string& zh, const std::string& en) const { return ByLang(lang_, zh, en); }
 
-  void Title(std::int32_t row, const std::string& text, std::uint32_t style) {
+  // A title of one row, `gap` empty rows below what the column holds.
+  void Title(const std::string& text, std::uint32_t style, std::int32_t gap = 0) {
     const ReportCell title[] = {LabelCell(0, 0, "{Title}", style)};
-    r_.Write(title, At(row, c0_), {.count = 1, .bind = [&](std::int32_t, ReportNames& cell) { cell.Text("Title", text); }});
+    r_.Write(title, column_.Take(1, gap),
+             {.count = 1, .bind = [&](std::int32_t, ReportNames& cell) { cell.Text("Title", text); }});
   }
 
-  // The labels, centring and grid of a matrix block whose header row is h.
-  void WriteMatrixFrame(std::int32_t h) {
+  // The labels, centring and grid of a matrix block.
+  void WriteMatrixFrame(const Range& block) {
     auto label = [this](std::int32_t i, ReportNames& cell) { cell.Text("Label", Label(i)); };
-    r_.Write(kAcross, At(h, c0_), {.count = M_ + 1, .stepRows = 0, .stepCols = 1, .bind = label});
-    r_.Write(kDown, At(h, c0_), {.count = M_ + 1, .stepRows = 1, .stepCols = 0, .bind = label});
-    r_.Write(kContributionLabel, At(h + M_ + 2, c0_));
-    DrawTableGrid(At(h, c0_).resize(M_ + 3, M_ + 2), true, true);
+    r_.Write(kAcross, block, {.count = M_ + 1, .stepRows = 0, .stepCols = 1, .bind = label});
+    r_.Write(kDown, block, {.count = M_ + 1, .stepRows = 1, .stepCols = 0, .bind = label});
+    r_.Write(kContributionLabel, block.cells(M_ + 3, 1));
+    DrawTableGrid(block.resize(M_ + 3, M_ + 2), true, true);
   }
 
-  // A new block at header row h: the current block swept on `pivot`; it becomes current.
-  void MakeBlock(std::int32_t h, std::int32_t pivot) {
-    WriteMatrixFrame(h);
-    StepwiseSweep(Matrix(current_), Matrix(h), pivot);
-    StepwisePartialSS(Matrix(h));
-    current_ = h;
+  // A new block under the column: the current block swept on `pivot`; it becomes current.
+  void MakeBlock(std::int32_t pivot) {
+    const Range block = column_.Take(M_ + 3);
+    WriteMatrixFrame(block);
+    StepwiseSweep(Matrix(current_), Matrix(block), pivot);
+    StepwisePartialSS(Matrix(block));
+    current_ = block;
   }
-
   // The number or text a deciding cell shows once calculated; an error value ends the run
   // with a message naming the step and the cell.
   fm::Value Decide(const Range& cell, std::int32_t step) const {
@@ -389,37 +375,35 @@ class StepwiseReport {
   }
 
   void FirstStep() {
-    const std::int32_t r = M_ + 16;
-    Title(r, Bilingual("第1步", "Step 1"), kBold);
-    Title(r + 1, Bilingual("1.1 判断可否引入第1个自变量", "1.1 Judgement for Import 1st Variable"), kItalic);
+    Title(Bilingual("第1步", "Step 1"), kBold, 1);
+    Title(Bilingual("1.1 判断可否引入第1个自变量", "1.1 Judgement for Import 1st Variable"), kItalic);
     ReportNames step(&r_.Names());
-    step.Cell("Contribution", ContributionRow(12));
-    WriteCells(kFirstXn, At(r + 2, c0_), step, lang_);
-    const fm::Value xn = Decide(At(r + 2, c1_), 1);
+    step.Cell("Contribution", ContributionRow(current_));
+    const Range judgement = column_.Take(3);
+    WriteCells(kFirstXn, judgement, step, lang_);
+    const fm::Value xn = Decide(judgement.cells(1, 2), 1);
     const std::int32_t n = xn.isNumber() ? static_cast<std::int32_t>(xn.asNumber()) : 0;
-    if (n < 1 || n > M_) Undecidable(At(r + 2, c1_), 1);
-    step.Cell("V", Contribution(12, n));
-    WriteCells(kFirstF, At(r + 2, c0_), step, lang_);
-    Title(r + 6, Bilingual("1.2 引入自变量后的系数矩阵", "1.2 Coefficient Maxtri After Import Variable"), kItalic);
-    MakeBlock(r + 7, n);
-    Title(2 * M_ + 27, Bilingual("1.3 判断是否需要剔除自变量", "1.3 Judgement for Remove Variable"), kItalic);
-    Title(2 * M_ + 28, Bilingual("省略", "Pass"), kPlain);
-    Title(2 * M_ + 30, Bilingual("1.4 剔除后的回归系数矩阵", "1.4 Coefficient Maxtri After Remove Variable"), kItalic);
-    Title(2 * M_ + 31, Bilingual("无", "None"), kPlain);
-    Title(2 * M_ + 33, Bilingual("1.5 方差分析", "1.5 ANOVA"), kItalic);
-    StepwiseAnova(Matrix(current_), At(2 * M_ + 34, c0_), Observations(), 1, lang_);
+    if (n < 1 || n > M_) Undecidable(judgement.cells(1, 2), 1);
+    step.Cell("V", Contribution(current_, n));
+    WriteCells(kFirstF, judgement, step, lang_);
+    Title(Bilingual("1.2 引入自变量后的系数矩阵", "1.2 Coefficient Maxtri After Import Variable"), kItalic, 1);
+    MakeBlock(n);
+    Title(Bilingual("1.3 判断是否需要剔除自变量", "1.3 Judgement for Remove Variable"), kItalic, 1);
+    Title(Bilingual("省略", "Pass"), kPlain);
+    Title(Bilingual("1.4 剔除后的回归系数矩阵", "1.4 Coefficient Maxtri After Remove Variable"), kItalic, 1);
+    Title(Bilingual("无", "None"), kPlain);
+    Title(Bilingual("1.5 方差分析", "1.5 ANOVA"), kItalic, 1);
+    StepwiseAnova(Matrix(current_), column_.Take(4), Observations(), 1, lang_);
     step.Text("ListTitle", Bilingual("1.6 变量列表", "1.6 Variables List"));
-    WriteCells(kFirstList, At(2 * M_ + 39, c0_), step, lang_);
+    WriteCells(kFirstList, column_.Take(4, 1), step, lang_);
     imported_ = current_list_ = {n};
   }
 
-  // Step k from its title row `row`: false when it imports nothing (the cycle's end, `row`
-  // left at its title); otherwise `row` moves to the next step's title.
-  bool LaterStep(std::int32_t k, std::int32_t& row) {
-    const std::int32_t r = row, l = static_cast<std::int32_t>(current_list_.size());
-    Title(r, Bilingual("第" + Number(k) + "步", "Step " + Number(k)), kBold);
-    Title(r + 1,
-          Bilingual(Number(k) + ".1 判断可否引入第" + Number(k) + "个自变量",
+  // Step k: false when it imports nothing (the cycle's end, the final step then follows).
+  bool LaterStep(std::int32_t k) {
+    const std::int32_t l = static_cast<std::int32_t>(current_list_.size());
+    Title(Bilingual("第" + Number(k) + "步", "Step " + Number(k)), kBold, 1);
+    Title(Bilingual(Number(k) + ".1 判断可否引入第" + Number(k) + "个自变量",
                     Number(k) + ".1 Judgement for Import " + Ordinal(k) + " Variable"),
           kItalic);
     const auto n = static_cast<std::int32_t>(
@@ -428,20 +412,46 @@ class StepwiseReport {
     step.Cell("V", Contribution(current_, n));
     step.Cell("R00", Element(current_, 0, 0));
     step.Text("Size2", Number(l + 2));
-    WriteCells(kLaterImport, At(r + 2, c0_), step, lang_);
-    At(r + 2, c1_).setValue(fm::Value(double(n)));
+    const Range import = column_.Take(3);
+    WriteCells(kLaterImport, import, step, lang_);
+    import.cells(1, 2).setValue(fm::Value(double(n)));
     if (!Imports(step.Cells("Mark"), k)) return false;
 
     imported_.push_back(n);
     current_list_.push_back(n);
-    Title(r + 6, Bilingual(Number(k) + ".2 引入自变量后的系数矩阵", Number(k) + ".2 Coefficient Maxtri After Import Variable"),
-          kItalic);
-    MakeBlock(r + 7, n);
+    Title(Bilingual(Number(k) + ".2 引入自变量后的系数矩阵", Number(k) + ".2 Coefficient Maxtri After Import Variable"),
+          kItalic, 1);
+    MakeBlock(n);
+    const std::optional<Range> removal = JudgeRemoval(k, l);
+    Title(Bilingual(Number(k) + ".4 剔除后的回归系数矩阵", Number(k) + ".4 Coefficient Maxtri After Remove Variable"),
+          kItalic, 1);
+    if (removal) {
+      const auto m = static_cast<std::int32_t>(
+          Picked(*removal, k, [](const Range& row) { return StepwisePickRemove(row); }));
+      removed_.push_back(m);
+      current_list_.erase(std::find(current_list_.begin(), current_list_.end(), m));
+      MakeBlock(m);
+    } else {
+      Title(Bilingual("无", "None"), kPlain);
+    }
+    Title(Bilingual(Number(k) + ".5 方差分析", Number(k) + ".5 ANOVA"), kItalic, 1);
+    StepwiseAnova(Matrix(current_), column_.Take(4), Observations(), static_cast<std::int32_t>(current_list_.size()),
+                  lang_);
+    ReportNames list(&r_.Names());
+    list.Text("ListTitle", Bilingual(Number(k) + ".6 变量列表", Number(k) + ".6 Variables List"));
+    list.Text("ImportedNames", Names(imported_));
+    list.Text("RemovedNames", Names(removed_));
+    list.Text("CurrentNames", Names(current_list_));
+    WriteCells(kLaterList, column_.Take(4, 1), list, lang_);
+    return true;
+  }
 
-    // The removal judgement: the F of each candidate of the model, one removal at most.
-    Title(r + M_ + 11, Bilingual(Number(k) + ".3 判断是否需要剔除自变量", Number(k) + ".3 Judgement for Remove Variable"),
-          kPlain);
-    const Range judgement = At(r + M_ + 12, c0_);
+  // The removal judgement of step k over a model of l + 1 candidates: the F of each; the row of F
+  // statistics when one of them is to be removed, for the pick.
+  std::optional<Range> JudgeRemoval(std::int32_t k, std::int32_t l) {
+    Title(Bilingual(Number(k) + ".3 判断是否需要剔除自变量", Number(k) + ".3 Judgement for Remove Variable"), kPlain,
+          1);
+    const Range judgement = column_.Take(3);
     static constexpr ReportCell kHeader[] = {LabelCell(0, 1, "{Label}", kCentre)};
     r_.Write(kHeader, judgement, {.count = M_ + 1, .stepRows = 0, .stepCols = 1,
                                   .bind = [&](std::int32_t i, ReportNames& cell) { cell.Text("Label", Label(i)); }});
@@ -454,45 +464,23 @@ class StepwiseReport {
       candidate.Cell("A0i", Element(current_, 0, i));
       candidate.Cell("R00", Element(current_, 0, 0));
       candidate.Cell("Aii", Element(current_, i, i));
-      WriteCells(kRemovalF, judgement.offset(0, 1 + i), candidate, lang_);
+      WriteCells(kRemovalF, judgement.cells(1, 2 + i), candidate, lang_);
       if (Removes(candidate.Cells("Mark"), k)) removal = true;
     }
     DrawTableGrid(judgement.resize(3, M_ + 2), true, true);
-
-    Title(r + M_ + 16,
-          Bilingual(Number(k) + ".4 剔除后的回归系数矩阵", Number(k) + ".4 Coefficient Maxtri After Remove Variable"), kItalic);
-    std::int32_t s = r + M_ + 19;
-    if (removal) {
-      const auto m = static_cast<std::int32_t>(
-          Picked(At(r + M_ + 13, c1_ + 1).resize(1, M_), k, [](const Range& row) { return StepwisePickRemove(row); }));
-      removed_.push_back(m);
-      current_list_.erase(std::find(current_list_.begin(), current_list_.end(), m));
-      MakeBlock(r + M_ + 17, m);
-      s = r + 2 * M_ + 21;
-    } else {
-      Title(r + M_ + 17, Bilingual("无", "None"), kPlain);
-    }
-    Title(s, Bilingual(Number(k) + ".5 方差分析", Number(k) + ".5 ANOVA"), kItalic);
-    StepwiseAnova(Matrix(current_), At(s + 1, c0_), Observations(), static_cast<std::int32_t>(current_list_.size()),
-                  lang_);
-    ReportNames list(&r_.Names());
-    list.Text("ListTitle", Bilingual(Number(k) + ".6 变量列表", Number(k) + ".6 Variables List"));
-    list.Text("ImportedNames", Names(imported_));
-    list.Text("RemovedNames", Names(removed_));
-    list.Text("CurrentNames", Names(current_list_));
-    WriteCells(kLaterList, At(s + 6, c0_), list, lang_);
-    row = s + 11;
-    return true;
+    if (!removal) return std::nullopt;
+    return judgement.cells(2, 3).resize(1, M_);
   }
 
-  // The final equation, its analysis of variance and R, after step k at `row` imported nothing.
-  void FinalStep(std::int32_t k, std::int32_t row) {
-    const std::int32_t q = k + 1, T = row + 6, c = static_cast<std::int32_t>(current_list_.size()), U = T + c + 5;
+  // The final equation, its analysis of variance and R, after step k imported nothing.
+  void FinalStep(std::int32_t k) {
+    const std::int32_t q = k + 1, c = static_cast<std::int32_t>(current_list_.size());
     ReportNames last(&r_.Names());
     last.Text("StepTitle", Bilingual("第" + Number(q) + "步", "Step " + Number(q)));
     last.Text("EquationTitle", Bilingual(Number(q) + ".1 最终的回归方程", Number(q) + ".1 Final Regression Equation"));
-    WriteCells(kFinalHead, At(T, c0_), last, lang_);
+    WriteCells(kFinalHead, column_.Take(2, 1), last, lang_);
     // The coefficients in the order of import, then the intercept and the equation over them.
+    const Range coefficients = column_.Take(c + 2);
     std::string intercept = "=Average({Y})", equation = Bilingual(R"(="回归方程：Y="&{B0})", R"(="Regression Equation: Y="&{B0})");
     for (std::int32_t j = 1; j <= c; ++j) {
       const std::int32_t v = current_list_[static_cast<std::size_t>(j - 1)];
@@ -500,38 +488,51 @@ class StepwiseReport {
       coefficient.Text("v", Number(v));
       coefficient.Cell("Bv0", Element(current_, v, 0));
       coefficient.Cell("Column", Data(v));
-      WriteCells(kCoefficient, At(T + 1 + j, c0_), coefficient, lang_);
+      WriteCells(kCoefficient, coefficients.cells(j, 1), coefficient, lang_);
       const std::string J = Number(j);
-      last.Cell("B" + J, At(T + 1 + j, c1_));
+      last.Cell("B" + J, coefficients.cells(j, 2));
       last.Cell("Column" + J, Data(v));
-      last.Cell("Label" + J, At(current_, c1_ + v));
+      last.Cell("Label" + J, current_.cells(1, v + 2));
       intercept += "-{B" + J + "}*Average({Column" + J + "})";
       equation += "&If({B" + J + R"(}>=0,"+","")&{B)" + J + "}&{Label" + J + "}";
     }
-    last.Cell("B0", At(T + 2 + c, c1_));
+    last.Cell("B0", coefficients.cells(c + 1, 2));
     const ReportCell tail[] = {
         LabelCell(0, 0, "b0", kCentre),
         FormulaCell(0, 1, "", std::string_view(intercept)),
         FormulaCell(1, 0, "", std::string_view(equation)),
     };
-    WriteCells(tail, At(T + 2 + c, c0_), last, lang_);
-    DrawTableGrid(At(T + 2, c0_).resize(c + 2, 2), true, true);
+    WriteCells(tail, coefficients.cells(c + 1, 1), last, lang_);
+    DrawTableGrid(coefficients.resize(c + 2, 2), true, true);
 
     last.Cell("R00", Element(current_, 0, 0));
     last.Text("AnovaTitle", Bilingual(Number(q) + ".2 方差分析", Number(q) + ".2 ANOVA"));
     last.Text("RTitle", Bilingual(Number(q) + ".3 回归系数", Number(q) + ".3 Regression Coefficient"));
-    WriteCells(kFinalAnova, At(U, c0_), last, lang_);
+    WriteCells(kFinalAnova, column_.Take(8, 1), last, lang_);
     last.Cells("DfReg").setValue(fm::Value(double(c)));
     last.Cells("FinalMark").font().setSize(lang_ == kLangChinese ? 12 : 10);
   }
 
   Report& r_;
-  Range A_;
   const Candidates& c_;
-  std::int32_t n_, M_, c0_, c1_, lang_;
-  std::int32_t current_ = 12;  // the header row of the current block
+  std::int32_t M_, lang_;
+  Range columns_;  // Y and the candidates' columns of the data block
+  ReportStack column_;
+  Range current_;  // the current block
   std::vector<std::int32_t> imported_, removed_, current_list_;
 };
+
+// The candidates' columns: the K X variables as values, then each additional variable's formula
+// over its own row's X cells, filled down its column.
+void WriteCandidates(const Range& candidates, const fm::Array& x, const std::vector<std::string>& typed) {
+  const std::int32_t K = x.cols();
+  Range(candidates).resize(x.rows(), K).setValue(x);
+  for (std::size_t t = 0; t < typed.size(); ++t) {
+    const std::string first =
+        ReplaceX(typed[t], [&](std::int32_t j) { return LocalRef(candidates.cells(1, j), RefForm::A1Relative); });
+    candidates.columns(K + static_cast<std::int32_t>(t) + 1).setFormula("=" + first);
+  }
+}
 
 }  // namespace Dorn_RegStepwise_cpp
 
@@ -550,17 +551,25 @@ bool RegStepwise(const Range& YRange, const Range& XRange, const StepwiseOptions
     if (o.EstiRegVariables >= n)
       return r.Refuse({"估计的回归变量个数必须小于观测值个数！", "Estimated regression variables must be fewer than the observations!"});
 
-    StepwiseReport report(r, *candidates, n);
-    report.Place();
-    if (!r.Begin(std::max({200, n + 1, StepwiseReport::MostRows(M)}), 2 * M + 4)) return false;
-    report.WriteData(*obs, byColumn, expressions);
-    report.WriteBasicInformation(o);
-    report.WriteInitialMatrix();
-    report.Run();
+    ReportLayout lay(r, {kBands, kEntries, 200},
+                     {{"n", n}, {"M", M}, {"stepRows", StepRows(M)}});
+    if (!lay.Begin()) return false;
+    auto label = [&](std::int32_t j) { return j == 0 ? std::string("Y") : candidates->labels[static_cast<std::size_t>(j - 1)]; };
+    lay.Write({{.name = "DataHeads", .bind = [&](std::int32_t j, ReportNames& cell) { cell.Text("Label", label(j)); }},
+               {"Y", [&](const Range& at) { CopyToColumn(obs->y, at); }},
+               {"Candidates", [&](const Range& at) { WriteCandidates(at, XByColumn(*obs, byColumn), expressions); }},
+               {"Steps", [&](const Range& steps) {
+                  r.Fill("K", candidates->K);
+                  r.Fill("A", M - candidates->K);
+                  r.Fill("E", o.EstiRegVariables);
+                  r.Fill("AddLevel", o.AddLevel);
+                  r.Fill("RegLevel", o.RegLevel);
+                  StepwiseReport report(r, *candidates, steps);
+                  report.WriteInitialMatrix();
+                  report.Run();
+                }}});
     r.Finish();
-    const Range& A = r.Anchor();
-    A.offset(0, M + 1).entireColumn().setColumnWidth(1);
-    A.offset(0, M + 2).entireColumn().setColumnWidth(34);
+    lay.Band("Steps").columns(1).entireColumn().setColumnWidth(34);
     return true;
   });
 }

@@ -70,13 +70,9 @@ DWBounds LookUpDWBounds(std::int32_t K, std::int32_t N) {
   return {AsNumber(BoundField(kLowerFields, K, N)), AsNumber(BoundField(kUpperFields, K, N))};
 }
 
-void WriteDurbinWatson(Report& r, const Range& title, const DWBounds& bounds) {
-  ReportNames& names = r.Names();
-  const Range residuals = names.Cells("Residuals");
-  const std::int32_t n = static_cast<std::int32_t>(residuals.count());
-  names.Cell("LaterResiduals", residuals.offset(1, 0).resize(n - 1, 1));
-  names.Cell("EarlierResiduals", residuals.resize(n - 1, 1));
-  r.Write(kDurbinWatson, title);
+std::span<const ReportCell> DurbinWatsonTable() { return kDurbinWatson; }
+
+void FillDurbinWatson(Report& r, const DWBounds& bounds) {
   auto fill = [&](std::string_view name, const std::optional<double>& bound) {
     if (bound)
       r.Fill(name, *bound);

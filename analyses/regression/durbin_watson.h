@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "core/report_run.h"
@@ -29,9 +30,12 @@ struct DWBounds {
 };
 DWBounds LookUpDWBounds(std::int32_t K, std::int32_t N);
 
-// Writes the section from its title cell down (title, statistic, the two bounds, the verdict)
-// in the columns of `title` and the one right of it. {Residuals} names the report's residual
-// column in observation order; the bounds are written as numbers, or "Null" as text.
-void WriteDurbinWatson(Dorn_Func::Report& r, const Range& title, const DWBounds& bounds);
+// The section from its title cell (title, statistic, the two bounds, the verdict), in the
+// title's column and the one right of it. {Residuals} names the report's residual column in
+// observation order, {LaterResiduals} and {EarlierResiduals} its cells from the second on and
+// through the last but one.
+std::span<const Dorn_Func::ReportCell> DurbinWatsonTable();
+// Fills the bounds of the section written: numbers, or "Null" as text.
+void FillDurbinWatson(Dorn_Func::Report& r, const DWBounds& bounds);
 
 }  // namespace Dorn_Regression

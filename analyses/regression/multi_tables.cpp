@@ -130,109 +130,131 @@ constexpr ReportCell kPartialFHead[] = {
 
 std::string Number(std::int32_t i) { return std::to_string(i); }
 
+constexpr std::uint32_t kDataHeaderLook = kBold | kCentre | kTopLine | kBottomLine;
+
+constexpr ReportBand kBands[] = {{"Data"}, {.name = "Sections", .spaced = true}};
+
 }  // namespace
 
-MultiLayout::MultiLayout(std::int32_t regressors) : k(regressors), labels(regressors + 7) {
-  matrix = k + 15;
-  reduced = 2 * k + 18;
-  statistics = k * (k + 2) + 20;
-  equation = k * (k + 3) + 26;
-  anova = k * (k + 3) + 28;
-  tests = k * (k + 3) + 34;
-  standardised = k * (k + 4) + 38;
-  partialF = k * (k + 5) + 41;
-  durbinWatson = k * (k + 7) + 46;
-  intervals = k * (k + 7) + 52;
-  rows = k * (k + 7) + 67;
-  columns = std::max(k + 16, 2 * k + 10);
+std::span<const ReportBand> DesignPlan::Bands() { return kBands; }
+
+DesignPlan::DesignPlan(std::int32_t k, const MultiNaming& naming, const DataHeader& header, bool durbinWatson)
+    : k_(k), naming_(naming) {
+  AddData(header);
+  AddHead();
+  AddMatrix();
+  AddReduced();
+  AddStatistics();
+  AddTests();
+  AddPartialF();
+  if (durbinWatson) Add(Below(BandTable("Sections", DurbinWatsonTable())));
 }
 
-MultiTables::MultiTables(const Range& anchor, std::int32_t n, const MultiLayout& layout, const MultiNaming& naming,
-                         std::string title)
-    : anchor_(anchor), n_(n), m_(layout), naming_(naming), title_(std::move(title)) {
-  Build();
+std::span<const ReportCell> DesignPlan::Keep(std::vector<ReportCell> cells) { return tables_.emplace_back(std::move(cells)); }
+
+std::string_view DesignPlan::Keep(std::string text) { return texts_.emplace_back(std::move(text)); }
+
+// The header, the named columns and the line under the last observation.
+void DesignPlan::AddData(const DataHeader& header) {
+  const std::int32_t k = k_;
+  Add(BandTable("Data", Keep({
+                            LabelCell(0, 0, header.first),
+                            LabelCell(0, k + 1, header.response),
+                            LabelCell(0, k + 2, {"预测值", "Predicted Values"}),
+                            LabelCell(0, k + 3, {"残差", "Residuals"}),
+                            LabelCell(0, k + 4, {"预测区间下限", "Lower Limit of PI"}),
+                            LabelCell(0, k + 5, {"预测区间上限", "Upper Limit of PI"}),
+                            StyleArea(0, 0, 1, k + 6, kDataHeaderLook),
+                        })));
+  Add(BandCopies("Data", Keep({LabelCell(0, 1, Keep(std::string(header.regressor) + "{i}"))}),
+                 {.count = "k", .stepRows = 0, .stepCols = 1}));
+  Add(BandArea("Data", "PIHeads", 0, k + 4, 1, 2));
+  Add(BandArea("Data", "Design", 1, 0, "n", {"k", 1}));
+  Add(BandArea("Data", "X", 1, 1, "n", "k"));
+  Add(BandArea("Data", "Y", 1, k + 1, "n", 1));
+  Add(BandArea("Data", "Predicted", 1, k + 2, "n", 1));
+  Add(BandArea("Data", "Residuals", 1, k + 3, "n", 1));
+  Add(BandArea("Data", "EarlierResiduals", 1, k + 3, {"n", -1}, 1));
+  Add(BandArea("Data", "LaterResiduals", 2, k + 3, {"n", -1}, 1));
+  Add(BandArea("Data", "PILower", 1, k + 4, "n", 1));
+  Add(BandArea("Data", "PIUpper", 1, k + 5, "n", 1));
+  Add(BandTable("Data", Keep({StyleArea(0, 0, 1, k + 6, kBottomLine)}), "n"));
 }
 
-std::string_view MultiTables::Keep(std::string text) { return texts_.emplace_back(std::move(text)); }
+// The head and the statistics, a column a regressor, then Y; LinEst, its rows labelled X_k
+// down to X_1, then the intercept.
+void DesignPlan::AddHead() {
+  const std::int32_t k = k_;
+  std::vector<ReportCell> head(std::begin(kHead), std::end(kHead));
+  head.push_back(NameArea(9, 1, 1, k, "Means"));
+  Add(BandTable("Sections", Keep(std::move(head))));
+  Add(BandCopies("Sections", kMeanColumn, {.count = "k", .stepRows = 0, .stepCols = 1, .bind = "MeanColumns"}));
+  Add(BandTable("Sections", Keep({LabelCell(7, k + 1, "Y"), FormulaCell(9, k + 1, "MeanY", "=Average({Y})"),
+                                  StyleArea(7, 0, 1, k + 2, kHeaderRow), StyleArea(9, 0, 1, k + 2, kBottomLine)})));
 
-void MultiTables::Add(std::vector<ReportCell> cells, const Range& at, std::optional<Repeat> repeat) {
-  sections_.push_back({std::move(cells), at, std::move(repeat)});
+  Add(Below(BandTable("Sections", kLinEstHead)));
+  Add(Over(BandCopies("Sections", kLinEstLabel, {.count = "k", .bind = "LinEstLabels"})));
+  Add(Over(BandTable(
+      "Sections",
+      Keep({LabelCell(k + 2, 0, {"截距", "Intercept"}), StyleArea(k + 2, 0, 1, 6, kBottomLine),
+            // LinEst's F of an exact fit is no number: the empty text; its #N/A beyond the first
+            // two coefficients' statistics stand as LinEst gives them.
+            ArrayCell(2, 1, "LinEst",
+                      R"(=Transpose(If(IsNA(LinEst({Y},{X},,True)),NA(),IfError(LinEst({Y},{X},,True),""))))", kPlain,
+                      k + 1, 5),
+            NameArea(2, 3, 1, 1, "LinEstR2"), NameArea(3, 3, 1, 1, "LinEstS"), NameArea(3, 4, 1, 1, "LinEstDf"),
+            NameArea(2, 5, 1, 1, "SSR"), NameArea(3, 5, 1, 1, "SSE"), NameArea(k + 2, 1, 1, 1, "LinEstB0")}))));
 }
 
-void MultiTables::Build() {
-  const std::int32_t k = m_.k, L = m_.labels;
-  auto span = [](auto& table) { return std::vector<ReportCell>(std::begin(table), std::end(table)); };
-  auto regressors = [k](std::int32_t stepRows, std::int32_t stepCols,
-                        std::function<void(std::int32_t, ReportNames&)> bind = {}) {
-    return Repeat{.count = k, .stepRows = stepRows, .stepCols = stepCols, .bind = std::move(bind)};
-  };
+// The sums of squares and cross-products of the regressors and Y: S(j, m) of X_j with X_m
+// (or Y) in row j, named {Sj_m} and {SYj}.
+void DesignPlan::AddMatrix() {
+  const std::int32_t k = k_;
+  std::vector<ReportCell> frame = {LabelCell(1, k + 1, "Y"), StyleArea(1, 0, 1, k + 2, kHeaderRow),
+                                   StyleArea(k + 1, 0, 1, k + 2, kBottomLine), NameArea(2, 1, k, k, "SMatrix")};
+  for (std::int32_t j = 1; j <= k; ++j) {
+    frame.push_back(NameArea(1 + j, k + 1, 1, 1, Keep("SY" + Number(j))));
+    for (std::int32_t l = 1; l <= k; ++l)
+      frame.push_back(NameArea(1 + j, l, 1, 1, Keep("S" + Number(j) + "_" + Number(l))));
+  }
+  Add(Below(BandTable("Sections", kMatrixHead)));
+  Add(Over(BandCopies("Sections", kMatrixColumnLabel, {.count = "k", .stepRows = 0, .stepCols = 1})));
+  Add(Over(BandCopies("Sections", kMatrixRowLabel, {.count = "k"})));
+  Add(Over(BandTable("Sections", Keep(std::move(frame)))));
+  for (std::int32_t j = 1; j <= k; ++j) {
+    matrixRows_.push_back(Keep("MatrixRow" + Number(j)));
+    Add(Over(BandCopies("Sections", kMatrixCell,
+                        {.count = {"k", 1}, .stepRows = 0, .stepCols = 1, .bind = matrixRows_.back()},
+                        j == 1 ? 2 : 1, j == 1 ? 1 : 0)));
+  }
+}
 
-  // Head and statistics: a column a regressor, then Y.
-  const Range head = Cell(0, L);
-  Add(span(kHead), head);
-  Add(span(kMeanColumn), head, regressors(0, 1, [this](std::int32_t i, ReportNames& row) {
-        row.Text("Xi", LocalRef(DataColumn(i + 1)));
-      }));
-  Add({LabelCell(7, k + 1, "Y"), FormulaCell(9, k + 1, "MeanY", "=Average({Y})"),
-       StyleArea(7, 0, 1, k + 2, kHeaderRow), StyleArea(9, 0, 1, k + 2, kBottomLine)},
-      head);
-
-  // LinEst, its rows labelled X_k down to X_1, then the intercept.
-  const Range linest = Cell(11, L);
-  Add(span(kLinEstHead), linest);
-  Add(span(kLinEstLabel), linest, regressors(1, 0, [k](std::int32_t i, ReportNames& row) {
-        row.Text("j", Number(k - i));
-      }));
-  Add({LabelCell(k + 2, 0, {"截距", "Intercept"}), StyleArea(k + 2, 0, 1, 6, kBottomLine),
-       // LinEst's F of an exact fit is no number: the empty text; its #N/A beyond the first two
-       // coefficients' statistics stand as LinEst gives them.
-       ArrayCell(2, 1, "LinEst", R"(=Transpose(If(IsNA(LinEst({Y},{X},,True)),NA(),IfError(LinEst({Y},{X},,True),""))))",
-                 kPlain, k + 1, 5)},
-      linest);
-
-  // The sums of squares and cross-products of the regressors and Y.
-  const Range matrix = Cell(m_.matrix, L);
-  Add(span(kMatrixHead), matrix);
-  Add(span(kMatrixColumnLabel), matrix, regressors(0, 1));
-  Add(span(kMatrixRowLabel), matrix, regressors(1, 0));
-  Add({LabelCell(1, k + 1, "Y"), StyleArea(1, 0, 1, k + 2, kHeaderRow), StyleArea(k + 1, 0, 1, k + 2, kBottomLine)},
-      matrix);
-  for (std::int32_t j = 1; j <= k; ++j)
-    Add(span(kMatrixCell), matrix.offset(1 + j, 1),
-        Repeat{.count = k + 1, .stepRows = 0, .stepCols = 1, .bind = [this, j](std::int32_t i, ReportNames& row) {
-                 row.Text("Xj", LocalRef(DataColumn(j)));
-                 row.Text("MeanXj", LocalRef(Cell(9, m_.labels + j)));
-                 row.Text("Vm", LocalRef(DataColumn(i + 1)));
-                 row.Text("MeanVm", LocalRef(Cell(9, m_.labels + i + 1)));
-               }});
-
-  // The reduced models: block i leaves X_i out and shows the normal equations of the others.
-  // Its slopes are LinEst's fit of Y on the others, as the full model's are, not the inverse
-  // of the block's matrix: on strongly collinear regressors (the powers of one X) that
-  // matrix is singular to working precision while the fit keeps its digits. LinEst gives
-  // the slopes last regressor first, so the columns go to it in reverse and its row comes
-  // out in the block's order, the intercept after the slopes, beyond the block's cells.
-  // The block's regression sum of squares is the full one less X_i's partial sum of squares,
-  // what the reduced model's own sum is in exact arithmetic, without its cancellation on
-  // nearly collinear regressors. A single regressor leaves no model to reduce.
-  Add(span(kReducedTitle), Cell(m_.reduced, L));
+// The reduced models: block i leaves X_i out and shows the normal equations of the others.
+// Its slopes are LinEst's fit of Y on the others ({Kepti}), as the full model's are, not the
+// inverse of the block's matrix: on strongly collinear regressors (the powers of one X) that
+// matrix is singular to working precision while the fit keeps its digits. LinEst gives the
+// slopes last regressor first, so the columns go to it in reverse and its row comes out in
+// the block's order, the intercept after the slopes, beyond the block's cells. The block's
+// regression sum of squares is the full one less X_i's partial sum of squares, what the
+// reduced model's own sum is in exact arithmetic, without its cancellation on nearly collinear
+// regressors. A single regressor leaves no model to reduce.
+void DesignPlan::AddReduced() {
+  const std::int32_t k = k_;
+  Add(Below(BandTable("Sections", kReducedTitle)));
   if (k == 1)
-    Add({LabelCell(1, 0, {"只有一个自变量，不能忽略！", "Only an independent variable, can not be ignored."})},
-        Cell(m_.reduced, L));
+    Add(Over(BandTable("Sections",
+                       Keep({LabelCell(1, 0, {"只有一个自变量，不能忽略！", "Only an independent variable, can not be ignored."})}))));
   for (std::int32_t i = 1; k > 1 && i <= k; ++i) {
-    std::vector<std::int32_t> kept;  // the others, last first, so that LinEst's row is in order
-    for (std::int32_t j = k; j >= 1; --j)
-      if (j != i) kept.push_back(j - 1);
+    const std::string I = Number(i);
     std::vector<ReportCell> block = {
         LabelCell(0, 0, {"回归系数", "Regression Coefficient"}),
-        LabelCell(0, 1, {"{Reg}{Ignored}被忽略", "{Reg}{Ignored} is Ignored"}),
+        LabelCell(0, 1, {Keep("{Reg}" + I + "被忽略"), Keep("{Reg}" + I + " is Ignored")}),
         LabelCell(0, k + 1, "Y"),
         LabelCell(0, k + 2, {"平方和", "Sum of Square"}),
         StyleArea(0, 0, 1, k + 3, kHeaderRow),
         StyleArea(k - 1, 0, 1, k + 3, kBottomLine),
-        ArrayCell(1, 0, "", Keep("=Transpose(LinEst({Y}," + SelectedColumns(anchor_.offset(1, 1).resize(n_, k), kept) + "))"), kPlain, k - 1, 1),
-        FormulaCell(1, k + 2, "",
-                    Keep(R"(=If({PartialSS)" + Number(i) + R"(}="","",{SSR}-{PartialSS)" + Number(i) + "})")),
+        ArrayCell(1, 0, "", Keep("=Transpose(LinEst({Y},{Kept" + I + "}))"), kPlain, k - 1, 1),
+        FormulaCell(1, k + 2, "", Keep(R"(=If({PartialSS)" + I + R"(}="","",{SSR}-{PartialSS)" + I + "})")),
     };
     std::int32_t r = 0;
     for (std::int32_t j = 1; j <= k; ++j) {
@@ -248,142 +270,159 @@ void MultiTables::Build() {
         block.push_back(FormulaCell(r, 1 + c, "", Keep("={S" + Number(j) + "_" + Number(l) + "}")));
       }
     }
-    // Written as a repeat of one, so that each block's names are its own.
-    Add(std::move(block), Cell(m_.reduced + 1 + k * (i - 1), L),
-        Repeat{.count = 1, .bind = [i](std::int32_t, ReportNames& row) { row.Text("Ignored", Number(i)); }});
+    Add(i == 1 ? Over(BandTable("Sections", Keep(std::move(block)), 1)) : Below(BandTable("Sections", Keep(std::move(block))), 0));
   }
+}
 
-  // Regression statistics, the slopes in the order of the data block's columns.
-  const Range statistics = Cell(m_.statistics, L);
-  Add(span(kStatistics), statistics);
-  Add(span(kSlope), statistics, regressors(1, 0, [this, k](std::int32_t i, ReportNames& row) {
-        row.Text("B", LocalRef(Cell(k + 12 - i, m_.labels + 1)));
-      }));
-  Add({NameArea(5, 1, k + 1, 1, "Coefficients")}, statistics);
+// The regression statistics with the slopes in the order of the data block's columns, the
+// equation and the analysis of variance with LinEst's residual degrees of freedom: the
+// regression's count the regressors it keeps, k when it keeps all.
+void DesignPlan::AddStatistics() {
+  const std::int32_t k = k_;
+  std::vector<ReportCell> statistics(std::begin(kStatistics), std::end(kStatistics));
+  statistics.push_back(NameArea(5, 1, k + 1, 1, "Coefficients"));
+  for (std::int32_t j = 1; j <= k; ++j) statistics.push_back(NameArea(5 + j, 1, 1, 1, Keep("Slope" + Number(j))));
+  Add(Below(BandTable("Sections", Keep(std::move(statistics)))));
+  Add(Over(BandCopies("Sections", kSlope, {.count = "k", .bind = "Slopes"})));
 
-  // The equation: a plus sign before a slope that is not negative; a negative one brings its
-  // minus, a zero one stands as +0 (a regressor LinEst leaves out among them).
+  // A plus sign before a slope that is not negative; a negative one brings its minus, a zero
+  // one stands as +0 (a regressor LinEst leaves out among them).
   std::string equation = R"(="Y="&{Intercept})";
   for (std::int32_t i = 1; i <= k; ++i) {
     const std::string slope = "{Slope" + Number(i) + "}";
     equation += R"(&If()" + slope + R"(>=0,"+","")&)" + slope + R"(&")" + std::string(naming_.regressor) +
                 Number(i) + R"(")";
   }
-  Add({LabelCell(0, 0, {"回归方程", "Regression Equation"}), FormulaCell(0, 1, "Equation", Keep(equation))},
-      Cell(m_.equation, L));
+  Add(Below(BandTable("Sections", Keep({LabelCell(0, 0, {"回归方程", "Regression Equation"}),
+                                        FormulaCell(0, 1, "Equation", Keep(equation))})),
+            0));
 
-  // The analysis of variance with LinEst's residual degrees of freedom: the regression's count
-  // the regressors it keeps, k when it keeps all.
-  const Range anova = Cell(m_.anova, L);
-  Add(std::vector<ReportCell>(AnovaTable().begin(), AnovaTable().end()), anova);
-  Add({FormulaCell(2, 1, "RegDf", "={TotalDf}-{ResDf}"), FormulaCell(3, 1, "ResDf", "={LinEstDf}"),
-       FormulaCell(4, 2, "AnovaSST", "={AnovaSSR}+{AnovaSSE}")},
-      anova);
-
-  // The t tests of the intercept and the slopes.
-  const Range tests = Cell(m_.tests, L);
-  Add(span(kTestsHead), tests);
-  Add(span(kTestRow), tests, Repeat{.count = k + 1, .bind = [this, k](std::int32_t j, ReportNames& row) {
-                                      row.Text("B", LocalRef(Cell(m_.statistics + 5 + j, m_.labels + 1)));
-                                      row.Text("SE", LocalRef(Cell(k + 13 - j, m_.labels + 2)));
-                                    }});
-  Add(span(kTestLabel), tests, regressors(1, 0));
-  Add({StyleArea(2, 0, k + 1, 1, kCentre), StyleArea(k + 2, 0, 1, 9, kBottomLine)}, tests);
-
-  // The standardised coefficients and the largest in magnitude.
-  const Range standardised = Cell(m_.standardised, L);
-  Add({LabelCell(0, 0, {"标准回归系数", "Standard Regression Coefficient"}, kBold),
-       LabelCell(k + 1, 0, {"绝对值最大值", "Maximum Absolute Value"}),
-       NameArea(1, 1, k, 1, "StdCoefs"), ArrayCell(k + 1, 1, "StdMax", "=Max(Abs({StdCoefs}))"),
-       StyleArea(1, 0, k + 1, 1, kCentre), StyleArea(1, 0, 1, 2, kTopLine), StyleArea(k + 1, 0, 1, 2, kBottomLine)},
-      standardised);
-  Add(span(kStandardisedRow), standardised, regressors(1, 0, [this](std::int32_t i, ReportNames& row) {
-        row.Text("Xi", LocalRef(DataColumn(i + 1)));
-        row.Text("MeanXi", LocalRef(Cell(9, m_.labels + i + 1)));
-        row.Text("Bi", LocalRef(Cell(m_.tests + 3 + i, m_.labels + 1)));
-      }));
-
-  // The partial F tests and the coefficients of partial determination. A regressor's partial
-  // sum of squares is t²·MSE, what SSR less the reduced model's SSR is in exact arithmetic,
-  // without the cancellation of that difference on nearly collinear regressors.
-  const Range partial = Cell(m_.partialF, L);
-  Add(span(kPartialFHead), partial);
-  Add({LabelCell(0, 0, "{Reg}{i}"), NumberCell(0, 1, 1), NameArea(0, 1, 1, 1, "Df"),
-       FormulaCell(0, 2, "PartialSS", R"(=If({Ti}="","",{Ti}^2*{MSE}))"),
-       FormulaCell(0, 3, "PartialMS", R"(=If({PartialSS}="","",{PartialSS}/{Df}))"),
-       FormulaCell(0, 4, "PartialF", R"(=If({PartialSS}="","",{PartialMS}/{MSE}))"),
-       FormulaCell(0, 5, "", "=FInv({alpha},{Df},{ResDf})"),
-       FormulaCell(0, 6, "PartialP", R"(=If({PartialF}="","",FDist({PartialF},{Df},{ResDf})))"),
-       FormulaCell(0, 7, "",
-                   {R"(=If({PartialP}="","",If({PartialP}<{alpha},"显著","不显著")))",
-                    R"(=If({PartialP}="","",If({PartialP}<{alpha},"Significant","Insignificant")))"},
-                   kVerdict),
-       LabelCell(k + 2, 0, "{Reg}{i}"),
-       FormulaCell(k + 2, 1, "", R"(=If({PartialSS}="","",{PartialSS}/({AnovaSSE}+{PartialSS})))")},
-      partial.offset(2, 0), regressors(1, 0, [this](std::int32_t i, ReportNames& row) {
-        row.Text("Ti", LocalRef(Cell(m_.tests + 3 + i, m_.labels + 3)));
-      }));
-  Add({StyleArea(2, 0, k, 1, kCentre), StyleArea(k + 1, 0, 1, 8, kBottomLine),
-       LabelCell(k + 3, 0, {"偏判定系数", "Coefficient of Partial Determination"}, kBold),
-       StyleArea(k + 4, 0, k, 1, kCentre), StyleArea(k + 4, 0, 1, 2, kTopLine),
-       StyleArea(2 * k + 3, 0, 1, 2, kBottomLine)},
-      partial);
+  static constexpr ReportCell kDesignAnova[] = {FormulaCell(2, 1, "RegDf", "={TotalDf}-{ResDf}"),
+                                               FormulaCell(3, 1, "ResDf", "={LinEstDf}"),
+                                               FormulaCell(4, 2, "AnovaSST", "={AnovaSSR}+{AnovaSSE}")};
+  Add(Below(BandTable("Sections", AnovaTable())));
+  Add(Over(BandTable("Sections", kDesignAnova)));
 }
 
-void MultiTables::NameCells(ReportNames& names) {
-  const std::int32_t k = m_.k, L = m_.labels;
-  names.Text("Title", title_);
+// The t tests of the intercept and the slopes; the standardised coefficients and the largest
+// in magnitude.
+void DesignPlan::AddTests() {
+  const std::int32_t k = k_;
+  std::vector<ReportCell> head(std::begin(kTestsHead), std::end(kTestsHead));
+  head.push_back(NameArea(2, 1, k + 1, 1, "TestCoefs"));
+  head.push_back(NameArea(2, 3, k + 1, 1, "TestT"));
+  Add(Below(BandTable("Sections", Keep(std::move(head)))));
+  Add(Over(BandCopies("Sections", kTestRow, {.count = {"k", 1}, .bind = "TestRows"})));
+  Add(Over(BandCopies("Sections", kTestLabel, {.count = "k"})));
+  Add(Over(BandTable("Sections", Keep({StyleArea(2, 0, k + 1, 1, kCentre), StyleArea(k + 2, 0, 1, 9, kBottomLine)}))));
+
+  Add(Below(BandTable("Sections",
+                      Keep({LabelCell(0, 0, {"标准回归系数", "Standard Regression Coefficient"}, kBold),
+                            LabelCell(k + 1, 0, {"绝对值最大值", "Maximum Absolute Value"}),
+                            NameArea(1, 1, k, 1, "StdCoefs"), ArrayCell(k + 1, 1, "StdMax", "=Max(Abs({StdCoefs}))"),
+                            StyleArea(1, 0, k + 1, 1, kCentre), StyleArea(1, 0, 1, 2, kTopLine),
+                            StyleArea(k + 1, 0, 1, 2, kBottomLine)}))));
+  Add(Over(BandCopies("Sections", kStandardisedRow, {.count = "k", .bind = "StandardisedRows"})));
+}
+
+// The partial F tests and the coefficients of partial determination. A regressor's partial
+// sum of squares is t²·MSE, what SSR less the reduced model's SSR is in exact arithmetic,
+// without the cancellation of that difference on nearly collinear regressors.
+void DesignPlan::AddPartialF() {
+  const std::int32_t k = k_;
+  std::vector<ReportCell> head(std::begin(kPartialFHead), std::end(kPartialFHead));
+  for (std::int32_t j = 1; j <= k; ++j) head.push_back(NameArea(1 + j, 2, 1, 1, Keep("PartialSS" + Number(j))));
+  head.insert(head.end(), {StyleArea(2, 0, k, 1, kCentre), StyleArea(k + 1, 0, 1, 8, kBottomLine),
+                           LabelCell(k + 3, 0, {"偏判定系数", "Coefficient of Partial Determination"}, kBold),
+                           StyleArea(k + 4, 0, k, 1, kCentre), StyleArea(k + 4, 0, 1, 2, kTopLine),
+                           StyleArea(2 * k + 3, 0, 1, 2, kBottomLine)});
+  Add(Below(BandTable("Sections", Keep(std::move(head)))));
+  // A regressor's test and, k + 2 rows below it, its coefficient of partial determination.
+  Add(Over(BandCopies("Sections",
+                      Keep({LabelCell(0, 0, "{Reg}{i}"), NumberCell(0, 1, 1), NameArea(0, 1, 1, 1, "Df"),
+                            FormulaCell(0, 2, "PartialSS", R"(=If({Ti}="","",{Ti}^2*{MSE}))"),
+                            FormulaCell(0, 3, "PartialMS", R"(=If({PartialSS}="","",{PartialSS}/{Df}))"),
+                            FormulaCell(0, 4, "PartialF", R"(=If({PartialSS}="","",{PartialMS}/{MSE}))"),
+                            FormulaCell(0, 5, "", "=FInv({alpha},{Df},{ResDf})"),
+                            FormulaCell(0, 6, "PartialP", R"(=If({PartialF}="","",FDist({PartialF},{Df},{ResDf})))"),
+                            FormulaCell(0, 7, "",
+                                        {R"(=If({PartialP}="","",If({PartialP}<{alpha},"显著","不显著")))",
+                                         R"(=If({PartialP}="","",If({PartialP}<{alpha},"Significant","Insignificant")))"},
+                                        kVerdict),
+                            LabelCell(k + 2, 0, "{Reg}{i}"),
+                            FormulaCell(k + 2, 1, "", R"(=If({PartialSS}="","",{PartialSS}/({AnovaSSE}+{PartialSS})))")}),
+                      {.count = "k", .bind = "PartialRows"}, 2)));
+}
+
+// The binders of the tables' copies: the cells of the data block and of other tables that a
+// copy reads, by the names of their areas.
+std::vector<PlanHook> DesignPlan::Binders(Report& r) const {
+  const ReportNames* names = &r.Names();
+  const std::int32_t k = k_;
+  std::vector<PlanHook> hooks = {
+      {.name = "MeanColumns",
+       .bind = [names](std::int32_t i, ReportNames& row) { row.Cell("Xi", names->Cells("X").columns(i + 1)); }},
+      {.name = "LinEstLabels", .bind = [k](std::int32_t i, ReportNames& row) { row.Text("j", Number(k - i)); }},
+      // X_k first in LinEst's rows, the intercept last.
+      {.name = "Slopes",
+       .bind = [names, k](std::int32_t i, ReportNames& row) { row.Cell("B", names->Cells("LinEst").cells(k - i, 1)); }},
+      {.name = "TestRows",
+       .bind = [names, k](std::int32_t j, ReportNames& row) {
+         row.Cell("B", names->Cells("Coefficients").cells(j + 1, 1));
+         row.Cell("SE", names->Cells("LinEst").cells(k + 1 - j, 2));
+       }},
+      {.name = "StandardisedRows",
+       .bind = [names](std::int32_t i, ReportNames& row) {
+         row.Cell("Xi", names->Cells("X").columns(i + 1));
+         row.Cell("MeanXi", names->Cells("Means").cells(1, i + 1));
+         row.Cell("Bi", names->Cells("TestCoefs").cells(i + 2, 1));
+       }},
+      {.name = "PartialRows",
+       .bind = [names](std::int32_t i, ReportNames& row) { row.Cell("Ti", names->Cells("TestT").cells(i + 2, 1)); }},
+  };
+  // Row j of the matrix: X_j against each regressor, then Y.
+  for (std::int32_t j = 1; j <= k; ++j)
+    hooks.push_back({.name = matrixRows_[static_cast<std::size_t>(j - 1)],
+                     .bind = [names, j](std::int32_t m, ReportNames& cell) {
+                       const Range means = names->Cells("Means"), x = names->Cells("X");
+                       cell.Cell("Xj", x.columns(j));
+                       cell.Cell("MeanXj", means.cells(1, j));
+                       cell.Cell("Vm", m < x.columns().count() ? x.columns(m + 1) : names->Cells("Y"));
+                       cell.Cell("MeanVm", m < means.columns().count() ? means.cells(1, m + 1) : names->Cells("MeanY"));
+                     }});
+  return hooks;
+}
+
+void DesignPlan::Write(Report& r, ReportLayout& lay, std::string title, std::initializer_list<PlanHook> hooks) {
+  ReportNames& names = r.Names();
+  names.Text("Title", std::move(title));
   names.Text("Reg", std::string(naming_.regressor));
-  names.Cell("Y", DataColumn(k + 1));
-  names.Cell("X", anchor_.offset(1, 1).resize(n_, k));
-  names.Cell("Design", anchor_.offset(1, 0).resize(n_, k + 1));
-  names.Cell("Predicted", DataColumn(k + 2));
-  names.Cell("Residuals", DataColumn(k + 3));
-  names.Cell("PILower", DataColumn(k + 4));
-  names.Cell("PIUpper", DataColumn(k + 5));
-  names.Cell("LinEstR2", Cell(13, L + 3));
-  names.Cell("LinEstS", Cell(14, L + 3));
-  names.Cell("LinEstDf", Cell(14, L + 4));
-  names.Cell("SSR", Cell(13, L + 5));
-  names.Cell("SSE", Cell(14, L + 5));
-  names.Cell("LinEstB0", Cell(k + 13, L + 1));
-  names.Cell("Means", Cell(9, L + 1).resize(1, k));
-  names.Cell("SMatrix", Cell(m_.matrix + 2, L + 1).resize(k, k));
-  for (std::int32_t j = 1; j <= k; ++j) {
-    names.Cell("SY" + Number(j), Cell(m_.matrix + 1 + j, 2 * k + 8));
-    for (std::int32_t l = 1; l <= k; ++l)
-      names.Cell("S" + Number(j) + "_" + Number(l), Cell(m_.matrix + 1 + j, L + l));
-    names.Cell("Slope" + Number(j), Cell(m_.statistics + 5 + j, L + 1));
-    names.Cell("PartialSS" + Number(j), Cell(m_.partialF + 1 + j, L + 2));
+  names.Text("CountLabel", std::string(naming_.countLabel.in(r.Language())));
+  // The columns of each reduced model: the others, last first, so that LinEst's row is in order.
+  for (std::int32_t i = 1; k_ > 1 && i <= k_; ++i) {
+    std::vector<std::int32_t> kept;
+    for (std::int32_t j = k_; j >= 1; --j)
+      if (j != i) kept.push_back(j - 1);
+    names.Text("Kept" + Number(i), SelectedColumns(names.Cells("X"), kept));
   }
+  std::vector<PlanHook> all = Binders(r);
+  all.insert(all.end(), hooks.begin(), hooks.end());
+  lay.Write(all);
 }
 
-void MultiTables::Place(Report& r) {
-  NameCells(r.Names());
-  for (const Section& s : sections_)
-    if (!s.repeat) r.Place(s.cells, s.at);
-}
-
-void MultiTables::Write(Report& r, double alpha, const DWBounds* bounds) {
-  r.Names().Text("CountLabel", std::string(naming_.countLabel.in(r.Language())));
-  for (const Section& s : sections_) {
-    if (s.repeat)
-      r.Write(s.cells, s.at, *s.repeat);
-    else
-      r.Write(s.cells, s.at);
-  }
+void DesignPlan::Fill(Report& r, double alpha, const DWBounds* bounds) const {
   r.Fill("alpha", alpha);
-  r.Fill("k", m_.k);
+  r.Fill("k", k_);
   // The largest standardised coefficient in magnitude, whatever its sign, is marked.
   Range coefficients = r.Names().Cells("StdCoefs");
   coefficients.formatConditions().remove();
   sh::FormatCondition& mark = coefficients.formatConditions().add(
       sh::xlExpression, std::nullopt,
-      r.Names().Fill("=ABS(" + LocalRef(coefficients.resize(1, 1), RefForm::A1Relative) + ")={StdMax}"));
+      r.Names().Fill("=ABS(" + LocalRef(coefficients.cells(1, 1), RefForm::A1Relative) + ")={StdMax}"));
   mark.setFontBold(true);
   mark.setFontItalic(true);
   mark.setFontColor(sh::rgb(0, 0, 255));
-  if (bounds) WriteDurbinWatson(r, Cell(m_.durbinWatson, m_.labels), *bounds);
+  if (bounds) FillDurbinWatson(r, *bounds);
 }
 
 namespace {
@@ -409,17 +448,14 @@ std::string PredictionHalfWidth(std::int32_t k, std::string_view x0, std::string
          InterceptSE(k, x0) + "^2)^0.5)";
 }
 
-Repeat DesignRows(const Range& anchor, std::int32_t k, std::int32_t n) {
-  return {.count = n, .bind = [anchor, k](std::int32_t i, ReportNames& row) {
-            row.Text("Row", LocalRef(anchor.offset(i + 1, 0).resize(1, k + 1)));
-            row.Text("RowX", LocalRef(anchor.offset(i + 1, 1).resize(1, k)));
-            row.Text("y", LocalRef(anchor.offset(i + 1, k + 1)));
-            row.Text("yhat", LocalRef(anchor.offset(i + 1, k + 2)));
-          }};
-}
-
-std::vector<ReportCell> DesignFit(std::int32_t k) {
-  return {ArrayCell(1, k + 2, "", "=MMult({Row},{Coefficients})"), ArrayCell(1, k + 3, "", "={y}-{yhat}")};
+std::vector<ReportCell> DesignRow(std::int32_t k, std::string_view lower, std::string_view upper) {
+  return {ArrayCell(1, k + 2, "", "=MMult({Row},{Coefficients})"), ArrayCell(1, k + 3, "", "={y}-{yhat}"),
+          ArrayCell(1, k + 4, "", lower),
+          ArrayCell(1, k + 5, "", upper),
+          NameArea(1, 0, 1, k + 1, "Row"),
+          NameArea(1, 1, 1, k, "RowX"),
+          NameArea(1, k + 1, 1, 1, "y"),
+          NameArea(1, k + 2, 1, 1, "yhat")};
 }
 
 }  // namespace Dorn_Regression

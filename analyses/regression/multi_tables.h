@@ -1,13 +1,15 @@
 #pragma once
-// The tables of a multiple-regression report of k regressors, every position from k: the head
-// with the significance level and k, the counts and means, LinEst's output transposed, the
-// centred sums of squares and cross-products, the k reduced models with one regressor left
-// out, the regression statistics and equation, the analysis of variance, the t tests of the
-// coefficients, the standardised coefficients, the partial F tests and the Durbin-Watson test.
-// The multiple regression writes them over X1..Xk; the polynomial regression writes the same
-// tables over the powers X^1..X^p with its own title and count label (MultiNaming); the
-// autoregression over its lags X1..Xp, without the Durbin-Watson test, and for a single lag
-// with a notice in place of the reduced models.
+// The plan of a report on a design block of k regressors: the data block and, right of a
+// narrow gap, the tables one below the other: the head with the significance level and k, the
+// counts and means, LinEst's output transposed, the centred sums of squares and
+// cross-products, the k reduced models with one regressor left out, the regression statistics
+// and equation, the analysis of variance, the t tests of the coefficients, the standardised
+// coefficients, the partial F tests and the Durbin-Watson test. The multiple regression
+// writes them over X1..Xk; the polynomial regression writes the same tables over the powers
+// X^1..X^p with its own title and count label (MultiNaming); the autoregression over its lags
+// X1..Xp, without the Durbin-Watson test, and for a single lag with a notice in place of the
+// reduced models. Each report adds its own entries: its calculator below the tables, the
+// formulas of its data rows.
 //
 // The engines refuse a regressor that LinEst would leave out of the fit (RegressorsUsable); the
 // degrees of freedom are LinEst's own all the same, so that an edit of the copied data that
@@ -15,21 +17,29 @@
 // the standard error 0 (left out) has no t test, interval or partial F test. An exact fit
 // leaves every t and F statistic empty (shared_tables.h).
 //
-// The data block they read: the column of ones and the k regressors in columns 0 to k, Y in
-// column k + 1, the predicted values, residuals and prediction limits in columns k + 2 to
-// k + 5, from row 1 (one observation a row); the tables stand from column k + 7.
+// The bands are "Data" and "Sections"; the counts "n" (the observations) and "k". The data
+// block holds the column of ones (or the observation numbers) and the k regressors in columns
+// 0 to k ({Design}; the regressors {X}), Y in column k + 1 ({Y}), the predicted values,
+// residuals and prediction limits in columns k + 2 to k + 5 ({Predicted}, {Residuals},
+// {PILower}, {PIUpper}), one observation a row from row 1; the areas "Design", "X" and "Y" are
+// the engine's to write.
 
 #include <cstdint>
 #include <deque>
-#include <optional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "analyses/regression/durbin_watson.h"
+#include "core/report_plan.h"
 #include "core/report_run.h"
 
 namespace Dorn_Regression {
+
+using Dorn_Func::PlanEntry;
+using Dorn_Func::PlanHook;
+using Dorn_Func::ReportCell;
 
 // What a report calls its regressors.
 struct MultiNaming {
@@ -37,60 +47,54 @@ struct MultiNaming {
   std::string_view regressor;       // a regressor's label before its number: "X" (X1) or "X^" (X^1)
 };
 
-// The rows and columns of a report of k regressors, from its anchor.
-struct MultiLayout {
-  explicit MultiLayout(std::int32_t regressors);
-  std::int32_t k;
-  std::int32_t labels;        // the column of every title and row label, k + 7
-  std::int32_t matrix;        // the title rows of the tables
-  std::int32_t reduced;
-  std::int32_t statistics;
-  std::int32_t equation;
-  std::int32_t anova;
-  std::int32_t tests;
-  std::int32_t standardised;
-  std::int32_t partialF;
-  std::int32_t durbinWatson;
-  std::int32_t intervals;     // the interval calculator, 15 rows
-  std::int32_t rows;          // of the fixed block, k(k + 7) + 67
-  std::int32_t columns;       // of the block with every table's cells, max(k + 16, 2k + 10)
+// The header row of the data block: its first column's text, the regressors' labels (the
+// prefix and the number: X1, X^1, AR1), the response's text, then "Predicted Values",
+// "Residuals" and the two prediction limits; bold, centred between two lines.
+struct DataHeader {
+  Dorn_Func::Bilingual first;
+  std::string_view regressor;
+  Dorn_Func::Bilingual response;
 };
 
-class MultiTables {
+class DesignPlan {
  public:
-  // `title` in the report's language.
-  MultiTables(const Range& anchor, std::int32_t n, const MultiLayout& layout, const MultiNaming& naming,
-              std::string title);
+  DesignPlan(std::int32_t k, const MultiNaming& naming, const DataHeader& header, bool durbinWatson);
+  DesignPlan(const DesignPlan&) = delete;
+  DesignPlan& operator=(const DesignPlan&) = delete;
 
-  // Names the data block's columns ({Y}, {X}, {Design}, {Predicted}, {Residuals}, {PILower},
-  // {PIUpper}, each regressor's {X1}...) and every cell of the tables that another table or
-  // the engine names: {alpha}, {k}, {n}, {StandardError}, {Coefficients}, {ResDf}, the
-  // regressors' {Means} and their sums of squares {SMatrix} ...
-  void Place(Dorn_Func::Report& r);
-  // Writes the tables, the significance level `alpha` and the Durbin-Watson test with its
-  // bounds (none: a report without the test).
-  void Write(Dorn_Func::Report& r, double alpha, const DWBounds* bounds);
+  // A table or a text made for this report, kept as long as the plan.
+  std::span<const ReportCell> Keep(std::vector<ReportCell> cells);
+  std::string_view Keep(std::string text);
+  // An entry of the report's own, after the tables' entries.
+  void Add(const PlanEntry& entry) { entries_.push_back(entry); }
+
+  Dorn_Func::ReportPlan Plan() const { return {Bands(), entries_}; }
+
+  // Writes the laid-out plan titled `title` (in the report's language): the tables with the
+  // binders of their copies, the engine's areas by `hooks`.
+  void Write(Dorn_Func::Report& r, Dorn_Func::ReportLayout& lay, std::string title,
+             std::initializer_list<PlanHook> hooks);
+  // Fills the significance level `alpha` and k, marks the largest standardised coefficient
+  // and fills the Durbin-Watson bounds (none: a report without the test).
+  void Fill(Dorn_Func::Report& r, double alpha, const DWBounds* bounds) const;
 
  private:
-  struct Section {
-    std::vector<Dorn_Func::ReportCell> cells;
-    Range at;
-    std::optional<Dorn_Func::Repeat> repeat;
-  };
-  Range Cell(std::int32_t row, std::int32_t col) const { return anchor_.offset(row, col); }
-  Range DataColumn(std::int32_t col) const { return anchor_.offset(1, col).resize(n_, 1); }
-  std::string_view Keep(std::string text);
-  void Add(std::vector<Dorn_Func::ReportCell> cells, const Range& at, std::optional<Dorn_Func::Repeat> repeat = {});
-  void Build();
-  void NameCells(Dorn_Func::ReportNames& names);
+  static std::span<const Dorn_Func::ReportBand> Bands();
+  void AddData(const DataHeader& header);
+  void AddHead();
+  void AddMatrix();
+  void AddReduced();
+  void AddStatistics();
+  void AddTests();
+  void AddPartialF();
+  std::vector<PlanHook> Binders(Dorn_Func::Report& r) const;
 
-  Range anchor_;
-  std::int32_t n_;
-  MultiLayout m_;
+  std::int32_t k_;
   MultiNaming naming_;
-  std::string title_;
-  std::deque<std::string> texts_;  // the templates made for this k
-  std::vector<Section> sections_;
+  std::deque<std::string> texts_;
+  std::deque<std::vector<ReportCell>> tables_;
+  std::vector<PlanEntry> entries_;
+  std::vector<std::string_view> matrixRows_;  // the binders' names of the matrix rows
 };
 
 // The leverage of a point of the k regressors' values `x0` (a template of one row of k
@@ -106,13 +110,11 @@ std::string LeverageAt(std::int32_t k, std::string_view x0);
 // needs no division by s.
 std::string PredictionHalfWidth(std::int32_t k, std::string_view x0, std::string_view t);
 
-// The rows of a design block of k regressors from its anchor (the ones and the regressors in
-// columns 0 to k, the response in column k + 1, one observation a row from row 1): for each
-// observation {Row} names its design row, {RowX} its regressors' values, {y} its response and
-// {yhat} its predicted value.
-Dorn_Func::Repeat DesignRows(const Range& anchor, std::int32_t k, std::int32_t n);
-// The predicted value of each row of DesignRows, its design row times {Coefficients}, and its
-// residual: one-cell array formulas in columns k + 2 and k + 3.
-std::vector<Dorn_Func::ReportCell> DesignFit(std::int32_t k);
+// A data row of a design block of k regressors from the header's row: its predicted value, its
+// design row ({Row}) times {Coefficients}, its residual, and its prediction limits by the
+// templates `lower` and `upper` (one-cell array formulas in columns k + 2 to k + 5). The row
+// names its design row {Row}, its regressors' values {RowX}, its response {y} and its
+// predicted value {yhat}.
+std::vector<ReportCell> DesignRow(std::int32_t k, std::string_view lower, std::string_view upper);
 
 }  // namespace Dorn_Regression

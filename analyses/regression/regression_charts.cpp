@@ -48,14 +48,16 @@ std::string FontOf(std::int32_t lang) { return ByLang<std::string>(lang, "宋体
 
 }  // namespace
 
-ChartPlace FirstChartPlace(const Range& anchor, std::int32_t n, SectionsBeside sections, bool wholePoints) {
+ChartColumn ChartColumnOf(const ReportLayout& lay) { return {lay.Under("Data", 1), lay.Under("Sections", 1)}; }
+
+ChartPlace FirstChartPlace(const Range& anchor, const ChartColumn& column, bool wholePoints) {
   const double height = ReportChartSize(anchor).height;
-  const ChartPlace below = ChartAt(anchor.offset(n + 2, 0), height, wholePoints);
+  ChartPlace place = ChartAt(column.underData, height, wholePoints);
   // The fitted data block can be narrower than the charts; short data would then put them
   // over the sections' labels.
-  if (n + 2 < sections.rows && below.left + below.width > anchor.offset(0, sections.column).left())
-    return ChartAt(anchor.offset(sections.rows + 1, 0), height, wholePoints);
-  return below;
+  const bool besideSections = column.underData.row() + 1 < column.underSections.row();
+  if (besideSections && place.left + place.width > column.underSections.left()) place.top = column.underSections.top();
+  return place;
 }
 
 void ApplyRegressionLook(ch::Chart& cht, std::int32_t lang) {
@@ -81,12 +83,10 @@ void ApplyRegressionLook(ch::Chart& cht, std::int32_t lang) {
   cht.ChartTitle().Font().Size(chinese ? 12 : 10);
 }
 
-void DrawSimpleCharts(Report& r, std::int32_t n, const SimpleChartNames& names, std::int32_t trendline,
-                      SectionsBeside sections) {
-  const Range& A = r.Anchor();
+void DrawSimpleCharts(Report& r, const SimpleChartNames& names, std::int32_t trendline, const ChartColumn& column) {
   const std::int32_t lang = r.Language();
   // Whole points, halves to the even neighbour.
-  const ChartPlace first = FirstChartPlace(A, n, sections, true);
+  const ChartPlace first = FirstChartPlace(r.Anchor(), column, true);
   auto place = [&](int slot) { return ColumnSlot(first, slot); };
   r.Names().Cell("ChartX", r.Names().Cells("X"));
 
@@ -126,13 +126,14 @@ void ColourPredictionLimits(ch::Chart& cht) {
   for (long s : {3L, 4L}) cht.SeriesCollection(s).Border().Color(255);
 }
 
-ChartPlace ColumnChartPlace(const Range& anchor, std::int32_t n, SectionsBeside sections, std::int32_t slot) {
-  return ColumnSlot(FirstChartPlace(anchor, n, sections, false), slot);
+ChartPlace ColumnChartPlace(const Range& anchor, const ChartColumn& column, std::int32_t slot) {
+  return ColumnSlot(FirstChartPlace(anchor, column, false), slot);
 }
 
-void DrawResidualCharts(Report& r, std::int32_t k, std::int32_t n, const ResidualCharts& charts, std::int32_t slot,
-                        SectionsBeside sections) {
+void DrawResidualCharts(Report& r, std::int32_t k, const ResidualCharts& charts, std::int32_t slot,
+                        const ChartColumn& column) {
   const Range& A = r.Anchor();
+  const Range regressors = r.Names().Cells("X");
   struct Residuals {
     std::string kind, zh, en;
     std::string x;  // the X values' template; none: the observation numbers
@@ -144,7 +145,7 @@ void DrawResidualCharts(Report& r, std::int32_t k, std::int32_t n, const Residua
   for (std::int32_t i = 1; i <= k; ++i) {
     const std::string column = std::string(charts.regressor) + std::to_string(i);
     const std::string name = "ChartX" + std::to_string(i);
-    r.Names().Cell(name, A.offset(1, i).resize(n, 1));
+    r.Names().Cell(name, regressors.columns(i));
     list.push_back({"X" + std::to_string(i), "残差-" + column + "图", "Residuals vs " + column + " Plot",
                     "={" + name + "}"});
   }
@@ -154,20 +155,20 @@ void DrawResidualCharts(Report& r, std::int32_t k, std::int32_t n, const Residua
     const std::string name = std::string(charts.name) + one.kind;
     ch::Chart& cht = r.Draw({.name = name, .type = ch::xlXYScatter, .series = series, .title = title,
                              .houseStyle = charts.houseStyle},
-                            ColumnChartPlace(A, n, sections, slot++));
+                            ColumnChartPlace(A, column, slot++));
     if (!charts.houseStyle) ApplyRegressionLook(cht, r.Language());
   }
 }
 
-void DrawDesignCharts(Report& r, std::int32_t k, std::int32_t n, const ResidualCharts& residuals,
-                      bool dataHouseStyle, SectionsBeside sections) {
+void DrawDesignCharts(Report& r, std::int32_t k, const ResidualCharts& residuals, bool dataHouseStyle,
+                      const ChartColumn& column) {
   ch::Chart& data = r.Draw({.name = "TavoxStat_DataPredicted", .type = ch::xlXYScatterLines,
                             .series = kDataPredictedSeries, .title = {"数据-预测值图", "Data vs Predicted Values Plot"},
                             .houseStyle = dataHouseStyle},
-                           ColumnChartPlace(r.Anchor(), n, sections, 0));
+                           ColumnChartPlace(r.Anchor(), column, 0));
   for (long s = 1; s <= 4; ++s) data.SeriesCollection(s).Smooth(true);
   if (!dataHouseStyle) ApplyRegressionLook(data, r.Language());
-  DrawResidualCharts(r, k, n, residuals, 1, sections);
+  DrawResidualCharts(r, k, residuals, 1, column);
 }
 
 }  // namespace Dorn_Regression

@@ -19,7 +19,7 @@ std::string SelectedColumns(const Range& block, const std::vector<std::int32_t>&
   const auto s = static_cast<std::int32_t>(pick.size());
   bool inOrder = true;
   for (std::int32_t j = 1; j < s; ++j) inOrder = inOrder && pick[j] == pick[j - 1] + 1;
-  if (inOrder) return LocalRef(block.offset(0, pick.front()).resize(block.rows().count(), s));
+  if (inOrder) return LocalRef(block.columns(pick.front() + 1).resize(block.rows().count(), s));
   std::string matrix;
   for (std::int32_t i = 0; i < block.columns().count(); ++i) {
     if (i > 0) matrix += ";";
@@ -86,39 +86,17 @@ platform::formula::Array XByColumn(const Observations& obs, bool byColumn) {
   return out;
 }
 
-void CommentPredictionHeaders(const Report& r, const Range& lower) {
+void CommentPredictionHeaders(const Report& r, const Range& heads) {
   using namespace regression_data_cpp;
   if (r.Language() == kLangChinese) return;
-  lower.addComment("PI: Prediction Interval");
-  lower.offset(0, 1).addComment("PI: Prediction Interval");
+  for (std::int32_t j = 1; j <= heads.columns().count(); ++j) heads.cells(1, j).addComment("PI: Prediction Interval");
 }
 
-void FinishReport(Report& r, std::int32_t labels) {
+void FinishReport(Report& r, const Range& sections) {
   using namespace regression_data_cpp;
   r.Finish();
-  r.Anchor().offset(0, labels).entireColumn().setColumnWidth(31);
-  r.Anchor().offset(0, labels + 1).entireColumn().setColumnWidth(13);
-}
-
-void WriteDataHeader(Report& r, std::int32_t k, const DataHeader& header) {
-  using namespace regression_data_cpp;
-  const Range& A = r.Anchor();
-  const ReportCell cells[] = {
-      LabelCell(0, 0, header.first),
-      LabelCell(0, k + 1, header.response),
-      LabelCell(0, k + 2, {"预测值", "Predicted Values"}),
-      LabelCell(0, k + 3, {"残差", "Residuals"}),
-      LabelCell(0, k + 4, {"预测区间下限", "Lower Limit of PI"}),
-      LabelCell(0, k + 5, {"预测区间上限", "Upper Limit of PI"}),
-      StyleArea(0, 0, 1, k + 6, kBold | kCentre | kTopLine | kBottomLine),
-  };
-  r.Write(cells, A);
-  static constexpr ReportCell kRegressor[] = {LabelCell(0, 1, "{Prefix}{i}")};
-  r.Write(kRegressor, A,
-          {.count = k, .stepRows = 0, .stepCols = 1,
-           .bind = [&header](std::int32_t, ReportNames& row) { row.Text("Prefix", std::string(header.regressor)); }});
-  CommentPredictionHeaders(r, A.offset(0, k + 4));
-  A.offset(0, k + 6).entireColumn().setColumnWidth(1);
+  sections.columns(1).entireColumn().setColumnWidth(31);
+  sections.columns(2).entireColumn().setColumnWidth(13);
 }
 
 ChartSize ReportChartSize(const Range& anchor) {

@@ -58,24 +58,14 @@ platform::formula::stat::Matrix MatrixOf(const platform::formula::Array& numbers
 // whether the range holds them by column or by row.
 platform::formula::Array XByColumn(const Observations& obs, bool byColumn);
 
-// The header comment of the two prediction-limit columns (English reports only).
-void CommentPredictionHeaders(const Dorn_Func::Report& r, const Range& lower);
+// The header comment of the prediction-limit columns, each cell of `heads` (English reports
+// only).
+void CommentPredictionHeaders(const Dorn_Func::Report& r, const Range& heads);
 
-// The end of a regression report whose tables stand from column `labels`: calculation
+// The end of a regression report whose tables stand in the columns of `sections`: calculation
 // automatic, columns fitted, values unless formulas are kept, then the label column 31 wide
 // and the first value column 13.
-void FinishReport(Dorn_Func::Report& r, std::int32_t labels);
-
-// The header row of a data block of k regressors: its first column's text, the regressors'
-// labels (the prefix and the number: X1, X^1, AR1), the response's text, then "Predicted
-// Values", "Residuals" and the two prediction limits; bold, centred between two lines, with
-// the narrow gap column after it.
-struct DataHeader {
-  Dorn_Func::Bilingual first;
-  std::string_view regressor;
-  Dorn_Func::Bilingual response;
-};
-void WriteDataHeader(Dorn_Func::Report& r, std::int32_t k, const DataHeader& header);
+void FinishReport(Dorn_Func::Report& r, const Range& sections);
 
 // The chart size of the regression reports: 18 times the height of the anchor's row, and
 // the house width for that height.

@@ -1,5 +1,8 @@
 #include "analyses/regression/simple_tables.h"
 
+#include <initializer_list>
+
+#include "analyses/regression/durbin_watson.h"
 #include "analyses/regression/shared_tables.h"
 
 namespace Dorn_Regression {
@@ -8,12 +11,39 @@ namespace simple_tables_cpp {
 
 using namespace Dorn_Func;
 
+constexpr std::uint32_t kDataHeader = kBold | kCentre | kTopLine | kBottomLine;
 
+constexpr ReportCell kLinearHeader[] = {
+    LabelCell(0, 0, "Y"),
+    LabelCell(0, 1, "X"),
+    LabelCell(0, 2, {"预测值", "Predicted Values"}),
+    LabelCell(0, 3, {"残差", "Residuals"}),
+    LabelCell(0, 4, {"预测区间下限", "Lower Limit of PI"}),
+    LabelCell(0, 5, {"预测区间上限", "Upper Limit of PI"}),
+    StyleArea(0, 0, 1, 6, kDataHeader),
+};
+
+constexpr ReportCell kCurveHeader[] = {
+    LabelCell(0, 0, "Y"),
+    LabelCell(0, 1, "X"),
+    LabelCell(0, 2, "{YHeader}"),
+    LabelCell(0, 3, "{XHeader}"),
+    LabelCell(0, 4, {"预测值", "Predicted Values"}),
+    LabelCell(0, 5, {"残差", "Residuals"}),
+    LabelCell(0, 6, {"预测区间下限", "Lower Limit of PI"}),
+    LabelCell(0, 7, {"预测区间上限", "Upper Limit of PI"}),
+    StyleArea(0, 0, 1, 8, kDataHeader),
+};
+
+// One observation's row from the header's row, over its own {y}, {x} and prediction {yhat}.
 constexpr ReportCell kLinearRow[] = {
     FormulaCell(1, 2, "", "=Trend({Y},{X},{x})"),
     FormulaCell(1, 3, "", "={y}-{yhat}"),
     FormulaCell(1, 4, "", "={yhat}-{TCrit}*{StandardError}*(1+(1/{n}+({x}-{XMean})^2/{SSX}))^0.5"),
     FormulaCell(1, 5, "", "={yhat}+{TCrit}*{StandardError}*(1+(1/{n}+({x}-{XMean})^2/{SSX}))^0.5"),
+    NameArea(1, 0, 1, 1, "y"),
+    NameArea(1, 1, 1, 1, "x"),
+    NameArea(1, 2, 1, 1, "yhat"),
 };
 
 // The curve's limits are one half width from its prediction on every row.
@@ -21,7 +51,13 @@ constexpr ReportCell kCurveRow[] = {
     FormulaCell(1, 5, "", "={y}-{yhat}"),
     FormulaCell(1, 6, "", "={yhat}-{IndivHalf}"),
     FormulaCell(1, 7, "", "={yhat}+{IndivHalf}"),
+    NameArea(1, 0, 1, 1, "y"),
+    NameArea(1, 4, 1, 1, "yhat"),
 };
+
+// The line under the last observation.
+constexpr ReportCell kLinearLastRow[] = {StyleArea(0, 0, 1, 6, kBottomLine)};
+constexpr ReportCell kCurveLastRow[] = {StyleArea(0, 0, 1, 8, kBottomLine)};
 
 // The cell labelled a confidence level holds the significance level, 0.05 for 95 %.
 constexpr ReportCell kHead[] = {
@@ -240,19 +276,78 @@ constexpr ReportCell kCurveCalculator[] = {
     FormulaCell(8, 1, "IndivUpper", "={YHat}+{IndivHalf}"),
 };
 
+// The analysis of variance stands in the tests' rows, from their fourth row on.
+constexpr std::int32_t kAnovaRow = 4;
+
+// The data block (its header, the n observations from row 1, the line under them) and right of
+// a narrow gap the sections one below the other: the head and statistics, the tests with the
+// analysis of variance among them, the Durbin-Watson test and the calculator.
+constexpr ReportBand kBands[] = {{"Data"}, {.name = "Sections", .spaced = true}};
+
+// The data block of a report whose predicted values stand in column `predicted` (the residuals,
+// then the limits, right of it), its rows written by `rows` in their order.
+void AddDataBlock(std::vector<PlanEntry>& entries, std::span<const ReportCell> header, std::int32_t predicted,
+                  std::initializer_list<std::span<const ReportCell>> rows, std::span<const ReportCell> lastRow) {
+  const std::int32_t residuals = predicted + 1;
+  entries.insert(entries.end(), {
+                                    BandTable("Data", header),
+                                    BandArea("Data", "PIHeads", 0, predicted + 2, 1, 2),
+                                    BandArea("Data", "Y", 1, 0, "n", 1),
+                                    BandArea("Data", "X", 1, 1, "n", 1),
+                                    BandArea("Data", "Predicted", 1, predicted, "n", 1),
+                                    BandArea("Data", "Residuals", 1, residuals, "n", 1),
+                                    BandArea("Data", "EarlierResiduals", 1, residuals, {"n", -1}, 1),
+                                    BandArea("Data", "LaterResiduals", 2, residuals, {"n", -1}, 1),
+                                    BandArea("Data", "PILower", 1, predicted + 2, "n", 1),
+                                    BandArea("Data", "PIUpper", 1, predicted + 3, "n", 1),
+                                });
+  for (std::span<const ReportCell> row : rows) entries.push_back(BandCopies("Data", row, {.count = "n"}));
+  entries.push_back(BandTable("Data", lastRow, "n"));
+}
+
+// The tests from one empty row below the statistics, the analysis of variance among them;
+// the Durbin-Watson test and the calculator below them.
+void AddTestsAndCalculator(std::vector<PlanEntry>& entries, std::span<const ReportCell> tests,
+                           std::span<const ReportCell> anova, std::span<const ReportCell> calculator) {
+  entries.insert(entries.end(), {
+                                    Below(BandTable("Sections", kTests)),
+                                    Over(BandTable("Sections", tests)),
+                                    Over(BandTable("Sections", AnovaTable(), kAnovaRow)),
+                                    Over(BandTable("Sections", anova)),
+                                    Below(BandTable("Sections", DurbinWatsonTable())),
+                                    Below(BandTable("Sections", calculator)),
+                                });
+}
+
 }  // namespace simple_tables_cpp
 
-std::span<const ReportCell> LinearRowTable() { return simple_tables_cpp::kLinearRow; }
-std::span<const ReportCell> CurveRowTable() { return simple_tables_cpp::kCurveRow; }
-std::span<const ReportCell> HeadTable() { return simple_tables_cpp::kHead; }
-std::span<const ReportCell> LinearStatisticsTable() { return simple_tables_cpp::kLinearStatistics; }
-std::span<const ReportCell> CurveStatisticsTable() { return simple_tables_cpp::kCurveStatistics; }
-std::span<const ReportCell> TestsTable() { return simple_tables_cpp::kTests; }
-std::span<const ReportCell> LinearTestsTable() { return simple_tables_cpp::kLinearTests; }
-std::span<const ReportCell> CurveTestsTable() { return simple_tables_cpp::kCurveTests; }
-std::span<const ReportCell> LinearAnovaTable() { return simple_tables_cpp::kLinearAnova; }
-std::span<const ReportCell> CurveAnovaTable() { return simple_tables_cpp::kCurveAnova; }
-std::span<const ReportCell> LinearCalculatorTable() { return simple_tables_cpp::kLinearCalculator; }
-std::span<const ReportCell> CurveCalculatorTable() { return simple_tables_cpp::kCurveCalculator; }
+ReportPlan LinearPlan() {
+  using namespace simple_tables_cpp;
+  static const std::vector<PlanEntry> entries = [] {
+    std::vector<PlanEntry> e;
+    AddDataBlock(e, kLinearHeader, 2, {kLinearRow}, kLinearLastRow);
+    e.push_back(BandArea("Data", "XRows", 1, 1, "n", 1));
+    e.push_back(BandTable("Sections", kHead));
+    e.push_back(BandTable("Sections", kLinearStatistics));
+    AddTestsAndCalculator(e, kLinearTests, kLinearAnova, kLinearCalculator);
+    return e;
+  }();
+  return {kBands, entries};
+}
+
+ReportPlan CurvePlan(const FamilyCells& family, std::vector<PlanEntry>& entries) {
+  using namespace simple_tables_cpp;
+  entries.clear();
+  AddDataBlock(entries, kCurveHeader, 4, {family.row, kCurveRow}, kCurveLastRow);
+  entries.push_back(BandArea("Data", "YPrime", 1, 2, "n", 1));
+  entries.push_back(BandArea("Data", "XPrime", 1, 3, "n", 1));
+  entries.push_back(BandTable("Sections", kHead));
+  entries.push_back(BandTable("Sections", kCurveStatistics));
+  entries.push_back(BandTable("Sections", family.fit));
+  AddTestsAndCalculator(entries, kCurveTests, kCurveAnova, kCurveCalculator);
+  entries.push_back(Over(BandCopies("Sections", family.estimate, {.count = 1, .bind = "Estimate"})));
+  entries.push_back(Over(BandArea("Sections", "YHat", 5, 1, 1, 1)));
+  return {kBands, entries};
+}
 
 }  // namespace Dorn_Regression

@@ -54,7 +54,7 @@ UndecidableCell::UndecidableCell(Range cell)
 void StepwiseSweep(const Range& source, const Range& target, std::int32_t pivot) {
   using namespace stepwise_steps_cpp;
   const std::int32_t q = source.columns().count() - 1, p = pivot + 1;
-  auto a = [&source](std::int32_t i, std::int32_t j) { return source.resize(1, 1).offset(i, j); };
+  auto a = [&source](std::int32_t i, std::int32_t j) { return source.cells(i + 1, j + 1); };
   ReportNames names;
   names.Text("Pp", LocalRef(a(p, p)));
   for (std::int32_t i = 1; i <= q; ++i)
@@ -74,7 +74,7 @@ void StepwiseSweep(const Range& source, const Range& target, std::int32_t pivot)
         names.Text("IpColumn", LocalRef(a(i, p), RefForm::A1ColumnAbsolute));
         tmpl = "={Ij}-{PjRow}*{IpColumn}/{Pp}";
       }
-      target.resize(1, 1).offset(i, j).setFormula(names.Fill(tmpl));
+      target.cells(i + 1, j + 1).setFormula(names.Fill(tmpl));
     }
 }
 
@@ -83,20 +83,20 @@ void StepwisePartialSS(const Range& matrix) {
   const std::int32_t c = matrix.columns().count();
   ReportNames names;
   for (std::int32_t v = 1; v <= c - 2; ++v) {
-    names.Text("Y", Relative(matrix.offset(v + 1, 1).resize(1, 1)));
-    names.Text("V", Relative(matrix.offset(v + 1, v + 1).resize(1, 1)));
-    matrix.offset(c, v + 1).resize(1, 1).setFormula(names.Fill("={Y}^2/{V}"));
+    names.Text("Y", Relative(matrix.cells(v + 2, 2)));
+    names.Text("V", Relative(matrix.cells(v + 2, v + 2)));
+    matrix.cells(c + 1, v + 2).setFormula(names.Fill("={Y}^2/{V}"));
   }
 }
 
 void StepwiseAnova(const Range& matrix, const Range& anchor, const Range& observations, std::int32_t size,
                    std::int32_t lang) {
   using namespace stepwise_steps_cpp;
-  auto at = [&anchor](std::int32_t r, std::int32_t c) { return anchor.offset(r, c).resize(1, 1); };
+  auto at = [&anchor](std::int32_t r, std::int32_t c) { return anchor.cells(r + 1, c + 1); };
   ReportNames names;
-  names.Text("R00", LocalRef(matrix.offset(1, 1).resize(1, 1)));
+  names.Text("R00", LocalRef(matrix.cells(2, 2)));
   names.Text("Obs", LocalRef(observations));
-  names.Text("FCrit", LocalRef(observations.offset(6, 0)));
+  names.Text("FCrit", LocalRef(observations.cells(7, 1)));
   names.Text("SSReg", Relative(at(1, 1)));
   names.Text("DfReg", Relative(at(1, 2)));
   names.Text("DfRegFixed", LocalRef(at(1, 2)));
@@ -105,7 +105,7 @@ void StepwiseAnova(const Range& matrix, const Range& anchor, const Range& observ
   names.Text("SSRes", Relative(at(2, 1)));
   names.Text("DfRes", Relative(at(2, 2)));
   names.Text("MSRes", Relative(at(2, 3)));
-  names.Text("Dfs", Relative(anchor.offset(1, 2).resize(2, 1)));
+  names.Text("Dfs", Relative(anchor.cells(2, 3).resize(2, 1)));
   WriteCells(kStepAnova, anchor, names, lang);
   at(1, 2).setValue(fm::Value(double(size)));
 }
@@ -129,7 +129,7 @@ double StepwisePickImport(const Range& row, std::string_view list) {
   const std::int32_t count = row.columns().count();
   for (std::int32_t i = 1; i <= count; ++i) {
     if (ListHolds(list, i)) continue;
-    const double v = Compared(row.offset(0, i - 1).resize(1, 1));
+    const double v = Compared(row.cells(1, i));
     if (best < v) {
       best = v;
       result = i;
@@ -143,7 +143,7 @@ double StepwisePickRemove(const Range& row) {
   double best = 1e10, result = 0;
   const std::int32_t count = row.columns().count();
   for (std::int32_t i = 1; i <= count; ++i) {
-    const Range cell = row.offset(0, i - 1).resize(1, 1);
+    const Range cell = row.cells(1, i);
     if (cell.value().isEmpty()) continue;
     const double v = Compared(cell);
     if (v < best) {

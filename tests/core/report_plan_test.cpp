@@ -593,6 +593,63 @@ TEST_F(ReportPlanTest, CopiesInGroupsStepByTheGroupsRowsAndNameTheirGroup) {
   EXPECT_FALSE(at("B5").hasFormula());
 }
 
+// A stack from an area under what a band holds takes each piece under the one before, a gap
+// where asked, and holds the band from its top to the last row taken.
+TEST_F(ReportPlanTest, AStackTakesEachPieceUnderTheOneBefore) {
+  static constexpr ReportCell kHead[] = {LabelCell(0, 0, "Head"), LabelCell(1, 0, "More")};
+  static constexpr ReportBand kOne[] = {{.name = "Pad"}, {.name = "Steps", .spaced = true}};
+  static constexpr PlanEntry kSteps[] = {
+      BandTable("Pad", kHead),
+      BandTable("Steps", kHead),
+      Below(BandArea("Steps", "Series", 0, 0, "most", 2), 0),
+  };
+  std::vector<std::string> pieces;
+  std::string held;
+  ASSERT_TRUE(run("B2", [&](Report& r) {
+    ReportLayout lay(r, {kOne, kSteps}, {{"most", 20}});
+    EXPECT_EQ(lay.Rows(), 22);
+    if (!lay.Begin()) return false;
+    lay.Write({{"Series", [&](const Range& area) {
+      ReportStack stack(lay.Band("Steps").cells(1, 1), area);
+      pieces.push_back(stack.Take(3, 1).address());
+      pieces.push_back(stack.Take(1).address());
+      pieces.push_back(stack.Take(2, 2).address());
+      held = stack.Held(2).address();
+    }}});
+    return true;
+  }));
+  EXPECT_EQ(pieces, (std::vector<std::string>{"$D$5", "$D$8", "$D$11"}));
+  EXPECT_EQ(held, "$D$2:$E$12");
+  EXPECT_THROW(ReportStack(at("D5"), at("D4")), ReportError);
+}
+
+// A plan may take its block as parts: a band's columns down to its own rows (a band keeps at
+// least its least rows), every band's columns down to another band's rows, a live part of a
+// band's rows under another's; a part of no rows is left out.
+TEST_F(ReportPlanTest, ABlockTakenAsPartsOfBandsAndTheirRows) {
+  static constexpr ReportCell kTable[] = {LabelCell(0, 0, "Table"), LabelCell(1, 1, "Wide")};
+  static constexpr ReportBand kTwo[] = {{.name = "Data"}, {.name = "Test", .spaced = true, .rows = 4}};
+  static constexpr PlanEntry kEntries[] = {
+      BandArea("Data", "Data", 0, 0, "n", 1),
+      BandTable("Test", kTable),
+  };
+  static constexpr PlanPart kTestFirst[] = {{.band = "Test"}, {.band = "Data", .frozen = false}};
+  static constexpr PlanPart kBlockOverTest[] = {{.to = "Test"}, {.band = "Data", .from = "Test", .frozen = false}};
+  auto parts = [&](std::span<const PlanPart> given, std::int64_t n) {
+    std::vector<std::string> out;
+    EXPECT_TRUE(run("B2", [&](Report& r) {
+      ReportLayout lay(r, {kTwo, kEntries, {}, {}, given}, {{"n", n}});
+      if (!lay.Begin()) return false;
+      for (const Range& part : r.BlockParts()) out.push_back(part.address());
+      return true;
+    }));
+    return out;
+  };
+  EXPECT_EQ(parts(kTestFirst, 6), (std::vector<std::string>{"$D$2:$E$5", "$B$2:$B$7"}));
+  EXPECT_EQ(parts(kBlockOverTest, 6), (std::vector<std::string>{"$B$2:$E$5", "$B$6:$B$7"}));
+  EXPECT_EQ(parts(kBlockOverTest, 3), (std::vector<std::string>{"$B$2:$E$5"}));
+}
+
 TEST_F(ReportPlanTest, APlanNamingWhatIsNotThereIsAProgrammingError) {
   static constexpr ReportBand kTwice[] = {{"A"}, {"A"}};
   static constexpr PlanEntry kNoBand[] = {BandTable("B", kLevel)};

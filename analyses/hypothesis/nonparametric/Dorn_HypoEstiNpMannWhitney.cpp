@@ -9,6 +9,7 @@
 #include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNpCoef.h"
 #include "analyses/hypothesis/nonparametric/np_shared.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/sheet/format.h"
 
 namespace Dorn_HypoEsti {
@@ -20,7 +21,7 @@ namespace sh = platform::sheet;
 
 constexpr std::int32_t kSummaryRows = 20;
 
-// The summary, from its first column (5 columns right of the anchor).
+// The summary, from its first column.
 constexpr ReportCell kSummary[] = {
     LabelCell(0, 0, {"曼-惠特尼检验", "Mann-Whitney Test"}, kBold),
     LabelCell(2, 0, {"选项", "Options"}, kBold),
@@ -58,6 +59,11 @@ constexpr ReportCell kSummary[] = {
     GridFrame(19, 0, 1, 2),
 };
 
+// The pooled data table and right of a narrow gap the summary, the block's main part; the
+// whole block (the data table's rows below the summary too) is live.
+constexpr ReportBand kBands[] = {{"Data"}, {.name = "Summary", .spaced = true}};
+constexpr PlanPart kParts[] = {{.band = "Summary"}, {.frozen = false}};
+
 // Beyond the table's sizes the critical value of the normal approximation, live.
 constexpr std::string_view kNormalCritical = "={N1}*{N2}/2-NormSInv(1-(1-{Level})/2)*({N1}*{N2}*({N1}+{N2}+1)/12)^0.5";
 
@@ -73,17 +79,15 @@ bool WriteMannWhitneyTest(const Range& Sample1, const Range& Sample2, const NpOp
     const auto n1 = static_cast<std::int32_t>(WorksheetCount(*s1));
     const auto n2 = static_cast<std::int32_t>(WorksheetCount(*s2));
     const std::int32_t n = n1 + n2;
-    const Range& A = r.Anchor();
     ReportNames& names = r.Names();
     names.Data("Sample1", *s1);
     names.Data("Sample2", *s2);
-    r.Place(kSummary, A.offset(0, 5));
-    // The summary is what freezes; the report area of seven columns is checked and cleared.
-    const BlockPart extent[] = {{0, 5, kSummaryRows, 2}, {0, 0, std::max(kSummaryRows, n + 1), 7, false}};
-    if (!r.Begin(extent)) return false;
+    std::vector<PlanEntry> entries(PooledTableEntries().begin(), PooledTableEntries().end());
+    entries.push_back(BandTable("Summary", kSummary));
+    ReportLayout lay(r, {kBands, entries, {}, {}, kParts}, {{"n", n}});
+    if (!lay.Begin()) return false;
 
-    WritePooledTable(r, A, *s1, *s2);
-    r.Write(kSummary, A.offset(0, 5));
+    lay.Write(PooledTableHooks(*s1, *s2, n));
     r.Fill("HypoDiff", o.HypoDiff);
     LevelCell(names.Cells("Level"), o.ConfLevel, "95%,90%");
     if (n1 <= 20 && n2 <= 20) {

@@ -14,6 +14,7 @@
 #include "analyses/hypothesis/shared/hypothesis.h"
 #include "analyses/hypothesis/shared/test_charts.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
@@ -32,7 +33,6 @@ namespace ch = platform::chart;
 // ---- One sample ----
 
 constexpr std::int32_t kOneRows = 25;
-constexpr std::int32_t kOneCols = 5;
 
 constexpr ReportCell kOneHead[] = {
     LabelCell(0, 0, {"单样本的中位数检验", "One Sample Test for Median"}, kBold),
@@ -70,15 +70,29 @@ constexpr ReportCell kOneStatistics[] = {
                             R"(=If({R}<={RC},"Reject the null hypothesis","Accept the null hypothesis"))"},
                 kBold | kRedFont | kYellowFill),
     GridFrame(21, 0, 1, 2),
-    // The chart's cells: its title, the interval's name and its plotted ends (the data's
-    // extremes where a one-sided interval is open).
-    LabelCell(0, 3, {"图形", "Graphs"}, kBold),
-    LabelCell(2, 3, {"置信区间作图", "CI on Chart"}, kBold, "ChartTitle"),
-    FormulaCell(3, 3, "ChartName", "={IntervalCaption}", kBold),
-    FormulaCell(4, 3, "", R"(=If({LCI}="",Min({Data}),{LCI}))"),
-    FormulaCell(5, 3, "", R"(=If({UCI}="",Max({Data}),{UCI}))"),
-    NameArea(4, 3, 2, 1, "Ends"),
-    GridFrame(4, 3, 2, 1),
+};
+// The chart's cells: its title, the interval's name and its plotted ends (the data's extremes
+// where a one-sided interval is open).
+constexpr ReportCell kOneGraphs[] = {
+    LabelCell(0, 0, {"图形", "Graphs"}, kBold),
+    LabelCell(2, 0, {"置信区间作图", "CI on Chart"}, kBold, "ChartTitle"),
+    FormulaCell(3, 0, "ChartName", "={IntervalCaption}", kBold),
+    FormulaCell(4, 0, "", R"(=If({LCI}="",Min({Data}),{LCI}))"),
+    FormulaCell(5, 0, "", R"(=If({UCI}="",Max({Data}),{UCI}))"),
+    NameArea(4, 0, 2, 1, "Ends"),
+    GridFrame(4, 0, 2, 1),
+};
+
+// The test, as tall as the block, right of a narrow gap the chart's cells, and right of another
+// the chart where it is drawn.
+constexpr ReportBand kOneBands[] = {{.name = "Test", .rows = kOneRows},
+                                    {.name = "Graphs", .spaced = true},
+                                    {.name = "Chart", .spaced = true}};
+constexpr PlanEntry kOneEntries[] = {
+    BandTable("Test", kOneHead),
+    BandTable("Test", kHypothesisRows, 3),
+    BandTable("Test", kOneStatistics),
+    BandTable("Graphs", kOneGraphs),
 };
 
 // The k of a sample above 30, by the normal approximation, live.
@@ -103,13 +117,12 @@ constexpr ChartSpec kCIChart{.name = "TavoxStat_CIChart",
 // ---- Two samples ----
 
 constexpr std::int32_t kTwoRows = 23;
-constexpr std::int32_t kTwoCols = 5;
 
 constexpr ReportCell kTwoHeads[] = {
     LabelCell(0, 0, {"样本A", "Sample A"}, kCentre),
     LabelCell(0, 1, {"样本B", "Sample B"}, kCentre),
 };
-// From the table's first column (3 columns right of the anchor).
+// From the table's first column.
 constexpr ReportCell kTwoTable[] = {
     LabelCell(0, 0, {"双样本中位数的卡方检验", "Chi-Square Test of the Hypothesis for the Median of Two Samples "}, kBold),
     LabelCell(2, 0, {"数据", "Data"}, kBold),
@@ -157,6 +170,20 @@ constexpr ReportCell kTwoTable[] = {
                 kBold | kRedFont | kYellowFill),
     GridFrame(22, 0, 1, 2),
 };
+// The copies of both samples, framed down the longer, and right of a narrow gap the table, as
+// tall as the block; the block is every column down to the table's last row, and the copies'
+// rows below it are a live part of their own.
+constexpr ReportBand kTwoBands[] = {{"Data"}, {.name = "Table", .spaced = true, .rows = kTwoRows}};
+constexpr PlanPart kTwoParts[] = {{.to = "Table"}, {.band = "Data", .from = "Table", .frozen = false}};
+constexpr PlanEntry kTwoEntries[] = {
+    BandTable("Data", kTwoHeads),
+    BandArea("Data", "A", 1, 0, "na", 1),
+    BandArea("Data", "B", 1, 1, "nb", 1),
+    BandArea("Data", "AB", 1, 0, "most", 2),
+    BandFrame("Data", 0, 0, {"most", 1}, 2),
+    BandTable("Table", kTwoTable),
+};
+
 
 }  // namespace
 
@@ -169,21 +196,19 @@ bool WriteMedianOneSmpTest(const Range& DataRange, const NpOptions& o) {
     // n' counts the values that differ from m0; the tabled critical values go by it.
     const auto differ = static_cast<std::int32_t>(
         std::count_if(values.begin(), values.end(), [&](double x) { return x != o.HypoDiff; }));
-    const Range& A = r.Anchor();
+    ReportLayout lay(r, {kOneBands, kOneEntries});
+    if (!o.DrawCIChart) lay.LeaveOut("Chart");
     ReportNames& names = r.Names();
     names.Text("Data", SampleRef(*data, r.Sheet()));
-    r.Place(kOneHead, A);
-    PlaceHypothesisRows(r, A.offset(3, 0), {"假设中位数", "Hypothesized Median"});
+    NameHypothesisRows(r, {"假设中位数", "Hypothesized Median"});
     names.Text("Above", names.Fill("SumProduct(IsNumber({Data})*({Data}>{HypoValue}))"));
     names.Text("Below", names.Fill("SumProduct(IsNumber({Data})*({Data}<{HypoValue}))"));
-    r.Place(kOneStatistics, A);
     names.Text("Caption", names.Fill(kConfidenceCaption.in(r.Language())));
-    if (!r.Begin(kOneRows, kOneCols)) return false;
+    if (!lay.Begin()) return false;
 
-    r.Write(kOneHead, A);
-    WriteHypothesisRows(r, A.offset(3, 0), o.Direction, o.HypoDiff, o.ConfLevel);
+    lay.Write();
+    FillHypothesisRows(r, o.Direction, o.HypoDiff, o.ConfLevel);
     LevelCell(names.Cells("Level"), o.ConfLevel, "95%,99%");
-    r.Write(kOneStatistics, A);
     const std::string level = LocalRef(names.Cells("Level"));
     const std::string type = "Left(" + LocalRef(names.Cells("TestType")) + ",1)=\"1\"";
     if (n > 30) {
@@ -205,12 +230,10 @@ bool WriteMedianOneSmpTest(const Range& DataRange, const NpOptions& o) {
     names.Cells("RC").setFormula("=If(" + type + "," + twoSided + ",CritBinom(" + differing + ",0.5,1-" + level +
                                  ")-1)");
     r.Finish();
-    A.offset(0, 2).entireColumn().setColumnWidth(1);
 
     r.ClearCharts();
     if (o.DrawCIChart) {
-      A.offset(0, 4).entireColumn().setColumnWidth(1);
-      ch::Chart& c = r.Draw(kCIChart, ChartAt(A.offset(0, 5), 22 * A.height()));
+      ch::Chart& c = r.Draw(kCIChart, ChartAt(lay.Band("Chart"), 22 * r.Anchor().height()));
       MarkHypothesis(c.SeriesCollection(2));
       ch::Axis& heights = c.Axes(ch::xlValue, ch::xlPrimary);
       heights.MinimumScale(0);
@@ -231,24 +254,12 @@ bool WriteMedianTwoSmpTest(const Range& Sample1, const Range& Sample2, const NpO
     const auto na = static_cast<std::int32_t>(WorksheetCount(*s1));
     const auto nb = static_cast<std::int32_t>(WorksheetCount(*s2));
     const std::int32_t most = std::max(na, nb);
-    const Range& A = r.Anchor();
-    const Range table = A.offset(0, 3);
-    ReportNames& names = r.Names();
-    names.Cell("A", A.offset(1, 0).resize(na, 1));
-    names.Cell("B", A.offset(1, 1).resize(nb, 1));
-    names.Cell("AB", A.offset(1, 0).resize(most, 2));
-    r.Place(kTwoTable, table);
-    // The copies below the block are checked and cleared with it.
-    std::vector<BlockPart> extent = {{0, 0, kTwoRows, kTwoCols}};
-    if (most + 1 > kTwoRows) extent.push_back({kTwoRows, 0, most + 1 - kTwoRows, 2, false});
-    if (!r.Begin(extent)) return false;
+    ReportLayout lay(r, {kTwoBands, kTwoEntries, {}, {}, kTwoParts}, {{"na", na}, {"nb", nb}, {"most", most}});
+    if (!lay.Begin()) return false;
 
-    r.Write(kTwoHeads, A);
-    A.offset(0, 2).entireColumn().setColumnWidth(1);
-    CopySample(*s1, A.offset(1, 0), false);
-    CopySample(*s2, A.offset(1, 1), false);
-    DrawTableGrid(A.resize(most + 1, 2), true, true);
-    r.Write(kTwoTable, table);
+    lay.Write({{"A", [&](const Range& at) { CopySample(*s1, at, false); }},
+               {"B", [&](const Range& at) { CopySample(*s2, at, false); }}});
+    ReportNames& names = r.Names();
     r.Fill("HypoDiff", o.HypoDiff);
     r.Fill("Level", o.ConfLevel / 100);
     // χ with its 2 raised and the 0 of χ²₀ lowered.

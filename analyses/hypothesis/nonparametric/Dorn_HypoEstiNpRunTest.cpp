@@ -11,6 +11,7 @@
 #include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNpCoef.h"
 #include "analyses/hypothesis/nonparametric/np_shared.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/sheet/format.h"
 
 namespace Dorn_HypoEsti {
@@ -30,8 +31,11 @@ constexpr ReportCell kRandomHeads[] = {
     LabelCell(0, 2, {"游程", "Run"}, kCentre),
 };
 constexpr ReportCell kRandomRow[] = {
-    FormulaCell(0, 1, "", R"(=If({X}>=Average({Data}),"A","B"))", kCentre),
-    FormulaCell(0, 2, "", "=If({S}={SAbove},0,1)"),
+    FormulaCell(0, 1, "", R"(=If({~X}>=Average({Data}),"A","B"))", kCentre),
+    FormulaCell(0, 2, "", "=If({~S}={~SAbove},0,1)"),
+    NameArea(0, 0, 1, 1, "X"),
+    NameArea(0, 1, 1, 1, "S"),
+    NameArea(-1, 1, 1, 1, "SAbove"),
 };
 // Of the test for difference: the tags and values sorted, and the run flags.
 constexpr ReportCell kDiffHeads[] = {
@@ -41,10 +45,12 @@ constexpr ReportCell kDiffHeads[] = {
 };
 constexpr ReportCell kDiffRow[] = {
     FormulaCell(0, 2, "", "=If({Tag}={TagAbove},0,1)"),
+    NameArea(0, 0, 1, 1, "Tag"),
+    NameArea(-1, 0, 1, 1, "TagAbove"),
 };
 
-// The result table from its first column (4 columns right of the anchor): the rows both
-// tests share, then one of the two variants.
+// The result table from its first column: the rows both tests share, then one of the two
+// variants.
 constexpr ReportCell kRandomTitle[] = {
     LabelCell(0, 0, {"游程检验（随机性）", "Run test for randomicity"}, kBold),
     LabelCell(3, 0, {"零假设", "Null Hypothesis"}),
@@ -117,11 +123,36 @@ constexpr Bilingual kRandomConclusion = {
 constexpr Bilingual kDiffConclusion = {R"(=If({R}<={RL},"拒绝零假设","接受零假设"))",
                                        R"(=If({R}<={RL},"Reject the null hypothesis","Accept the null hypothesis"))"};
 
-// The result table: the shared rows, the counts calculated now, then the variant they call for.
-void WriteResults(Report& r, const Range& at, std::span<const ReportCell> title, bool randomness, double levelPercent) {
+// The data table (its heads, the count "n" of rows from row 1 named {Data}, {Codes} and {Runs},
+// the rows of formulas), one frame; right of a narrow gap the result table, as tall as its
+// longer variant. The result table is the block's main part; the data table stays live.
+constexpr ReportBand kBands[] = {{"Data"}, {.name = "Results", .spaced = true, .rows = kBlockRows}};
+constexpr PlanPart kParts[] = {{.band = "Results"}, {.band = "Data", .frozen = false}};
+constexpr PlanEntry kRandomEntries[] = {
+    BandTable("Data", kRandomHeads),
+    BandArea("Data", "Data", 1, 0, "n", 1),
+    BandArea("Data", "Codes", 1, 1, "n", 1),
+    BandArea("Data", "Runs", 1, 2, "n", 1),
+    BandCopies("Data", kRandomRow, {.count = "n", .filled = true}, 1),
+    BandFrame("Data", 0, 0, {"n", 1}, 3),
+    BandTable("Results", kRandomTitle),
+    BandTable("Results", kCommon),
+};
+constexpr PlanEntry kDiffEntries[] = {
+    BandTable("Data", kDiffHeads),
+    BandArea("Data", "Codes", 1, 0, "n", 1),
+    BandArea("Data", "Data", 1, 1, "n", 1),
+    BandArea("Data", "Runs", 1, 2, "n", 1),
+    BandCopies("Data", kDiffRow, {.count = "n"}, 1),
+    BandFrame("Data", 0, 0, {"n", 1}, 3),
+    BandTable("Results", kDiffTitle),
+    BandTable("Results", kCommon),
+};
+
+// The result table's level and counts, calculated now, then the variant they call for from
+// the table's first cell `at`.
+void WriteResults(Report& r, const Range& at, bool randomness, double levelPercent) {
   ReportNames& names = r.Names();
-  r.Write(title, at);
-  r.Write(kCommon, at);
   LevelCell(names.Cells("Level"), levelPercent, "95%,90%");
   Range counts = names.Cells("NA").resize(2, 1);
   counts.calculate();
@@ -147,30 +178,11 @@ bool WriteRunTest(const Range& DataRange, const NpOptions& o) {
     std::optional<Range> data = r.Data(DataRange, kNpSampleRule, kOverlapData);
     if (!data) return false;
     const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
-    const Range& A = r.Anchor();
-    const Range results = A.offset(0, 4);
-    ReportNames& names = r.Names();
-    names.Cell("Data", A.offset(1, 0).resize(n, 1));
-    names.Cell("Codes", A.offset(1, 1).resize(n, 1));
-    names.Cell("Runs", A.offset(1, 2).resize(n, 1));
-    r.Place(kCommon, results);
-    // The block of the result table, then the data table, whose formulas stay live.
-    const BlockPart extent[] = {{0, 4, kBlockRows, 2}, {0, 0, n + 1, 3, false}};
-    if (!r.Begin(extent)) return false;
+    ReportLayout lay(r, {kBands, kRandomEntries, {}, {}, kParts}, {{"n", n}});
+    if (!lay.Begin()) return false;
 
-    r.Write(kRandomHeads, A);
-    A.offset(0, 3).entireColumn().setColumnWidth(1);
-    CopySample(*data, A.offset(1, 0), false);
-    // One formula down each column: the codes read their own row, the run flags the code
-    // above.
-    r.Write(kRandomRow, A.offset(1, 0), {.count = n, .bind = [&](std::int32_t, ReportNames& row) {
-                                            row.Text("X", LocalRef(A.offset(1, 0), RefForm::A1Relative));
-                                            row.Text("S", LocalRef(A.offset(1, 1), RefForm::A1Relative));
-                                            row.Text("SAbove", LocalRef(A.offset(0, 1), RefForm::A1Relative));
-                                          },
-                                          .filled = true});
-    DrawTableGrid(A.resize(n + 1, 3), true, true);
-    WriteResults(r, results, kRandomTitle, true, o.ConfLevel);
+    lay.Write({{"Data", [&](const Range& at) { CopySample(*data, at, false); }}});
+    WriteResults(r, lay.Band("Results").cells(1, 1), true, o.ConfLevel);
     r.Finish();
     return true;
   });
@@ -183,29 +195,16 @@ bool WriteRunTestDiff(const Range& Sample1, const Range& Sample2, const NpOption
     const Range* s1 = &samples->first;
     const Range* s2 = &samples->second;
     const auto n = static_cast<std::int32_t>(WorksheetCount(*s1) + WorksheetCount(*s2));
-    const Range& A = r.Anchor();
-    const Range results = A.offset(0, 4);
-    ReportNames& names = r.Names();
-    names.Cell("Codes", A.offset(1, 0).resize(n, 1));
-    names.Cell("Data", A.offset(1, 1).resize(n, 1));
-    names.Cell("Runs", A.offset(1, 2).resize(n, 1));
-    r.Place(kCommon, results);
-    r.Place(kDiffTitle, results);
-    const BlockPart extent[] = {{0, 4, kBlockRows, 2}, {0, 0, n + 1, 3, false}};
-    if (!r.Begin(extent)) return false;
+    ReportLayout lay(r, {kBands, kDiffEntries, {}, {}, kParts}, {{"n", n}});
+    if (!lay.Begin()) return false;
 
-    r.Write(kDiffHeads, A);
-    A.offset(0, 3).entireColumn().setColumnWidth(1);
-    LoadTaggedArray(*s1, *s2);
-    SortTaggedArray(false);
-    WriteTaggedArray(A.offset(1, 0));
-    r.Write(kDiffRow, A.offset(1, 0), {.count = n, .bind = [&](std::int32_t i, ReportNames& row) {
-                                          row.Cell("Tag", A.offset(1 + i, 0));
-                                          row.Cell("TagAbove", A.offset(i, 0));
-                                        }});
-    DrawTableGrid(A.resize(n + 1, 3), true, true);
-    A.offset(1, 0).resize(n, 1).setHorizontalAlignment(sh::xlCenter);
-    WriteResults(r, results, kDiffTitle, false, o.ConfLevel);
+    lay.Write({{"Codes", [&](const Range& tags) {
+      LoadTaggedArray(*s1, *s2);
+      SortTaggedArray(false);
+      WriteTaggedArray(tags);
+      tags.setHorizontalAlignment(sh::xlCenter);
+    }}});
+    WriteResults(r, lay.Band("Results").cells(1, 1), false, o.ConfLevel);
     r.Fill("HypoDiff", o.HypoDiff);
     r.Finish();
     return true;

@@ -10,6 +10,7 @@
 #include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNpCoef.h"
 #include "analyses/hypothesis/nonparametric/np_shared.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/sheet/format.h"
 
 namespace Dorn_HypoEsti {
@@ -31,9 +32,11 @@ constexpr ReportCell kHeads[] = {
 // One row of the pairs: the sign of A against B, "0" for a tie.
 constexpr ReportCell kSignRow[] = {
     FormulaCell(1, 2, "Sign", R"(=If({A}>{B},"+",If({A}<{B},"-","0")))", kCentre),
+    NameArea(1, 0, 1, 1, "A"),
+    NameArea(1, 1, 1, 1, "B"),
 };
 
-// The block, from its first column (4 columns right of the anchor).
+// The block, from its first column.
 constexpr ReportCell kBlock[] = {
     LabelCell(0, 0, {"符号检验", "Sign Test"}, kBold),
     LabelCell(2, 0, {"选项", "Options"}, kBold),
@@ -69,6 +72,19 @@ constexpr Bilingual kConclusion = {R"(=If({Minimum}>{Critical},"接受零假设"
                                    R"(=If({Minimum}>{Critical},"Accept the null hypothesis","Reject the null hypothesis"))"};
 constexpr Bilingual kOutOfTable = {"总个数应在3-90之间！", "Total number must between 3 to 90."};
 
+// The pairs with their signs (the count "n" of rows), framed, and right of a narrow gap the
+// block of the test, its main part; the pairs stay live.
+constexpr ReportBand kBands[] = {{"Data"}, {.name = "Test", .cols = kBlockCols, .spaced = true, .rows = kBlockRows}};
+constexpr PlanPart kParts[] = {{.band = "Test"}, {.band = "Data", .frozen = false}};
+constexpr PlanEntry kEntries[] = {
+    BandTable("Data", kHeads),
+    BandArea("Data", "ValuesA", 1, 0, "n", 1),
+    BandArea("Data", "ValuesB", 1, 1, "n", 1),
+    BandCopies("Data", kSignRow, {.count = "n"}),
+    BandFrame("Data", 0, 0, {"n", 1}, 3),
+    BandTable("Test", kBlock),
+};
+
 }  // namespace Dorn_HypoEstiNpSign_cpp
 
 bool WriteSignTest(const Range& Sample1, const Range& Sample2, const NpOptions& o) {
@@ -89,26 +105,14 @@ bool WriteSignTest(const Range& Sample1, const Range& Sample2, const NpOptions& 
       }
     const auto n = static_cast<std::int32_t>(valuesA.size());
     const std::int32_t lang = r.Language();
-    const Range& A = r.Anchor();
-    const Range block = A.offset(0, 4);
+    ReportLayout lay(r, {kBands, kEntries, {}, {}, kParts}, {{"n", n}});
+    // The sign column, a row at least where no pair is complete.
     ReportNames& names = r.Names();
-    names.Cell("Signs", A.offset(1, 2).resize(std::max(n, 1), 1));
-    r.Place(kBlock, block);
-    // The block of the test, then the pairs with their signs, which stay live.
-    const BlockPart extent[] = {{0, 4, kBlockRows, kBlockCols}, {0, 0, n + 1, 3, false}};
-    if (!r.Begin(extent)) return false;
+    names.Cell("Signs", lay.Band("Data").cells(2, 3).resize(std::max(n, 1), 1));
+    if (!lay.Begin()) return false;
 
-    r.Write(kHeads, A);
-    A.offset(0, 3).entireColumn().setColumnWidth(1);
-    WriteColumn(A.offset(1, 0), valuesA);
-    WriteColumn(A.offset(1, 1), valuesB);
-    r.Write(kSignRow, A, {.count = n, .bind = [&](std::int32_t i, ReportNames& row) {
-                            row.Cell("A", A.offset(1 + i, 0));
-                            row.Cell("B", A.offset(1 + i, 1));
-                          }});
-    DrawTableGrid(A.resize(n + 1, 3), true, true);
-
-    r.Write(kBlock, block);
+    lay.Write({{"ValuesA", [&](const Range& at) { WriteColumn(at, valuesA); }},
+               {"ValuesB", [&](const Range& at) { WriteColumn(at, valuesB); }}});
     r.Fill("HypoDiff", o.HypoDiff);
     LevelCell(names.Cells("Level"), o.ConfLevel, "99%,95%,90%,75%");
     Range total = names.Cells("Total");

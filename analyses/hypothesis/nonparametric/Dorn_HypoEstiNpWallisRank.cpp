@@ -10,6 +10,7 @@
 #include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNp.h"
 #include "analyses/hypothesis/nonparametric/np_shared.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/formula/value.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"
@@ -22,10 +23,8 @@ using namespace Dorn_Func;
 namespace sh = platform::sheet;
 using platform::formula::Value;
 
-constexpr std::int32_t kColumns = 8;
-
-// The result table, from its first column (5 columns right of the anchor); rows below the
-// samples' rows are placed at k + 11 from the table.
+// The result table, from its first column: the options, a row a sample, then the test one
+// empty row below them.
 constexpr ReportCell kOptions[] = {
     LabelCell(0, 0, {"克鲁斯卡尔-沃利斯秩检验", "Kruskal-Wallis Rank Test"}, kBold),
     LabelCell(2, 0, {"选项", "Options"}, kBold),
@@ -45,9 +44,9 @@ constexpr ReportCell kOptions[] = {
 };
 // Sample j's row.
 constexpr ReportCell kSampleRow[] = {
-    LabelCell(0, 0, "{SampleName}", kPlain, "Name"),
-    FormulaCell(0, 1, "", "=CountIf({Names},{Name})"),
-    FormulaCell(0, 2, "", "=SumIf({Names},{Name},{Ranks})"),
+    LabelCell(10, 0, "{SampleName}", kPlain, "Name"),
+    FormulaCell(10, 1, "", "=CountIf({Names},{Name})"),
+    FormulaCell(10, 2, "", "=SumIf({Names},{Name},{Ranks})"),
 };
 constexpr ReportCell kTest[] = {
     LabelCell(0, 0, {"中间计算", "Intermediate Calculations"}, kBold),
@@ -73,6 +72,44 @@ constexpr ReportCell kTest[] = {
 };
 
 constexpr Bilingual kSampleName = {"样本", "Sample "};
+
+// The data table of the m cells of the samples (heads, the observations tagged with their
+// sample, sorted, ranked), framed; right of a narrow gap the result table. The block is
+// every column down to the conclusion; the data table's rows below it are a live part.
+constexpr ReportBand kBands[] = {{"Data"}, {.name = "Results", .spaced = true}};
+constexpr PlanPart kParts[] = {{.to = "Results"}, {.band = "Data", .from = "Results", .frozen = false}};
+constexpr PlanEntry kEntries[] = {
+    BandTable("Data", kRankHeads),
+    BandArea("Data", "Table", 0, 0, {"m", 1}, 4),
+    BandArea("Data", "Names", 1, 0, "m", 1),
+    BandArea("Data", "Values", 1, 1, "m", 1),
+    BandArea("Data", "Numbers", 1, 2, "m", 1),
+    BandArea("Data", "Ranks", 1, 3, "m", 1),
+    BandFrame("Data", 0, 0, {"m", 1}, 4),
+    BandTable("Results", kOptions),
+    BandCopies("Results", kSampleRow, {.count = "k", .bind = "SampleNames"}),
+    BandArea("Results", "Sizes", 10, 1, "k", 1),
+    BandArea("Results", "Sums", 10, 2, "k", 1),
+    BandFrame("Results", 9, 0, {"k", 1}, 3),
+    Below(BandTable("Results", kTest)),
+};
+
+// The data table's observations tagged with their samples in the cells of `table` below its
+// heads, sorted by the host on the values, the headings kept on top, with their positions and
+// ranks.
+void WriteTable(Report& r, const Range& table, const std::vector<std::string>& sampleOf,
+                const std::vector<double>& observations) {
+  const auto n = static_cast<std::int32_t>(observations.size());
+  WriteColumn(table.cells(2, 1), sampleOf);
+  WriteColumn(table.cells(2, 2), observations);
+  r.Names().Cells("Names").setHorizontalAlignment(sh::xlCenter);
+  const Range key = table.cells(1, 2);
+  Range(table).sort(&key, sh::xlAscending, nullptr, sh::xlAscending, sh::xlGuess);
+  std::vector<double> positions(static_cast<std::size_t>(n));
+  for (std::int32_t i = 0; i < n; ++i) positions[static_cast<std::size_t>(i)] = i + 1;
+  WriteColumn(table.cells(2, 3), positions);
+  WriteRanks(r, table.cells(2, 4), n);
+}
 
 // The numeric reading of an observation: a number, a logical value, or a text that reads as a
 // number; none for anything else.
@@ -107,48 +144,16 @@ bool WriteWallisRankTest(const Range& DataRange, const NpOptions& o) {
           sampleOf.push_back(std::string(kSampleName.in(lang)) + std::to_string(j + 1));
           observations.push_back(*x);
         }
-    const auto n = static_cast<std::int32_t>(observations.size());
 
-    const Range& A = r.Anchor();
-    const Range results = A.offset(0, 5);
-    ReportNames& names = r.Names();
-    names.Cell("Names", A.offset(1, 0).resize(m, 1));
-    names.Cell("Values", A.offset(1, 1).resize(m, 1));
-    names.Cell("Numbers", A.offset(1, 2).resize(m, 1));
-    names.Cell("Ranks", A.offset(1, 3).resize(m, 1));
-    names.Cell("Sizes", results.offset(10, 1).resize(k, 1));
-    names.Cell("Sums", results.offset(10, 2).resize(k, 1));
-    r.Place(kOptions, results);
-    r.Place(kTest, results.offset(k + 11, 0));
-    // The block down to the conclusion; rows of the data table below it are checked and
-    // cleared with it and stay live.
-    std::vector<BlockPart> extent = {{0, 0, k + 21, kColumns}};
-    if (m + 1 > k + 21) extent.push_back({k + 21, 0, m + 1 - (k + 21), 4, false});
-    if (!r.Begin(extent)) return false;
+    ReportLayout lay(r, {kBands, kEntries, {}, {}, kParts}, {{"m", m}, {"k", k}});
+    if (!lay.Begin()) return false;
 
-    r.Write(kRankHeads, A);
-    A.offset(0, 4).entireColumn().setColumnWidth(1);
-    WriteColumn(A.offset(1, 0), sampleOf);
-    WriteColumn(A.offset(1, 1), observations);
-    A.offset(1, 0).resize(m, 1).setHorizontalAlignment(sh::xlCenter);
-    // The host's sort by the "Data" heading's column, the headings kept on top.
-    const Range key = A.offset(0, 1);
-    A.resize(m + 1, 4).sort(&key, sh::xlAscending, nullptr, sh::xlAscending, sh::xlGuess);
-    std::vector<double> positions(static_cast<std::size_t>(n));
-    for (std::int32_t i = 0; i < n; ++i) positions[static_cast<std::size_t>(i)] = i + 1;
-    WriteColumn(A.offset(1, 2), positions);
-    WriteRanks(r, A.offset(1, 3), n);
-    DrawTableGrid(A.resize(m + 1, 4), true, true);
-
-    r.Write(kOptions, results);
+    lay.Write({{"Table", [&](const Range& table) { WriteTable(r, table, sampleOf, observations); }},
+               {.name = "SampleNames", .bind = [&](std::int32_t j, ReportNames& row) {
+                  row.Text("SampleName", std::string(kSampleName.in(lang)) + std::to_string(j + 1));
+                }}});
     r.Fill("HypoDiff", o.HypoDiff);
     r.Fill("Level", o.ConfLevel / 100);
-    r.Write(kSampleRow, results.offset(10, 0), {.count = k, .bind = [&](std::int32_t j, ReportNames& row) {
-                                                   row.Text("SampleName", std::string(kSampleName.in(lang)) +
-                                                                              std::to_string(j + 1));
-                                                 }});
-    DrawTableGrid(results.offset(9, 0).resize(k + 1, 3), true, true);
-    r.Write(kTest, results.offset(k + 11, 0));
     r.Fill("G", static_cast<double>(k));
     r.Finish();
     return true;

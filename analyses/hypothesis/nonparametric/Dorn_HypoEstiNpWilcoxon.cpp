@@ -9,6 +9,7 @@
 #include "analyses/hypothesis/nonparametric/np_shared.h"
 #include "analyses/hypothesis/shared/hypothesis.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/sheet/format.h"
 #include "platform/sheet/worksheet.h"
 
@@ -19,11 +20,8 @@ namespace Dorn_HypoEstiNpWilcoxon_cpp {
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
-constexpr std::int32_t kBlockRows = 25;
-constexpr std::int32_t kBlockCols = 7;
-
-// The tables right of the data, from their first column (5 columns right of the anchor); the
-// options rows from "Test Type" are the family's hypothesis rows.
+// The tables right of the data, from their first column; the options rows from "Test Type"
+// are the family's hypothesis rows.
 constexpr ReportCell kTitle[] = {
     LabelCell(0, 0, {"威尔科克逊秩和检验", "Wilcoxon Rank Sum Test"}, kBold),
     LabelCell(2, 0, {"选项", "Options"}, kBold),
@@ -67,6 +65,11 @@ constexpr ReportCell kStatistics[] = {
     GridFrame(23, 0, 2, 2),
 };
 
+// The pooled data table and right of a narrow gap the tables; the block is every column down
+// to the tables' last row, and the data table's rows below it are a live part of their own.
+constexpr ReportBand kBands[] = {{"Data"}, {.name = "Tables", .spaced = true}};
+constexpr PlanPart kParts[] = {{.to = "Tables"}, {.band = "Data", .from = "Tables", .frozen = false}};
+
 }  // namespace Dorn_HypoEstiNpWilcoxon_cpp
 
 bool WriteWilcoxonRankSumTest(const Range& Sample1, const Range& Sample2, const NpOptions& o) {
@@ -77,26 +80,22 @@ bool WriteWilcoxonRankSumTest(const Range& Sample1, const Range& Sample2, const 
     const Range* s1 = &samples->first;
     const Range* s2 = &samples->second;
     const auto n = static_cast<std::int32_t>(WorksheetCount(*s1) + WorksheetCount(*s2));
-    const Range& A = r.Anchor();
-    const Range tables = A.offset(0, 5);
     ReportNames& names = r.Names();
     names.Text("Sample1", SampleRef(*s1, r.Sheet()));
     names.Text("Sample2", SampleRef(*s2, r.Sheet()));
-    PlaceHypothesisRows(r, tables.offset(3, 0), {"假设均值", "Hypothesized Mean"});
-    r.Place(kStatistics, tables);
-    // Rows of the data table below the block are checked and cleared with it and stay live.
-    std::vector<BlockPart> extent = {{0, 0, kBlockRows, kBlockCols}};
-    if (n + 1 > kBlockRows) extent.push_back({kBlockRows, 0, n + 1 - kBlockRows, 4, false});
-    if (!r.Begin(extent)) return false;
+    std::vector<PlanEntry> entries(PooledTableEntries().begin(), PooledTableEntries().end());
+    entries.insert(entries.end(), {BandTable("Tables", kTitle), BandTable("Tables", kHypothesisRows, 3),
+                                   BandTable("Tables", kStatistics)});
+    ReportLayout lay(r, {kBands, entries, {}, {}, kParts}, {{"n", n}});
+    NameHypothesisRows(r, {"假设均值", "Hypothesized Mean"});
+    if (!lay.Begin()) return false;
 
-    WritePooledTable(r, A, *s1, *s2);
-    r.Write(kTitle, tables);
-    WriteHypothesisRows(r, tables.offset(3, 0), o.Direction, o.HypoDiff, o.ConfLevel);
+    lay.Write(PooledTableHooks(*s1, *s2, n));
+    FillHypothesisRows(r, o.Direction, o.HypoDiff, o.ConfLevel);
     // The hypothesised difference takes only 0, as the dialog does.
     Range hypo = names.Cells("HypoValue");
     hypo.validation().remove();
     hypo.validation().add(sh::xlValidateWholeNumber, std::nullopt, sh::xlEqual, "0");
-    r.Write(kStatistics, tables);
     r.Finish();
     return true;
   });

@@ -93,26 +93,36 @@ void WriteRanks(Dorn_Func::Report& r, const Range& first, std::int32_t n) {
                             }});
 }
 
-std::int32_t WritePooledTable(Dorn_Func::Report& r, const Range& at, const Range& sample1, const Range& sample2) {
-  using namespace np_shared_cpp;
-  using namespace Dorn_Func;
-  r.Write(kRankHeads, at);
-  at.offset(0, 4).entireColumn().setColumnWidth(1);
-  LoadTaggedArray(sample1, sample2);
-  SortTaggedArray(false);
-  const std::int32_t n = WriteTaggedArray(at.offset(1, 0));
+namespace np_shared_cpp {
+// A row of the pooled table: the rank of its value {X}.
+constexpr Dorn_Func::ReportCell kPooledRank[] = {
+    Dorn_Func::FormulaCell(1, 3, "", "=SumIf({Values},{X},{Numbers})/CountIf({Values},{X})"),
+    Dorn_Func::NameArea(1, 1, 1, 1, "X"),
+};
+constexpr Dorn_Func::PlanEntry kPooledTable[] = {
+    Dorn_Func::BandTable("Data", kRankHeads),
+    Dorn_Func::BandArea("Data", "Tags", 1, 0, "n", 1),
+    Dorn_Func::BandArea("Data", "Values", 1, 1, "n", 1),
+    Dorn_Func::BandArea("Data", "Numbers", 1, 2, "n", 1),
+    Dorn_Func::BandArea("Data", "Ranks", 1, 3, "n", 1),
+    Dorn_Func::BandCopies("Data", kPooledRank, {.count = "n"}),
+    Dorn_Func::BandFrame("Data", 0, 0, {"n", 1}, 4),
+};
+}  // namespace np_shared_cpp
+
+std::span<const Dorn_Func::PlanEntry> PooledTableEntries() { return np_shared_cpp::kPooledTable; }
+
+std::vector<Dorn_Func::PlanHook> PooledTableHooks(const Range& sample1, const Range& sample2, std::int32_t n) {
   std::vector<double> positions(static_cast<std::size_t>(n));
   for (std::int32_t i = 0; i < n; ++i) positions[static_cast<std::size_t>(i)] = i + 1;
-  WriteColumn(at.offset(1, 2), positions);
-  ReportNames& names = r.Names();
-  names.Cell("Tags", at.offset(1, 0).resize(n, 1));
-  names.Cell("Values", at.offset(1, 1).resize(n, 1));
-  names.Cell("Numbers", at.offset(1, 2).resize(n, 1));
-  names.Cell("Ranks", at.offset(1, 3).resize(n, 1));
-  WriteRanks(r, at.offset(1, 3), n);
-  DrawTableGrid(at.resize(n + 1, 4), true, true);
-  at.offset(1, 0).resize(n, 1).setHorizontalAlignment(platform::sheet::xlCenter);
-  return n;
+  return {{"Tags",
+           [sample1, sample2](const Range& tags) {
+             Dorn_Func::LoadTaggedArray(sample1, sample2);
+             Dorn_Func::SortTaggedArray(false);
+             Dorn_Func::WriteTaggedArray(tags);
+             tags.setHorizontalAlignment(platform::sheet::xlCenter);
+           }},
+          {"Numbers", [positions](const Range& at) { WriteColumn(at, positions); }}};
 }
 
 }  // namespace Dorn_HypoEsti

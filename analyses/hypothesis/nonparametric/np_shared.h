@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/report_plan.h"
 #include "core/report_run.h"
 #include "core/report_table.h"
 #include "platform/formula/value.h"
@@ -71,12 +73,14 @@ void LevelCell(Range cell, double levelPercent, std::string_view list);
 // own sheet, with it on any other.
 std::string SampleRef(const Range& sample, const platform::sheet::Worksheet& reportSheet);
 
-// The pooled data table of the rank tests from `at`: the headings "Sample", "Data", "No.",
-// "Rank", then the values of both samples tagged "A" and "B" in the exchange sort's ascending
-// order, their positions and the rank formula of each row (the mean position of its value,
-// so ties share their mean rank), framed; the narrow column right of it. Names {Tags},
-// {Values}, {Numbers} and {Ranks}. Returns the number of values.
-std::int32_t WritePooledTable(Dorn_Func::Report& r, const Range& at, const Range& sample1, const Range& sample2);
+// The pooled data table of the rank tests as entries of the band "Data" of a report's plan:
+// the headings "Sample", "Data", "No.", "Rank", then the count "n" of values of both samples
+// tagged "A" and "B" in the exchange sort's ascending order ({Tags}, {Values}), their
+// positions ({Numbers}) and the rank formula of each row ({Ranks}: the mean position of its
+// value, so ties share their mean rank), framed.
+std::span<const Dorn_Func::PlanEntry> PooledTableEntries();
+// The hooks that write the tagged values and their positions.
+std::vector<Dorn_Func::PlanHook> PooledTableHooks(const Range& sample1, const Range& sample2, std::int32_t n);
 
 // The rank column of a sorted column of values {Values} with their positions {Numbers}, from
 // the cell `first` down, `n` rows.

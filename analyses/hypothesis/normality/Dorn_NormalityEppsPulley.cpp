@@ -2,10 +2,11 @@
 // moment m2, the statistic T as one array formula over the data copy, the critical value of
 // the level cell and the verdict (T at or above it rejects).
 
-#include <algorithm>
+#include <vector>
 
 #include "analyses/hypothesis/normality/Dorn_Normality.h"
 #include "analyses/hypothesis/normality/Dorn_NormalityCoef.h"
+#include "analyses/hypothesis/shared/sample_copy.h"
 #include "core/Dorn_Func.h"
 #include "platform/sheet/format.h"
 
@@ -17,7 +18,6 @@ using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
 constexpr std::int32_t kTableRows = 15;
-constexpr std::int32_t kColumns = 4;
 constexpr std::int32_t kMost = 100;
 
 // T = 1 + n/√3 + (2/n)·Σ_{j<k} exp(−(x_j − x_k)²/(2·m2)) − √2·Σ_j exp(−(x_j − x̄)²/(4·m2)); the
@@ -25,31 +25,31 @@ constexpr std::int32_t kMost = 100;
 // sum over pairs. The negative sign goes with the divisor: the host negates before it raises
 // to a power, so -(d)^2 would be +d².
 constexpr ReportCell kEppsPulleyTable[] = {
-    LabelCell(0, 2, {"爱泼斯-普利(Epps-Pulley)检验", "Epps-Pulley Test"}, kBold),
-    LabelCell(2, 2, {"数据", "Data"}, kBold),
-    LabelCell(3, 2, {"零假设", "Null Hypothesis"}),
-    LabelCell(3, 3, {"是正态分布", "Normal Distribution"}),
-    LabelCell(4, 2, {"显著性水平", "Level of Significance"}),
-    InputCell(4, 3, "L", kPlain, {sh::xlValidateList, 0, "0.05,0.025,0.01"}),
-    LabelCell(5, 2, {"数据个数", "Count"}),
-    FormulaCell(5, 3, "N", "=Count({D})"),
-    LabelCell(6, 2, {"平均值", "Mean"}),
-    FormulaCell(6, 3, "Mean", "=Average({D})"),
-    LabelCell(7, 2, {"二阶中心矩", "m2"}),
-    FormulaCell(7, 3, "M2", "=VAR({D})*({N}-1)/{N}"),
-    LabelCell(9, 2, {"中间计算", "Intermediate Calculations"}, kBold),
-    LabelCell(10, 2, {"Tep统计量", "Tep Statistic"}),
-    ArrayCell(10, 3, "T",
+    LabelCell(0, 0, {"爱泼斯-普利(Epps-Pulley)检验", "Epps-Pulley Test"}, kBold),
+    LabelCell(2, 0, {"数据", "Data"}, kBold),
+    LabelCell(3, 0, {"零假设", "Null Hypothesis"}),
+    LabelCell(3, 1, {"是正态分布", "Normal Distribution"}),
+    LabelCell(4, 0, {"显著性水平", "Level of Significance"}),
+    InputCell(4, 1, "L", kPlain, {sh::xlValidateList, 0, "0.05,0.025,0.01"}),
+    LabelCell(5, 0, {"数据个数", "Count"}),
+    FormulaCell(5, 1, "N", "=Count({D})"),
+    LabelCell(6, 0, {"平均值", "Mean"}),
+    FormulaCell(6, 1, "Mean", "=Average({D})"),
+    LabelCell(7, 0, {"二阶中心矩", "m2"}),
+    FormulaCell(7, 1, "M2", "=VAR({D})*({N}-1)/{N}"),
+    LabelCell(9, 0, {"中间计算", "Intermediate Calculations"}, kBold),
+    LabelCell(10, 0, {"Tep统计量", "Tep Statistic"}),
+    ArrayCell(10, 1, "T",
               "=1+{N}/Sqrt(3)+(Sum(Exp(({D}-Transpose({D}))^2/(-2*{M2})))-{N})/{N}"
               "-Sqrt(2)*Sum(Exp(({D}-{Mean})^2/(-4*{M2})))"),
-    LabelCell(11, 2, {"临界值", "Critical Value"}),
-    FormulaCell(11, 3, "C", R"(=If({L}=0.05,{c1},If({L}=0.025,{c2},If({L}=0.01,{c3},""))))"),
-    LabelCell(13, 2, {"检验结果", "Test Result"}, kBold),
-    FormulaCell(14, 2, "",
+    LabelCell(11, 0, {"临界值", "Critical Value"}),
+    FormulaCell(11, 1, "C", R"(=If({L}=0.05,{c1},If({L}=0.025,{c2},If({L}=0.01,{c3},""))))"),
+    LabelCell(13, 0, {"检验结果", "Test Result"}, kBold),
+    FormulaCell(14, 0, "",
                 {R"(=If({T}>={C},"拒绝零假设","接受零假设"))",
                  R"(=If({T}>={C},"Reject the null hypothesis","Accept the null hypothesis"))"},
                 kBold | kRedFont),
-    GridFrame(0, 2, kTableRows, 2),
+    GridFrame(0, 0, kTableRows, 2),
 };
 
 }  // namespace Dorn_NormalityEppsPulley_cpp
@@ -61,15 +61,15 @@ bool NormalityEppsPulley(const Range& DataRange, const NormalityOptions& Options
     if (!data) return false;
     const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
     if (n > kMost) return r.Refuse({"数据个数不能超过100个！", "Data amount must less than or equal to 100!"});
-    const Range& Anchor = r.Anchor();
-    r.Names().Cell("D", Anchor.offset(1, 0).resize(n, 1));
+    std::vector<PlanEntry> entries;
+    Dorn_HypoEsti::AddSampleColumn(entries, "D");
+    entries.push_back(BandTable("Test", kEppsPulleyTable));
+    ReportLayout lay(r, {Dorn_HypoEsti::kSampleBands, entries}, {{"n", n}});
     const std::string coef = GetEppsPulleyCoef(n);
     for (int i = 0; i < 3; ++i) r.Names().Text("c" + std::to_string(i + 1), GetSplitItem(",", coef, i));
-    r.Place(kEppsPulleyTable, Anchor);
-    if (!r.Begin(std::max(n + 1, kTableRows), kColumns)) return false;
+    if (!lay.Begin()) return false;
 
-    WriteSampleColumn(Anchor, *data, r.Language(), false);
-    r.Write(kEppsPulleyTable, Anchor);
+    lay.Write({{"D", [&](const Range& at) { CopySample(*data, at, false); }}});
     r.Fill("L", Options.Level);
     r.Finish();
     return true;

@@ -2,10 +2,9 @@
 // the normal distribution of the sample's mean and standard deviation, the largest
 // difference, the critical value of the level cell and the verdict.
 
-#include <algorithm>
-
 #include "analyses/hypothesis/normality/Dorn_Normality.h"
 #include "analyses/hypothesis/normality/Dorn_NormalityCoef.h"
+#include "analyses/hypothesis/shared/sample_copy.h"
 #include "core/Dorn_Func.h"
 #include "platform/sheet/format.h"
 
@@ -17,13 +16,12 @@ using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
 constexpr std::int32_t kPanelRows = 15;
-constexpr std::int32_t kColumns = 11;
 // Up to this many values the critical values come from the table; above, from 1.07/√n ...
 constexpr std::int32_t kTabledSizes = 35;
 
-// The frequency table's headers and the panel. {Drel} is the sorted data copy as a
-// relative reference, {Diff} the two difference columns.
-constexpr ReportCell kKSTable[] = {
+// The frequency table's headers and the panel beside it. {D} is the sorted data copy, {Diff}
+// the two difference columns, both read as relative references.
+constexpr ReportCell kKSHead[] = {
     LabelCell(0, 0, {"数据", "Data"}, kCentre | kBold),
     LabelCell(0, 1, {"序号", "No."}, kCentre | kBold),
     LabelCell(0, 2, {"频数", "Freq."}, kCentre | kBold),
@@ -32,29 +30,31 @@ constexpr ReportCell kKSTable[] = {
     LabelCell(0, 5, {"理论累积概率", "Exot. Cumu. Prob."}, kCentre | kBold),
     LabelCell(0, 6, {"差异", "Difference"}, kCentre | kBold),
     LabelCell(0, 7, {"差异1", "Difference 1"}, kCentre | kBold),
-    LabelCell(0, 9, {"柯尔莫哥洛夫-斯米诺夫检验", "Kolmogorov-Smirnov Test"}, kBold),
-    LabelCell(2, 9, {"数据", "Data"}, kBold),
-    LabelCell(3, 9, {"零假设", "Null Hypothesis"}),
-    LabelCell(3, 10, {"是正态分布", "Normal Distribution"}),
-    LabelCell(4, 9, {"显著性水平", "Level of Significance"}),
-    InputCell(4, 10, "L", kPlain, {sh::xlValidateList, 0, "0.2,0.15,0.1,0.05,0.01"}),
-    LabelCell(6, 9, {"中间计算", "Intermediate Calculations"}, kBold),
-    LabelCell(7, 9, {"数据个数", "Count"}),
-    FormulaCell(7, 10, "C", "=Count({Drel})"),
-    LabelCell(8, 9, {"平均值", "Mean"}),
-    FormulaCell(8, 10, "M", "=Average({Drel})"),
-    LabelCell(9, 9, {"标准偏差", "Standard Deviation"}),
-    FormulaCell(9, 10, "S", "=StDev({Drel})"),
-    LabelCell(10, 9, {"KS统计量", "KS Statistics"}),
-    FormulaCell(10, 10, "K", "=Max({Diff})"),
-    LabelCell(11, 9, {"临界值", "Critical Value"}),
-    FormulaCell(11, 10, "V", "{Critical}"),
-    LabelCell(13, 9, {"检验结果", "Test Result"}, kBold),
-    FormulaCell(14, 9, "",
+};
+constexpr ReportCell kKSTable[] = {
+    LabelCell(0, 0, {"柯尔莫哥洛夫-斯米诺夫检验", "Kolmogorov-Smirnov Test"}, kBold),
+    LabelCell(2, 0, {"数据", "Data"}, kBold),
+    LabelCell(3, 0, {"零假设", "Null Hypothesis"}),
+    LabelCell(3, 1, {"是正态分布", "Normal Distribution"}),
+    LabelCell(4, 0, {"显著性水平", "Level of Significance"}),
+    InputCell(4, 1, "L", kPlain, {sh::xlValidateList, 0, "0.2,0.15,0.1,0.05,0.01"}),
+    LabelCell(6, 0, {"中间计算", "Intermediate Calculations"}, kBold),
+    LabelCell(7, 0, {"数据个数", "Count"}),
+    FormulaCell(7, 1, "C", "=Count({~D})"),
+    LabelCell(8, 0, {"平均值", "Mean"}),
+    FormulaCell(8, 1, "M", "=Average({~D})"),
+    LabelCell(9, 0, {"标准偏差", "Standard Deviation"}),
+    FormulaCell(9, 1, "S", "=StDev({~D})"),
+    LabelCell(10, 0, {"KS统计量", "KS Statistics"}),
+    FormulaCell(10, 1, "K", "=Max({~Diff})"),
+    LabelCell(11, 0, {"临界值", "Critical Value"}),
+    FormulaCell(11, 1, "V", "{Critical}"),
+    LabelCell(13, 0, {"检验结果", "Test Result"}, kBold),
+    FormulaCell(14, 0, "",
                 {R"(=If({K}>{V},"拒绝零假设","接受零假设"))",
                  R"(=If({K}>{V},"Reject the null hypothesis","Accept the null hypothesis"))"},
                 kBold | kRedFont),
-    GridFrame(0, 9, kPanelRows, 2),
+    GridFrame(0, 0, kPanelRows, 2),
 };
 
 // The critical value at the level cell: from the table's values up to 35 values, from the
@@ -70,16 +70,34 @@ constexpr std::string_view kLargeSampleCritical =
 // not above it, found by comparing numbers, not a criterion's text of 15 digits; the
 // empirical and the normal distribution at it and their distance; {x} is the row's value.
 constexpr ReportCell kKSRow[] = {
-    FormulaCell(1, 2, "", "=CountIf({D},{x})"),
-    FormulaCell(1, 3, "", "=Match({x},{D},1)"),
-    FormulaCell(1, 4, "", "={cf}/{C}"),
-    FormulaCell(1, 5, "", "=NormDist({x},{M},{S},True)"),
-    FormulaCell(1, 6, "", "=Abs({cp}-{np})"),
+    FormulaCell(1, 2, "", "=CountIf({D},{~x})"),
+    FormulaCell(1, 3, "", "=Match({~x},{D},1)"),
+    FormulaCell(1, 4, "", "={~cf}/{C}"),
+    FormulaCell(1, 5, "", "=NormDist({~x},{M},{S},True)"),
+    FormulaCell(1, 6, "", "=Abs({~cp}-{~np})"),
+    NameArea(1, 0, 1, 1, "x"),
+    NameArea(1, 3, 1, 1, "cf"),
+    NameArea(1, 4, 1, 1, "cp"),
+    NameArea(1, 5, 1, 1, "np"),
 };
 // The distance of the normal distribution to the empirical one just below the row's value:
 // the previous row's, 0 before the first row.
-constexpr ReportCell kKSFirstBelow[] = {FormulaCell(1, 7, "", "={np}")};
-constexpr ReportCell kKSBelow[] = {FormulaCell(2, 7, "", "=Abs({cpAbove}-{np})")};
+constexpr ReportCell kKSFirstBelow[] = {FormulaCell(1, 7, "", "={~np}"), NameArea(1, 5, 1, 1, "np")};
+constexpr ReportCell kKSBelow[] = {FormulaCell(2, 7, "", "=Abs({~cpAbove}-{~np})"), NameArea(1, 4, 1, 1, "cpAbove"),
+                                   NameArea(2, 5, 1, 1, "np")};
+
+// The sorted copy with its table of n rows in one frame, the rows filled down; the panel.
+constexpr PlanEntry kEntries[] = {
+    BandTable("Data", kKSHead),
+    BandArea("Data", "D", 1, 0, "n", 1),
+    BandArea("Data", "Numbers", 1, 1, "n", 1),
+    BandArea("Data", "Diff", 1, 6, "n", 2),
+    BandCopies("Data", kKSRow, {.count = "n", .filled = true}),
+    BandCopies("Data", kKSFirstBelow, {.count = 1}),
+    BandCopies("Data", kKSBelow, {.count = {"n", -1}, .filled = true}),
+    BandFrame("Data", 0, 0, {"n", 1}, 8),
+    BandTable("Test", kKSTable),
+};
 
 }  // namespace Dorn_NormalityKS_cpp
 
@@ -90,42 +108,18 @@ bool NormalityKS(const Range& DataRange, const NormalityOptions& Options) {
     if (!data) return false;
     const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
     const std::string coef = n > kTabledSizes ? std::string() : GetKSCoef(n);
-    const Range& Anchor = r.Anchor();
-    const Range column = Anchor.offset(1, 0).resize(n, 1);
+    ReportLayout lay(r, {Dorn_HypoEsti::kSampleBands, kEntries}, {{"n", n}});
     ReportNames& names = r.Names();
-    names.Cell("D", column);
-    names.Text("Drel", LocalRef(column, RefForm::A1Relative));
-    names.Text("Diff", LocalRef(column.offset(0, 6).resize(n, 2), RefForm::A1Relative));
-    r.Place(kKSTable, Anchor);
     if (n > kTabledSizes) {
       names.Text("Critical", names.Fill(kLargeSampleCritical));
     } else {
       for (int i = 0; i < 5; ++i) names.Text("T" + std::to_string(i), GetSplitItem(",", coef, i));
       names.Text("Critical", names.Fill(kTabledCritical));
     }
-    if (!r.Begin(std::max(n + 1, kPanelRows), kColumns)) return false;
+    if (!lay.Begin()) return false;
 
-    CopySample(*data, Anchor.offset(1, 0), true);
-    WriteNumbers(column.offset(0, 1), n);
-    auto relative = [&](std::int32_t row, std::int32_t col) {
-      return LocalRef(Anchor.offset(row, col), RefForm::A1Relative);
-    };
-    r.Write(kKSRow, Anchor, {.count = n, .bind = [&](std::int32_t, ReportNames& row) {
-                               row.Text("x", relative(1, 0));
-                               row.Text("cf", relative(1, 3));
-                               row.Text("cp", relative(1, 4));
-                               row.Text("np", relative(1, 5));
-                             }, .filled = true});
-    r.Write(kKSFirstBelow, Anchor, {.count = 1, .bind = [&](std::int32_t, ReportNames& row) {
-                                      row.Text("np", relative(1, 5));
-                                    }});
-    r.Write(kKSBelow, Anchor, {.count = n - 1, .bind = [&](std::int32_t, ReportNames& row) {
-                                 row.Text("cpAbove", relative(1, 4));
-                                 row.Text("np", relative(2, 5));
-                               }, .filled = true});
-    r.Write(kKSTable, Anchor);
-    DrawTableGrid(Anchor.resize(n + 1, 8), true, true);
-    Anchor.offset(0, 8).entireColumn().setColumnWidth(1);
+    lay.Write({{"D", [&](const Range& at) { CopySample(*data, at, true); }},
+               {"Numbers", [n](const Range& at) { WriteNumbers(at, n); }}});
     r.Fill("L", Options.Level);
     r.Finish();
     return true;

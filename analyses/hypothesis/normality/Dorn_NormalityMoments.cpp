@@ -3,10 +3,11 @@
 // the level cell, interpolated from the table for the sample size, and the verdict (the
 // absolute statistic at or above it rejects).
 
-#include <algorithm>
+#include <vector>
 
 #include "analyses/hypothesis/normality/Dorn_Normality.h"
 #include "analyses/hypothesis/normality/Dorn_NormalityCoef.h"
+#include "analyses/hypothesis/shared/sample_copy.h"
 #include "core/Dorn_Func.h"
 #include "platform/sheet/format.h"
 
@@ -18,32 +19,31 @@ using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
 constexpr std::int32_t kTableRows = 14;
-constexpr std::int32_t kColumns = 4;
 
 // The table of both tests; {Title}, {StatisticLabel}, {CriticalLabel} and {Statistic} are the
 // test's own.
 constexpr ReportCell kMomentTable[] = {
-    LabelCell(0, 2, {"{TitleZh}", "{TitleEn}"}, kBold),
-    LabelCell(2, 2, {"数据", "Data"}, kBold),
-    LabelCell(3, 2, {"零假设", "Null Hypothesis"}),
-    LabelCell(3, 3, {"是正态分布", "Normal Distribution"}),
-    LabelCell(4, 2, {"显著性水平", "Level of Significance"}),
-    InputCell(4, 3, "L", kPlain, {sh::xlValidateList, 0, "0.05,0.01"}),
-    LabelCell(5, 2, {"数据个数", "Count"}),
-    FormulaCell(5, 3, "N", "=Count({D})"),
-    LabelCell(6, 2, {"平均值", "Mean"}),
-    FormulaCell(6, 3, "M", "=Average({D})"),
-    LabelCell(7, 2, {"{StatisticZh}", "{StatisticEn}"}),
-    ArrayCell(7, 3, "S", "{Statistic}"),
-    LabelCell(9, 2, {"中间计算", "Intermediate Calculations"}, kBold),
-    LabelCell(10, 2, {"{CriticalZh}", "{CriticalEn}"}),
-    FormulaCell(10, 3, "C", R"(=If({L}=0.05,{c05},If({L}=0.01,{c01},"")))"),
-    LabelCell(12, 2, {"检验结果", "Test Result"}, kBold),
-    FormulaCell(13, 2, "",
+    LabelCell(0, 0, {"{TitleZh}", "{TitleEn}"}, kBold),
+    LabelCell(2, 0, {"数据", "Data"}, kBold),
+    LabelCell(3, 0, {"零假设", "Null Hypothesis"}),
+    LabelCell(3, 1, {"是正态分布", "Normal Distribution"}),
+    LabelCell(4, 0, {"显著性水平", "Level of Significance"}),
+    InputCell(4, 1, "L", kPlain, {sh::xlValidateList, 0, "0.05,0.01"}),
+    LabelCell(5, 0, {"数据个数", "Count"}),
+    FormulaCell(5, 1, "N", "=Count({D})"),
+    LabelCell(6, 0, {"平均值", "Mean"}),
+    FormulaCell(6, 1, "M", "=Average({D})"),
+    LabelCell(7, 0, {"{StatisticZh}", "{StatisticEn}"}),
+    ArrayCell(7, 1, "S", "{Statistic}"),
+    LabelCell(9, 0, {"中间计算", "Intermediate Calculations"}, kBold),
+    LabelCell(10, 0, {"{CriticalZh}", "{CriticalEn}"}),
+    FormulaCell(10, 1, "C", R"(=If({L}=0.05,{c05},If({L}=0.01,{c01},"")))"),
+    LabelCell(12, 0, {"检验结果", "Test Result"}, kBold),
+    FormulaCell(13, 0, "",
                 {R"(=If(Abs({S})>={C},"拒绝零假设","接受零假设"))",
                  R"(=If(Abs({S})>={C},"Reject the null hypothesis","Accept the null hypothesis"))"},
                 kBold | kRedFont),
-    GridFrame(0, 2, kTableRows, 2),
+    GridFrame(0, 0, kTableRows, 2),
 };
 
 struct MomentTest {
@@ -69,9 +69,11 @@ bool MomentReport(const MomentTest& test, const Range& DataRange, const Normalit
     if (!data) return false;
     const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
     const std::string coef = test.coefficients(n);
-    const Range& Anchor = r.Anchor();
+    std::vector<PlanEntry> entries;
+    Dorn_HypoEsti::AddSampleColumn(entries, "D");
+    entries.push_back(BandTable("Test", kMomentTable));
+    ReportLayout lay(r, {Dorn_HypoEsti::kSampleBands, entries}, {{"n", n}});
     ReportNames& names = r.Names();
-    names.Cell("D", Anchor.offset(1, 0).resize(n, 1));
     names.Text("c05", GetSplitItem(",", coef, 0));
     names.Text("c01", GetSplitItem(",", coef, 1));
     names.Text("TitleZh", std::string(test.title.zh));
@@ -80,12 +82,10 @@ bool MomentReport(const MomentTest& test, const Range& DataRange, const Normalit
     names.Text("StatisticEn", std::string(test.statisticLabel.en));
     names.Text("CriticalZh", std::string(test.criticalLabel.zh));
     names.Text("CriticalEn", std::string(test.criticalLabel.en));
-    r.Place(kMomentTable, Anchor);
     names.Text("Statistic", names.Fill(test.statistic));
-    if (!r.Begin(std::max(n + 1, kTableRows), kColumns)) return false;
+    if (!lay.Begin()) return false;
 
-    WriteSampleColumn(Anchor, *data, r.Language(), false);
-    r.Write(kMomentTable, Anchor);
+    lay.Write({{"D", [&](const Range& at) { CopySample(*data, at, false); }}});
     r.Fill("L", Options.Level);
     r.Finish();
     return true;

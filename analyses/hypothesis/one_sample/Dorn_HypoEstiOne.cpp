@@ -1,12 +1,14 @@
 #include "analyses/hypothesis/one_sample/Dorn_HypoEstiOne.h"
 
-#include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "analyses/hypothesis/shared/graph_tables.h"
 #include "analyses/hypothesis/shared/hypothesis.h"
 #include "analyses/hypothesis/shared/test_charts.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/worksheet.h"
 
@@ -19,14 +21,10 @@ namespace sh = platform::sheet;
 
 enum class Variant { T, Z };
 
-constexpr std::int32_t kMinRows = 27;  // the last row of the test itself is row 26
-constexpr std::int32_t kColumns = 16;  // from the labels to the "CI on Chart" column
-
 constexpr std::string_view kUnlessNoSpread =
     R"(If({StDev}<=1E-12*Max(Abs({Min}),Abs({Max})),"",({Mean}-{HypoValue})/{SE}))";
 
-// Everything below is placed at the anchor. Columns 0 and 1 hold the test; from raw data,
-// columns 3 to 15 the data column and the tables behind the charts.
+// The test's tables, from the first cell of its band.
 constexpr ReportCell kTHead[] = {
     LabelCell(0, 0, {"单样本的t检验", "One Sample t Test"}, kBold),
     LabelCell(2, 0, {"选项", "Options"}, kBold),
@@ -105,22 +103,70 @@ constexpr ReportCell kIntermediate[] = {
 
 // From raw data: the sample in one column, and the heads of the tables behind the charts.
 constexpr ReportCell kOriginalData[] = {
-    LabelCell(0, 3, {"原始数据", "Original Data"}, kBold),
-    LabelCell(2, 3, {"转换成单列", "One Column"}, kBold),
-    LabelCell(3, 3, {"数据", "Data"}),
+    LabelCell(0, 0, {"原始数据", "Original Data"}, kBold),
+    LabelCell(2, 0, {"转换成单列", "One Column"}, kBold),
+    LabelCell(3, 0, {"数据", "Data"}),
 };
-constexpr ReportCell kGraphHeads[] = {
-    LabelCell(0, 5, {"图形", "Graphs"}, kBold),
-    LabelCell(2, 5, {"单值图", "Individual Plots"}, kBold, "IndivTitle"),
-    LabelCell(3, 5, {"Y轴", "Y Axes"}, kPlain, "IndivHeader"),
-    LabelCell(2, 12, {"箱线图", "Box-Whisker Plot"}, kBold, "BoxTitle"),
+constexpr ReportCell kPositionsHead[] = {
+    LabelCell(0, 0, {"图形", "Graphs"}, kBold),
+    LabelCell(2, 0, {"单值图", "Individual Plots"}, kBold, "IndivTitle"),
+    LabelCell(3, 0, {"Y轴", "Y Axes"}, kPlain, "IndivHeader"),
 };
+constexpr ReportCell kBoxHead[] = {LabelCell(2, 0, {"箱线图", "Box-Whisker Plot"}, kBold, "BoxTitle")};
+
+// The test; from raw data, right of it, each after a narrow gap: the data in one column, the
+// stack heights of the individual value plot, the histogram's class table, the box-whisker
+// statistics with room for every value beyond the whiskers, and the interval as the charts
+// draw it.
+constexpr PlanEntry kDataEntries[] = {
+    BandTable("Data", kOriginalData),
+    BandArea("Data", "Data", 4, 0, "n", 1),
+    BandArea("Data", "Values", 4, 0, "n", 1),
+    BandFrame("Data", 3, 0, {"n", 1}, 1),
+};
+
+// The plan of a test with its statistics table: the data and the graph tables from raw data.
+ReportPlan OnePlan(std::vector<PlanEntry>& entries, std::span<const ReportCell> head,
+                   std::span<const ReportCell> statistics, bool raw) {
+  if (raw) entries.assign(std::begin(kDataEntries), std::end(kDataEntries));
+  entries.insert(entries.end(), {BandTable("Test", head), BandTable("Test", kHypothesisRows, 3),
+                                 BandTable("Test", statistics), BandTable("Test", kIntermediate),
+                                 BandTable("Test", kIntervalBlock, 20), BandTable("Test", kResultBlock, 24)});
+  if (!raw) return {kTestBand, entries};
+  AddSampleGraphs(entries, kPositionsHead, kBoxHead);
+  return {kSampleGraphBands, entries};
+}
+
+// The names of the test's formulas.
+void NameTest(Report& r, bool z, bool known) {
+  ReportNames& names = r.Names();
+  const std::int32_t lang = r.Language();
+  NameHypothesisRows(r, {"假设均值", "Hypothesized Mean"});
+  names.Text("StatisticLabel",
+             std::string((z ? Bilingual{"Z检验统计量", "Z Test Statistics"} : Bilingual{"t检验统计量", "t Test Statistics"})
+                             .in(lang)));
+  names.Text("Spread", names.Fill(z ? "{Sigma}" : "{StDev}"));
+  names.Text("TStatistic", names.Fill(z || known ? "({Mean}-{HypoValue})/{SE}" : kUnlessNoSpread));
+  names.Text("Caption", names.Fill(kConfidenceCaption.in(lang)));
+  if (z) {
+    names.Text("LowerLimit", names.Fill(kZLowerLimit));
+    names.Text("UpperLimit", names.Fill(kZUpperLimit));
+    names.Text("PValueFormula", names.Fill(kZPValue));
+  } else {
+    names.Text("DF", names.Fill("{N}-1"));
+    BindStudentT(names, names.Fill("1-{Level}"), names.Fill("(1-{Level})*2"));
+  }
+  // The interval as the charts draw it runs from the smallest to the largest value.
+  if (names.Has("Data")) {
+    names.Text("LowerEnd", names.Fill("{Min}"));
+    names.Text("UpperEnd", names.Fill("{Max}"));
+  }
+}
 
 bool HypoEstiOne(const Range& DataRange, const OneSampleOptions& o, Variant variant) {
   return RunReport(o.output, [&](Report& r) {
     const bool z = variant == Variant::Z;
     const bool known = o.StatisticsKnown;
-    const std::int32_t lang = r.Language();
     // The charts go to the data's sheet, or to the new sheet with the report.
     sh::Worksheet* chartSheet = &DataRange.worksheet();
     std::optional<Range> data;
@@ -130,90 +176,41 @@ bool HypoEstiOne(const Range& DataRange, const OneSampleOptions& o, Variant vari
       if (!data) return false;
       n = static_cast<std::int32_t>(WorksheetCount(*data));
     }
-    const Range& A = r.Anchor();
     if (o.output.newSheet) chartSheet = &r.Sheet();
     const std::int32_t classes = GetHistClassCount(n);
 
-    ReportNames& names = r.Names();
     const std::span<const ReportCell> head = z ? std::span<const ReportCell>(kZHead) : kTHead;
     const std::span<const ReportCell> statistics =
         z ? (known ? std::span<const ReportCell>(kZStatisticsTyped) : kZStatisticsRaw)
           : (known ? std::span<const ReportCell>(kTStatisticsTyped) : kTStatisticsRaw);
-    if (!known) {
-      const Range column = A.offset(4, 3).resize(n, 1);
-      names.Cell("Data", column);
-      names.Cell("Values", column);
-      names.Cell("Positions", A.offset(4, 5).resize(n, 1));
-    }
-    for (auto table : {head, statistics, std::span<const ReportCell>(kIntermediate)}) r.Place(table, A);
-    PlaceHypothesisRows(r, A.offset(3, 0), {"假设均值", "Hypothesized Mean"});
-    r.Place(kIntervalBlock, A.offset(20, 0));
-    r.Place(kResultBlock, A.offset(24, 0));
-    names.Text("StatisticLabel",
-               std::string((z ? Bilingual{"Z检验统计量", "Z Test Statistics"} : Bilingual{"t检验统计量", "t Test Statistics"})
-                               .in(lang)));
-    names.Text("Spread", names.Fill(z ? "{Sigma}" : "{StDev}"));
-    names.Text("TStatistic", names.Fill(z || known ? "({Mean}-{HypoValue})/{SE}" : kUnlessNoSpread));
-    names.Text("Caption", names.Fill(kConfidenceCaption.in(lang)));
-    if (z) {
-      names.Text("LowerLimit", names.Fill(kZLowerLimit));
-      names.Text("UpperLimit", names.Fill(kZUpperLimit));
-      names.Text("PValueFormula", names.Fill(kZPValue));
-    } else {
-      names.Text("DF", names.Fill("{N}-1"));
-      BindStudentT(names, names.Fill("1-{Level}"), names.Fill("(1-{Level})*2"));
-    }
+    std::vector<PlanEntry> entries;
+    ReportLayout lay(r, OnePlan(entries, head, statistics, !known), {{"n", n}, {"classes", classes}});
+    NameTest(r, z, known);
+    if (!lay.Begin()) return false;
 
-    const std::int32_t rows = known ? kMinRows : std::max({kMinRows, n + 9, classes + 8});
-    if (!r.Begin(rows, known ? 2 : kColumns)) return false;
-
+    std::optional<BoxWhiskerColumn> box;
+    std::vector<PlanHook> hooks;
     if (!known) {
-      SpacerColumn(A, 2);
-      r.Write(kOriginalData, A);
-      CopySample(*data, A.offset(4, 3));
-      DrawTableGrid(A.offset(3, 3).resize(n + 1, 1), true, true);
+      hooks = SampleGraphHooks(r, {"Data", {"直方图", "Histogram"}, r.Names().Cells("Data"), classes}, box);
+      hooks.push_back({"Data", [&](const Range& at) { CopySample(*data, at); }});
     }
-    r.Write(head, A);
-    WriteHypothesisRows(r, A.offset(3, 0), o.Direction, o.HypothesizedMean, o.ConfidenceLevel);
+    lay.Write(hooks);
+    FillHypothesisRows(r, o.Direction, o.HypothesizedMean, o.ConfidenceLevel);
     if (z) r.Fill("Sigma", o.SigmaText);
-    r.Write(statistics, A);
     if (known) {
       r.Fill("N", o.SampleSizeText);
       r.Fill("Mean", o.SampleMeanText);
       if (!z) r.Fill("StDev", o.SampleStDevText);
-    }
-    r.Write(kIntermediate, A);
-    r.Write(kIntervalBlock, A.offset(20, 0));
-    r.Write(kResultBlock, A.offset(24, 0));
-    if (known) {
       r.Finish();
       return true;
     }
-
-    // The tables behind the charts, written whatever charts are asked for.
-    SpacerColumn(A, 4);
-    r.Write(kGraphHeads, A);
-    WritePositions(r, A.offset(4, 5), names.Cells("Data"), "1");
-    DrawTableGrid(A.offset(3, 5).resize(n + 1, 1), true, true);
-    SpacerColumn(A, 6);
-    WriteHistogramTable(r, A.offset(2, 7), {"直方图", "Histogram"}, classes, names.Cells("Data"));
-    SpacerColumn(A, 11);
-    WriteBoxWhiskerLabels(r, A.offset(3, 12));
-    const BoxWhiskerColumn box =
-        WriteBoxWhiskerColumn(r, A.offset(3, 13), names.Cells("Data"), names.Fill("{Min}"), names.Fill("{Max}"));
-    NameBoxWhiskerColumn(r, box, "1.5");
-    DrawTableGrid(A.offset(3, 12).resize(std::max(box.outside, 1) + 6, 2), true, true);
-    SpacerColumn(A, 14);
-    names.Text("LowerEnd", names.Fill("{Min}"));
-    names.Text("UpperEnd", names.Fill("{Max}"));
-    WriteChartInterval(r, A.offset(2, 15));
     r.Finish();
 
     r.ClearCharts(chartSheet);
-    ChartStack charts(A.offset(28, 0), A, *chartSheet);
+    ChartStack charts(lay.Under("Test", 1), r.Anchor(), *chartSheet);
     if (o.ShowIndividualPlot) DrawIndividualPlot(r, charts.Next());
     if (o.ShowHistogram) DrawHistogram(r, charts.Next());
-    if (o.ShowBoxWhisker) DrawBoxWhisker(r, charts.Next(), box.outside);
+    if (o.ShowBoxWhisker) DrawBoxWhisker(r, charts.Next(), box->outside);
     return true;
   });
 }

@@ -4,12 +4,16 @@
 // accepts, its table has no value for a level, its sample would fall below three or the
 // largest number of tests is written. The ratio is r10, r11, r21 or r22 by the count.
 
-#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "analyses/hypothesis/outliers/Dorn_Outlying.h"
 #include "analyses/hypothesis/outliers/Dorn_OutlyingCoef.h"
 #include "analyses/hypothesis/outliers/outliers_shared.h"
+#include "analyses/hypothesis/shared/sample_copy.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 
 namespace Dorn_Outlying {
 
@@ -41,45 +45,49 @@ constexpr std::string_view kLower[] = {
 // The two one-sided tests; {UpperRatio}, {LowerRatio} the ratios over the sample, {C10} ..
 // {C005} the one-sided critical values at 0.1, 0.05, 0.01 and any other level (0.005).
 constexpr ReportCell kDixonTable[] = {
-    LabelCell(7, 2, {"中间计算", "Intermediate Calculations"}, kBold),
-    LabelCell(8, 2, {"数据个数", "Count"}),
-    FormulaCell(8, 3, "CNT", "=Count({DATA})"),
-    LabelCell(10, 2, {"1、上侧检验", "1. Upper-Tail Test"}, kBold),
-    LabelCell(11, 2, {"    检验目标", "    Target Testing Data"}),
-    FormulaCell(11, 3, "", "=Max({DATA})"),
-    LabelCell(12, 2, {"    狄克逊统计量", "    Dixon Statistic"}),
-    FormulaCell(12, 3, "US", "{UpperRatio}"),
-    LabelCell(13, 2, {"    检出临界值", "    Critical Value for Detection"}),
-    FormulaCell(13, 3, "UCd", "=If({LVD}=0.1,{C10},If({LVD}=0.05,{C05},If({LVD}=0.01,{C01},{C005})))"),
-    LabelCell(14, 2, {"    剔除临界值", "    Critical Value for Remove"}),
-    FormulaCell(14, 3, "UCr", "=If({LVR}=0.1,{C10},If({LVR}=0.05,{C05},If({LVR}=0.01,{C01},{C005})))"),
-    LabelCell(17, 2, {"2、下侧检验", "2. Lower-Tail Test"}, kBold),
-    LabelCell(18, 2, {"    检验目标", "    Target Testing Data"}),
-    FormulaCell(18, 3, "", "=Min({DATA})"),
-    LabelCell(19, 2, {"    狄克逊统计量", "    Dixon Statistic"}),
-    FormulaCell(19, 3, "LS", "{LowerRatio}"),
-    LabelCell(20, 2, {"    检出临界值", "    Critical Value for Detection"}),
-    FormulaCell(20, 3, "LCd", "={UCd}"),
-    LabelCell(21, 2, {"    剔除临界值", "    Critical Value for Remove"}),
-    FormulaCell(21, 3, "LCr", "={UCr}"),
-    LabelCell(24, 2, {"3、双侧检验", "3. Two-Tailed Test"}, kBold),
+    LabelCell(7, 0, {"中间计算", "Intermediate Calculations"}, kBold),
+    LabelCell(8, 0, {"数据个数", "Count"}),
+    FormulaCell(8, 1, "CNT", "=Count({DATA})"),
+    LabelCell(10, 0, {"1、上侧检验", "1. Upper-Tail Test"}, kBold),
+    LabelCell(11, 0, {"    检验目标", "    Target Testing Data"}),
+    FormulaCell(11, 1, "", "=Max({DATA})"),
+    LabelCell(12, 0, {"    狄克逊统计量", "    Dixon Statistic"}),
+    FormulaCell(12, 1, "US", "{UpperRatio}"),
+    LabelCell(13, 0, {"    检出临界值", "    Critical Value for Detection"}),
+    FormulaCell(13, 1, "UCd", "=If({LVD}=0.1,{C10},If({LVD}=0.05,{C05},If({LVD}=0.01,{C01},{C005})))"),
+    LabelCell(14, 0, {"    剔除临界值", "    Critical Value for Remove"}),
+    FormulaCell(14, 1, "UCr", "=If({LVR}=0.1,{C10},If({LVR}=0.05,{C05},If({LVR}=0.01,{C01},{C005})))"),
+    LabelCell(17, 0, {"2、下侧检验", "2. Lower-Tail Test"}, kBold),
+    LabelCell(18, 0, {"    检验目标", "    Target Testing Data"}),
+    FormulaCell(18, 1, "", "=Min({DATA})"),
+    LabelCell(19, 0, {"    狄克逊统计量", "    Dixon Statistic"}),
+    FormulaCell(19, 1, "LS", "{LowerRatio}"),
+    LabelCell(20, 0, {"    检出临界值", "    Critical Value for Detection"}),
+    FormulaCell(20, 1, "LCd", "={UCd}"),
+    LabelCell(21, 0, {"    剔除临界值", "    Critical Value for Remove"}),
+    FormulaCell(21, 1, "LCr", "={UCr}"),
+    LabelCell(24, 0, {"3、双侧检验", "3. Two-Tailed Test"}, kBold),
+    NameArea(15, 0, 1, 1, "UpperVerdict"),
+    NameArea(22, 0, 1, 1, "LowerVerdict"),
 };
 
-// Two-tailed test i from its first row; {D2} .. {D01}: the two-sided critical values of its
+// Two-tailed test i from its first row, its verdict under it; {D2} .. {D01}: the two-sided critical values of its
 // count at 0.05 and 0.01 (no value for another level).
 constexpr ReportCell kTwoTailedTest[] = {
-    LabelCell(0, 2, {"第{i}次检验", "Test {i}"}, kBold),
-    LabelCell(1, 2, {"    上侧检验的狄克逊统计量", "    Dixon Statistic for Upper-Tail"}),
-    FormulaCell(1, 3, "U", "{UpperRatio}"),
-    LabelCell(2, 2, {"    下侧检验的狄克逊统计量", "    Dixon Statistic for Lower-Tail"}),
-    FormulaCell(2, 3, "Lo", "{LowerRatio}"),
-    LabelCell(3, 2, {"    狄克逊统计量", "    Dixon Statistic"}),
-    FormulaCell(3, 3, "", "=Max({U},{Lo})"),
-    LabelCell(4, 2, {"    检出临界值", "    Critical Value for Detection"}),
-    FormulaCell(4, 3, "", R"(=If({LVD}=0.05,{D05},If({LVD}=0.01,{D01},"")))"),
-    LabelCell(5, 2, {"    剔除临界值", "    Critical Value for Remove"}),
-    FormulaCell(5, 3, "", R"(=If({LVR}=0.05,{D05},If({LVR}=0.01,{D01},"")))"),
+    LabelCell(0, 0, {"第{i}次检验", "Test {i}"}, kBold),
+    LabelCell(1, 0, {"    上侧检验的狄克逊统计量", "    Dixon Statistic for Upper-Tail"}),
+    FormulaCell(1, 1, "U", "{UpperRatio}"),
+    LabelCell(2, 0, {"    下侧检验的狄克逊统计量", "    Dixon Statistic for Lower-Tail"}),
+    FormulaCell(2, 1, "Lo", "{LowerRatio}"),
+    LabelCell(3, 0, {"    狄克逊统计量", "    Dixon Statistic"}),
+    FormulaCell(3, 1, "S", "=Max({U},{Lo})"),
+    LabelCell(4, 0, {"    检出临界值", "    Critical Value for Detection"}),
+    FormulaCell(4, 1, "Cd", R"(=If({LVD}=0.05,{D05},If({LVD}=0.01,{D01},"")))"),
+    LabelCell(5, 0, {"    剔除临界值", "    Critical Value for Remove"}),
+    FormulaCell(5, 1, "Cr", R"(=If({LVR}=0.05,{D05},If({LVR}=0.01,{D01},"")))"),
+    NameArea(6, 0, 1, 1, "Verdict"),
 };
+constexpr std::int32_t kTestRows = 7;
 
 // A verdict is empty while its statistic is undefined or its table has no value for a level.
 constexpr Bilingual kGuardedVerdict{
@@ -97,6 +105,38 @@ std::string RatioFormula(const ReportNames& parent, const Range& sample, const s
   return names.Fill(kDefinedRatio);
 }
 
+// The two-tailed tests down the series, each on the observations the one before left, while
+// a test rejects, its table has values for both levels and three observations stay.
+void WriteTwoTailedSeries(Report& r, ReportStack& series, const Range& values, const std::string& count,
+                          std::int32_t maxTests) {
+  const std::int32_t lang = r.Language();
+  std::int32_t first = 0, size = values.rows().count();
+  for (std::int32_t i = 1; i <= maxTests; ++i) {
+    const Range sample = values.cells(first + 1, 1).resize(size, 1);
+    if (WithoutSpread(sample)) break;
+    // Test 1 chooses its ratio by the count cell, the later ones by their own count.
+    const std::string by = i == 1 ? count : std::to_string(size);
+    const std::string twoSided = GetDixonCoef(size, 2);
+    ReportNames test(&r.Names());
+    test.Text("i", std::to_string(i));
+    test.Text("UpperRatio", RatioFormula(r.Names(), sample, by, true));
+    test.Text("LowerRatio", RatioFormula(r.Names(), sample, by, false));
+    test.Text("D05", GetSplitItem(",", twoSided, 0));
+    test.Text("D01", GetSplitItem(",", twoSided, 1));
+    WriteCells(kTwoTailedTest, series.Take(kTestRows, 1), test, lang);
+    WriteVerdict(r, test.Cells("Verdict"), kGuardedVerdict, LocalRef(test.Cells("S")), test.Cells("Cr"),
+                 test.Cells("Cd"));
+    // The lower tail suspected (or both alike): the smallest observation leaves the sample.
+    ReadOptionalStatistic(test.Cells("U"), i, lang);
+    const std::optional<double> lower = ReadOptionalStatistic(test.Cells("Lo"), i, lang);
+    const bool dropFirst = lower && ReadStatistic(test.Cells("S"), i, lang) == *lower;
+    const Verdict verdict = ReadVerdict(test.Cells("Verdict"), i, lang);
+    if (verdict.accepts || verdict.empty || size - 1 < kFewest) break;
+    if (dropFirst) ++first;
+    --size;
+  }
+}
+
 }  // namespace Dorn_OutlyingDixon_cpp
 
 bool OutlyingDixon(const Range& DataRange, const OutlyingOptions& Options) {
@@ -105,52 +145,33 @@ bool OutlyingDixon(const Range& DataRange, const OutlyingOptions& Options) {
     const std::int32_t maxTests = MaxTestsOf(Options);
     const OutlierReport spec{{"正态异常值狄克逊检验法", "Dixon Test for Outlying Detection"}, "0.1,0.05,0.01,0.005",
                              kDixonRule, 30, true};
-    std::optional<Range> values =
-        BeginOutlierReport(r, DataRange, spec, 8 * maxTests + 25, Options.RemoveLevel, Options.DetectionLevel);
-    if (!values) return false;
-    const Range& Anchor = r.Anchor();
+    std::optional<Range> data = OutlierSample(r, DataRange, spec);
+    if (!data) return false;
+    std::vector<PlanEntry> entries;
+    AddOutlierHead(entries, spec);
+    entries.insert(entries.end(), {BandTable("Test", kDixonTable), kSeriesArea});
+    ReportLayout lay(r, {Dorn_HypoEsti::kSampleBands, entries},
+                     {{"n", WorksheetCount(*data)}, {"seriesRows", (kTestRows + 1) * std::int64_t{maxTests}}});
+    NameOutlierHead(r, spec);
     ReportNames& names = r.Names();
-    const std::int32_t n = values->rows().count();
-    names.Cell("DATA", *values);
+    const Range values = names.Cells("DATA");
+    const std::int32_t n = values.rows().count();
     const std::string oneSided = GetDixonCoef(n, 1);
     const char* const items[] = {"C10", "C05", "C01", "C005"};
     for (int i = 0; i < 4; ++i) names.Text(items[i], GetSplitItem(",", oneSided, i));
-    const std::string count = LocalRef(Anchor.offset(8, 3));
-    names.Text("UpperRatio", RatioFormula(names, *values, count, true));
-    names.Text("LowerRatio", RatioFormula(names, *values, count, false));
-    r.Write(kDixonTable, Anchor);
-    auto cell = [&](const char* name) { return names.Cells(name); };
-    WriteVerdict(r, Anchor.offset(15, 2), kGuardedVerdict, LocalRef(cell("US")), cell("UCr"), cell("UCd"));
-    WriteVerdict(r, Anchor.offset(22, 2), kGuardedVerdict, LocalRef(cell("LS")), cell("LCr"), cell("LCd"));
+    const std::string count = LocalRef(names.Cells("CNT"));
+    names.Text("UpperRatio", RatioFormula(names, values, count, true));
+    names.Text("LowerRatio", RatioFormula(names, values, count, false));
+    if (!lay.Begin()) return false;
 
-    std::int32_t first = 0, size = n, tests = 0;
-    for (std::int32_t i = 1; i <= maxTests; ++i) {
-      const Range place = Anchor.offset(26 + 8 * (i - 1), 0);
-      const Range sample = values->offset(first, 0).resize(size, 1);
-      if (WithoutSpread(sample)) break;
-      // Test 1 chooses its ratio by the count cell, the later ones by their own count.
-      const std::string by = i == 1 ? count : std::to_string(size);
-      const std::string twoSided = GetDixonCoef(size, 2);
-      r.Write(kTwoTailedTest, place, {.count = 1, .bind = [&](std::int32_t, ReportNames& test) {
-                                        test.Text("i", std::to_string(i));
-                                        test.Text("UpperRatio", RatioFormula(names, sample, by, true));
-                                        test.Text("LowerRatio", RatioFormula(names, sample, by, false));
-                                        test.Text("D05", GetSplitItem(",", twoSided, 0));
-                                        test.Text("D01", GetSplitItem(",", twoSided, 1));
-                                      }});
-      WriteVerdict(r, place.offset(6, 2), kGuardedVerdict, LocalRef(place.offset(3, 3)), place.offset(5, 3),
-                   place.offset(4, 3));
-      tests = i;
-      // The lower tail suspected (or both alike): the smallest observation leaves the sample.
-      ReadOptionalStatistic(place.offset(1, 3), i, r.Language());
-      const std::optional<double> lower = ReadOptionalStatistic(place.offset(2, 3), i, r.Language());
-      const bool dropFirst = lower && ReadStatistic(place.offset(3, 3), i, r.Language()) == *lower;
-      const Verdict verdict = ReadVerdict(place.offset(6, 2), i, r.Language());
-      if (verdict.accepts || verdict.empty || size - 1 < kFewest) break;
-      if (dropFirst) ++first;
-      --size;
-    }
-    DrawTableGrid(Anchor.offset(0, 2).resize(8 * (tests - 1) + 33, 2), true, true);
+    lay.Write({OutlierCopy(*data)});
+    FillOutlierLevels(r, Options.RemoveLevel, Options.DetectionLevel);
+    auto cell = [&](const char* name) { return names.Cells(name); };
+    WriteVerdict(r, cell("UpperVerdict"), kGuardedVerdict, LocalRef(cell("US")), cell("UCr"), cell("UCd"));
+    WriteVerdict(r, cell("LowerVerdict"), kGuardedVerdict, LocalRef(cell("LS")), cell("LCr"), cell("LCd"));
+    ReportStack series = SeriesStack(lay, r);
+    WriteTwoTailedSeries(r, series, values, count, maxTests);
+    DrawTableGrid(series.Held(2), true, true);
     r.Finish();
     return true;
   });

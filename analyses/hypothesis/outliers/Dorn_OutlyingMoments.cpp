@@ -3,12 +3,15 @@
 // against the critical values of the two levels, and leaves that observation out of the next
 // test. The skewness test compares |√b1| with the points its table holds.
 
-#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "analyses/hypothesis/outliers/Dorn_Outlying.h"
 #include "analyses/hypothesis/outliers/Dorn_OutlyingCoef.h"
 #include "analyses/hypothesis/outliers/outliers_shared.h"
+#include "analyses/hypothesis/shared/sample_copy.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 
 namespace Dorn_Outlying {
 
@@ -18,23 +21,25 @@ using namespace Dorn_Func;
 
 constexpr std::int32_t kFewest = kMomentOutlierRule.leastCount;  // the tables' first row
 
-// Test k, eight rows from its first; {DATA} its observations, {FIRST} and {LAST} the smallest
+// Test k, eight rows, its verdict in the last; {DATA} its observations, {FIRST} and {LAST} the smallest
 // and the largest, {C05} and {C01} the critical values of their count.
 constexpr ReportCell kMomentTest[] = {
-    LabelCell(0, 2, {"第{k}次检验", "Test {k}"}, kBold),
-    LabelCell(1, 2, {"数据个数", "Count"}),
-    FormulaCell(1, 3, "CNT", "=Count({DATA})"),
-    LabelCell(2, 2, {"平均值", "Average"}),
-    FormulaCell(2, 3, "MEAN", "=Average({DATA})"),
-    LabelCell(3, 2, {"检验目标数据", "Target Testing Data"}),
-    FormulaCell(3, 3, "", "=If(Abs({FIRST}-{MEAN})>=Abs({LAST}-{MEAN}),{FIRST},{LAST})"),
-    LabelCell(4, 2, {"{StatisticZh}", "{StatisticEn}"}),
-    ArrayCell(4, 3, "STAT", "{Statistic}"),
-    LabelCell(5, 2, {"检出临界值", "Critical Value for Detection"}),
-    FormulaCell(5, 3, "", R"(=If({LVD}=0.05,{C05},If({LVD}=0.01,{C01},"")))"),
-    LabelCell(6, 2, {"剔除临界值", "Critical Value for Remove"}),
-    FormulaCell(6, 3, "", R"(=If({LVR}=0.05,{C05},If({LVR}=0.01,{C01},"")))"),
+    LabelCell(0, 0, {"第{k}次检验", "Test {k}"}, kBold),
+    LabelCell(1, 0, {"数据个数", "Count"}),
+    FormulaCell(1, 1, "CNT", "=Count({DATA})"),
+    LabelCell(2, 0, {"平均值", "Average"}),
+    FormulaCell(2, 1, "MEAN", "=Average({DATA})"),
+    LabelCell(3, 0, {"检验目标数据", "Target Testing Data"}),
+    FormulaCell(3, 1, "Target", "=If(Abs({FIRST}-{MEAN})>=Abs({LAST}-{MEAN}),{FIRST},{LAST})"),
+    LabelCell(4, 0, {"{StatisticZh}", "{StatisticEn}"}),
+    ArrayCell(4, 1, "STAT", "{Statistic}"),
+    LabelCell(5, 0, {"检出临界值", "Critical Value for Detection"}),
+    FormulaCell(5, 1, "Cd", R"(=If({LVD}=0.05,{C05},If({LVD}=0.01,{C01},"")))"),
+    LabelCell(6, 0, {"剔除临界值", "Critical Value for Remove"}),
+    FormulaCell(6, 1, "Cr", R"(=If({LVR}=0.05,{C05},If({LVR}=0.01,{C01},"")))"),
+    NameArea(7, 0, 1, 1, "Verdict"),
 };
+constexpr std::int32_t kTestRows = 8;
 
 struct MomentOutlierTest {
   OutlierReport report;
@@ -60,48 +65,60 @@ constexpr MomentOutlierTest kSkew{
     true,
     GetOutlyingSkewCoef};
 
+// The tests down the series, each on the observations the one before left, while the
+// observations vary, a test rejects and the table has a row for the count left.
+void WriteMomentSeries(Report& r, const MomentOutlierTest& t, ReportStack& series, const Range& values,
+                       std::int32_t maxTests) {
+  const std::int32_t lang = r.Language();
+  std::int32_t first = 0, count = values.rows().count();
+  for (std::int32_t k = 1; k <= maxTests; ++k) {
+    const Range sample = values.cells(first + 1, 1).resize(count, 1);
+    if (WithoutSpread(sample)) break;
+    const std::string coef = t.coefficients(count);
+    const Range place = series.Take(kTestRows, 1);
+    ReportNames test(&r.Names());
+    test.Text("k", std::to_string(k));
+    test.Cell("DATA", sample);
+    test.Cell("FIRST", sample.cells(1, 1));
+    test.Cell("LAST", sample.cells(count, 1));
+    test.Text("C05", GetSplitItem(",", coef, 0));
+    test.Text("C01", GetSplitItem(",", coef, 1));
+    test.Text("StatisticZh", std::string(t.statistic.zh));
+    test.Text("StatisticEn", std::string(t.statistic.en));
+    // The statistic's own names are this test's cells.
+    test.Place(kMomentTest, place);
+    test.Text("Statistic", test.Fill(t.formula));
+    WriteCells(kMomentTest, place, test, lang);
+    const std::string stat = LocalRef(test.Cells("STAT"));
+    WriteVerdict(r, test.Cells("Verdict"), kVerdict, t.absolute ? "Abs(" + stat + ")" : stat, test.Cells("Cr"),
+                 test.Cells("Cd"));
+    ReadStatistic(test.Cells("STAT"), k, lang);
+    const bool dropFirst = ReadStatistic(test.Cells("Target"), k, lang) == sample.cells(1, 1).value().asNumber();
+    if (ReadVerdict(test.Cells("Verdict"), k, lang).accepts || count - 1 < kFewest) break;
+    if (dropFirst) ++first;
+    --count;
+  }
+}
+
 bool MomentOutlierReport(const MomentOutlierTest& t, const Range& DataRange, const OutlyingOptions& Options) {
   return RunReport(Options.output, [&](Report& r) {
     const std::int32_t maxTests = MaxTestsOf(Options);
-    std::optional<Range> values =
-        BeginOutlierReport(r, DataRange, t.report, 9 * maxTests + 7, Options.RemoveLevel, Options.DetectionLevel);
-    if (!values) return false;
-    const Range& Anchor = r.Anchor();
-    const std::int32_t lang = r.Language();
-    const ReportCell tails[] = {LabelCell(6, 2, t.tails)};
-    r.Write(tails, Anchor);
+    std::optional<Range> data = OutlierSample(r, DataRange, t.report);
+    if (!data) return false;
+    const ReportCell tails[] = {LabelCell(6, 0, t.tails)};
+    std::vector<PlanEntry> entries;
+    AddOutlierHead(entries, t.report);
+    entries.insert(entries.end(), {BandTable("Test", tails), kSeriesArea});
+    ReportLayout lay(r, {Dorn_HypoEsti::kSampleBands, entries},
+                     {{"n", WorksheetCount(*data)}, {"seriesRows", (kTestRows + 1) * std::int64_t{maxTests}}});
+    NameOutlierHead(r, t.report);
+    if (!lay.Begin()) return false;
 
-    std::int32_t first = 0, count = values->rows().count(), tests = 0;
-    for (std::int32_t k = 1; k <= maxTests; ++k) {
-      const Range place = Anchor.offset(9 * k - 1, 0);
-      const Range sample = values->offset(first, 0).resize(count, 1);
-      if (WithoutSpread(sample)) break;
-      const std::string coef = t.coefficients(count);
-      r.Write(kMomentTest, place, {.count = 1, .bind = [&](std::int32_t, ReportNames& test) {
-                                     test.Text("k", std::to_string(k));
-                                     test.Cell("DATA", sample);
-                                     test.Cell("FIRST", sample.cells(1, 1));
-                                     test.Cell("LAST", sample.cells(count, 1));
-                                     test.Text("C05", GetSplitItem(",", coef, 0));
-                                     test.Text("C01", GetSplitItem(",", coef, 1));
-                                     test.Text("StatisticZh", std::string(t.statistic.zh));
-                                     test.Text("StatisticEn", std::string(t.statistic.en));
-                                     // The statistic's own names are this test's cells.
-                                     test.Cell("CNT", place.offset(1, 3));
-                                     test.Cell("MEAN", place.offset(2, 3));
-                                     test.Text("Statistic", test.Fill(t.formula));
-                                   }});
-      const std::string stat = LocalRef(place.offset(4, 3));
-      WriteVerdict(r, place.offset(7, 2), kVerdict, t.absolute ? "Abs(" + stat + ")" : stat, place.offset(6, 3),
-                   place.offset(5, 3));
-      tests = k;
-      ReadStatistic(place.offset(4, 3), k, lang);
-      const bool dropFirst = ReadStatistic(place.offset(3, 3), k, lang) == sample.cells(1, 1).value().asNumber();
-      if (ReadVerdict(place.offset(7, 2), k, lang).accepts || count - 1 < kFewest) break;
-      if (dropFirst) ++first;
-      --count;
-    }
-    DrawTableGrid(Anchor.offset(0, 2).resize(9 * tests + 7, 2), true, true);
+    lay.Write({OutlierCopy(*data)});
+    FillOutlierLevels(r, Options.RemoveLevel, Options.DetectionLevel);
+    ReportStack series = SeriesStack(lay, r);
+    WriteMomentSeries(r, t, series, r.Names().Cells("DATA"), maxTests);
+    DrawTableGrid(series.Held(2), true, true);
     r.Finish();
     return true;
   });

@@ -3,12 +3,15 @@
 // mean|)/σ, against the critical values of the two levels; the tested observation is left
 // out of the next test.
 
-#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "analyses/hypothesis/outliers/Dorn_Outlying.h"
 #include "analyses/hypothesis/outliers/Dorn_OutlyingCoef.h"
 #include "analyses/hypothesis/outliers/outliers_shared.h"
+#include "analyses/hypothesis/shared/sample_copy.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 
 namespace Dorn_Outlying {
 
@@ -19,30 +22,56 @@ using namespace Dorn_Func;
 constexpr std::int32_t kFewest = kNairRule.leastCount;  // the table's first row
 
 constexpr ReportCell kNairKnown[] = {
-    LabelCell(6, 2, {"已知的标准偏差", "Known Standard Deviation"}),
-    ValueCell(6, 3, "S"),
+    LabelCell(6, 0, {"已知的标准偏差", "Known Standard Deviation"}),
+    ValueCell(6, 1, "S"),
 };
 
-// Test k, ten rows from (8, 2) of its place; {Dk} its observations, {Fk} and {Lk} the smallest
+// Test k, nine rows, its verdict in the last; {Dk} its observations, {Fk} and {Lk} the smallest
 // and the largest of them, {V0} to {V4} the critical values of their count at 0.1, 0.05,
 // 0.025, 0.01 and any other level (0.005).
 constexpr ReportCell kNairTest[] = {
-    LabelCell(8, 2, {"第{k}次检验的中间计算", "Test {k}: Intermediate Calculations"}, kBold),
-    LabelCell(9, 2, {"数据个数", "Count"}),
-    FormulaCell(9, 3, "", "=Count({Dk})"),
-    LabelCell(10, 2, {"平均值", "Average"}),
-    FormulaCell(10, 3, "A", "=Average({Dk})"),
-    LabelCell(11, 2, {"最大Rn值", "Max Rn"}),
-    FormulaCell(11, 3, "X", "=Max(Abs({Fk}-{A})/{S}, Abs({Lk}-{A})/{S})"),
-    LabelCell(12, 2, R"(="R " &{LVD})"),
-    FormulaCell(12, 3, "Kd", "=If({LVD}=0.1,{V0},If({LVD}=0.05,{V1},If({LVD}=0.025,{V2},If({LVD}=0.01,{V3},{V4}))))"),
-    LabelCell(13, 2, R"(="R " &{LVR})"),
-    FormulaCell(13, 3, "Kr", "=If({LVR}=0.1,{V0},If({LVR}=0.05,{V1},If({LVR}=0.025,{V2},If({LVR}=0.01,{V3},{V4}))))"),
-    LabelCell(14, 2, {"检验结果", "Test Result"}, kBold),
-    LabelCell(15, 2, {"检验目标数据", "Target Testing Data"}),
-    FormulaCell(15, 3, "Target", "=If(Abs({Fk}-{A})>Abs({Lk}-{A}),{Fk},{Lk})"),
-    LabelCell(16, 2, {"结果", "Result"}),
+    LabelCell(0, 0, {"第{k}次检验的中间计算", "Test {k}: Intermediate Calculations"}, kBold),
+    LabelCell(1, 0, {"数据个数", "Count"}),
+    FormulaCell(1, 1, "", "=Count({Dk})"),
+    LabelCell(2, 0, {"平均值", "Average"}),
+    FormulaCell(2, 1, "A", "=Average({Dk})"),
+    LabelCell(3, 0, {"最大Rn值", "Max Rn"}),
+    FormulaCell(3, 1, "X", "=Max(Abs({Fk}-{A})/{S}, Abs({Lk}-{A})/{S})"),
+    LabelCell(4, 0, R"(="R " &{LVD})"),
+    FormulaCell(4, 1, "Kd", "=If({LVD}=0.1,{V0},If({LVD}=0.05,{V1},If({LVD}=0.025,{V2},If({LVD}=0.01,{V3},{V4}))))"),
+    LabelCell(5, 0, R"(="R " &{LVR})"),
+    FormulaCell(5, 1, "Kr", "=If({LVR}=0.1,{V0},If({LVR}=0.05,{V1},If({LVR}=0.025,{V2},If({LVR}=0.01,{V3},{V4}))))"),
+    LabelCell(6, 0, {"检验结果", "Test Result"}, kBold),
+    LabelCell(7, 0, {"检验目标数据", "Target Testing Data"}),
+    FormulaCell(7, 1, "Target", "=If(Abs({Fk}-{A})>Abs({Lk}-{A}),{Fk},{Lk})"),
+    LabelCell(8, 0, {"结果", "Result"}),
+    NameArea(8, 1, 1, 1, "Verdict"),
 };
+
+constexpr std::int32_t kTestRows = 9;
+
+// The tests down the series, each on the observations the one before left, while a test
+// rejects and the table has a row for the count left.
+void WriteNairSeries(Report& r, ReportStack& series, const Range& values, std::int32_t maxTests) {
+  std::int32_t first = 0, count = values.rows().count();
+  for (std::int32_t k = 1; k <= maxTests; ++k) {
+    const Range sample = values.cells(first + 1, 1).resize(count, 1);
+    const std::string coef = GetNairCoef(count);
+    ReportNames test(&r.Names());
+    test.Text("k", std::to_string(k));
+    test.Cell("Dk", sample);
+    test.Cell("Fk", sample.cells(1, 1));
+    test.Cell("Lk", sample.cells(count, 1));
+    for (int i = 0; i < 5; ++i) test.Text("V" + std::to_string(i), GetSplitItem(",", coef, i));
+    WriteCells(kNairTest, series.Take(kTestRows, 1), test, r.Language());
+    WriteVerdict(r, test.Cells("Verdict"), kVerdict, LocalRef(test.Cells("X")), test.Cells("Kr"), test.Cells("Kd"));
+    // The tested observation, the largest when both lie equally far, leaves the sample.
+    const bool dropFirst = ReadStatistic(test.Cells("Target"), k, r.Language()) == sample.cells(1, 1).value().asNumber();
+    if (ReadVerdict(test.Cells("Verdict"), k, r.Language()).accepts || count - 1 < kFewest) break;
+    if (dropFirst) ++first;
+    --count;
+  }
+}
 
 }  // namespace Dorn_OutlyingNair_cpp
 
@@ -52,36 +81,22 @@ bool OutlyingNair(const Range& DataRange, const OutlyingOptions& Options) {
     const std::int32_t maxTests = MaxTestsOf(Options);
     const OutlierReport spec{{"正态异常值奈尔检验法", "Nair Test for Outlying Detection"},
                              "0.1,0.05,0.025,0.01,0.005", kNairRule, 100, true};
-    std::optional<Range> values =
-        BeginOutlierReport(r, DataRange, spec, 10 * maxTests + 7, Options.RemoveLevel, Options.DetectionLevel);
-    if (!values) return false;
-    const Range& Anchor = r.Anchor();
-    r.Write(kNairKnown, Anchor);
-    r.Fill("S", Options.StDev);
+    std::optional<Range> data = OutlierSample(r, DataRange, spec);
+    if (!data) return false;
+    std::vector<PlanEntry> entries;
+    AddOutlierHead(entries, spec);
+    entries.insert(entries.end(), {BandTable("Test", kNairKnown), kSeriesArea});
+    ReportLayout lay(r, {Dorn_HypoEsti::kSampleBands, entries},
+                     {{"n", WorksheetCount(*data)}, {"seriesRows", (kTestRows + 1) * std::int64_t{maxTests}}});
+    NameOutlierHead(r, spec);
+    if (!lay.Begin()) return false;
 
-    std::int32_t first = 0, count = values->rows().count(), tests = 0;
-    for (std::int32_t k = 1; k <= maxTests; ++k) {
-      const Range place = Anchor.offset(10 * (k - 1), 0);
-      const Range sample = values->offset(first, 0).resize(count, 1);
-      const std::string coef = GetNairCoef(count);
-      r.Write(kNairTest, place, {.count = 1, .bind = [&](std::int32_t, ReportNames& test) {
-                                   test.Text("k", std::to_string(k));
-                                   test.Cell("Dk", sample);
-                                   test.Cell("Fk", sample.cells(1, 1));
-                                   test.Cell("Lk", sample.cells(count, 1));
-                                   for (int i = 0; i < 5; ++i)
-                                     test.Text("V" + std::to_string(i), GetSplitItem(",", coef, i));
-                                 }});
-      WriteVerdict(r, place.offset(16, 3), kVerdict, LocalRef(place.offset(11, 3)), place.offset(13, 3),
-                   place.offset(12, 3));
-      tests = k;
-      // The tested observation, the largest when both lie equally far, leaves the sample.
-      const bool dropFirst = ReadStatistic(place.offset(15, 3), k, r.Language()) == sample.cells(1, 1).value().asNumber();
-      if (ReadVerdict(place.offset(16, 3), k, r.Language()).accepts || count - 1 < kFewest) break;
-      if (dropFirst) ++first;
-      --count;
-    }
-    DrawTableGrid(Anchor.offset(0, 2).resize(10 * tests + 7, 2), true, true);
+    lay.Write({OutlierCopy(*data)});
+    FillOutlierLevels(r, Options.RemoveLevel, Options.DetectionLevel);
+    r.Fill("S", Options.StDev);
+    ReportStack series = SeriesStack(lay, r);
+    WriteNairSeries(r, series, r.Names().Cells("DATA"), maxTests);
+    DrawTableGrid(series.Held(2), true, true);
     r.Finish();
     return true;
   });

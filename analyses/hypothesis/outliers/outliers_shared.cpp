@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analyses/hypothesis/outliers/Dorn_Outlying.h"
+#include "analyses/hypothesis/shared/sample_copy.h"
 #include "core/Dorn_Func.h"
 #include "platform/sheet/format.h"
 
@@ -16,14 +17,14 @@ using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
 constexpr ReportCell kHead[] = {
-    LabelCell(0, 2, {"{TitleZh}", "{TitleEn}"}, kBold),
-    LabelCell(2, 2, {"数据", "Data"}, kBold),
-    LabelCell(3, 2, {"零假设", "Null Hypothesis"}),
-    LabelCell(3, 3, {"非异常数据", "Non-Outlying Observation"}),
-    LabelCell(4, 2, {"检出水平", "Level of Detection"}),
-    InputCell(4, 3, "LVD", kPlain, {sh::xlValidateList, 0, "{Levels}"}),
-    LabelCell(5, 2, {"剔除水平", "Level of Remove"}),
-    InputCell(5, 3, "LVR", kPlain, {sh::xlValidateList, 0, "{Levels}"}),
+    LabelCell(0, 0, {"{TitleZh}", "{TitleEn}"}, kBold),
+    LabelCell(2, 0, {"数据", "Data"}, kBold),
+    LabelCell(3, 0, {"零假设", "Null Hypothesis"}),
+    LabelCell(3, 1, {"非异常数据", "Non-Outlying Observation"}),
+    LabelCell(4, 0, {"检出水平", "Level of Detection"}),
+    InputCell(4, 1, "LVD", kPlain, {sh::xlValidateList, 0, "{Levels}"}),
+    LabelCell(5, 0, {"剔除水平", "Level of Remove"}),
+    InputCell(5, 1, "LVR", kPlain, {sh::xlValidateList, 0, "{Levels}"}),
 };
 
 [[noreturn]] void NotComputable(const platform::formula::Value& v, std::int32_t k, std::int32_t lang) {
@@ -48,8 +49,7 @@ void WriteVerdict(Report& r, const Range& at, const Bilingual& verdict, const st
                      }});
 }
 
-std::optional<Range> BeginOutlierReport(Report& r, const Range& DataRange, const OutlierReport& spec,
-                                        std::int32_t blockRows, double removal, double detection) {
+std::optional<Range> OutlierSample(Report& r, const Range& DataRange, const OutlierReport& spec) {
   std::optional<Range> data = r.Data(DataRange, spec.rule);
   if (!data) return std::nullopt;
   const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
@@ -60,18 +60,32 @@ std::optional<Range> BeginOutlierReport(Report& r, const Range& DataRange, const
     r.Refuse({zh, en});
     return std::nullopt;
   }
-  const Range& Anchor = r.Anchor();
+  return data;
+}
+
+void AddOutlierHead(std::vector<PlanEntry>& entries, const OutlierReport& spec) {
+  Dorn_HypoEsti::AddSampleColumn(entries, "DATA", {.framed = spec.framed});
+  entries.push_back(BandTable("Test", kHead));
+}
+
+void NameOutlierHead(Report& r, const OutlierReport& spec) {
   ReportNames& names = r.Names();
   names.Text("TitleZh", std::string(spec.title.zh));
   names.Text("TitleEn", std::string(spec.title.en));
   names.Text("Levels", std::string(spec.levels));
-  r.Place(kHead, Anchor);
-  if (!r.Begin(std::max(n + 1, blockRows), 4)) return std::nullopt;
-  Range values = WriteSampleColumn(Anchor, *data, r.Language(), true, spec.framed);
-  r.Write(kHead, Anchor);
+}
+
+PlanHook OutlierCopy(const Range& sample) {
+  return {"DATA", [sample](const Range& at) { CopySample(sample, at, true); }};
+}
+
+void FillOutlierLevels(Report& r, double removal, double detection) {
   r.Fill("LVD", detection);
   r.Fill("LVR", removal);
-  return values;
+}
+
+ReportStack SeriesStack(const ReportLayout& lay, Report& r) {
+  return ReportStack(lay.Band("Test").cells(1, 1), r.Names().Cells("Series"));
 }
 
 double ReadStatistic(const Range& cell, std::int32_t k, std::int32_t lang) {

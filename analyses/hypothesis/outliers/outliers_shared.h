@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/data_rule.h"
+#include "core/report_plan.h"
 #include "core/report_run.h"
 #include "core/report_table.h"
 
@@ -42,13 +44,28 @@ struct OutlierReport {
   bool framed;               // the sample copy in a frame
 };
 
-// Refuses a sample that breaks the rule or holds more numbers than `most` (nothing written);
-// otherwise takes the report's extent (the block of `blockRows` rows in columns 2 and 3 with
-// the sample copy in column 0), writes the sorted sample copy, the title, the null hypothesis
-// and the two level cells ({LVD} detection, {LVR} removal). The cells of the sorted values;
-// none when the run stops (refused, overlap, a No).
-std::optional<Range> BeginOutlierReport(Dorn_Func::Report& r, const Range& DataRange, const OutlierReport& spec,
-                                        std::int32_t blockRows, double removal, double detection);
+// The sample of a report, without its label line: none after the refusal of one that breaks
+// the rule or holds more numbers than `most`, told before anything is written.
+std::optional<Range> OutlierSample(Dorn_Func::Report& r, const Range& DataRange, const OutlierReport& spec);
+
+// The entries every report of the family begins with, in the bands of sample_copy.h: the
+// sorted sample copy, its values {DATA}, and in "Test" the title, the null hypothesis and the
+// two level cells ({LVD} detection, {LVR} removal) in two columns.
+void AddOutlierHead(std::vector<Dorn_Func::PlanEntry>& entries, const OutlierReport& spec);
+// Names the head's texts, once the plan is laid out.
+void NameOutlierHead(Dorn_Func::Report& r, const OutlierReport& spec);
+// The hook that writes the sorted copy of `sample`.
+Dorn_Func::PlanHook OutlierCopy(const Range& sample);
+// Fills the two level cells once written.
+void FillOutlierLevels(Dorn_Func::Report& r, double removal, double detection);
+
+// The room of a series of tests right under what a report's plan places in "Test": the count
+// "seriesRows" of rows, as many as its longest series takes.
+inline constexpr Dorn_Func::PlanEntry kSeriesArea =
+    Dorn_Func::Below(Dorn_Func::BandArea("Test", "Series", 0, 0, "seriesRows", 2), 0);
+// The stack the series is written down, its tests taken from the first row of "Series"; its
+// `Held` is the band "Test" from its top down to the last test.
+Dorn_Func::ReportStack SeriesStack(const Dorn_Func::ReportLayout& lay, Dorn_Func::Report& r);
 
 // The value of a statistic the series reads, calculated now; an error value ends the run with
 // a message that names test `k`. The optional reading takes the empty text of a statistic

@@ -3,11 +3,13 @@
 // from a data range also the "Graphs" block and the two interval charts.
 
 #include <string>
+#include <vector>
 
 #include "analyses/hypothesis/poisson/Dorn_HypoEstiPoisson.h"
 #include "analyses/hypothesis/poisson/poisson_charts.h"
 #include "analyses/hypothesis/shared/hypothesis.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/worksheet.h"
 
@@ -18,8 +20,11 @@ namespace {
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
-constexpr std::int32_t kRows = 41;
-constexpr std::int32_t kColumns = 5;
+constexpr std::int32_t kRows = 41;  // the block, below the report's 38 rows too
+
+// The report and, right of a narrow gap, the "Graphs" block of its charts; from typed
+// statistics the block keeps its place, empty.
+constexpr ReportBand kBands[] = {{"Test"}, {.name = "Graphs", .spaced = true}};
 
 constexpr ReportCell kHead[] = {
     LabelCell(0, 0, {"单样本Poisson率", "One Sample Poisson Rate"}, kBold),
@@ -139,37 +144,34 @@ bool OneSamplePoissonRate(const Range& DataRange, const OnePoissonOptions& o) {
     }
     // The charts go to the data's sheet, or to the new sheet with the report.
     sh::Worksheet* chartSheet = raw ? &data->worksheet() : nullptr;
-    const Range& A = r.Anchor();
     if (o.output.newSheet) chartSheet = &r.Sheet();
     ReportNames& names = r.Names();
     if (raw) names.Data("Data", *data);
     const std::span<const ReportCell> statistics = raw ? std::span<const ReportCell>(kStatisticsRaw) : kStatisticsTyped;
-    for (auto table : {std::span<const ReportCell>(kHead), statistics, std::span<const ReportCell>(kIntervals),
-                       std::span<const ReportCell>(kResult)})
-      r.Place(table, A);
-    PlaceHypothesisRows(r, A.offset(3, 0), {"假设Poisson率", "Hypothesized Poisson Rate"});
-    if (raw) PlaceOnePoissonGraphs(r, A);
+    std::vector<PlanEntry> entries = {BandTable("Test", kHead),         BandTable("Test", kHypothesisRows, 3),
+                                      BandTable("Test", kRateRule, 3),  BandTable("Test", statistics),
+                                      BandTable("Test", kIntervals),    BandTable("Test", kResult)};
+    const std::span<const PlanEntry> graphs = OnePoissonGraphEntries();
+    entries.insert(entries.end(), graphs.begin(), graphs.end());
+    ReportLayout lay(r, {kBands, entries, kRows});
+    if (!raw) lay.LeaveOut("Graphs");
+    NameHypothesisRows(r, {"假设Poisson率", "Hypothesized Poisson Rate"});
     BindIntervalTable(names, "Rate", true);
     BindIntervalTable(names, "Mean", false);
     names.Text("ZExpression", names.Fill(kZ));
     names.Text("T", names.Fill("{Z}"));
     names.Text("ZPValue", names.Fill(kZPValue));
-    if (!r.Begin(kRows, kColumns)) return false;
+    if (!lay.Begin()) return false;
 
-    r.Write(kHead, A);
-    WriteHypothesisRows(r, A.offset(3, 0), o.Direction, o.HypoRate, o.ConfLevel);
-    r.Write(kRateRule, A.offset(3, 0));
-    r.Write(statistics, A);
+    lay.Write();
+    FillHypothesisRows(r, o.Direction, o.HypoRate, o.ConfLevel);
     r.Fill("Length", o.PeriodLength);
     if (!raw) {
       r.Fill("N", o.SampleSize);
       r.Fill("Total", o.TotalOccurrences);
     }
-    r.Write(kIntervals, A);
-    r.Write(kResult, A);
-    if (raw) WriteOnePoissonGraphs(r, A);
     r.Finish();
-    if (raw) DrawOnePoissonCharts(r, A, *chartSheet, o.CIChart);
+    if (raw) DrawOnePoissonCharts(r, lay.Under("Test", 1), *chartSheet, o.CIChart);
     return true;
   });
 }

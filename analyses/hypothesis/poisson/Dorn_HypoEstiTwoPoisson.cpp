@@ -4,11 +4,13 @@
 // also the "Graphs" block and the two interval charts.
 
 #include <string>
+#include <vector>
 
 #include "analyses/hypothesis/poisson/Dorn_HypoEstiPoisson.h"
 #include "analyses/hypothesis/poisson/poisson_charts.h"
 #include "analyses/hypothesis/shared/hypothesis.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/worksheet.h"
 
@@ -19,8 +21,9 @@ namespace {
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
-constexpr std::int32_t kRows = 50;
-constexpr std::int32_t kColumns = 5;
+// The report and, right of a narrow gap, the "Graphs" block of its charts; from typed
+// statistics the block keeps its place, empty.
+constexpr ReportBand kBands[] = {{"Test"}, {.name = "Graphs", .spaced = true}};
 
 constexpr Bilingual kReject = {R"("拒绝零假设")", R"("Reject the null hypothesis")"};
 constexpr Bilingual kAccept = {R"("接受零假设")", R"("Accept the null hypothesis")"};
@@ -165,7 +168,6 @@ bool TwoSamplesPoissonRate(const Range& DataRange1, const Range& DataRange2, con
       if (!data2) return false;
     }
     sh::Worksheet* chartSheet = raw ? &data1->worksheet() : nullptr;
-    const Range& A = r.Anchor();
     if (o.output.newSheet) chartSheet = &r.Sheet();
     const std::int32_t lang = r.Language();
     ReportNames& names = r.Names();
@@ -174,10 +176,13 @@ bool TwoSamplesPoissonRate(const Range& DataRange1, const Range& DataRange2, con
       names.Data("Data2", *data2);
     }
     const std::span<const ReportCell> statistics = raw ? std::span<const ReportCell>(kStatisticsRaw) : kStatisticsTyped;
-    for (auto table : {std::span<const ReportCell>(kHead), statistics, std::span<const ReportCell>(kTests)})
-      r.Place(table, A);
-    PlaceHypothesisRows(r, A.offset(3, 0), {"假设Poisson率差值", "Hypothesized Poisson Rate Difference"});
-    if (raw) PlaceTwoPoissonGraphs(r, A);
+    std::vector<PlanEntry> entries = {BandTable("Test", kHead), BandTable("Test", kHypothesisRows, 3),
+                                      BandTable("Test", statistics), BandTable("Test", kTests)};
+    const std::span<const PlanEntry> graphs = TwoPoissonGraphEntries();
+    entries.insert(entries.end(), graphs.begin(), graphs.end());
+    ReportLayout lay(r, {kBands, entries});
+    if (!raw) lay.LeaveOut("Graphs");
+    NameHypothesisRows(r, {"假设Poisson率差值", "Hypothesized Poisson Rate Difference"});
     names.Text("Reject", std::string(kReject.in(lang)));
     names.Text("Accept", std::string(kAccept.in(lang)));
     names.Text("RateSE", names.Fill(kRateSE));
@@ -194,11 +199,10 @@ bool TwoSamplesPoissonRate(const Range& DataRange1, const Range& DataRange2, con
     BindPValue(names, "PooledRatePValue", "{PooledRateZ}");
     BindPValue(names, "MeanPValue", "{MeanZ}");
     BindPValue(names, "PooledMeanPValue", "{PooledMeanZ}");
-    if (!r.Begin(kRows, kColumns)) return false;
+    if (!lay.Begin()) return false;
 
-    r.Write(kHead, A);
-    WriteHypothesisRows(r, A.offset(3, 0), o.Direction, o.HypoRateDiff, o.ConfLevel);
-    r.Write(statistics, A);
+    lay.Write();
+    FillHypothesisRows(r, o.Direction, o.HypoRateDiff, o.ConfLevel);
     r.Fill("Length1", o.PeriodLength1);
     r.Fill("Length2", o.PeriodLength2);
     if (!raw) {
@@ -207,10 +211,8 @@ bool TwoSamplesPoissonRate(const Range& DataRange1, const Range& DataRange2, con
       r.Fill("N2", o.SampleSize2);
       r.Fill("Total2", o.TotalOccurrences2);
     }
-    r.Write(kTests, A);
-    if (raw) WriteTwoPoissonGraphs(r, A);
     r.Finish();
-    if (raw) DrawTwoPoissonCharts(r, A, *chartSheet, o.CIChart);
+    if (raw) DrawTwoPoissonCharts(r, lay.Under("Test", 1), *chartSheet, o.CIChart);
     return true;
   });
 }

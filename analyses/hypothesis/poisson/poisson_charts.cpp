@@ -20,26 +20,26 @@ constexpr std::int32_t kBlue = 5;
 // One sample. An open lower side is drawn from 0 (a rate and a mean are not negative), an
 // open upper side to twice the estimate.
 constexpr ReportCell kOneGraphs[] = {
-    LabelCell(0, 3, {"图形", "Graphs"}, kBold),
-    LabelCell(2, 3, {"置信区间图", "Confidence Interval Chart"}, kBold),
-    FormulaCell(3, 3, "RateChartTitle", "={RateCaption}"),
-    FormulaCell(4, 3, "RateNormalName", "={RateNormalHead}", kCentre),
-    FormulaCell(4, 4, "RateExactName", "={RateExactHead}", kCentre),
-    FormulaCell(5, 3, "RateNormalLower", R"(=If({RateNormalLCI}="",0,{RateNormalLCI}))"),
-    FormulaCell(5, 4, "RateExactLower", R"(=If({RateExactLCI}="",0,{RateExactLCI}))"),
-    FormulaCell(6, 3, "RateNormalUpper", R"(=If({RateNormalUCI}="",2*{Rate},{RateNormalUCI}))"),
-    FormulaCell(6, 4, "RateExactUpper", R"(=If({RateExactUCI}="",2*{Rate},{RateExactUCI}))"),
-    GridFrame(4, 3, 3, 2),
-    FormulaCell(8, 3, "MeanChartTitle", "={MeanCaption}"),
-    FormulaCell(9, 3, "MeanNormalName", "={MeanNormalHead}", kCentre),
-    FormulaCell(9, 4, "MeanExactName", "={MeanExactHead}", kCentre),
-    FormulaCell(10, 3, "MeanNormalLower", R"(=If({MeanNormalLCI}="",0,{MeanNormalLCI}))"),
-    FormulaCell(10, 4, "MeanExactLower", R"(=If({MeanExactLCI}="",0,{MeanExactLCI}))"),
-    FormulaCell(11, 3, "MeanNormalUpper", R"(=If({MeanNormalUCI}="",2*{Mean},{MeanNormalUCI}))"),
-    FormulaCell(11, 4, "MeanExactUpper", R"(=If({MeanExactUCI}="",2*{Mean},{MeanExactUCI}))"),
-    FormulaCell(12, 3, "", "={NullLabel}"),
-    FormulaCell(12, 4, "HypoMean", "={HypoValue}*{Length}"),
-    GridFrame(9, 3, 4, 2),
+    LabelCell(0, 0, {"图形", "Graphs"}, kBold),
+    LabelCell(2, 0, {"置信区间图", "Confidence Interval Chart"}, kBold),
+    FormulaCell(3, 0, "RateChartTitle", "={RateCaption}"),
+    FormulaCell(4, 0, "RateNormalName", "={RateNormalHead}", kCentre),
+    FormulaCell(4, 1, "RateExactName", "={RateExactHead}", kCentre),
+    FormulaCell(5, 0, "RateNormalLower", R"(=If({RateNormalLCI}="",0,{RateNormalLCI}))"),
+    FormulaCell(5, 1, "RateExactLower", R"(=If({RateExactLCI}="",0,{RateExactLCI}))"),
+    FormulaCell(6, 0, "RateNormalUpper", R"(=If({RateNormalUCI}="",2*{Rate},{RateNormalUCI}))"),
+    FormulaCell(6, 1, "RateExactUpper", R"(=If({RateExactUCI}="",2*{Rate},{RateExactUCI}))"),
+    GridFrame(4, 0, 3, 2),
+    FormulaCell(8, 0, "MeanChartTitle", "={MeanCaption}"),
+    FormulaCell(9, 0, "MeanNormalName", "={MeanNormalHead}", kCentre),
+    FormulaCell(9, 1, "MeanExactName", "={MeanExactHead}", kCentre),
+    FormulaCell(10, 0, "MeanNormalLower", R"(=If({MeanNormalLCI}="",0,{MeanNormalLCI}))"),
+    FormulaCell(10, 1, "MeanExactLower", R"(=If({MeanExactLCI}="",0,{MeanExactLCI}))"),
+    FormulaCell(11, 0, "MeanNormalUpper", R"(=If({MeanNormalUCI}="",2*{Mean},{MeanNormalUCI}))"),
+    FormulaCell(11, 1, "MeanExactUpper", R"(=If({MeanExactUCI}="",2*{Mean},{MeanExactUCI}))"),
+    FormulaCell(12, 0, "", "={NullLabel}"),
+    FormulaCell(12, 1, "HypoMean", "={HypoValue}*{Length}"),
+    GridFrame(9, 0, 4, 2),
 };
 
 constexpr SeriesLook Interval(std::int32_t colour) {
@@ -76,16 +76,16 @@ constexpr ChartSpec kOneMeanChart{.name = "TavoxStat_CIChartMean",
 // Two samples: an open side of the rate difference reaches the larger of the hypothesised
 // and the estimated difference, mirrored or doubled; that of the means the estimate's.
 constexpr ReportCell kTwoGraphs[] = {
-    LabelCell(0, 4, {"图形", "Graphs"}, kBold),
-    LabelCell(2, 4, {"置信区间图", "Confidence Interval Chart"}, kBold),
-    FormulaCell(3, 4, "RateChartTitle", "={RateCaption}"),
-    FormulaCell(4, 4, "RateLower", R"(=If({RateLCI}="",-Max(Abs({HypoValue}),Abs({RateDiff})),{RateLCI}))"),
-    FormulaCell(5, 4, "RateUpper", R"(=If({RateUCI}="",2*Max(Abs({HypoValue}),Abs({RateDiff})),{RateUCI}))"),
-    GridFrame(4, 4, 2, 1),
-    FormulaCell(7, 4, "MeanChartTitle", "={MeanCaption}"),
-    FormulaCell(8, 4, "MeanLower", R"(=If({MeanLCI}="",-Abs({MeanDiff}),{MeanLCI}))"),
-    FormulaCell(9, 4, "MeanUpper", R"(=If({MeanUCI}="",2*Abs({MeanDiff}),{MeanUCI}))"),
-    GridFrame(8, 4, 2, 1),
+    LabelCell(0, 0, {"图形", "Graphs"}, kBold),
+    LabelCell(2, 0, {"置信区间图", "Confidence Interval Chart"}, kBold),
+    FormulaCell(3, 0, "RateChartTitle", "={RateCaption}"),
+    FormulaCell(4, 0, "RateLower", R"(=If({RateLCI}="",-Max(Abs({HypoValue}),Abs({RateDiff})),{RateLCI}))"),
+    FormulaCell(5, 0, "RateUpper", R"(=If({RateUCI}="",2*Max(Abs({HypoValue}),Abs({RateDiff})),{RateUCI}))"),
+    GridFrame(4, 0, 2, 1),
+    FormulaCell(7, 0, "MeanChartTitle", "={MeanCaption}"),
+    FormulaCell(8, 0, "MeanLower", R"(=If({MeanLCI}="",-Abs({MeanDiff}),{MeanLCI}))"),
+    FormulaCell(9, 0, "MeanUpper", R"(=If({MeanUCI}="",2*Abs({MeanDiff}),{MeanUCI}))"),
+    GridFrame(8, 0, 2, 1),
 };
 constexpr SeriesSpec kRateDiffSeries[] = {
     {"={RateChartTitle}", "={0.5,0.5,0.5}", "={RateLower},{RateDiff},{RateUpper}", Interval(kBlue)},
@@ -122,19 +122,21 @@ void MarkOnLines(ch::Chart& c) {
 
 }  // namespace poisson_charts_cpp
 
-void PlaceOnePoissonGraphs(Report& r, const Range& anchor) { r.Place(poisson_charts_cpp::kOneGraphs, anchor); }
-
-void WriteOnePoissonGraphs(Report& r, const Range& anchor) {
-  using namespace poisson_charts_cpp;
-  SpacerColumn(anchor, 2);
-  r.Write(kOneGraphs, anchor);
+std::span<const Dorn_Func::PlanEntry> OnePoissonGraphEntries() {
+  static constexpr Dorn_Func::PlanEntry kEntries[] = {Dorn_Func::BandTable("Graphs", poisson_charts_cpp::kOneGraphs)};
+  return kEntries;
 }
 
-void DrawOnePoissonCharts(Report& r, const Range& anchor, platform::sheet::Worksheet& sheet, bool chart) {
+std::span<const Dorn_Func::PlanEntry> TwoPoissonGraphEntries() {
+  static constexpr Dorn_Func::PlanEntry kEntries[] = {Dorn_Func::BandTable("Graphs", poisson_charts_cpp::kTwoGraphs)};
+  return kEntries;
+}
+
+void DrawOnePoissonCharts(Report& r, const Range& under, platform::sheet::Worksheet& sheet, bool chart) {
   using namespace poisson_charts_cpp;
   r.ClearCharts(&sheet);
   if (!chart) return;
-  ChartStack stack(anchor.offset(39, 0), anchor, sheet);
+  ChartStack stack(under, r.Anchor(), sheet);
   for (const ChartSpec* spec : {&kOneRateChart, &kOneMeanChart}) {
     ch::Chart& c = r.Draw(*spec, stack.Next());
     MarkOnLines(c);
@@ -142,19 +144,11 @@ void DrawOnePoissonCharts(Report& r, const Range& anchor, platform::sheet::Works
   }
 }
 
-void PlaceTwoPoissonGraphs(Report& r, const Range& anchor) { r.Place(poisson_charts_cpp::kTwoGraphs, anchor); }
-
-void WriteTwoPoissonGraphs(Report& r, const Range& anchor) {
-  using namespace poisson_charts_cpp;
-  SpacerColumn(anchor, 3);
-  r.Write(kTwoGraphs, anchor);
-}
-
-void DrawTwoPoissonCharts(Report& r, const Range& anchor, platform::sheet::Worksheet& sheet, bool chart) {
+void DrawTwoPoissonCharts(Report& r, const Range& under, platform::sheet::Worksheet& sheet, bool chart) {
   using namespace poisson_charts_cpp;
   r.ClearCharts(&sheet);
   if (!chart) return;
-  ChartStack stack(anchor.offset(51, 0), anchor, sheet);
+  ChartStack stack(under, r.Anchor(), sheet);
   ch::Chart& rate = r.Draw(kTwoRateChart, stack.Next());
   MarkHypothesis(rate.SeriesCollection(2));
   HeightsAxis(rate, 1);

@@ -4,6 +4,9 @@
 // each interval a horizontal line through its lower limit, the estimate and its upper limit
 // (an open side drawn to a fallback end the block computes), the hypothesised value marked H0.
 
+#include <span>
+
+#include "core/report_plan.h"
 #include "core/report_run.h"
 
 namespace platform::sheet {
@@ -12,19 +15,20 @@ class Worksheet;
 
 namespace Dorn_HypoEsti {
 
+// The blocks are entries of the band "Graphs" of a report's plan, right of the report's
+// narrow gap; the charts stand one below the other from the cell `under` the report.
+
 // One sample: the normal interval at height 0.5 and the exact one at 1, of the rate and of
-// the mean, each with its H0 mark; the block in columns 3 and 4, the charts from row 39.
-void PlaceOnePoissonGraphs(Dorn_Func::Report& r, const Dorn_Func::Range& anchor);
-void WriteOnePoissonGraphs(Dorn_Func::Report& r, const Dorn_Func::Range& anchor);
+// the mean, each with its H0 mark; the block two columns wide.
+std::span<const Dorn_Func::PlanEntry> OnePoissonGraphEntries();
 // Removes the earlier add-in charts of `sheet` and, when `chart`, draws the two charts there.
-void DrawOnePoissonCharts(Dorn_Func::Report& r, const Dorn_Func::Range& anchor, platform::sheet::Worksheet& sheet,
+void DrawOnePoissonCharts(Dorn_Func::Report& r, const Dorn_Func::Range& under, platform::sheet::Worksheet& sheet,
                           bool chart);
 
 // Two samples: the interval of the rate difference with H0, and that of the difference of the
-// means; the block in column 4, the charts from row 51.
-void PlaceTwoPoissonGraphs(Dorn_Func::Report& r, const Dorn_Func::Range& anchor);
-void WriteTwoPoissonGraphs(Dorn_Func::Report& r, const Dorn_Func::Range& anchor);
-void DrawTwoPoissonCharts(Dorn_Func::Report& r, const Dorn_Func::Range& anchor, platform::sheet::Worksheet& sheet,
+// means; the block one column wide.
+std::span<const Dorn_Func::PlanEntry> TwoPoissonGraphEntries();
+void DrawTwoPoissonCharts(Dorn_Func::Report& r, const Dorn_Func::Range& under, platform::sheet::Worksheet& sheet,
                           bool chart);
 
 }  // namespace Dorn_HypoEsti

@@ -7,11 +7,13 @@
 #include <cmath>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "analyses/hypothesis/proportion/Dorn_FisherExact.h"
 #include "analyses/hypothesis/proportion/prop_graphs.h"
 #include "analyses/hypothesis/shared/hypothesis.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/sheet/constants.h"
 
 namespace Dorn_HypoEsti {
@@ -117,6 +119,9 @@ constexpr ReportCell kDifferenceRule[] = {
     InputCell(1, 1, {}, kPlain, {sh::xlValidateDecimal, sh::xlBetween, "-1", "1"}),
 };
 
+// The report and, right of a narrow gap, the "Graphs" block of its chart.
+constexpr ReportBand kBands[] = {{"Test"}, {.name = "Graphs", .spaced = true}};
+
 // The texts of the report's language that several formulas take.
 void BindTexts(ReportNames& names, std::int32_t lang) {
   names.Text("Reject", std::string(kReject.in(lang)));
@@ -199,11 +204,13 @@ bool OnePropTest(const OnePropOptions& o) {
   using namespace Dorn_HypoEstiProp_cpp;
   return RunReport(o.output, [&](Report& r) {
     const std::int32_t lang = r.Language();
-    const Range& A = r.Anchor();
     ReportNames& names = r.Names();
-    r.Place(kOneProp, A);
-    PlaceHypothesisRows(r, A.offset(3, 0), {"假设比例", "Hypothesized Proportion"});
-    PlacePropGraphsBlock(r, A, PropKind::One);
+    std::vector<PlanEntry> entries = {BandTable("Test", kOneProp), BandTable("Test", kHypothesisRows, 3),
+                                      BandTable("Test", kProportionRule, 3)};
+    const std::span<const PlanEntry> graphs = PropGraphsEntries(PropKind::One);
+    entries.insert(entries.end(), graphs.begin(), graphs.end());
+    ReportLayout lay(r, {kBands, entries});
+    NameHypothesisRows(r, {"假设比例", "Hypothesized Proportion"});
     BindTexts(names, lang);
     names.Text("Caption", names.Fill(kConfidenceCaption.in(lang)));
     names.Text("KLo", names.Fill(kKLo));
@@ -215,17 +222,14 @@ bool OnePropTest(const OnePropOptions& o) {
       names.Text("ExactLower" + side, names.Fill(kExactLower));
       names.Text("ExactUpper" + side, names.Fill(kExactUpper));
     }
-    if (!r.Begin(29, 6)) return false;
+    if (!lay.Begin()) return false;
 
-    r.Write(kOneProp, A);
-    WriteHypothesisRows(r, A.offset(3, 0), o.Direction, o.HypothesizedProportion,
-                        o.ConfidenceLevel);
-    r.Write(kProportionRule, A.offset(3, 0));
+    lay.Write();
+    FillHypothesisRows(r, o.Direction, o.HypothesizedProportion, o.ConfidenceLevel);
     r.Fill("Trials", o.Trials);
     r.Fill("Events", o.Events);
-    WritePropGraphsBlock(r, A, PropKind::One);
     r.Finish();
-    DrawPropCIChart(r, A, o.CIChart, PropKind::One);
+    DrawPropCIChart(r, lay.Under("Test", 1), o.CIChart, PropKind::One);
     return true;
   });
 }
@@ -234,12 +238,13 @@ bool TwoPropTest(const TwoPropOptions& o) {
   using namespace Dorn_HypoEstiProp_cpp;
   return RunReport(o.output, [&](Report& r) {
     const std::int32_t lang = r.Language();
-    const Range& A = r.Anchor();
     ReportNames& names = r.Names();
-    r.Place(kTwoProp, A);
-    PlaceHypothesisRows(r, A.offset(3, 0), {"假设比例差异", "Hypothesized Proportions Difference"});
-    r.Place(kIntervalBlock, A.offset(20, 0));
-    PlacePropGraphsBlock(r, A, PropKind::Two);
+    std::vector<PlanEntry> entries = {BandTable("Test", kTwoProp), BandTable("Test", kHypothesisRows, 3),
+                                      BandTable("Test", kDifferenceRule, 3), BandTable("Test", kIntervalBlock, 20)};
+    const std::span<const PlanEntry> graphs = PropGraphsEntries(PropKind::Two);
+    entries.insert(entries.end(), graphs.begin(), graphs.end());
+    ReportLayout lay(r, {kBands, entries});
+    NameHypothesisRows(r, {"假设比例差异", "Hypothesized Proportions Difference"});
     BindTexts(names, lang);
     names.Text("Caption", names.Fill(Bilingual{R"({Level}*100&"%比例差值置信区间")",
                                                R"({Level}*100&"% CI of Proportions Difference")"}
@@ -261,19 +266,16 @@ bool TwoPropTest(const TwoPropOptions& o) {
     names.Text("WrittenEvents1", NumberText(o.Events1));
     names.Text("WrittenTrials2", NumberText(o.Trials2));
     names.Text("WrittenEvents2", NumberText(o.Events2));
-    if (!r.Begin(29, 5)) return false;
+    if (!lay.Begin()) return false;
 
-    r.Write(kTwoProp, A);
-    WriteHypothesisRows(r, A.offset(3, 0), o.Direction, o.HypDifference, o.ConfidenceLevel);
-    r.Write(kDifferenceRule, A.offset(3, 0));
-    r.Write(kIntervalBlock, A.offset(20, 0));
+    lay.Write();
+    FillHypothesisRows(r, o.Direction, o.HypDifference, o.ConfidenceLevel);
     r.Fill("Trials1", o.Trials1);
     r.Fill("Events1", o.Events1);
     r.Fill("Trials2", o.Trials2);
     r.Fill("Events2", o.Events2);
-    WritePropGraphsBlock(r, A, PropKind::Two);
     r.Finish();
-    DrawPropCIChart(r, A, o.CIChart, PropKind::Two);
+    DrawPropCIChart(r, lay.Under("Test", 1), o.CIChart, PropKind::Two);
     return true;
   });
 }

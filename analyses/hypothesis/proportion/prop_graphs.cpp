@@ -3,6 +3,7 @@
 #include "analyses/hypothesis/shared/graph_tables.h"
 #include "analyses/hypothesis/shared/test_charts.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/series.h"
@@ -15,24 +16,27 @@ using namespace Dorn_Func;
 namespace ch = platform::chart;
 
 constexpr ReportCell kGraphsHead[] = {
-    LabelCell(0, 4, {"图形", "Graphs"}, kBold),
-    LabelCell(2, 4, {"置信区间图", "Confidence Interval Chart"}, kBold, "ChartTitle"),
-    FormulaCell(3, 4, "ChartCaption", "={IntervalCaption}", kBold),
+    LabelCell(0, 0, {"图形", "Graphs"}, kBold),
+    LabelCell(2, 0, {"置信区间图", "Confidence Interval Chart"}, kBold, "ChartTitle"),
+    FormulaCell(3, 0, "ChartCaption", "={IntervalCaption}", kBold),
 };
 // The limits as the chart draws them: an open lower side at 0, an open upper side at 1.
 constexpr ReportCell kOneLimits[] = {
-    FormulaCell(4, 4, "NormalLower", R"(=If({NormalLCI}="",0,{NormalLCI}))"),
-    FormulaCell(4, 5, "ExactLower", R"(=If({ExactLCI}="",0,{ExactLCI}))"),
-    FormulaCell(5, 4, "NormalUpper", R"(=If({NormalUCI}="",1,{NormalUCI}))"),
-    FormulaCell(5, 5, "ExactUpper", R"(=If({ExactUCI}="",1,{ExactUCI}))"),
-    GridFrame(4, 4, 2, 2),
+    FormulaCell(4, 0, "NormalLower", R"(=If({NormalLCI}="",0,{NormalLCI}))"),
+    FormulaCell(4, 1, "ExactLower", R"(=If({ExactLCI}="",0,{ExactLCI}))"),
+    FormulaCell(5, 0, "NormalUpper", R"(=If({NormalUCI}="",1,{NormalUCI}))"),
+    FormulaCell(5, 1, "ExactUpper", R"(=If({ExactUCI}="",1,{ExactUCI}))"),
+    GridFrame(4, 0, 2, 2),
 };
 // A difference's open lower side at -1.
 constexpr ReportCell kTwoLimits[] = {
-    FormulaCell(4, 4, "ChartLower", R"(=If({LCI}="",-1,{LCI}))"),
-    FormulaCell(5, 4, "ChartUpper", R"(=If({UCI}="",1,{UCI}))"),
-    GridFrame(4, 4, 2, 1),
+    FormulaCell(4, 0, "ChartLower", R"(=If({LCI}="",-1,{LCI}))"),
+    FormulaCell(5, 0, "ChartUpper", R"(=If({UCI}="",1,{UCI}))"),
+    GridFrame(4, 0, 2, 1),
 };
+
+constexpr PlanEntry kOneEntries[] = {BandTable("Graphs", kGraphsHead), BandTable("Graphs", kOneLimits)};
+constexpr PlanEntry kTwoEntries[] = {BandTable("Graphs", kGraphsHead), BandTable("Graphs", kTwoLimits)};
 
 constexpr std::int32_t kBlue = 5;
 constexpr std::int32_t kMagenta = 7;
@@ -70,25 +74,17 @@ constexpr ChartSpec kTwoChart{.name = "TavoxStat_StDevCIChart",
 
 }  // namespace prop_graphs_cpp
 
-void PlacePropGraphsBlock(Report& r, const Range& anchor, PropKind kind) {
+std::span<const Dorn_Func::PlanEntry> PropGraphsEntries(PropKind kind) {
   using namespace prop_graphs_cpp;
-  r.Place(kGraphsHead, anchor);
-  r.Place(kind == PropKind::One ? std::span<const ReportCell>(kOneLimits) : kTwoLimits, anchor);
+  return kind == PropKind::One ? std::span<const Dorn_Func::PlanEntry>(kOneEntries) : kTwoEntries;
 }
 
-void WritePropGraphsBlock(Report& r, const Range& anchor, PropKind kind) {
-  using namespace prop_graphs_cpp;
-  SpacerColumn(anchor, 3);
-  r.Write(kGraphsHead, anchor);
-  r.Write(kind == PropKind::One ? std::span<const ReportCell>(kOneLimits) : kTwoLimits, anchor);
-}
-
-void DrawPropCIChart(Report& r, const Range& anchor, bool chart, PropKind kind) {
+void DrawPropCIChart(Report& r, const Range& under, bool chart, PropKind kind) {
   using namespace prop_graphs_cpp;
   r.ClearCharts();
   if (!chart) return;
   const bool one = kind == PropKind::One;
-  ChartStack place(anchor.offset(30, 0), anchor, r.Sheet());
+  ChartStack place(under, r.Anchor(), r.Sheet());
   ch::Chart& c = r.Draw(one ? kOneChart : kTwoChart, place.Next());
   for (long k = 2; k <= c.SeriesCollection().Count(); k += 2) MarkHypothesis(c.SeriesCollection(k));
   ch::Axis& heights = c.Axes(ch::xlValue, ch::xlPrimary);

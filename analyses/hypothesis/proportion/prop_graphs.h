@@ -4,6 +4,9 @@
 // open side shown at the axis' end), each interval a horizontal line through its lower limit,
 // the estimate and its upper limit, and the hypothesised value marked H0 on it.
 
+#include <span>
+
+#include "core/report_plan.h"
 #include "core/report_run.h"
 
 namespace Dorn_HypoEsti {
@@ -12,12 +15,11 @@ namespace Dorn_HypoEsti {
 // proportions: the interval of the difference, on -1 to 1.
 enum class PropKind { One, Two };
 
-// Names the block's cells (right of the report's spacer column, from the title row).
-void PlacePropGraphsBlock(Dorn_Func::Report& r, const Dorn_Func::Range& anchor, PropKind kind);
-// Writes the block and narrows the spacer column between it and the report.
-void WritePropGraphsBlock(Dorn_Func::Report& r, const Dorn_Func::Range& anchor, PropKind kind);
-// Removes the sheet's earlier add-in charts and, when `chart`, draws the interval chart one
-// row below the 29-row report, 22 anchor rows high and of the house width.
-void DrawPropCIChart(Dorn_Func::Report& r, const Dorn_Func::Range& anchor, bool chart, PropKind kind);
+// The block's entries in the band "Graphs" of a report's plan (right of the report's narrow
+// gap): its title rows and the limits as the chart draws them.
+std::span<const Dorn_Func::PlanEntry> PropGraphsEntries(PropKind kind);
+// Removes the sheet's earlier add-in charts and, when `chart`, draws the interval chart from
+// the cell `under` the report, 22 anchor rows high and of the house width.
+void DrawPropCIChart(Dorn_Func::Report& r, const Dorn_Func::Range& under, bool chart, PropKind kind);
 
 }  // namespace Dorn_HypoEsti

@@ -117,7 +117,7 @@ void WritePositions(Report& r, const Range& first, const Range& values, std::str
           {.count = static_cast<std::int32_t>(values.rows().count()), .bind = [&](std::int32_t i, ReportNames& row) {
              row.Text("Base", std::string(base));
              row.Text("First", firstCell);
-             row.Text("Here", Relative(top.offset(i, 0)));
+             row.Text("Here", Relative(values.cells(i + 1, 1)));
            }});
 }
 
@@ -138,19 +138,19 @@ void WriteHistogramTable(Report& r, const Range& at, const Bilingual& title, std
   r.Fill("Intervals", static_cast<double>(classes));
   r.Write(kFirstLower, at);
   r.Write(kLower, at, {.count = classes - 1, .bind = [&](std::int32_t i, ReportNames& row) {
-                         row.Text("Prev", Relative(at.offset(6 + i, 0)));
+                         row.Text("Prev", Relative(at.cells(7 + i, 1)));
                        }});
   auto bounds = [&](std::int32_t i, ReportNames& row) {
-    row.Text("Lower", Relative(at.offset(6 + i, 0)));
-    row.Text("Upper", Relative(at.offset(6 + i, 1)));
+    row.Text("Lower", Relative(at.cells(7 + i, 1)));
+    row.Text("Upper", Relative(at.cells(7 + i, 2)));
   };
   r.Write(kClass, at, {.count = classes - 1, .bind = bounds});
-  r.Write(kLastClass, at.offset(classes - 1, 0), {.count = 1, .bind = [&](std::int32_t, ReportNames& row) {
+  r.Write(kLastClass, at.cells(classes, 1), {.count = 1, .bind = [&](std::int32_t, ReportNames& row) {
                                                     bounds(classes - 1, row);
                                                   }});
-  DrawTableGrid(at.offset(5, 0).resize(classes + 1, 4), true, true);
-  r.Names().Cell("Centres", at.offset(6, 2).resize(classes, 1));
-  r.Names().Cell("Frequencies", at.offset(6, 3).resize(classes, 1));
+  DrawTableGrid(at.cells(6, 1).resize(classes + 1, 4), true, true);
+  r.Names().Cell("Centres", at.cells(7, 3).resize(classes, 1));
+  r.Names().Cell("Frequencies", at.cells(7, 4).resize(classes, 1));
 }
 
 void WriteBoxWhiskerLabels(Report& r, const Range& at) { r.Write(kBoxWhiskerLabels, at); }
@@ -175,29 +175,23 @@ BoxWhiskerColumn WriteBoxWhiskerColumn(Report& r, const Range& first, const Rang
   if (range)
     r.Write(kRangeCount, first, {.count = 1, .bind = [&](std::int32_t, ReportNames& column) {
                                    names(column);
-                                   column.Cell("LW", first.offset(3, 0));
-                                   column.Cell("UW", first.offset(4, 0));
+                                   column.Cell("LW", first.cells(4, 1));
+                                   column.Cell("UW", first.cells(5, 1));
                                  }});
-  BoxWhiskerColumn c{first,
-                     first.offset(1, 0),
-                     first.offset(2, 0),
-                     first.offset(3, 0),
-                     first.offset(4, 0),
-                     first.offset(5, 0),
-                     0,
-                     std::nullopt};
+  BoxWhiskerColumn c{first.cells(1, 1), first.cells(2, 1), first.cells(3, 1), first.cells(4, 1),
+                     first.cells(5, 1),  first.cells(6, 1), 0,                  std::nullopt};
   // Calculation is manual while the report is written: the count alone is worked out now.
   c.count.calculate();
   c.outside = static_cast<std::int32_t>(std::nearbyint(Dorn_Func::CalculatedNumber(c.count, r.Language())));
   if (c.outside > 0) {
-    r.Write(range ? std::span<const ReportCell>(kRangeOutsideValue) : kOutsideValue, first.offset(6, 0),
+    r.Write(range ? std::span<const ReportCell>(kRangeOutsideValue) : kOutsideValue, first.cells(7, 1),
             {.count = c.outside, .bind = [&](std::int32_t, ReportNames& row) {
                names(row);
                cells(row, "First", data.cells(1, 1));
                row.Cell("LW", c.lowerWhisker);
                row.Cell("UW", c.upperWhisker);
              }});
-    c.list = first.offset(6, 0).resize(c.outside, 1);
+    c.list = first.cells(7, 1).resize(c.outside, 1);
   }
   return c;
 }
@@ -248,5 +242,51 @@ void NameBoxWhiskerColumn(Report& r, const BoxWhiskerColumn& column, std::string
 }
 
 void WriteChartInterval(Report& r, const Range& at) { r.Write(kChartInterval, at); }
+
+std::span<const ReportCell> ChartIntervalTable() { return kChartInterval; }
+
+void AddSampleGraphs(std::vector<PlanEntry>& entries, std::span<const ReportCell> positionsHead,
+                     std::span<const ReportCell> boxHead) {
+  entries.insert(entries.end(), {
+                                    BandTable("Positions", positionsHead),
+                                    BandArea("Positions", "Positions", 4, 0, "n", 1),
+                                    BandFrame("Positions", 3, 0, {"n", 1}, 1),
+                                    BandArea("Histogram", "HistogramTable", 2, 0, {"classes", 6}, 4),
+                                    BandTable("BoxWhisker", boxHead),
+                                    BandArea("BoxWhisker", "BoxWhisker", 3, 0, {"n", 6}, 2),
+                                    BandTable("Interval", kChartInterval, 2),
+                                });
+}
+
+std::vector<PlanHook> SampleGraphHooks(Report& r, const SampleGraphs& graphs, std::optional<BoxWhiskerColumn>& box) {
+  const ReportNames& names = r.Names();
+  const Range values = names.Cells(graphs.values);
+  return {{"Positions", [&r, values](const Range& at) { WritePositions(r, at, values, "1"); }},
+          {"HistogramTable",
+           [&r, graphs](const Range& at) {
+             WriteHistogramTable(r, at, graphs.histogramTitle, graphs.classes, graphs.decimalsOf);
+           }},
+          {"BoxWhisker", [&r, &box, values](const Range& at) {
+             const BoxWhiskerSample sample{values, r.Names().Fill("{Min}"), r.Names().Fill("{Max}"), "1.5"};
+             box = WriteBoxWhiskers(r, at, std::span(&sample, 1)).front();
+           }}};
+}
+
+std::vector<BoxWhiskerColumn> WriteBoxWhiskers(Report& r, const Range& area, std::span<const BoxWhiskerSample> samples,
+                                               bool headed) {
+  const std::int32_t top = headed ? 2 : 1;
+  WriteBoxWhiskerLabels(r, area.cells(top, 1));
+  std::vector<BoxWhiskerColumn> columns;
+  std::int32_t most = 1;
+  for (std::size_t k = 0; k < samples.size(); ++k) {
+    const BoxWhiskerSample& s = samples[k];
+    const std::int32_t column = static_cast<std::int32_t>(k) + 2;
+    columns.push_back(WriteBoxWhiskerColumn(r, area.cells(top, column), s.data, s.minimum, s.maximum, s.ref));
+    NameBoxWhiskerColumn(r, columns.back(), s.height, s.suffix);
+    most = std::max(most, columns.back().outside);
+  }
+  DrawTableGrid(area.cells(1, 1).resize(most + 5 + top, static_cast<std::int32_t>(samples.size()) + 1), true, true);
+  return columns;
+}
 
 }  // namespace Dorn_HypoEsti

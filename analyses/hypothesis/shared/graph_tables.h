@@ -12,10 +12,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/report_plan.h"
 #include "core/report_run.h"
 
 namespace Dorn_HypoEsti {
@@ -80,9 +82,62 @@ std::int32_t CountBeyondWhiskers(std::vector<double> numbers);
 void NameBoxWhiskerColumn(Report& r, const BoxWhiskerColumn& column, std::string_view height,
                           std::string_view suffix = {});
 
+// One sample of a box-whisker area (see WriteBoxWhiskers): its data, its smallest and largest
+// value (formulas or cells), how its formulas name the data, and the height of its points
+// beyond the whiskers and the suffix of its names for the charts (NameBoxWhiskerColumn).
+struct BoxWhiskerSample {
+  Range data;
+  std::string minimum;
+  std::string maximum;
+  std::string_view height;
+  std::string_view suffix = {};
+  DataRef ref = DataRef::Local;
+};
+// The box-whisker statistics of `samples` in an area of a report's plan: the labels in its
+// first column and one column a sample right of them, from its first row or, `headed`, from
+// its second (the row of the area's headers); each column named for the charts; one grid from
+// the area's first cell over the labels and the columns down the longest list beyond the
+// whiskers. The area holds the labels and, below them, as many values beyond the whiskers as
+// a sample may have. Returns the columns.
+std::vector<BoxWhiskerColumn> WriteBoxWhiskers(Report& r, const Range& area, std::span<const BoxWhiskerSample> samples,
+                                               bool headed = false);
+
+// The tables behind the three charts of one sample's values, as entries of a report's plan in
+// its bands "Positions", "Histogram", "BoxWhisker" and "Interval" (the report declares them,
+// each after a narrow gap): the positions' heads from row 0 (`positionsHead`, naming
+// IndivTitle and IndivHeader) and the stack heights from row 4 ("Positions"), the class table
+// from row 2 ("HistogramTable", rows by the count "classes"), the box-whisker title
+// (`boxHead`, row 2, naming BoxTitle) and statistics from row 3 ("BoxWhisker", with room below
+// for every one of the count "n" of values), and the chart's interval from row 2.
+// The bands of a report of one sample's values: its test and, from raw data, right of it and
+// each after a narrow gap, the data and the four bands of AddSampleGraphs; the test's alone
+// from typed statistics.
+inline constexpr Dorn_Func::ReportBand kTestBand[] = {{"Test"}};
+inline constexpr Dorn_Func::ReportBand kSampleGraphBands[] = {{"Test"},
+                                                             {.name = "Data", .spaced = true},
+                                                             {.name = "Positions", .spaced = true},
+                                                             {.name = "Histogram", .spaced = true},
+                                                             {.name = "BoxWhisker", .spaced = true},
+                                                             {.name = "Interval", .spaced = true}};
+void AddSampleGraphs(std::vector<Dorn_Func::PlanEntry>& entries, std::span<const Dorn_Func::ReportCell> positionsHead,
+                     std::span<const Dorn_Func::ReportCell> boxHead);
+// What those areas are written from: the values (a report name, {Min} and {Max} their
+// smallest and largest), the histogram's title, the cells its decimals are counted over, its
+// classes; the box-whisker column is kept in `box` as written.
+struct SampleGraphs {
+  std::string_view values;
+  Dorn_Func::Bilingual histogramTitle;
+  Range decimalsOf;
+  std::int32_t classes;
+};
+std::vector<Dorn_Func::PlanHook> SampleGraphHooks(Report& r, const SampleGraphs& graphs,
+                                                  std::optional<BoxWhiskerColumn>& box);
+
 // The confidence interval as the charts draw it, from its title cell `at`: the lower limit
 // {LCI}, or {LowerEnd} where a one-sided test leaves it empty; {Mean}; the upper limit {UCI},
 // or {UpperEnd}. Leaves the name ChartInterval (the three cells).
 void WriteChartInterval(Report& r, const Range& at);
+// The same as a table of a report's plan.
+std::span<const Dorn_Func::ReportCell> ChartIntervalTable();
 
 }  // namespace Dorn_HypoEsti

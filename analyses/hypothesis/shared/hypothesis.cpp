@@ -23,15 +23,23 @@ void BindStudentT(Dorn_Func::ReportNames& names, std::string twoSidedAlpha, std:
   names.Text("PValueFormula", names.Fill(kTPValue));
 }
 
-void PlaceHypothesisRows(Dorn_Func::Report& r, const Dorn_Func::Range& at, const Bilingual& hypothesisLabel) {
-  r.Place(kHypothesisRows, at);
+void NameHypothesisRows(Dorn_Func::Report& r, const Bilingual& hypothesisLabel) {
   r.Names().Text("TestTypeList", TestTypeList(r.Language()));
   r.Names().Text("HypoLabel", std::string(hypothesisLabel.in(r.Language())));
+}
+
+void PlaceHypothesisRows(Dorn_Func::Report& r, const Dorn_Func::Range& at, const Bilingual& hypothesisLabel) {
+  r.Place(kHypothesisRows, at);
+  NameHypothesisRows(r, hypothesisLabel);
 }
 
 void WriteHypothesisRows(Dorn_Func::Report& r, const Dorn_Func::Range& at, TestDirection direction,
                          double hypothesized, double levelPercent) {
   r.Write(kHypothesisRows, at);
+  FillHypothesisRows(r, direction, hypothesized, levelPercent);
+}
+
+void FillHypothesisRows(Dorn_Func::Report& r, TestDirection direction, double hypothesized, double levelPercent) {
   // The item as a text, whatever a typed entry of it would read as.
   r.Names()
       .Cells("TestType")

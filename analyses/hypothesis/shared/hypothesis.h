@@ -65,6 +65,13 @@ inline constexpr ReportCell kHypothesisRows[] = {
                          {platform::sheet::xlValidateDecimal, platform::sheet::xlBetween, "0", "1"}),
 };
 
+// Names the texts of kHypothesisRows in a report's plan: {TestTypeList} and the label of the
+// hypothesised value, {HypoLabel}, in the report's language.
+void NameHypothesisRows(Dorn_Func::Report& r, const Bilingual& hypothesisLabel);
+// Fills them once written: the test type's item of the direction, the hypothesised value and
+// the confidence level given in percent.
+void FillHypothesisRows(Dorn_Func::Report& r, TestDirection direction, double hypothesized, double levelPercent);
+
 // Places kHypothesisRows at `at` (the "Test Type" label's cell), binding {TestTypeList} and the
 // label of the hypothesised value, {HypoLabel}, in the report's language.
 void PlaceHypothesisRows(Dorn_Func::Report& r, const Dorn_Func::Range& at, const Bilingual& hypothesisLabel);

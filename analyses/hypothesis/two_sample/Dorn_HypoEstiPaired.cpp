@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analyses/hypothesis/shared/graph_tables.h"
 #include "analyses/hypothesis/shared/hypothesis.h"
 #include "analyses/hypothesis/shared/test_charts.h"
 #include "analyses/hypothesis/two_sample/Dorn_HypoEstiTwo.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "core/data_rule.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/worksheet.h"
@@ -25,7 +27,6 @@ using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
 constexpr std::int32_t kMinRows = 31;  // the test table, as tall as the two-sample one
-constexpr std::int32_t kColumns = 18;  // from the labels to the "CI on Chart" column
 
 constexpr ReportCell kHead[] = {
     LabelCell(0, 0, {"配对t检验", "Paired t Test"}, kBold),
@@ -66,21 +67,64 @@ constexpr ReportCell kTest[] = {
     GridFrame(17, 0, 2, 2),
 };
 
-// From ranges: the samples copied into columns 3 and 4, their differences in column 5.
+// From ranges: the samples copied side by side, their differences right of them.
 constexpr ReportCell kDataHead[] = {
-    LabelCell(0, 3, {"原始数据", "Original Data"}, kBold),
-    LabelCell(2, 3, {"转换成单列", "One Column"}, kBold),
-    LabelCell(3, 3, "Y1", kCentre),
-    LabelCell(3, 4, "Y2", kCentre),
-    LabelCell(3, 5, {"差异", "Difference"}, kCentre),
+    LabelCell(0, 0, {"原始数据", "Original Data"}, kBold),
+    LabelCell(2, 0, {"转换成单列", "One Column"}, kBold),
+    LabelCell(3, 0, "Y1", kCentre),
+    LabelCell(3, 1, "Y2", kCentre),
+    LabelCell(3, 2, {"差异", "Difference"}, kCentre),
 };
-constexpr ReportCell kDifference[] = {FormulaCell(4, 5, "", "={Y1}-{Y2}")};
-constexpr ReportCell kGraphHeads[] = {
-    LabelCell(0, 7, {"图形", "Graphs"}, kBold),
-    LabelCell(2, 7, {"差异单值图", "Individual Plots of Difference"}, kBold, "IndivTitle"),
-    LabelCell(3, 7, {"数据", "Data"}, kCentre, "IndivHeader"),
-    LabelCell(2, 14, {"差异箱线图", "Box-Whisker Plot of Difference"}, kBold, "BoxTitle"),
+constexpr ReportCell kDifference[] = {FormulaCell(4, 2, "", "={Y1}-{Y2}"), NameArea(4, 0, 1, 1, "Y1"),
+                                      NameArea(4, 1, 1, 1, "Y2")};
+constexpr ReportCell kPositionsHead[] = {
+    LabelCell(0, 0, {"图形", "Graphs"}, kBold),
+    LabelCell(2, 0, {"差异单值图", "Individual Plots of Difference"}, kBold, "IndivTitle"),
+    LabelCell(3, 0, {"数据", "Data"}, kCentre, "IndivHeader"),
 };
+constexpr ReportCell kBoxHead[] = {LabelCell(2, 0, {"差异箱线图", "Box-Whisker Plot of Difference"}, kBold, "BoxTitle")};
+
+// The test; from ranges, right of it, each after a narrow gap: the data with the differences,
+// and the tables behind the charts of the differences.
+constexpr PlanEntry kDataEntries[] = {
+    BandTable("Data", kDataHead),
+    BandArea("Data", "Sample1", 4, 0, "n", 1),
+    BandArea("Data", "Sample2", 4, 1, "n", 1),
+    BandArea("Data", "Pairs", 4, 0, "n", 2),
+    BandCopies("Data", kDifference, {.count = "n"}),
+    BandArea("Data", "Diff", 4, 2, "n", 1),
+    BandArea("Data", "Values", 4, 2, "n", 1),
+    BandArea("Data", "Data", 4, 2, "n", 1),
+    BandFrame("Data", 3, 0, {"n", 1}, 3),
+};
+
+ReportPlan PairedPlan(std::vector<PlanEntry>& entries, std::span<const ReportCell> statistics, bool raw) {
+  if (raw) entries.assign(std::begin(kDataEntries), std::end(kDataEntries));
+  entries.insert(entries.end(), {BandTable("Test", kHead), BandTable("Test", kHypothesisRows, 3),
+                                 BandTable("Test", statistics), BandTable("Test", kTest),
+                                 BandTable("Test", kIntervalBlock, 20), BandTable("Test", kResultBlock, 24)});
+  if (!raw) return {kTestBand, entries, kMinRows};
+  AddSampleGraphs(entries, kPositionsHead, kBoxHead);
+  return {kSampleGraphBands, entries, kMinRows};
+}
+
+// The names of the test's formulas; from ranges, those of the charts' tables.
+void NameTest(Report& r, bool known) {
+  ReportNames& names = r.Names();
+  NameHypothesisRows(r, {"假设平均配对差异", "Hypothesized Average Paired Difference"});
+  names.Text("Caption", names.Fill(Bilingual{R"({Level}*100&"%差异均值的置信区间")",
+                                             R"({Level}*100&"% CI of Average Difference")"}
+                                       .in(r.Language())));
+  names.Text("SE", names.Fill("({StDev}/{N}^0.5)"));
+  names.Text("TStatistic", names.Fill(known ? kPlainT : kUnlessNoSpread));
+  BindStudentT(names, names.Fill("(1-{Level})"), names.Fill("(1-{Level})*2"));
+  if (known) return;
+  names.Text("Min", names.Fill("Min({Diff})"));
+  names.Text("Max", names.Fill("Max({Diff})"));
+  // A one-sided interval runs on past every difference and the hypothesised difference.
+  names.Text("LowerEnd", names.Fill("Min({Diff},{HypoValue})"));
+  names.Text("UpperEnd", names.Fill("Max({Diff},{HypoValue})"));
+}
 
 // The refusal of two samples that do not pair by position: cell by cell, row by row, a value
 // must stand beside a value and an empty cell beside an empty cell. It names the first value
@@ -90,7 +134,7 @@ std::optional<DataRefusal> UnpairedValue(const Range& first, const Range& second
   const std::size_t na = static_cast<std::size_t>(a.rows()) * a.cols();
   const std::size_t nb = static_cast<std::size_t>(b.rows()) * b.cols();
   auto cell = [](const Range& r, const platform::formula::Array& v, std::size_t i) {
-    return r.resize(1, 1).offset(static_cast<std::int32_t>(i / v.cols()), static_cast<std::int32_t>(i % v.cols())).address();
+    return r.cells(static_cast<std::int32_t>(i / v.cols()) + 1, static_cast<std::int32_t>(i % v.cols()) + 1).address();
   };
   auto taken = [](const platform::formula::Array& v, std::size_t n, std::size_t i) {
     if (i >= n) return false;
@@ -117,7 +161,6 @@ bool RunPairedTTest(const Range& Sample1, const Range& Sample2, const PairedOpti
   using namespace Dorn_HypoEstiPaired_cpp;
   return RunReport(o.output, [&](Report& r) {
     const bool known = o.StatsKnown;
-    const std::int32_t lang = r.Language();
     sh::Worksheet* chartSheet = &Sample1.worksheet();
     std::optional<Range> y1, y2;
     std::int32_t n = 0;
@@ -131,92 +174,41 @@ bool RunPairedTTest(const Range& Sample1, const Range& Sample2, const PairedOpti
         return r.Refuse({unpaired->zh, unpaired->en});
       n = static_cast<std::int32_t>(WorksheetCount(*y1));
     }
-    const Range& A = r.Anchor();
     if (o.output.newSheet) chartSheet = &r.Sheet();
     const std::int32_t classes = GetHistClassCount(n);
 
-    ReportNames& names = r.Names();
-    const std::span<const ReportCell> statistics = known ? std::span<const ReportCell>(kStatisticsTyped) : kStatisticsRaw;
-    if (!known) {
-      const Range diff = A.offset(4, 5).resize(n, 1);
-      names.Cell("Diff", diff);
-      names.Cell("Values", diff);
-      names.Cell("Positions", A.offset(4, 7).resize(n, 1));
-      names.Cell("Pairs", A.offset(4, 3).resize(n, 2));
-    }
-    for (auto table : {std::span<const ReportCell>(kHead), statistics, std::span<const ReportCell>(kTest)})
-      r.Place(table, A);
-    PlaceHypothesisRows(r, A.offset(3, 0), {"假设平均配对差异", "Hypothesized Average Paired Difference"});
-    r.Place(kIntervalBlock, A.offset(20, 0));
-    r.Place(kResultBlock, A.offset(24, 0));
-    names.Text("Caption", names.Fill(Bilingual{R"({Level}*100&"%差异均值的置信区间")",
-                                               R"({Level}*100&"% CI of Average Difference")"}
-                                         .in(lang)));
-    names.Text("SE", names.Fill("({StDev}/{N}^0.5)"));
-    names.Text("TStatistic", names.Fill(known ? kPlainT : kUnlessNoSpread));
-    BindStudentT(names, names.Fill("(1-{Level})"), names.Fill("(1-{Level})*2"));
-
     // The block takes in every cell written: the data block and the graph tables grow with the
     // sample, the list beyond the whiskers by as many values at the most.
-    const std::int32_t rows = known ? kMinRows : std::max({kMinRows, n + 9, classes + 8});
-    if (!r.Begin(rows, known ? 2 : kColumns)) return false;
+    const std::span<const ReportCell> statistics = known ? std::span<const ReportCell>(kStatisticsTyped) : kStatisticsRaw;
+    std::vector<PlanEntry> entries;
+    ReportLayout lay(r, PairedPlan(entries, statistics, !known), {{"n", n}, {"classes", classes}});
+    NameTest(r, known);
+    if (!lay.Begin()) return false;
 
+    std::optional<BoxWhiskerColumn> box;
+    std::vector<PlanHook> hooks;
     if (!known) {
-      SpacerColumn(A, 2);
-      r.Write(kDataHead, A);
-      CopySample(*y1, A.offset(4, 3));
-      CopySample(*y2, A.offset(4, 4));
-      r.Write(kDifference, A, {.count = n, .bind = [&](std::int32_t i, ReportNames& row) {
-                                 row.Text("Y1", LocalRef(A.offset(4 + i, 3)));
-                                 row.Text("Y2", LocalRef(A.offset(4 + i, 4)));
-                               }});
-      DrawTableGrid(A.offset(3, 3).resize(n + 1, 3), true, true);
+      hooks = SampleGraphHooks(r, {"Diff", {"差异直方图", "Histogram of Difference"}, r.Names().Cells("Pairs"), classes},
+                               box);
+      hooks.push_back({"Sample1", [&](const Range& at) { CopySample(*y1, at); }});
+      hooks.push_back({"Sample2", [&](const Range& at) { CopySample(*y2, at); }});
     }
-    r.Write(kHead, A);
-    WriteHypothesisRows(r, A.offset(3, 0), o.Direction, o.HypoDiff, o.ConfLevel);
-    r.Write(statistics, A);
+    lay.Write(hooks);
+    FillHypothesisRows(r, o.Direction, o.HypoDiff, o.ConfLevel);
     if (known) {
       r.Fill("N", o.DiffN);
       r.Fill("Mean", o.DiffMean);
       r.Fill("StDev", o.DiffStDev);
-    }
-    r.Write(kTest, A);
-    r.Write(kIntervalBlock, A.offset(20, 0));
-    r.Write(kResultBlock, A.offset(24, 0));
-    if (known) {
       r.Finish();
       return true;
     }
-
-    // The graph tables, written whatever charts are asked for.
-    const Range diff = names.Cells("Diff");
-    SpacerColumn(A, 6);
-    r.Write(kGraphHeads, A);
-    WritePositions(r, A.offset(4, 7), diff, "1");
-    DrawTableGrid(A.offset(3, 7).resize(n + 1, 1), true, true);
-    SpacerColumn(A, 8);
-    names.Text("Min", names.Fill("Min({Diff})"));
-    names.Text("Max", names.Fill("Max({Diff})"));
-    names.Cell("Data", diff);
-    WriteHistogramTable(r, A.offset(2, 9), {"差异直方图", "Histogram of Difference"}, classes,
-                        A.offset(4, 3).resize(n, 2));
-    SpacerColumn(A, 13);
-    WriteBoxWhiskerLabels(r, A.offset(3, 14));
-    const BoxWhiskerColumn box = WriteBoxWhiskerColumn(r, A.offset(3, 15), diff, names.Fill("{Min}"), names.Fill("{Max}"));
-    NameBoxWhiskerColumn(r, box, "1.5");
-    DrawTableGrid(A.offset(3, 14).resize(std::max(box.outside, 1) + 6, 2), true, true);
-    SpacerColumn(A, 16);
-    // A one-sided interval runs on past every difference and the hypothesised difference.
-    names.Text("LowerEnd", names.Fill("Min({Diff},{HypoValue})"));
-    names.Text("UpperEnd", names.Fill("Max({Diff},{HypoValue})"));
-    WriteChartInterval(r, A.offset(2, 17));
     r.Finish();
 
     r.ClearCharts(chartSheet);
-    ChartStack charts(A.offset(28, 0), A, *chartSheet);
+    ChartStack charts(lay.Under("Test", 1), r.Anchor(), *chartSheet);
     if (o.ShowIndiPlot) DrawIndividualPlot(r, charts.Next());
     if (o.ShowHistogram) DrawHistogram(r, charts.Next());
-    if (o.ShowBoxWhisker) DrawBoxWhisker(r, charts.Next(), box.outside);
+    if (o.ShowBoxWhisker) DrawBoxWhisker(r, charts.Next(), box->outside);
     return true;
   });
 }

@@ -13,6 +13,7 @@
 #include "analyses/hypothesis/shared/test_charts.h"
 #include "analyses/hypothesis/two_sample/Dorn_HypoEstiTwo.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/worksheet.h"
 
@@ -23,8 +24,6 @@ namespace Dorn_HypoEstiTwoSmp_cpp {
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
-constexpr std::int32_t kMinRows = 31;  // the test table ends in row 30
-constexpr std::int32_t kColumns = 13;  // from the labels to the box-whisker statistics
 
 // The equal-variance choice; every formula reads its first character, "1" for the pooled test.
 constexpr Bilingual kYes = {"1、是", "1. Yes"};
@@ -90,23 +89,81 @@ constexpr std::string_view kLowerLimit =
 constexpr std::string_view kUpperLimit =
     R"(If(Or(Left({TestType},1)="1",Left({TestType},1)="3"),{DiffEstimate}+{HalfWidth},""))";
 
-// From ranges: the samples copied into columns 4 and 5.
+// From ranges: the samples copied side by side.
 constexpr ReportCell kDataHead[] = {
-    LabelCell(0, 4, {"原始数据", "Original Data"}, kBold),
-    LabelCell(2, 4, {"转换成单列", "One Column"}, kBold),
-    LabelCell(3, 4, "Y1", kCentre),
-    LabelCell(3, 5, "Y2", kCentre),
+    LabelCell(0, 0, {"原始数据", "Original Data"}, kBold),
+    LabelCell(2, 0, {"转换成单列", "One Column"}, kBold),
+    LabelCell(3, 0, "Y1", kCentre),
+    LabelCell(3, 1, "Y2", kCentre),
 };
-constexpr ReportCell kGraphHeads[] = {
-    LabelCell(0, 7, {"图形", "Graphs"}, kBold),
-    LabelCell(2, 7, {"单值图", "Individual Plots"}, kBold, "IndivTitle"),
-    LabelCell(3, 7, "Y1", kCentre, "IndivHeader1"),
-    LabelCell(3, 8, "Y2", kCentre, "IndivHeader2"),
-    LabelCell(2, 10, {"箱线图", "Box-Whisker Plot"}, kBold, "BoxTitle"),
-    LabelCell(3, 10, {"统计量", "Statistics"}, kCentre),
-    LabelCell(3, 11, "Y1", kCentre),
-    LabelCell(3, 12, "Y2", kCentre),
+constexpr ReportCell kPositionsHead[] = {
+    LabelCell(0, 0, {"图形", "Graphs"}, kBold),
+    LabelCell(2, 0, {"单值图", "Individual Plots"}, kBold, "IndivTitle"),
+    LabelCell(3, 0, "Y1", kCentre, "IndivHeader1"),
+    LabelCell(3, 1, "Y2", kCentre, "IndivHeader2"),
 };
+constexpr ReportCell kBoxHead[] = {
+    LabelCell(2, 0, {"箱线图", "Box-Whisker Plot"}, kBold, "BoxTitle"),
+    LabelCell(3, 0, {"统计量", "Statistics"}, kCentre),
+    LabelCell(3, 1, "Y1", kCentre),
+    LabelCell(3, 2, "Y2", kCentre),
+};
+
+// The test table; from ranges, right of it, each after a narrow gap: the samples, their stack
+// heights over the longer sample's rows, and their box-whisker statistics below a header row,
+// with room for the longer sample's values beyond the whiskers.
+constexpr ReportBand kBands[] = {{"Test"},
+                                 {.name = "Data", .spaced = true},
+                                 {.name = "Positions", .spaced = true},
+                                 {.name = "BoxWhisker", .spaced = true}};
+constexpr PlanEntry kDataEntries[] = {
+    BandTable("Data", kDataHead),
+    BandArea("Data", "Data1", 4, 0, "n1", 1),
+    BandArea("Data", "Data2", 4, 1, "n2", 1),
+    BandFrame("Data", 3, 0, {"most", 1}, 2),
+};
+constexpr PlanEntry kGraphEntries[] = {
+    BandTable("Positions", kPositionsHead),
+    BandArea("Positions", "Positions1", 4, 0, "most", 1),
+    BandArea("Positions", "Positions2", 4, 1, "most", 1),
+    BandFrame("Positions", 3, 0, {"most", 1}, 2),
+    BandTable("BoxWhisker", kBoxHead),
+    BandArea("BoxWhisker", "BoxWhisker", 3, 0, {"most", 7}, 3),
+};
+
+ReportPlan TwoSamplePlan(std::vector<PlanEntry>& entries, std::span<const ReportCell> statistics, bool raw) {
+  if (raw) entries.assign(std::begin(kDataEntries), std::end(kDataEntries));
+  entries.insert(entries.end(), {BandTable("Test", kHead), BandTable("Test", kHypothesisRows, 3),
+                                 BandTable("Test", statistics), BandTable("Test", kTest),
+                                 BandTable("Test", kIntervalBlock, 24), BandTable("Test", kResultBlock, 28)});
+  if (!raw) return {kTestBand, entries};
+  entries.insert(entries.end(), std::begin(kGraphEntries), std::end(kGraphEntries));
+  return {kBands, entries};
+}
+
+// The names of the test's formulas.
+void NameTest(Report& r) {
+  ReportNames& names = r.Names();
+  const std::int32_t lang = r.Language();
+  NameHypothesisRows(r, {"假设均值差值", "Hypothesized Mean Difference"});
+  names.Cell("Means", names.Cells("Mean1").resize(1, 2));
+  names.Text("YesNoList", std::string(kYes.in(lang)) + "," + std::string(kNo.in(lang)));
+  names.Text("Caption", names.Fill(kConfidenceCaption.in(lang)));
+  names.Text("HalfWidth", names.Fill(kHalfWidth));
+  names.Text("LowerLimit", names.Fill(kLowerLimit));
+  names.Text("UpperLimit", names.Fill(kUpperLimit));
+  names.Text("PValueFormula", names.Fill(kTPValue));
+}
+
+// The box-whisker statistics of both samples, each named for the charts.
+std::vector<BoxWhiskerColumn> WriteBoxes(Report& r, const Range& area) {
+  ReportNames& names = r.Names();
+  const BoxWhiskerSample samples[] = {
+      {names.Cells("Data1"), names.Fill("Min({Data1})"), names.Fill("Max({Data1})"), "1.5", "_1"},
+      {names.Cells("Data2"), names.Fill("Min({Data2})"), names.Fill("Max({Data2})"), "3.5", "_2"},
+  };
+  return WriteBoxWhiskers(r, area, samples, true);
+}
 
 // Whether a sample's numbers are all equal up to round-off.
 bool WithoutSpread(const std::vector<double>& xs) {
@@ -138,83 +195,41 @@ bool RunTwoSampleTTest(const Range& Sample1, const Range& Sample2, const TwoSamp
       n1 = static_cast<std::int32_t>(WorksheetCount(*y1));
       n2 = static_cast<std::int32_t>(WorksheetCount(*y2));
     }
-    const std::int32_t most = std::max(n1, n2);
-    const Range& A = r.Anchor();
     if (o.output.newSheet) chartSheet = &r.Sheet();
-
-    ReportNames& names = r.Names();
-    const std::span<const ReportCell> statistics = known ? std::span<const ReportCell>(kStatisticsTyped) : kStatisticsRaw;
-    if (!known) {
-      names.Cell("Data1", A.offset(4, 4).resize(n1, 1));
-      names.Cell("Data2", A.offset(4, 5).resize(n2, 1));
-      // The x ranges of both samples run over the longer sample's rows.
-      names.Cell("Positions1", A.offset(4, 7).resize(most, 1));
-      names.Cell("Positions2", A.offset(4, 8).resize(most, 1));
-    }
-    for (auto table : {std::span<const ReportCell>(kHead), statistics, std::span<const ReportCell>(kTest)})
-      r.Place(table, A);
-    PlaceHypothesisRows(r, A.offset(3, 0), {"假设均值差值", "Hypothesized Mean Difference"});
-    r.Place(kIntervalBlock, A.offset(24, 0));
-    r.Place(kResultBlock, A.offset(28, 0));
-    names.Cell("Means", names.Cells("Mean1").resize(1, 2));
-    names.Text("YesNoList", std::string(kYes.in(lang)) + "," + std::string(kNo.in(lang)));
-    names.Text("Caption", names.Fill(kConfidenceCaption.in(lang)));
-    names.Text("HalfWidth", names.Fill(kHalfWidth));
-    names.Text("LowerLimit", names.Fill(kLowerLimit));
-    names.Text("UpperLimit", names.Fill(kUpperLimit));
-    names.Text("PValueFormula", names.Fill(kTPValue));
 
     // The block takes in every cell written: the data block and the positions grow with the
     // longer sample, the lists beyond the whiskers from row 10 by its values at the most.
-    const std::int32_t rows = known ? kMinRows : std::max(kMinRows, most + 10);
-    if (!r.Begin(rows, known ? 3 : kColumns)) return false;
+    const std::span<const ReportCell> statistics = known ? std::span<const ReportCell>(kStatisticsTyped) : kStatisticsRaw;
+    std::vector<PlanEntry> entries;
+    ReportLayout lay(r, TwoSamplePlan(entries, statistics, !known),
+                     {{"n1", n1}, {"n2", n2}, {"most", std::max(n1, n2)}});
+    NameTest(r);
+    if (!lay.Begin()) return false;
 
-    if (!known) {
-      SpacerColumn(A, 3);
-      r.Write(kDataHead, A);
-      CopySample(*y1, A.offset(4, 4));
-      CopySample(*y2, A.offset(4, 5));
-      DrawTableGrid(A.offset(3, 4).resize(most + 1, 2), true, true);
-    }
-    r.Write(kHead, A);
-    WriteHypothesisRows(r, A.offset(3, 0), o.Direction, o.HypoDiff, o.ConfLevel);
+    ReportNames& names = r.Names();
+    std::vector<BoxWhiskerColumn> box;
+    std::vector<PlanHook> hooks;
+    if (!known)
+      hooks = {{"Data1", [&](const Range& at) { CopySample(*y1, at); }},
+               {"Data2", [&](const Range& at) { CopySample(*y2, at); }},
+               {"Positions1", [&](const Range& at) { WritePositions(r, at, names.Cells("Data1"), "1"); }},
+               {"Positions2", [&](const Range& at) { WritePositions(r, at, names.Cells("Data2"), "2"); }},
+               {"BoxWhisker", [&](const Range& area) { box = WriteBoxes(r, area); }}};
+    lay.Write(hooks);
+    FillHypothesisRows(r, o.Direction, o.HypoDiff, o.ConfLevel);
     names.Cells("EqualVar").setValue(platform::formula::Value(std::string((o.EqualVar ? kYes : kNo).in(lang))));
-    r.Write(statistics, A);
     if (known) {
       const std::pair<const char*, const std::string*> typed[] = {{"N1", &o.N1},     {"N2", &o.N2},
                                                                   {"Mean1", &o.Mean1}, {"Mean2", &o.Mean2},
                                                                   {"StDev1", &o.StDev1}, {"StDev2", &o.StDev2}};
       for (auto [name, text] : typed) r.Fill(name, *text);
-    }
-    r.Write(kTest, A);
-    r.Write(kIntervalBlock, A.offset(24, 0));
-    r.Write(kResultBlock, A.offset(28, 0));
-    if (known) {
       r.Finish();
       return true;
     }
-
-    // The graph tables, written whatever charts are asked for.
-    SpacerColumn(A, 6);
-    r.Write(kGraphHeads, A);
-    WritePositions(r, A.offset(4, 7), names.Cells("Data1"), "1");
-    WritePositions(r, A.offset(4, 8), names.Cells("Data2"), "2");
-    DrawTableGrid(A.offset(3, 7).resize(most + 1, 2), true, true);
-    SpacerColumn(A, 9);
-    WriteBoxWhiskerLabels(r, A.offset(4, 10));
-    auto column = [&](int k) {
-      const std::string data = k == 1 ? "{Data1}" : "{Data2}";
-      BoxWhiskerColumn c = WriteBoxWhiskerColumn(r, A.offset(4, 10 + k), names.Cells(k == 1 ? "Data1" : "Data2"),
-                                                 names.Fill("Min(" + data + ")"), names.Fill("Max(" + data + ")"));
-      NameBoxWhiskerColumn(r, c, k == 1 ? "1.5" : "3.5", k == 1 ? "_1" : "_2");
-      return c;
-    };
-    const BoxWhiskerColumn box[2] = {column(1), column(2)};
-    DrawTableGrid(A.offset(3, 10).resize(std::max({box[0].outside, box[1].outside, 1}) + 7, 3), true, true);
     r.Finish();
 
     r.ClearCharts(chartSheet);
-    ChartStack charts(A.offset(32, 0), A, *chartSheet);
+    ChartStack charts(lay.Under("Test", 1), r.Anchor(), *chartSheet);
     if (o.ShowIndiPlot) DrawSamplesIndividualPlot(r, charts.Next());
     if (o.ShowBoxWhisker) DrawSamplesBoxWhisker(r, charts.Next(), box[0].outside, box[1].outside);
     return true;

@@ -9,6 +9,7 @@
 #include "analyses/hypothesis/shared/test_charts.h"
 #include "analyses/hypothesis/variance/Dorn_HypoEstiVar.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/sheet/constants.h"
@@ -21,7 +22,6 @@ using namespace Dorn_Func;
 namespace sh = platform::sheet;
 namespace ch = platform::chart;
 
-constexpr std::int32_t kRows = 35;
 constexpr std::int32_t kColumns = 6;  // the report, a gap and the two columns of the block
 
 // The scale of the hypothesised value; formulas read the first character.
@@ -171,30 +171,30 @@ constexpr std::string_view kAdjustedUpperTail =
 constexpr std::string_view kAdjustedLowerTail =
     "1-ChiDist({ChiAdj},Int({DFAdj}))+(ChiDist({ChiAdj},Int({DFAdj}))-ChiDist({ChiAdj},Int({DFAdj})+1))*({DFAdj}-Int({DFAdj}))";
 
-// The "Graphs" block: each interval as the two ends of a line, an end the test type leaves
+// The "Graphs" block right of the report: each interval as the two ends of a line, an end the test type leaves
 // open at 0 or at twice the hypothesised value.
 constexpr ReportCell kGraphs[] = {
-    LabelCell(0, 4, {"图形", "Graphs"}, kBold),
-    LabelCell(2, 4, {"置信区间作图", "CI on Chart"}, kBold),
-    FormulaCell(3, 4, "SDChartTitle", "={SDCaption}", kBold),
-    FormulaCell(4, 4, "", R"(=If({SDLow}="",0,{SDLow}))"),
-    FormulaCell(5, 4, "", R"(=If({SDUp}="",If(Left({Scale},1)="1",{HypoValue},{Converted})*2,{SDUp}))"),
-    NameArea(4, 4, 2, 1, "SDEnds"),
-    FormulaCell(7, 4, "VarChartTitle", "={VarCaption}", kBold),
-    FormulaCell(8, 4, "", R"(=If({VarLow}="",0,{VarLow}))"),
-    FormulaCell(9, 4, "", R"(=If({VarUp}="",If(Left({Scale},1)="1",{Converted},{HypoValue})*2,{VarUp}))"),
-    NameArea(8, 4, 2, 1, "VarEnds"),
+    LabelCell(0, 0, {"图形", "Graphs"}, kBold),
+    LabelCell(2, 0, {"置信区间作图", "CI on Chart"}, kBold),
+    FormulaCell(3, 0, "SDChartTitle", "={SDCaption}", kBold),
+    FormulaCell(4, 0, "", R"(=If({SDLow}="",0,{SDLow}))"),
+    FormulaCell(5, 0, "", R"(=If({SDUp}="",If(Left({Scale},1)="1",{HypoValue},{Converted})*2,{SDUp}))"),
+    NameArea(4, 0, 2, 1, "SDEnds"),
+    FormulaCell(7, 0, "VarChartTitle", "={VarCaption}", kBold),
+    FormulaCell(8, 0, "", R"(=If({VarLow}="",0,{VarLow}))"),
+    FormulaCell(9, 0, "", R"(=If({VarUp}="",If(Left({Scale},1)="1",{Converted},{HypoValue})*2,{VarUp}))"),
+    NameArea(8, 0, 2, 1, "VarEnds"),
 };
-constexpr ReportCell kGraphsTypedFrames[] = {GridFrame(4, 4, 2, 1), GridFrame(8, 4, 2, 1)};
+constexpr ReportCell kGraphsTypedFrames[] = {GridFrame(4, 0, 2, 1), GridFrame(8, 0, 2, 1)};
 constexpr ReportCell kGraphsRaw[] = {
-    FormulaCell(4, 5, "", R"(=If({SDLowAdj}="",0,{SDLowAdj}))"),
-    FormulaCell(5, 5, "", R"(=If({SDUpAdj}="",If(Left({Scale},1)="1",{HypoValue},{Converted})*2,{SDUpAdj}))"),
-    NameArea(4, 5, 2, 1, "SDEndsAdj"),
-    GridFrame(4, 4, 2, 2),
-    FormulaCell(8, 5, "", R"(=If({VarLowAdj}="",0,{VarLowAdj}))"),
-    FormulaCell(9, 5, "", R"(=If({VarUpAdj}="",If(Left({Scale},1)="1",{Converted},{HypoValue})*2,{VarUpAdj}))"),
-    NameArea(8, 5, 2, 1, "VarEndsAdj"),
-    GridFrame(8, 4, 2, 2),
+    FormulaCell(4, 1, "", R"(=If({SDLowAdj}="",0,{SDLowAdj}))"),
+    FormulaCell(5, 1, "", R"(=If({SDUpAdj}="",If(Left({Scale},1)="1",{HypoValue},{Converted})*2,{SDUpAdj}))"),
+    NameArea(4, 1, 2, 1, "SDEndsAdj"),
+    GridFrame(4, 0, 2, 2),
+    FormulaCell(8, 1, "", R"(=If({VarLowAdj}="",0,{VarLowAdj}))"),
+    FormulaCell(9, 1, "", R"(=If({VarUpAdj}="",If(Left({Scale},1)="1",{Converted},{HypoValue})*2,{VarUpAdj}))"),
+    NameArea(8, 1, 2, 1, "VarEndsAdj"),
+    GridFrame(8, 0, 2, 2),
 };
 
 // Each method a horizontal line at its own height (the standard method blue at 1, the
@@ -229,14 +229,9 @@ constexpr ChartSpec kVarChart{.name = "TavoxStat_VarCIChart",
                               .title = "={VarChartTitle}",
                               .legend = ch::xlLegendPositionTop};
 
-// The names StDevH and VarH (defined with the report's names, before its questions), the
-// spacer columns and the "Graphs" block, while calculation is still manual.
-void WriteOneVarGraphsBlock(Report& r, const Range& Anchor, bool StatsKnown) {
-  if (StatsKnown) SpacerColumn(Anchor, 2);
-  SpacerColumn(Anchor, 3);
-  r.Write(kGraphs, Anchor);
-  r.Write(StatsKnown ? std::span<const ReportCell>(kGraphsTypedFrames) : kGraphsRaw, Anchor);
-}
+// The report and, right of a narrow gap, the "Graphs" block; the block keeps both columns of
+// the graphs from typed statistics too.
+constexpr ReportBand kBands[] = {{"Test"}, {.name = "Graphs", .spaced = true}};
 
 void DrawIntervalChart(Report& r, const ChartSpec& spec, const ChartPlace& place, bool known) {
   std::span<const SeriesSpec> series = spec.series;
@@ -249,11 +244,11 @@ void DrawIntervalChart(Report& r, const ChartSpec& spec, const ChartPlace& place
 }
 
 // The earlier add-in charts of the report's sheet go, chart or not; the two interval charts
-// below the report, one under the other.
-void DrawOneVarCICharts(Report& r, const Range& Anchor, bool StatsKnown, bool CIChart) {
+// from `under` the report on, one under the other.
+void DrawOneVarCICharts(Report& r, const Range& under, bool StatsKnown, bool CIChart) {
   r.ClearCharts();
   if (!CIChart) return;
-  ChartStack charts(Anchor.offset(36, 0), Anchor, r.Sheet());
+  ChartStack charts(under, r.Anchor(), r.Sheet());
   DrawIntervalChart(r, kSDChart, charts.Next(), StatsKnown);
   DrawIntervalChart(r, kVarChart, charts.Next(), StatsKnown);
 }
@@ -271,12 +266,12 @@ bool OneVarTest(const Range& DataRange, const OneVarOptions& o) {
       if (!data) return false;
       names.Data("Data", *data);
     }
-    const Range& A = r.Anchor();
     const std::span<const ReportCell> statistics =
         known ? std::span<const ReportCell>(kStatisticsTyped) : kStatisticsRaw;
-    for (auto table : {std::span<const ReportCell>(kReport), statistics, std::span<const ReportCell>(kGraphs)})
-      r.Place(table, A);
-    if (!known) r.Place(kGraphsRaw, A);
+    const PlanEntry entries[] = {
+        BandTable("Test", kReport), BandTable("Test", statistics), BandTable("Graphs", kGraphs),
+        BandTable("Graphs", known ? std::span<const ReportCell>(kGraphsTypedFrames) : kGraphsRaw)};
+    ReportLayout lay(r, {kBands, entries, {}, kColumns});
     names.Text("TestTypeList", TestTypeList(lang));
     names.Text("ScaleList", std::string(kScaleItems[0].in(lang)) + "," + std::string(kScaleItems[1].in(lang)));
     if (!known) {
@@ -291,22 +286,22 @@ bool OneVarTest(const Range& DataRange, const OneVarOptions& o) {
     // the charts' H0 circles.
     r.DefineName("StDevH", R"(=If(Left({Scale},1)="1",{HypoValue},{Converted}))");
     r.DefineName("VarH", R"(=If(Left({Scale},1)="1",{Converted},{HypoValue}))");
-    if (!r.Begin(kRows, kColumns)) return false;
+    if (!lay.Begin()) return false;
 
-    r.Write(kReport, A);
+    lay.Write();
     names.Cells("TestType")
         .setValue(platform::formula::Value(std::string(TestTypeItem(o.Direction, lang))));
     names.Cells("Scale").setValue(platform::formula::Value(std::string(kScaleItems[o.ScaleChoice == "1" ? 0 : 1].in(lang))));
     r.Fill("HypoValue", o.HypValue);
     r.Fill("Level", o.ConfidenceLevel / 100);
-    r.Write(statistics, A);
     if (known) {
       r.Fill("N", o.SampleSize);
       r.Fill("StDev", o.SampleStDev);
+      // The adjusted method's column stays empty, and narrow.
+      lay.Band("Test").columns(3).entireColumn().setColumnWidth(1);
     }
-    WriteOneVarGraphsBlock(r, A, known);
     r.Finish();
-    DrawOneVarCICharts(r, A, known, o.CIChart);
+    DrawOneVarCICharts(r, lay.Under("Test", 1), known, o.CIChart);
     return true;
   });
 }

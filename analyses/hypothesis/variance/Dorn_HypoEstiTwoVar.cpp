@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "analyses/hypothesis/shared/graph_tables.h"
 #include "analyses/hypothesis/shared/test_charts.h"
 #include "analyses/hypothesis/variance/Dorn_HypoEstiVar.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/sheet/constants.h"
@@ -21,8 +23,6 @@ using namespace Dorn_Func;
 namespace sh = platform::sheet;
 namespace ch = platform::chart;
 
-constexpr std::int32_t kRows = 38;
-constexpr std::int32_t kListRow = 10;  // the lists beyond the whiskers start here
 
 constexpr ReportCell kReport[] = {
     LabelCell(0, 0, {"双方差检验", "Two Variances Test"}, kBold),
@@ -135,13 +135,21 @@ constexpr ReportCell kStatisticsRaw[] = {
                 kRedFont | kBold | kYellowFill),
 };
 
-// The "Graphs" block's heads beside the box-whisker statistics of Y1 and Y2.
+// The "Graphs" block's heads above the box-whisker statistics of Y1 and Y2.
 constexpr ReportCell kGraphHeads[] = {
-    LabelCell(0, 4, {"图形", "Graphs"}, kBold),
-    LabelCell(2, 4, {"箱线图", "Box-Whisker Plot"}, kBold, "BoxTitle"),
-    LabelCell(3, 4, {"统计量", "Statistics"}, kCentre),
-    LabelCell(3, 5, "Y1", kCentre),
-    LabelCell(3, 6, "Y2", kCentre),
+    LabelCell(0, 0, {"图形", "Graphs"}, kBold),
+    LabelCell(2, 0, {"箱线图", "Box-Whisker Plot"}, kBold, "BoxTitle"),
+    LabelCell(3, 0, {"统计量", "Statistics"}, kCentre),
+    LabelCell(3, 1, "Y1", kCentre),
+    LabelCell(3, 2, "Y2", kCentre),
+};
+
+// The report; from raw data, right of a narrow gap, the "Graphs" block, its box-whisker
+// statistics below their header row with room for the longer list beyond the whiskers.
+constexpr ReportBand kBands[] = {{"Test"}, {.name = "Graphs", .spaced = true}};
+constexpr PlanEntry kGraphEntries[] = {
+    BandTable("Graphs", kGraphHeads),
+    BandArea("Graphs", "BoxWhisker", 3, 0, {"beyond", 7}, 3),
 };
 
 // Each sample's interval a line at its own height (Y1 red at 1, Y2 blue at 2) from the lower
@@ -195,50 +203,45 @@ bool TwoVarTest(const Range& Sample1, const Range& Sample2, const TwoVarOptions&
       names.Data("Data2", *y2);
       most = std::max(CountBeyondWhiskers(WorksheetNumbers(*y1)), CountBeyondWhiskers(WorksheetNumbers(*y2)));
     }
-    const Range& A = r.Anchor();
     const std::span<const ReportCell> statistics =
         known ? std::span<const ReportCell>(kStatisticsTyped) : kStatisticsRaw;
-    r.Place(kReport, A);
-    r.Place(statistics, A);
+    std::vector<PlanEntry> entries = {BandTable("Test", kReport), BandTable("Test", statistics)};
+    if (!known) entries.insert(entries.end(), std::begin(kGraphEntries), std::end(kGraphEntries));
+    ReportLayout lay(r, {known ? std::span<const ReportBand>(kTestBand) : kBands, entries}, {{"beyond", most}});
     if (!known) {
-      r.Place(kGraphHeads, A);
       names.Cell("Sizes", names.Cells("N1").resize(1, 2));
       names.Cell("Means", names.Cells("Z1").resize(1, 2));
       names.Cell("SSs", names.Cells("SS1").resize(1, 2));
       names.Text("Between", names.Fill("Sum({Sizes}*({Means}-SumProduct({Sizes},{Means})/Sum({Sizes}))^2)"));
     }
-    // The block takes in the longest list beyond the whiskers.
-    const std::int32_t rows = std::max(kRows, kListRow + most);
-    if (!r.Begin(rows, known ? 3 : 7)) return false;
+    if (!lay.Begin()) return false;
 
-    r.Write(kReport, A);
-    r.Fill("Level", o.ConfidenceLevel / 100);
-    r.Write(statistics, A);
     std::int32_t outside[2] = {0, 0};
+    std::vector<PlanHook> hooks;
+    if (!known)
+      hooks.push_back({"BoxWhisker", [&](const Range& area) {
+                         const BoxWhiskerSample samples[] = {
+                             {*y1, names.Fill("Min({Data1})"), names.Fill("Max({Data1})"), "1.5", "_1", DataRef::Qualified},
+                             {*y2, names.Fill("Min({Data2})"), names.Fill("Max({Data2})"), "3.5", "_2", DataRef::Qualified},
+                         };
+                         const std::vector<BoxWhiskerColumn> box = WriteBoxWhiskers(r, area, samples, true);
+                         for (std::size_t k = 0; k < 2; ++k) {
+                           if (box[k].outside > most) throw ReportError("a list beyond the whiskers longer than the block");
+                           outside[k] = box[k].outside;
+                         }
+                       }});
+    lay.Write(hooks);
+    r.Fill("Level", o.ConfidenceLevel / 100);
     if (known) {
       r.Fill("N1", o.Size1);
       r.Fill("Var1", o.Variance1);
       r.Fill("N2", o.Size2);
       r.Fill("Var2", o.Variance2);
-    } else {
-      SpacerColumn(A, 3);
-      r.Write(kGraphHeads, A);
-      WriteBoxWhiskerLabels(r, A.offset(4, 4));
-      for (int k : {1, 2}) {
-        const std::string ref = k == 1 ? "{Data1}" : "{Data2}";
-        const BoxWhiskerColumn c = WriteBoxWhiskerColumn(r, A.offset(4, 4 + k), k == 1 ? *y1 : *y2,
-                                                         names.Fill("Min(" + ref + ")"), names.Fill("Max(" + ref + ")"),
-                                                         DataRef::Qualified);
-        if (c.outside > most) throw ReportError("a list beyond the whiskers longer than the block");
-        NameBoxWhiskerColumn(r, c, k == 1 ? "1.5" : "3.5", k == 1 ? "_1" : "_2");
-        outside[k - 1] = c.outside;
-      }
-      DrawTableGrid(A.offset(3, 4).resize(std::max({outside[0], outside[1], 1}) + 7, 3), true, true);
     }
     r.Finish();
 
     r.ClearCharts();
-    ChartStack charts(A.offset(39, 0), A, r.Sheet());
+    ChartStack charts(lay.Under("Test", 1), r.Anchor(), r.Sheet());
     if (o.CIChart) {
       DrawIntervalChart(r, kSDChart, charts.Next());
       DrawIntervalChart(r, kVarChart, charts.Next());
