@@ -140,7 +140,7 @@ frmChartScatter::frmChartScatter() : PlotDialogForm("frmChartScatter", &frmChart
   onClick("chkGrpRange", [this] { EnableGroupBox(*this); });
   onValidate("txtGrpRange", Dorn_Func::RangeBoxCheck(*this, "txtGrpRange"));
   for (auto [box, reset] : {std::pair{"txtXRef", "28"}, std::pair{"txtYRef", "5.25"}})
-    onValidate(box, [this, box, reset](bool& cancel) {
+    onValidate(box, [this, box = box, reset = reset](bool& cancel) {
       if (platform::formula::parseNumberText(BoxText(box))) return;
       Dorn_Func::RefuseBox(*this, box, "必须输入数字！", "You must input number!");
       Dorn_Func::SetBoxText(*this, box, reset);

@@ -140,7 +140,7 @@ void frmDataOpenMDB::Form_Activate() {
     });
   const platform::profile::UserProfile file = Dorn_Func::ConfigFile();
   for (auto [key, box] : {std::pair{"MDBPath", "txtMdbPath"}, {"MDWPath", "txtMdwPath"}, {"User", "txtUser"}})
-    Dorn_Func::TryStep([&] {
+    Dorn_Func::TryStep([&, key = key, box = box] {
       Dorn_Func::SetBoxText(*this, box, Dorn_Func::profile_text::Read(file, kSection, key));
     });
   for (const char* box : {"txtFilePasswrod", "txtPassword"})
@@ -152,7 +152,9 @@ void frmDataOpenMDB::Form_Activate() {
 void frmDataOpenMDB::cmdSaveSetting_Click() {
   const platform::profile::UserProfile file = Dorn_Func::ConfigFile();
   for (auto [key, box] : {std::pair{"MDBPath", "txtMdbPath"}, {"MDWPath", "txtMdwPath"}, {"User", "txtUser"}})
-    Dorn_Func::TryStep([&] { platform::profile::writeString(file, kSection, key, Dorn_Func::BoxText(*this, box)); });
+    Dorn_Func::TryStep([&, key = key, box = box] {
+      platform::profile::writeString(file, kSection, key, Dorn_Func::BoxText(*this, box));
+    });
   for (const char* key : {"MDBPW", "PW"})
     Dorn_Func::TryStep([&] { platform::profile::deleteKey(file, kSection, key); });
 }

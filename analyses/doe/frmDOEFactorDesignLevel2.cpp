@@ -128,8 +128,8 @@ frmDOEFactorDesignLevel2::frmDOEFactorDesignLevel2() : RangeDialogForm("frmDOEFa
                            {"cmbRun", &frmDOEFactorDesignLevel2::cmbRun_Click},
                            {"cmbReplicate", &frmDOEFactorDesignLevel2::cmbReplicate_Click},
                            {"cmbBlock", &frmDOEFactorDesignLevel2::cmbBlock_Click}}) {
-    onClick(box, [this, pick] { Quietly(pick); });
-    onChange(box, [this, box, pick] { TypedCount(box, pick); });
+    onClick(box, [this, pick = pick] { Quietly(pick); });
+    onChange(box, [this, box = box, pick = pick] { TypedCount(box, pick); });
   }
   onClick("chkHasStringFactor", [this] { chkHasStringFactor_Click(); });
   onClick("cmdFactorDescription", [this] { cmdFactorDescription_Click(); });

@@ -96,12 +96,12 @@ int main(int argc, char** argv) {
   const Command graphSummary{"ShowfrmDescGraphSummary", "ShowfrmDescGraphSummary", selection};
   const Command controlChartBlock{"ControlChart", "", ""};
   for (const auto& [c, kind] : {std::pair{descStat, "desc"}, std::pair{graphSummary, "graph"}}) {
-    bench_support::add("Ours/" + c.key, [dir, c](benchmark::State& s) { bench_support::ours(s, dir, c); });
+    bench_support::add("Ours/" + c.key, [dir, c = c](benchmark::State& s) { bench_support::ours(s, dir, c); });
     bench_support::add("OursUnsaved/" + c.key,
-                       [dir, c](benchmark::State& s) { bench_support::oursUnsaved(s, dir, c); });
-    bench_support::add("Calc/" + c.key, [dir, c](benchmark::State& s) { bench_support::libreOffice(s, dir, c); });
+                       [dir, c = c](benchmark::State& s) { bench_support::oursUnsaved(s, dir, c); });
+    bench_support::add("Calc/" + c.key, [dir, c = c](benchmark::State& s) { bench_support::libreOffice(s, dir, c); });
     bench_support::add("Floor/" + c.key,
-                       [dir, c, kind = std::string(kind)](benchmark::State& s) { floorRun(s, dir, c, kind); });
+                       [dir, c = c, kind = std::string(kind)](benchmark::State& s) { floorRun(s, dir, c, kind); });
   }
   bench_support::add("Ours/ControlChart", [dir](benchmark::State& s) {
     for (auto _ : s)

@@ -197,10 +197,10 @@ int main(int argc, char** argv) {
   bench_support::inChild([&](std::vector<double>&) { return bench_support::runReport(dir, descStat, report); });
 
   for (const auto& [key, input] : {std::pair<std::string, fs::path>{"values", values}, {"report", report}}) {
-    bench_support::add("Ours/" + key, [&, key, input](benchmark::State& s) {
+    bench_support::add("Ours/" + key, [&, key = key, input = input](benchmark::State& s) {
       for (auto _ : s) bench_support::report(s, key, openAndSave(dir, input));
     });
-    bench_support::add("Calc/" + key, [&, key, input](benchmark::State& s) { calc(s, dir, key, input); });
+    bench_support::add("Calc/" + key, [&, key = key, input = input](benchmark::State& s) { calc(s, dir, key, input); });
   }
   // liborcus alone reading the values workbook into its own document model: what our reader
   // is measured against.

@@ -31,7 +31,7 @@ using platform::forms::ComboBox;
 using platform::forms::TextBox;
 using platform::sheet::Worksheet;
 
-constexpr double kErr = std::nan("");  // an error value
+const double kErr = std::nan("");  // an error value
 constexpr double kNone = -1e300;       // the empty text
 
 #include "bar_grouped_references.inc"

@@ -267,7 +267,7 @@ TEST_F(DescStatTest, EveryCommandRefusesATextAnErrorValueOrARangeWithoutNumbers)
   for (auto [range, message] : {std::pair{"F1:F4", "Cell $F$3 is not a number!"},
                                 std::pair{"G1:G3", "The data range holds no number!"},
                                 std::pair{"A1:A11", "Cell $A$4 holds an error value: #DIV/0!"}}) {
-    auto refuses = [&](auto form) {
+    auto refuses = [&, message = message](auto form) {
       form->userSetValue("txtTargetRange", "H1");
       form->userClick("cmdOK");
       EXPECT_EQ(messages().back(), message);
