@@ -86,7 +86,7 @@ template <std::int32_t Col, const std::string_view& Formula>
 std::array<PlanEntry, 3> Requirement(std::int32_t row, std::string_view bind = {}) {
   return {Filled(kRequirement<Col, Formula>, row, 0, 19, kRequirementNames<Col>, bind),
           Filled(kFirstHitCell<Col>, row, 0, 1, kRequirementNames<Col>),
-          Filled(kNextHitCell<Col>, row + 1, 0, 18, kNextHitNames<Col>)};
+          Over(Filled(kNextHitCell<Col>, 1, 0, 18, kNextHitNames<Col>))};
 }
 
 // The cells the "Sample Size" formulas read, and the first step of one sample.
@@ -103,24 +103,25 @@ constexpr ReportCell kTwoSampleNames[] = {
     NameArea(24, 6, 19, 1, "Un2Hits"),
 };
 
-// The steps' head and labels from `row`, the candidates' head and values from `candidates`.
-void AddHeads(std::vector<PlanEntry>& entries, std::int32_t row) {
+// The steps' head at `row` and their labels under it; the candidates' head at `row` and the
+// candidates 2 to 20 under it (the engine's).
+void AddSteps(std::vector<PlanEntry>& entries, std::int32_t row) {
   entries.push_back(BandTable("Options", kStepsHead, row));
-  entries.push_back(BandCopies("Options", kStepLabel, {.count = 6}, row + 1));
+  entries.push_back(Over(BandCopies("Options", kStepLabel, {.count = 6}, 1)));
 }
 void AddCandidates(std::vector<PlanEntry>& entries, std::int32_t row) {
-  entries.push_back(BandTable("Options", kCandidatesHead, row - 1));
-  entries.push_back(BandArea("Options", "Candidates", row, 0, 19, 1));
+  entries.push_back(BandTable("Options", kCandidatesHead, row));
+  entries.push_back(Over(BandArea("Options", "Candidates", 1, 0, 19, 1)));
 }
 
 std::vector<PlanEntry> OneSampleTables() {
   std::vector<PlanEntry> e;
-  AddHeads(e, 13);
+  AddSteps(e, 13);
   e.push_back(BandTable("Options", kOneSampleSteps));
   e.push_back(Filled(kFilled<kRound>, 15, 2, 5, kRawNames));
   e.push_back(Filled(kFilled<kTRawK>, 16, 1, 4, kPrevNames));
   e.push_back(BandFrame("Options", 14, 0, 6, 3));
-  AddCandidates(e, 22);
+  AddCandidates(e, 21);
   for (const PlanEntry& r : Requirement<1, kReq>(22)) e.push_back(r);
   e.push_back(BandFrame("Options", 22, 0, 19, 3));
   return e;
@@ -128,7 +129,7 @@ std::vector<PlanEntry> OneSampleTables() {
 
 std::vector<PlanEntry> TwoSampleTables() {
   std::vector<PlanEntry> e = {BandTable("Options", kTwoSampleNames)};
-  AddHeads(e, 15);
+  AddSteps(e, 15);
   // Step 1 and the rounding columns of the two normal sizes, which round steps 2 to 6 too.
   e.push_back(Filled(kFilled<kNormRaw>, 16, 1, 1, {}, "Population1"));
   e.push_back(Filled(kFilled<kRound>, 16, 2, 6, kRawNames));
@@ -144,7 +145,7 @@ std::vector<PlanEntry> TwoSampleTables() {
   e.push_back(Filled(kFilled<kUnRawK>, 18, 3, 4, kPrevNames, "Population1"));
   e.push_back(Filled(kFilled<kUnRawK>, 18, 5, 4, kPrevNames, "Population2"));
   e.push_back(BandFrame("Options", 16, 0, 6, 7));
-  AddCandidates(e, 24);
+  AddCandidates(e, 23);
   for (const PlanEntry& r : Requirement<1, kEqReq>(24)) e.push_back(r);
   for (const PlanEntry& r : Requirement<3, kUnReq>(24, "Population1")) e.push_back(r);
   for (const PlanEntry& r : Requirement<5, kUnReq>(24, "Population2")) e.push_back(r);
