@@ -5,7 +5,6 @@
 // probability out to minus and plus infinity, so the expected counts add up to the count.
 // Two parameters are estimated, so the degrees of freedom are the merged classes less 3.
 
-#include <algorithm>
 #include <string>
 #include <vector>
 

@@ -2,7 +2,6 @@
 // the observed count of one category, row by row; each of the k categories expects the
 // total over k. Nothing is estimated, so the degrees of freedom are the merged classes less 1.
 
-#include <algorithm>
 #include <string>
 #include <vector>
 

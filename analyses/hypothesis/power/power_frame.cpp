@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "analyses/hypothesis/shared/graph_tables.h"
 #include "analyses/hypothesis/shared/hypothesis.h"
 #include "core/Dorn_Func.h"
 #include "core/report_plan.h"
