@@ -522,6 +522,11 @@ Range ReportLayout::Under(std::string_view band, std::int32_t gap) const {
 
 Range ReportLayout::Beside() const { return anchor_->offset(0, cols_); }
 
+Range ReportLayout::After(std::string_view band) const {
+  const PlacedBand& b = bands_[BandIndex(band)];
+  return anchor_->offset(0, b.left + b.cols + (b.band->spacedAfter ? 1 : 0));
+}
+
 Range ReportLayout::UnderBlock(std::int32_t gap) const { return anchor_->offset(rows_ + gap, 0); }
 
 std::string LayOutTemplate(const Range& anchor, const ReportPlan& plan, std::span<const PlanCount> counts,

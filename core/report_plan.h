@@ -436,6 +436,9 @@ class ReportLayout {
   ReportNames& CopyNames(std::string_view band, std::int32_t copy);
   // The number of copies of a repeated band.
   std::int32_t Copies(std::string_view band) const;
+  // The first cell right of a band in the block's top row, past its spacer after it where it
+  // has one: where a chart beside the band stands, inside the block or outside it.
+  Range After(std::string_view band) const;
 
  private:
   friend Range PlanArea(const ReportPlan& plan, std::span<const PlanCount> counts, const Range& anchor,

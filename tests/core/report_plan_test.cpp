@@ -374,7 +374,7 @@ TEST_F(ReportPlanTest, ARepeatedBandWritesItsEntriesOncePerCopySideBySide) {
 }
 
 // A spacer after a band: in the block where a band stands right of it, outside it after the
-// last band; the first cell below the block.
+// last band; the first cell below the block, and the first cell after a band and its spacer.
 TEST_F(ReportPlanTest, ASpacerAfterTheLastBandStandsOutsideTheBlock) {
   static constexpr ReportBand kLast[] = {{"Level"}, {.name = "Notes", .spacedAfter = true}};
   static constexpr ReportBand kBetween[] = {{"Level"}, {.name = "Notes", .spacedAfter = true}, {"More"}};
@@ -385,6 +385,9 @@ TEST_F(ReportPlanTest, ASpacerAfterTheLastBandStandsOutsideTheBlock) {
     ReportLayout lay(r, {kLast, kEntries});
     EXPECT_EQ(lay.Cols(), 4);
     EXPECT_EQ(lay.UnderBlock(1).address(), "$B$4");
+    // What stands after a band stands past its spacer, outside the block after the last.
+    EXPECT_EQ(lay.After("Notes").address(), "$G$2");
+    EXPECT_EQ(lay.After("Level").address(), "$D$2");
     if (!lay.Begin()) return false;
     lay.Write();
     return true;
@@ -395,6 +398,7 @@ TEST_F(ReportPlanTest, ASpacerAfterTheLastBandStandsOutsideTheBlock) {
     ReportLayout lay(r, {kBetween, kMore});
     EXPECT_EQ(lay.Cols(), 7);
     EXPECT_EQ(lay.Band("More").address(), "$G$2:$H$2");
+    EXPECT_EQ(lay.After("Notes").address(), "$G$2");
     return true;
   }));
 }

@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analyses/hypothesis/goodness/Dorn_HypoEstiGoodness.h"
 #include "analyses/hypothesis/goodness/goodness_frame.h"
 #include "analyses/hypothesis/shared/graph_tables.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/sheet/worksheet.h"
 
 namespace Dorn_HypoEsti {
@@ -21,40 +23,49 @@ namespace Dorn_HypoEstiGoodnessCounts_cpp {
 
 using namespace Dorn_Func;
 
-// From the "Statistics" title at (0, c + 1). {Copy} is the data copy, relative. The fourth row
-// is the test's own: the Poisson mean or the binomial probability.
+// From the "Statistics" title. {~Copy} is the data copy, relative. The fourth row is the
+// test's own: the Poisson mean or the binomial probability.
 constexpr ReportCell kStatistics[] = {
     LabelCell(0, 0, {"统计量", "Statistics"}, kBold),
     LabelCell(1, 0, {"数据个数", "Count"}),
-    FormulaCell(1, 1, "Count", "=Count({Copy})"),
+    FormulaCell(1, 1, "Count", "=Count({~Copy})"),
     LabelCell(2, 0, {"总和", "Sum"}),
-    FormulaCell(2, 1, "Sum", "=Sum({Copy})"),
+    FormulaCell(2, 1, "Sum", "=Sum({~Copy})"),
     LabelCell(3, 0, {"最大值", "Maximum"}),
-    FormulaCell(3, 1, "Max", "=Max({Copy})"),
+    FormulaCell(3, 1, "Max", "=Max({~Copy})"),
     GridFrame(1, 0, 4, 2),
 };
 constexpr ReportCell kPoissonMean[] = {
     LabelCell(4, 0, {"平均值", "Average"}),
-    FormulaCell(4, 1, "Average", "=Average({Copy})"),
+    FormulaCell(4, 1, "Average", "=Average({~Copy})"),
 };
 constexpr ReportCell kBinomialProbability[] = {
     LabelCell(4, 0, {"平均概率", "Average Probability"}),
     FormulaCell(4, 1, "P", "={Sum}/({Count}*{Max})"),
 };
 
-// Class row 2 from column c + 4, filled down; the class values are written over column c + 4.
-constexpr ReportCell kPoissonRow[] = {
-    FormulaCell(0, 1, {}, "=CountIf({CopyFixed},{Class})"),
-    FormulaCell(0, 2, {}, "=Poisson({Class},{Average},False)"),
-    FormulaCell(0, 3, {}, "={Probability}*{Count}"),
+// The table's header row; the probability's head is the test's.
+constexpr ReportCell kHeads[] = {
+    LabelCell(1, 0, {"数据", "Data"}, kCentre),
+    LabelCell(1, 1, {"观测", "Observed"}, kCentre, "ObservedHead"),
+    LabelCell(1, 2, "{ProbabilityHeadText}", kCentre),
+    LabelCell(1, 3, {"期望", "Expected"}, kCentre, "ExpectedHead"),
 };
-constexpr ReportCell kPoissonUpperTail[] = {FormulaCell(0, 2, {}, "=1-Poisson({Class}-1,{Average},True)")};
+
+// Class row 2, filled down, right of the class values ({~Class}, {~Probability} the row's own).
+constexpr ReportCell kPoissonRow[] = {
+    FormulaCell(0, 1, {}, "=CountIf({Copy},{~Class})"),
+    FormulaCell(0, 2, {}, "=Poisson({~Class},{Average},False)"),
+    FormulaCell(0, 3, {}, "={~Probability}*{Count}"),
+};
+constexpr ReportCell kPoissonUpperTail[] = {FormulaCell(0, 2, {}, "=1-Poisson({~Class}-1,{Average},True)")};
 constexpr ReportCell kPoissonOnlyClass[] = {FormulaCell(0, 2, {}, "=1")};
 constexpr ReportCell kBinomialRow[] = {
-    FormulaCell(0, 1, {}, "=CountIf({CopyFixed},{Class})"),
-    FormulaCell(0, 2, {}, "=BinomDist({Class},{Max},{P},False)"),
-    FormulaCell(0, 3, {}, "={Probability}*{Count}"),
+    FormulaCell(0, 1, {}, "=CountIf({Copy},{~Class})"),
+    FormulaCell(0, 2, {}, "=BinomDist({~Class},{Max},{P},False)"),
+    FormulaCell(0, 3, {}, "={~Probability}*{Count}"),
 };
+constexpr PlanName kClassNames[] = {{"Class"}, {.name = "Probability", .col = 2}};
 
 struct CountsTest {
   const DataRule* rule;
@@ -71,8 +82,6 @@ const CountsTest kBinomial = {&kGoodnessBinomialRule, kBinomialProbability,
                               {"二项分布概率", "Binomial Probability"},
                               {"服从二项分布", "Follow Binomial Distribution"}, kBinomialRow, false};
 
-std::string Relative(const Range& cells) { return LocalRef(cells, RefForm::A1Relative); }
-
 // The largest number of the cells (counts, so 0 or more).
 double LargestValue(const Range& data) {
   double largest = 0;
@@ -83,12 +92,21 @@ double LargestValue(const Range& data) {
   return largest;
 }
 
-void WriteRow(Report& r, std::span<const ReportCell> cells, const Range& at, std::int32_t count, bool filled) {
-  r.Write(cells, at, {.count = count, .bind = [&](std::int32_t, ReportNames& row) {
-                        row.Text("Class", Relative(at));
-                        row.Text("Probability", Relative(at.offset(0, 2)));
-                      },
-                      .filled = filled});
+// The plan of a test of classes 0 to K: the classes in the table's first column.
+std::vector<PlanEntry> CountsEntries(const CountsTest& test, std::int32_t K) {
+  const PlanEntry statistics[] = {BandTable("Test", kStatistics), BandTable("Test", test.parameter)};
+  std::vector<PlanEntry> columns = {
+      BandTable("Table", kHeads),
+      BandArea("Table", "Categories", 2, 0, {"k"}, 1),
+      BandArea("Table", "Observed", 2, 1, {"k"}, 1),
+      BandArea("Table", "Expected", 2, 3, {"k"}, 1),
+      Named(BandCopies("Table", test.classRow, {.count = {"k"}, .filled = true}, 2), kClassNames),
+  };
+  // The Poisson's last class takes the whole upper tail.
+  if (test.poisson)
+    columns.push_back(Named(BandCopies("Table", K == 0 ? kPoissonOnlyClass : kPoissonUpperTail, {.count = 1}, {"k", 1}),
+                            kClassNames));
+  return GoodnessEntries(DataCopy::Shape, statistics, columns);
 }
 
 bool CountsGoodness(const Range& DataRange, const GoodnessOptions& o, const CountsTest& test) {
@@ -103,34 +121,21 @@ bool CountsGoodness(const Range& DataRange, const GoodnessOptions& o, const Coun
     if (largest + 3 > static_cast<double>(rowsLeft))
       return r.Refuse({"数据的最大值过大，类别超出工作表！", "The largest value gives more classes than the sheet has rows!"});
     const std::int32_t K = WholeClassCount(largest);
-    const GoodnessLayout L{.statsCol = c + 1, .testRow = 6, .tableCol = c + 4, .leading = 4,
-                           .observedCol = c + 5, .expectedCol = c + 7, .classes = K + 1};
-    ReportNames& names = r.Names();
-    const Range copy = A.offset(2, 0).resize(n, c);
-    names.Text("Copy", Relative(copy));
-    names.Text("CopyFixed", LocalRef(copy));
-    r.Place(kStatistics, A.offset(0, c + 1));
-    r.Place(test.parameter, A.offset(0, c + 1));
-    PlaceGoodnessFrame(r, L, test.nullHypothesis, "-1-1");
-    const Range first = A.offset(2, L.tableCol);
-    names.Cell("Categories", first.resize(K + 1, 1));
-    if (!r.Begin(std::max({n + 2, 13, K + 3}), c + 11)) return false;
+    const std::vector<PlanEntry> entries = CountsEntries(test, K);
+    ReportLayout lay(r, {kGoodnessBands, entries}, {{"n", n}, {"c", c}, {"k", K + 1}, {"leading", 4}});
+    r.Names().Text("ProbabilityHeadText", std::string(test.probabilityHead.in(r.Language())));
+    if (!BeginGoodness(r, lay, test.nullHypothesis, "-1-1")) return false;
 
-    WriteOriginalData(r, *data);
-    r.Write(kStatistics, A.offset(0, c + 1));
-    r.Write(test.parameter, A.offset(0, c + 1));
-    WriteHypothesisTest(r, L, o.Alpha);
-    SpacerColumn(A, c + 3);
-    const Bilingual heads[] = {{"数据", "Data"}, {"观测", "Observed"}, test.probabilityHead, {"期望", "Expected"}};
-    WriteTableHead(r, L, heads);
-    for (std::int32_t i = 0; i <= K; ++i) first.offset(i, 0).setValue(platform::formula::Value(double(i)));
-    WriteRow(r, test.classRow, first, K + 1, true);
-    if (test.poisson) WriteRow(r, K == 0 ? kPoissonOnlyClass : kPoissonUpperTail, first.offset(K, 0), 1, false);
-    WriteMergedColumns(r, L);
+    std::vector<PlanHook> hooks = GoodnessHooks(r, *data, DataCopy::Shape);
+    hooks.push_back({"Categories", [K](const Range& at) {
+                       for (std::int32_t i = 0; i <= K; ++i) at.cells(i + 1, 1).setValue(platform::formula::Value(double(i)));
+                     }});
+    lay.Write(hooks);
+    r.Fill("Alpha", o.Alpha);
     r.Finish();
 
     const GoodnessChart charts[] = {{&kContributionChart, kFirstSeries}, {&kObservedExpectedChart, kBothSeries}};
-    DrawGoodnessCharts(r, A.offset(0, c + 11), charts);
+    DrawGoodnessCharts(r, lay.Beside(), charts);
     return true;
   });
 }

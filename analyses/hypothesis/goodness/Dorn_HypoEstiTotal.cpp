@@ -9,6 +9,7 @@
 
 #include "analyses/hypothesis/goodness/Dorn_HypoEstiGoodness.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/formula/number_text.h"
 #include "platform/sheet/format.h"
 
@@ -123,6 +124,9 @@ constexpr ReportCell kDiffReport[] = {
     GridFrame(27, 0, 2, 2),
 };
 
+// Each report is its tables in one band, the block as far as they reach.
+constexpr ReportBand kReportBand[] = {{"Report"}};
+
 // The level as typed with a percent sign ("95%"): a fraction the host shows as a percentage.
 std::string LevelText(double percent) { return platform::formula::shortestNumberText(percent) + "%"; }
 
@@ -140,23 +144,20 @@ bool HypoEstiTotalAmount(const Range& DataRange, const TotalAmountOptions& o) {
         return r.Refuse(kSampleTooLarge);
       r.Names().Data("Data", *data);
     }
-    const Range& A = r.Anchor();
     const std::span<const ReportCell> sample = known ? std::span<const ReportCell>(kAmountTyped) : kAmountRaw;
-    r.Place(kAmountHead, A);
-    r.Place(sample, A);
-    r.Place(kAmountInterval, A);
-    if (!r.Begin(20, 2)) return false;
+    const PlanEntry entries[] = {BandTable("Report", kAmountHead), BandTable("Report", sample),
+                                 BandTable("Report", kAmountInterval)};
+    ReportLayout lay(r, {kReportBand, entries});
+    if (!lay.Begin()) return false;
 
-    r.Write(kAmountHead, A);
+    lay.Write();
     r.Fill("PSize", o.PopulationSizeText);
-    r.Write(sample, A);
     if (known) {
       r.Fill("Mean", o.SampleMeanText);
       r.Fill("N", o.SampleSizeText);
       r.Fill("StDev", o.SampleStDevText);
     }
     r.Names().Cells("Level").setValue(platform::formula::Value(LevelText(o.LevelPercent)));
-    r.Write(kAmountInterval, A);
     r.Finish();
     return true;
   });
@@ -171,11 +172,11 @@ bool HypoEstiTotalDiff(const Range& DataRange, const TotalDiffOptions& o) {
     ReportNames& names = r.Names();
     names.Data("Data", *data);
     names.Text("DataRelative", SheetRef(*data, RefForm::A1Relative));
-    const Range& A = r.Anchor();
-    r.Place(kDiffReport, A);
-    if (!r.Begin(29, 2)) return false;
+    const PlanEntry entries[] = {BandTable("Report", kDiffReport)};
+    ReportLayout lay(r, {kReportBand, entries});
+    if (!lay.Begin()) return false;
 
-    r.Write(kDiffReport, A);
+    lay.Write();
     r.Fill("PSize", o.PopulationSizeText);
     r.Fill("N", o.SampleSizeText);
     r.Fill("Level", LevelText(o.LevelPercent));

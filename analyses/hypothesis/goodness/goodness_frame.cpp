@@ -10,7 +10,6 @@
 #include "platform/chart/constants.h"
 #include "platform/chart/series.h"
 #include "platform/chart/text.h"
-#include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"
 
@@ -25,6 +24,11 @@ namespace ch = platform::chart;
 constexpr ReportCell kDataHead[] = {
     LabelCell(0, 0, {"原始数据", "Original Data"}, kBold),
     LabelCell(1, 0, {"数据", "Data"}),
+};
+// The uniform test's: its one column is the observed counts.
+constexpr ReportCell kDataColumnHead[] = {
+    LabelCell(0, 0, {"原始数据", "Original Data"}, kBold),
+    LabelCell(1, 0, {"数据", "Data"}, kCentre, "ObservedHead"),
 };
 
 // From the "Hypothesis Test" title.
@@ -49,10 +53,13 @@ constexpr ReportCell kHypothesisTest[] = {
     GridFrame(1, 0, 6, 2),
 };
 
-constexpr Bilingual kMergedHeads[] = {
-    {"合并的观测", "Merged Observed"},
-    {"合并的期望", "Merged Expected"},
-    {"对卡方的贡献", "Contribution to Chi-Sq"},
+constexpr ReportCell kTableTitle[] = {LabelCell(0, 0, {"计算表", "Calculation Table"}, kBold)};
+
+// The heads of the merged columns, in the table's header row.
+constexpr ReportCell kMergedHeads[] = {
+    LabelCell(1, 0, {"合并的观测", "Merged Observed"}, kCentre, "MergedObservedHead"),
+    LabelCell(1, 1, {"合并的期望", "Merged Expected"}, kCentre, "MergedExpectedHead"),
+    LabelCell(1, 2, {"对卡方的贡献", "Contribution to Chi-Sq"}, kCentre, "ContributionHead"),
 };
 
 // Class row 2, filled down to the last class row. {E2}, {O2}, {ER}, {OR}, {ME1}, {MO1} are
@@ -112,87 +119,65 @@ std::int32_t WholeClassCount(double value) {
   return static_cast<std::int32_t>(std::nearbyint(value));
 }
 
-Range WriteOriginalData(Report& r, const Range& data) {
-  const Range& A = r.Anchor();
-  const std::int32_t n = data.rows().count(), c = data.columns().count();
-  r.Write(kDataHead, A);
-  const Range copy = A.offset(2, 0).resize(n, c);
-  data.copy();
-  copy.pasteSpecial(sh::xlPasteValues);
-  ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
-  DrawTableGrid(copy, true, true);
-  SpacerColumn(A, c);
-  return copy;
+std::vector<PlanEntry> GoodnessEntries(DataCopy copy, std::span<const PlanEntry> statistics,
+                                       std::span<const PlanEntry> columns) {
+  std::vector<PlanEntry> entries;
+  if (copy == DataCopy::Shape) {
+    entries.push_back(BandTable("Data", kDataHead));
+    entries.push_back(BandArea("Data", "Copy", 2, 0, {"n"}, {"c"}));
+    entries.push_back(BandFrame("Data", 2, {"n"}));
+  } else {
+    entries.push_back(BandTable("Data", kDataColumnHead));
+    entries.push_back(BandArea("Data", "Column", 2, 0, {"k"}, 1));
+    entries.push_back(BandArea("Data", "Observed", 2, 0, {"k"}, 1));
+    entries.push_back(BandFrame("Data", 1, {"k", 1}));
+  }
+  entries.insert(entries.end(), statistics.begin(), statistics.end());
+  entries.push_back(Below(BandTable("Test", kHypothesisTest)));
+  entries.push_back(BandTable("Table", kTableTitle));
+  entries.insert(entries.end(), columns.begin(), columns.end());
+  entries.push_back(Shifted(BandTable("Table", kMergedHeads), "leading"));
+  entries.push_back(Shifted(BandArea("Table", "Contributions", 2, 2, {"k"}, 1), "leading"));
+  entries.push_back(Shifted(BandCopies("Table", kMergedRow, {.count = {"k"}, .filled = true, .bind = "MergedRow"}, 2),
+                            "leading"));
+  entries.push_back(BandFrame("Table", 1, {"k", 1}));
+  return entries;
 }
 
-Range WriteDataColumn(Report& r, const Range& data) {
-  const Range& A = r.Anchor();
-  r.Write(kDataHead, A);
-  A.offset(1, 0).setHorizontalAlignment(sh::xlCenter);
-  const std::int32_t count = CopyToColumn(data, A.offset(2, 0));
-  DrawTableGrid(A.offset(1, 0).resize(count + 1, 1), true, true);
-  SpacerColumn(A, 1);
-  return A.offset(2, 0).resize(count, 1);
+bool BeginGoodness(Report& r, ReportLayout& lay, const Bilingual& nullHypothesis, std::string_view dfTerm) {
+  r.Names().Text("NullHypothesis", std::string(nullHypothesis.in(r.Language())));
+  r.Names().Text("DfTerm", std::string(dfTerm));
+  return lay.Begin();
 }
 
-void PlaceGoodnessFrame(Report& r, const GoodnessLayout& L, const Bilingual& nullHypothesis,
-                        std::string_view dfTerm) {
-  const Range& A = r.Anchor();
-  ReportNames& names = r.Names();
-  const std::int32_t k = L.classes, merged = L.mergedCol();
-  names.Cell("Contributions", A.offset(2, merged + 2).resize(k, 1));
-  names.Cell("ContributionHead", A.offset(1, merged + 2));
-  names.Cell("ObservedHead", A.offset(1, L.observedCol));
-  names.Cell("Observed", A.offset(2, L.observedCol).resize(k, 1));
-  names.Cell("ExpectedHead", A.offset(1, L.expectedCol));
-  names.Cell("Expected", A.offset(2, L.expectedCol).resize(k, 1));
-  names.Text("NullHypothesis", std::string(nullHypothesis.in(r.Language())));
-  names.Text("DfTerm", std::string(dfTerm));
-  r.Place(kHypothesisTest, A.offset(L.testRow, L.statsCol));
-}
-
-void WriteHypothesisTest(Report& r, const GoodnessLayout& L, double alpha) {
-  r.Write(kHypothesisTest, r.Anchor().offset(L.testRow, L.statsCol));
-  r.Fill("Alpha", alpha);
-}
-
-void WriteTableHead(Report& r, const GoodnessLayout& L, std::span<const Bilingual> leading) {
-  const Range& A = r.Anchor();
-  const std::int32_t lang = r.Language();
-  const ReportCell title[] = {LabelCell(0, 0, {"计算表", "Calculation Table"}, kBold)};
-  r.Write(title, A.offset(0, L.tableCol));
-  std::vector<Bilingual> heads(leading.begin(), leading.end());
-  heads.insert(heads.end(), std::begin(kMergedHeads), std::end(kMergedHeads));
-  for (std::size_t j = 0; j < heads.size(); ++j)
-    A.offset(1, L.tableCol + static_cast<std::int32_t>(j))
-        .setValue(platform::formula::Value(std::string(heads[j].in(lang))));
-  A.offset(1, L.tableCol).resize(1, static_cast<std::int32_t>(heads.size())).setHorizontalAlignment(sh::xlCenter);
-}
-
-void WriteMergedColumns(Report& r, const GoodnessLayout& L) {
-  const Range& A = r.Anchor();
-  const std::int32_t R = L.lastRow(), E = L.expectedCol, O = L.observedCol;
-  const std::int32_t MO = L.mergedCol(), ME = MO + 1;
-  r.Write(kMergedRow, A.offset(2, MO),
-          {.count = L.classes,
-           .bind =
-               [&](std::int32_t, ReportNames& row) {
-                 row.Text("E2", RowFixed(A.offset(2, E)));
-                 row.Text("Er", Relative(A.offset(2, E)));
-                 row.Text("En", Relative(A.offset(3, E)));
-                 row.Text("ER", RowFixed(A.offset(R, E)));
-                 row.Text("O2", RowFixed(A.offset(2, O)));
-                 row.Text("Or", Relative(A.offset(2, O)));
-                 row.Text("OR", RowFixed(A.offset(R, O)));
-                 row.Text("ME1", RowFixed(A.offset(1, ME)));
-                 row.Text("MEp", Relative(A.offset(1, ME)));
-                 row.Text("MO1", RowFixed(A.offset(1, MO)));
-                 row.Text("MOp", Relative(A.offset(1, MO)));
-                 row.Text("MOr", Relative(A.offset(2, MO)));
-                 row.Text("MEr", Relative(A.offset(2, ME)));
-               },
-           .filled = true});
-  DrawTableGrid(A.offset(1, L.tableCol).resize(L.classes + 1, L.leading + 3), true, true);
+std::vector<PlanHook> GoodnessHooks(Report& r, const Range& data, DataCopy copy) {
+  std::vector<PlanHook> hooks;
+  if (copy == DataCopy::Shape)
+    hooks.push_back({"Copy", [data](const Range& at) { PasteValues(data, at); }});
+  else
+    hooks.push_back({"Column", [data](const Range& at) { CopyToColumn(data, at); }});
+  // The merged rows read the expected and observed columns of the class rows and the merged
+  // cells of the header row above the first class row.
+  hooks.push_back({"MergedRow", {}, [&r](std::int32_t, ReportNames& row) {
+                     const ReportNames& names = r.Names();
+                     const Range E = names.Cells("Expected"), O = names.Cells("Observed");
+                     const Range MO = names.Cells("MergedObservedHead"), ME = names.Cells("MergedExpectedHead");
+                     const std::int32_t k = E.rows().count();
+                     row.Text("E2", RowFixed(E.cells(1, 1)));
+                     row.Text("Er", Relative(E.cells(1, 1)));
+                     row.Text("En", Relative(E.cells(2, 1)));
+                     row.Text("ER", RowFixed(E.cells(k, 1)));
+                     row.Text("O2", RowFixed(O.cells(1, 1)));
+                     row.Text("Or", Relative(O.cells(1, 1)));
+                     row.Text("OR", RowFixed(O.cells(k, 1)));
+                     row.Text("ME1", RowFixed(ME));
+                     row.Text("MEp", Relative(ME));
+                     row.Text("MO1", RowFixed(MO));
+                     row.Text("MOp", Relative(MO));
+                     row.Text("MOr", Relative(MO.cells(2, 1)));
+                     row.Text("MEr", Relative(ME.cells(2, 1)));
+                   }});
+  return hooks;
 }
 
 void DrawGoodnessCharts(Report& r, const Range& position, std::span<const GoodnessChart> charts) {

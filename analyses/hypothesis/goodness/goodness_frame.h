@@ -1,60 +1,58 @@
 #pragma once
-// The report frame of the four chi-square goodness-of-fit tests: the copy of the data
-// ("Original Data"), the "Hypothesis Test" block, the Calculation Table's title and header
-// row and its three last columns, which merge classes whose expected count is below 5 and
-// give each merged class's contribution to the statistic, and the charts. Each test adds its
-// "Statistics" block and the leading columns of the table (classes, observed counts,
-// probabilities, expected counts).
+// The report frame of the four chi-square goodness-of-fit tests, as entries of a report plan
+// in three bands side by side: "Data", the copy of the data; "Test", the test's "Statistics"
+// and the "Hypothesis Test" block below them; "Table", the Calculation Table, whose title, three
+// last columns (which merge classes whose expected count is below 5 and give each merged class's
+// contribution to the statistic) and grid are the frame's. Each test adds its "Statistics"
+// tables and the leading columns of the table (classes, observed counts, probabilities,
+// expected counts) with their heads, and names over them {Observed} and {Expected} (the k class
+// rows of those columns) and, in its heads, {ObservedHead} and {ExpectedHead}.
 //
-// Positions are (row, column) from the anchor T. The Calculation Table has its header in
-// row 1 and class rows 2 to R = k + 1. The merge rule, reading the class rows from the top:
-// the expected counts since the last closed merged class are carried on while they add up to
-// less than 5; a class where they reach 5 closes a merged class and takes the observed counts
-// of the same classes, or everything left when the classes below it expect less than 5.
+// The plan's counts: "n" and "c", the data's rows and columns; "k", the classes; "leading",
+// the test's own columns of the table. The table has its header in its row 1 and the class
+// rows 2 to k + 1. The merge rule, reading the class rows from the top: the expected counts
+// since the last closed merged class are carried on while they add up to less than 5; a class
+// where they reach 5 closes a merged class and takes the observed counts of the same classes,
+// or everything left when the classes below it expect less than 5.
 
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "analyses/hypothesis/goodness/Dorn_HypoEstiGoodness.h"
 #include "core/report_chart.h"
+#include "core/report_plan.h"
 #include "core/report_run.h"
 
 namespace Dorn_HypoEsti {
 
 using Dorn_Func::Bilingual;
+using Dorn_Func::PlanEntry;
 using Dorn_Func::Report;
 
-// Where a test's blocks stand.
-struct GoodnessLayout {
-  std::int32_t statsCol;     // the labels of "Statistics" and "Hypothesis Test"; values right of them
-  std::int32_t testRow;      // the "Hypothesis Test" title
-  std::int32_t tableCol;     // the first column of the Calculation Table
-  std::int32_t leading;      // the test's own columns of the table
-  std::int32_t observedCol;  // the observed counts the merge reads (the uniform's data column 0)
-  std::int32_t expectedCol;
-  std::int32_t classes;      // k, the class rows 2 to k + 1
-  std::int32_t mergedCol() const { return tableCol + leading; }
-  std::int32_t lastRow() const { return classes + 1; }
-};
+inline constexpr Dorn_Func::ReportBand kGoodnessBands[] = {
+    {"Data"}, {.name = "Test", .spaced = true}, {.name = "Table", .spaced = true}};
 
-// "Original Data" from T: title, "Data" over the first column, the values of `data` pasted
-// from row 2 in their shape, framed, and the spacer column right of them. Returns the copy.
-Range WriteOriginalData(Report& r, const Range& data);
-// The uniform test's: the cells of `data` one below the other in column 0, row by row.
-Range WriteDataColumn(Report& r, const Range& data);
+// How the data are copied into "Data": in their shape, "Original Data" over "Data" over the
+// n x c values from row 2, framed; or (the uniform test) its k cells one below the other, row
+// by row, framed with their head "Data" ({ObservedHead}), {Observed}.
+enum class DataCopy : std::uint8_t { Shape, Column };
 
-// Names what the frame writes and the charts read: {Contributions}, the cells of the
-// "Hypothesis Test" block, {ObservedHead}, {Observed}, {ExpectedHead}, {Expected},
-// {ContributionHead}. The degrees of freedom are the merged classes less `dfTerm` ("-1-2":
-// one, and one more for each parameter the test estimates from the data). Call before Begin.
-void PlaceGoodnessFrame(Report& r, const GoodnessLayout& L, const Bilingual& nullHypothesis,
-                        std::string_view dfTerm);
-void WriteHypothesisTest(Report& r, const GoodnessLayout& L, double alpha);
-// The table's title and header row: the test's own headers, then the three of the merge.
-void WriteTableHead(Report& r, const GoodnessLayout& L, std::span<const Bilingual> leading);
-// The merged columns and the contributions of every class row, then the table's grid.
-void WriteMergedColumns(Report& r, const GoodnessLayout& L);
+// The plan's entries: the copy of the data; the test's `statistics` in "Test" and the
+// "Hypothesis Test" block one row below them; in "Table" the Calculation Table's title, the
+// test's `columns` and right of them the merged columns: their heads ({ContributionHead} the
+// last), the merged counts and the contributions of every class row ({Contributions}); then
+// the table's grid over its header and class rows.
+std::vector<PlanEntry> GoodnessEntries(DataCopy copy, std::span<const PlanEntry> statistics,
+                                       std::span<const PlanEntry> columns);
+
+// The names the "Hypothesis Test" block reads: the null hypothesis, and the degrees of freedom
+// as the merged classes less `dfTerm` ("-1-2": one, and one more for each parameter the test
+// estimates from the data). Then takes the block: false when the run must stop.
+bool BeginGoodness(Report& r, Dorn_Func::ReportLayout& lay, const Bilingual& nullHypothesis, std::string_view dfTerm);
+// The frame's writers: the copy of `data`, and the merged rows' binder.
+std::vector<Dorn_Func::PlanHook> GoodnessHooks(Report& r, const Range& data, DataCopy copy);
 
 // A chart of the report: its spec, which of its series show their values, and whether it is
 // the histogram (touching columns, its second series a smooth line on a secondary axis).

@@ -25,6 +25,15 @@ constexpr ReportCell kOneSampleInputs[] = {
     kDifferenceRow[1],
     LabelCell(5, 0, {"标准偏差", "Standard deviation"}),
     InputCell(5, 1, "StDev", kPlain, kPositive),
+    GridFrame(3, 0, 5, 2),
+};
+
+// The curve's cells of the calculators of one curve.
+constexpr ReportCell kOneCurve[] = {
+    InputCell(2, 1, "CurveSampleSize1", kPlain, kWholeAboveOne),
+    FormulaCell(3, 1, "ChartDifference", kDifferenceOnChart),
+    LabelCell(5, 1, {"功效值", "Power Value"}, kCentre, "PowerHeader1"),
+    NameArea(6, 1, 11, 1, "CurveY1"),
 };
 
 // One-sample Z: N = RoundUp((z + Φ⁻¹(P))² (σ/d)²), power Φ(√(N d²/σ²) − z), with z the
@@ -34,9 +43,6 @@ constexpr ReportCell kOneZResults[] = {
     FormulaCell(11, 1, "ActualPower1", "=NormSDist(({SampleSize1}/({StDev}/{Difference})^2)^0.5-{Z})",
                 kYellowFill | kPercent),
     GridFrame(10, 0, 2, 2),
-    InputCell(2, 4, "CurveSampleSize1", kPlain, kWholeAboveOne),
-    FormulaCell(3, 4, "ChartDifference", kDifferenceOnChart),
-    LabelCell(5, 4, {"功效值", "Power Value"}, kCentre, "PowerHeader1"),
 };
 constexpr ReportCell kOneZCurve[] = {
     FormulaCell(0, 1, {},
@@ -58,9 +64,6 @@ constexpr ReportCell kOneTResults[] = {
     FormulaCell(10, 1, "SampleSize1", kOneTSampleSize, kYellowFill),
     FormulaCell(11, 1, "ActualPower1", "={PowerAtSize1}", kYellowFill | kPercent),
     GridFrame(10, 0, 2, 2),
-    InputCell(2, 5, "CurveSampleSize1", kPlain, kWholeAboveOne),
-    FormulaCell(3, 5, "ChartDifference", kDifferenceOnChart),
-    LabelCell(5, 5, {"功效值", "Power Value"}, kCentre, "PowerHeader1"),
 };
 constexpr ReportCell kOneTCurve[] = {
     FormulaCell(0, 1, {}, "=If({RowDifference}=0,{ZeroPower},{PowerOnCurve1})"),
@@ -90,6 +93,7 @@ constexpr ReportCell kTwoTInputs[] = {
     InputCell(5, 1, "StDev1", kPlain, kPositive),
     LabelCell(6, 0, {"标准偏差2", "Standard deviation 2"}),
     InputCell(6, 1, "StDev2", kPlain, kPositive),
+    GridFrame(3, 0, 6, 2),
 };
 constexpr ReportCell kTwoTResults[] = {
     LabelCell(11, 0, {"总体", "Population"}, kCentre),
@@ -100,13 +104,17 @@ constexpr ReportCell kTwoTResults[] = {
     FormulaCell(13, 1, "ActualPower1", "={PowerAtSize1}", kYellowFill | kPercent),
     FormulaCell(13, 2, "ActualPower2", "={PowerAtSize2}", kYellowFill | kPercent),
     GridFrame(11, 0, 3, 3),
-    InputCell(2, 9, "CurveSampleSize1", kPlain, kWholeAboveOne),
-    InputCell(2, 10, "CurveSampleSize2", kPlain, kWholeAboveOne),
-    FormulaCell(3, 9, "ChartDifference", kDifferenceOnChart),
-    LabelCell(5, 9, {"功效值1", "Power Value 1"}, kCentre, "PowerHeader1"),
-    LabelCell(5, 10, {"功效值2", "Power Value 2"}, kCentre, "PowerHeader2"),
 };
 constexpr ReportCell kTwoTCurve[] = {
+    InputCell(2, 1, "CurveSampleSize1", kPlain, kWholeAboveOne),
+    InputCell(2, 2, "CurveSampleSize2", kPlain, kWholeAboveOne),
+    FormulaCell(3, 1, "ChartDifference", kDifferenceOnChart),
+    LabelCell(5, 1, {"功效值1", "Power Value 1"}, kCentre, "PowerHeader1"),
+    LabelCell(5, 2, {"功效值2", "Power Value 2"}, kCentre, "PowerHeader2"),
+    NameArea(6, 1, 11, 1, "CurveY1"),
+    NameArea(6, 2, 11, 1, "CurveY2"),
+};
+constexpr ReportCell kTwoTCurveRow[] = {
     FormulaCell(0, 1, {}, "=If({RowDifference}=0,{ZeroPower},{PowerOnCurve1})"),
     FormulaCell(0, 2, {}, "=If({RowDifference}=0,{ZeroPower},{PowerOnCurve2})"),
 };
@@ -129,11 +137,6 @@ void BindTwoT(ReportNames& names) {
   power("PowerOnCurve2", "{CurveSampleSize2}", "{RowDifference}", "{StDev2}");
 }
 
-void PlaceOneT(Report& r, const Range& A) { PlaceTIterationTables(r, A, TCalculator::OneSample); }
-void WriteOneT(Report& r, const Range& A) { WriteTIterationTables(r, A, TCalculator::OneSample); }
-void PlaceTwoT(Report& r, const Range& A) { PlaceTIterationTables(r, A, TCalculator::TwoSample); }
-void WriteTwoT(Report& r, const Range& A) { WriteTIterationTables(r, A, TCalculator::TwoSample); }
-
 // The two curves in colours of their own, each with its design point.
 constexpr SeriesLook kCurve1 = {.lineColorIndex = 5, .lineStyle = platform::xl::xlContinuous,
                                 .markerStyle = platform::chart::xlMarkerStyleNone};
@@ -149,21 +152,24 @@ constexpr SeriesSpec kTwoCurveSeries[] = {
 constexpr Bilingual kDifferences = {"差异", "Differences"};
 
 const PowerCalculator kOneZ = {.title = {"单样本的Z检验", "One Sample Z Test"},
-                               .rows = 20, .cols = 6, .c = 3, .k = 1, .R = 10, .levelRow = 6,
-                               .inputs = kOneSampleInputs, .results = kOneZResults, .values = kDifferenceAndStDev, .curveRow = kOneZCurve,
+                               .rows = 20, .cols = 6, .k = 1, .R = 10, .levelRow = 6,
+                               .inputs = kOneSampleInputs, .results = kOneZResults, .curve = kOneCurve,
+                               .values = kDifferenceAndStDev, .curveRow = kOneZCurve,
                                .abscissas = Abscissas::Differences, .abscissaHeader = kDifferences,
                                .bind = BindOneZ, .series = kOneCurveSeries};
 const PowerCalculator kOneT = {.title = {"单样本的t检验", "One Sample t Test"},
-                               .rows = 41, .cols = 7, .c = 4, .k = 1, .R = 10, .levelRow = 6,
-                               .inputs = kOneSampleInputs, .results = kOneTResults, .values = kDifferenceAndStDev, .curveRow = kOneTCurve,
+                               .rows = 41, .cols = 7, .k = 1, .R = 10, .levelRow = 6,
+                               .inputs = kOneSampleInputs, .results = kOneTResults, .curve = kOneCurve,
+                               .values = kDifferenceAndStDev, .curveRow = kOneTCurve,
                                .abscissas = Abscissas::Differences, .abscissaHeader = kDifferences,
-                               .bind = BindOneT, .placeTables = PlaceOneT, .writeTables = WriteOneT,
+                               .bind = BindOneT, .iteration = TCalculator::OneSample,
                                .series = kOneCurveSeries};
 const PowerCalculator kTwoT = {.title = {"双样本的t检验", "Two Samples t Test"},
-                               .rows = 46, .cols = 11, .c = 8, .k = 2, .R = 12, .levelRow = 7,
-                               .inputs = kTwoTInputs, .results = kTwoTResults, .values = kDifferenceAndStDevs, .curveRow = kTwoTCurve,
+                               .rows = 46, .cols = 11, .k = 2, .R = 12, .levelRow = 7,
+                               .inputs = kTwoTInputs, .results = kTwoTResults, .curve = kTwoTCurve,
+                               .values = kDifferenceAndStDevs, .curveRow = kTwoTCurveRow,
                                .abscissas = Abscissas::Differences, .abscissaHeader = kDifferences,
-                               .bind = BindTwoT, .placeTables = PlaceTwoT, .writeTables = WriteTwoT,
+                               .bind = BindTwoT, .iteration = TCalculator::TwoSample,
                                .series = kTwoCurveSeries};
 
 }  // namespace Dorn_HypoEstiPowerMean_cpp

@@ -26,11 +26,14 @@ constexpr ReportCell kResults[] = {
                 R"(=NormSDist(({SampleSize1}*({HFactor}*(ASin({PA}^0.5)-ASin({PB}^0.5))^2))^0.5-Abs(NormSInv((1-{Confidence})/If(Left({TestType},1)="1",2,1)))))",
                 kYellowFill | kPercent),
     GridFrame(10, 0, 2, 2),
-    InputCell(2, 4, "CurveSampleSize1", kPlain, kWholeAboveOne),
+};
+constexpr ReportCell kCurve[] = {
+    InputCell(2, 1, "CurveSampleSize1", kPlain, kWholeAboveOne),
     // The end of the curve away from the hypothesized proportion.
-    FormulaCell(3, 4, "ChartDifference",
+    FormulaCell(3, 1, "ChartDifference",
                 R"(=If(Left({TestType},1)="1",{PB},If(Left({TestType},1)="2",{PA}+Abs({PA}-{PB}),{PA}-Abs({PA}-{PB}))))"),
-    LabelCell(5, 4, {"功效值", "Power Value"}, kCentre, "PowerHeader1"),
+    LabelCell(5, 1, {"功效值", "Power Value"}, kCentre, "PowerHeader1"),
+    NameArea(6, 1, 11, 1, "CurveY1"),
 };
 
 constexpr ReportCell kTwoPropCells[] = {
@@ -38,12 +41,14 @@ constexpr ReportCell kTwoPropCells[] = {
     InputCell(4, 1, "PA", kPlain, kFraction),
     LabelCell(5, 0, {"比例2", "Proportion 2"}),
     InputCell(5, 1, "PB", kPlain, kFraction),
+    GridFrame(3, 0, 5, 2),
 };
 constexpr ReportCell kOnePropCells[] = {
     LabelCell(4, 0, {"假设比例", "Hypothesized Proportion"}),
     InputCell(4, 1, "PA", kPlain, kFraction),
     LabelCell(5, 0, {"备择比例", "Alternative Proportion"}),
     InputCell(5, 1, "PB", kPlain, kFraction),
+    GridFrame(3, 0, 5, 2),
 };
 
 // Row i (0 to 10) of the curve, from Row(1:1) moving down with the fill: the proportions from
@@ -66,14 +71,14 @@ void BindOneProp(ReportNames& names) {
 }
 
 const PowerCalculator kTwoPropCalculator = {.title = {"双比例检验", "Two Proportions Test"},
-                                            .rows = 20, .cols = 6, .c = 3, .k = 1, .R = 10, .levelRow = 6,
-                                            .inputs = kTwoPropCells, .results = kResults, .values = kProportions, .curveRow = kCurveRow,
+                                            .rows = 20, .cols = 6, .k = 1, .R = 10, .levelRow = 6,
+                                            .inputs = kTwoPropCells, .results = kResults, .curve = kCurve, .values = kProportions, .curveRow = kCurveRow,
                                             .abscissas = Abscissas::FromCurveRow,
                                             .abscissaHeader = {"比例2", "Proportion 2"},
                                             .bind = BindTwoProp, .series = kOneCurveSeries, .crossAtMinimum = false};
 const PowerCalculator kOnePropCalculator = {.title = {"单比例检验", "One Proportion Test"},
-                                            .rows = 20, .cols = 6, .c = 3, .k = 1, .R = 10, .levelRow = 6,
-                                            .inputs = kOnePropCells, .results = kResults, .values = kProportions, .curveRow = kCurveRow,
+                                            .rows = 20, .cols = 6, .k = 1, .R = 10, .levelRow = 6,
+                                            .inputs = kOnePropCells, .results = kResults, .curve = kCurve, .values = kProportions, .curveRow = kCurveRow,
                                             .abscissas = Abscissas::FromCurveRow,
                                             .abscissaHeader = {"备择比例", "Alternative Proportion"},
                                             .bind = BindOneProp, .series = kOneCurveSeries, .crossAtMinimum = false};

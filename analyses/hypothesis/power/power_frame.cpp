@@ -1,10 +1,11 @@
 #include "analyses/hypothesis/power/power_frame.h"
 
 #include <string>
+#include <vector>
 
-#include "analyses/hypothesis/shared/graph_tables.h"
 #include "analyses/hypothesis/shared/hypothesis.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/series.h"
@@ -41,15 +42,16 @@ constexpr ReportCell kResultLabels[] = {
     LabelCell(1, 0, {"实际功效值", "Actual Power Value"}, kYellowFill),
 };
 
-// From the curve's title cell (0,c).
+// From the curve's title cell.
 constexpr ReportCell kCurveHead[] = {
     LabelCell(0, 0, {"功效曲线", "Power Curve"}, kBold, "CurveTitle"),
     LabelCell(2, 0, {"样本数量", "Sample Size"}),
     LabelCell(3, 0, {"差异作图值", "Difference on Chart"}),
     LabelCell(5, 0, "{AbscissaHeaderText}", kCentre, "AbscissaHeader"),
+    NameArea(6, 0, 11, 1, "CurveX"),
 };
 
-// The difference rule, from (6,c): the half step is half a unit of the difference's last
+// The difference rule, from the curve's first row: the half step is half a unit of the difference's last
 // decimal as the sheet shows it (2 gives 0.5, 0.25 gives 0.005).
 constexpr ReportCell kDifferenceEnds[] = {
     FormulaCell(0, 0, "FirstDifference",
@@ -68,14 +70,36 @@ constexpr ChartSpec kPowerCurveChart = {.name = "TavoxStat_PowerCurve",
                                         .legend = ch::xlLegendPositionTop,
                                         .houseStyle = false};
 
+// The options and the result; right of a narrow gap the curve; right of another the chart.
+constexpr ReportBand kBands[] = {{"Options"}, {.name = "Curve", .spaced = true, .spacedAfter = true}};
+
+std::vector<PlanEntry> PowerEntries(const PowerCalculator& calc) {
+  std::vector<PlanEntry> e = {BandTable("Options", kHead), BandTable("Options", calc.inputs),
+                              BandTable("Options", kLevelRows, calc.levelRow), BandTable("Options", kResultLabels, calc.R),
+                              BandTable("Options", calc.results)};
+  if (calc.iteration) {
+    const std::span<const PlanEntry> tables = TIterationTables(*calc.iteration);
+    e.insert(e.end(), tables.begin(), tables.end());
+  }
+  e.push_back(BandTable("Curve", kCurveHead));
+  e.push_back(BandTable("Curve", calc.curve));
+  e.push_back(BandFrame("Curve", 2, 2));
+  if (calc.abscissas == Abscissas::Differences) {
+    e.push_back(BandTable("Curve", kDifferenceEnds, 6));
+    e.push_back(BandCopies("Curve", kInnerDifference, {.count = 9}, 6));
+  }
+  e.push_back(BandCopies("Curve", calc.curveRow, {.count = 11, .filled = true}, 6));
+  e.push_back(BandFrame("Curve", 5, 12));
+  return e;
+}
+
 // The chart right of the curve table: its series from the calculator, the title and the axis
 // titles linked to the report's cells, the Y axis from 0 to 1. The sheet's earlier add-in
 // charts go whether or not it is drawn.
-void DrawPowerCurveChart(Report& r, const PowerCalculator& calc, bool draw) {
+void DrawPowerCurveChart(Report& r, const PowerCalculator& calc, const Range& at, bool draw) {
   r.ClearCharts();
   if (!draw) return;
-  const Range& A = r.Anchor();
-  ch::Chart& cht = r.Draw(kPowerCurveChart, ChartAt(A.offset(0, calc.c + calc.k + 2), 22 * A.height()), calc.series);
+  ch::Chart& cht = r.Draw(kPowerCurveChart, ChartAt(at, 22 * r.Anchor().height()), calc.series);
   for (long j = 1; j <= calc.k; ++j) {
     cht.SeriesCollection(2 * j - 1).Smooth(true);
     cht.SeriesCollection(2 * j).MarkerBackgroundColorIndex(platform::xl::xlColorIndexNone);
@@ -95,68 +119,45 @@ void DrawPowerCurveChart(Report& r, const PowerCalculator& calc, bool draw) {
   cht.Deselect();
 }
 
+// The names the calculator's templates read besides its cells' (see kZeroPower).
+void NamePower(Report& r, const PowerCalculator& calc) {
+  const std::int32_t lang = r.Language();
+  ReportNames& names = r.Names();
+  names.Text("Title", std::string(calc.title.in(lang)));
+  names.Text("TestTypeList", TestTypeList(lang));
+  names.Text("AbscissaHeaderText", std::string(calc.abscissaHeader.in(lang)));
+  // The curve's formulas are written into its first row and filled down, each row reading its own abscissa.
+  names.Text("RowDifference", LocalRef(names.Cells("CurveX").cells(1, 1), RefForm::A1Relative));
+  names.Text("ZeroPower", names.Fill(kZeroPower));
+  calc.bind(names);
+}
+
 }  // namespace power_frame_cpp
 
 bool RunPower(const PowerOptions& o, const PowerCalculator& calc) {
   using namespace power_frame_cpp;
   return RunReport(o.output, [&](Report& r) {
-    const Range& A = r.Anchor();
-    const std::int32_t lang = r.Language();
-    const std::int32_t c = calc.c;
-    ReportNames& names = r.Names();
-    names.Text("Title", std::string(calc.title.in(lang)));
-    names.Text("TestTypeList", TestTypeList(lang));
-    names.Text("AbscissaHeaderText", std::string(calc.abscissaHeader.in(lang)));
-    r.Place(kHead, A);
-    r.Place(kLevelRows, A.offset(calc.levelRow, 0));
-    r.Place(kResultLabels, A.offset(calc.R, 0));
-    r.Place(kCurveHead, A.offset(0, c));
-    r.Place(calc.inputs, A);
-    r.Place(calc.results, A);
-    if (calc.abscissas == Abscissas::Differences) r.Place(kDifferenceEnds, A.offset(6, c));
-    if (calc.placeTables) calc.placeTables(r, A);
-    names.Cell("CurveX", A.offset(6, c).resize(11, 1));
-    for (std::int32_t j = 1; j <= calc.k; ++j)
-      names.Cell("CurveY" + std::to_string(j), A.offset(6, c + j).resize(11, 1));
-    // The curve's formulas are written into row 6 and filled down, each row reading its own abscissa.
-    names.Text("RowDifference", LocalRef(A.offset(6, c), RefForm::A1Relative));
-    names.Text("ZeroPower", names.Fill(kZeroPower));
-    calc.bind(names);
-    if (!r.Begin(calc.rows, calc.cols)) return false;
+    const std::vector<PlanEntry> entries = PowerEntries(calc);
+    ReportLayout lay(r, {kBands, entries, calc.rows, calc.cols});
+    NamePower(r, calc);
+    if (!lay.Begin()) return false;
 
-    // Options and result.
-    r.Write(kHead, A);
+    lay.Write(calc.iteration ? TIterationHooks(r, *calc.iteration) : std::vector<PlanHook>{});
+    ReportNames& names = r.Names();
     names.Cells("TestType")
-        .setValue(platform::formula::Value(std::string(TestTypeItem(o.Direction, lang))));
-    r.Write(calc.inputs, A);
+        .setValue(platform::formula::Value(std::string(TestTypeItem(o.Direction, r.Language()))));
     for (std::size_t i = 0; i < calc.values.size() && i < o.Values.size(); ++i) r.Fill(calc.values[i], o.Values[i]);
-    r.Write(kLevelRows, A.offset(calc.levelRow, 0));
     r.Fill("Confidence", o.LevelPercent / 100);
     r.Fill("Power", o.PowerPercent / 100);
-    DrawTableGrid(A.offset(3, 0).resize(calc.levelRow - 1, 2), true, true);
-    r.Write(kResultLabels, A.offset(calc.R, 0));
-    r.Write(calc.results, A);
-    if (calc.writeTables) calc.writeTables(r, A);
-    SpacerColumn(A, c - 1);
-
-    // The curve: its sample sizes are the results' values as they stand once the left part,
-    // intermediate tables first, is calculated; plain numbers the user may overwrite.
-    r.Write(kCurveHead, A.offset(0, c));
-    A.resize(calc.rows, c).calculate();
+    // The curve's sample sizes are the results' values as they stand once the options and the
+    // results, intermediate tables first, are calculated; plain numbers the user may overwrite.
+    lay.Band("Options").calculate();
     for (std::int32_t j = 1; j <= calc.k; ++j) {
       const std::string n = std::to_string(j);
       names.Cells("CurveSampleSize" + n).setValue(names.Cells("SampleSize" + n).value());
     }
-    DrawTableGrid(A.offset(2, c).resize(2, calc.k + 1), true, true);
-    if (calc.abscissas == Abscissas::Differences) {
-      r.Write(kDifferenceEnds, A.offset(6, c));
-      r.Write(kInnerDifference, A.offset(6, c), {.count = 9});
-    }
-    r.Write(calc.curveRow, A.offset(6, c), {.count = 11, .filled = true});
-    DrawTableGrid(A.offset(5, c).resize(12, calc.k + 1), true, true);
-    SpacerColumn(A, c + calc.k + 1);
     r.Finish();
-    DrawPowerCurveChart(r, calc, o.ShowPowerCurve);
+    DrawPowerCurveChart(r, calc, lay.After("Curve"), o.ShowPowerCurve);
     return true;
   });
 }

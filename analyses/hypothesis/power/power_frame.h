@@ -5,21 +5,25 @@
 // its own cells (inputs, result formulas, the curve's power formulas) and the few settings in
 // which the charts differ.
 //
-// Positions are (row, column) from the anchor. The curve's abscissa column is c, its k power
-// columns follow, and the result's "Sample Size" row is R:
+// The report is a plan of two bands: "Options", the options and the result (and the t
+// calculators' tables below them), rows from the anchor; right of a narrow gap "Curve", the
+// curve table, its abscissa column 0 and its k power columns after it; and right of another
+// gap the chart. The result's "Sample Size" row is R:
 //
-//   (0,0) title            (0,c) "Power Curve"
-//   (2,0) "Options"        (2,c) "Sample Size"          (2,c+j) {CurveSampleSize<j>}
-//   (3,0) test type ...    (3,c) "Difference on Chart"  (3,c+1) {ChartDifference}
+//   (0,0) title            Curve (0,0) "Power Curve"
+//   (2,0) "Options"        (2,0) "Sample Size"          (2,j) {CurveSampleSize<j>}
+//   (3,0) test type ...    (3,0) "Difference on Chart"  (3,1) {ChartDifference}
 //   (levelRow,0) confidence, power below it
-//   (levelRow+3,0) "Result"   (5,c) headers, (6..16,c) abscissas, (6..16,c+j) powers
+//   (levelRow+3,0) "Result"   (5,0) headers, (6..16,0) abscissas, (6..16,j) powers
 //   (R,0) "Sample Size", (R+1,0) "Actual Power Value"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "analyses/hypothesis/power/Dorn_HypoEstiPower.h"
+#include "analyses/hypothesis/power/power_t_tables.h"
 #include "core/report_chart.h"
 #include "core/report_run.h"
 #include "platform/chart/constants.h"
@@ -45,27 +49,30 @@ enum class Abscissas : std::uint8_t {
 
 struct PowerCalculator {
   Bilingual title;
-  std::int32_t rows, cols;  // the block
-  std::int32_t c, k, R;
+  // The block's least rows and columns: room below the curve, and the gap right of the curve
+  // where the calculator keeps it in the block.
+  std::int32_t rows, cols;
+  std::int32_t k, R;
   std::int32_t levelRow;  // the confidence row; the power row follows
   // The calculator's own cells, all placed before anything is written: its input rows from row
-  // 4, and its results (the result formulas, the curve's sample sizes, the difference on the
-  // chart and the power columns' headers).
+  // 4 with the grid over the options, its results (the result formulas), and in the curve
+  // table the curve's sample sizes, the difference on the chart, the power columns' headers
+  // and {CurveY<j>}, the power columns' rows.
   std::span<const ReportCell> inputs;
   std::span<const ReportCell> results;
+  std::span<const ReportCell> curve;
   // The input cells the values fill, in the order of PowerOptions::Values.
   std::span<const std::string_view> values;
-  // Row 6 of the curve table (from (6,c)), filled down to row 16; {RowDifference} stands
-  // for the row's abscissa.
+  // Row 6 of the curve table, filled down to row 16; {RowDifference} stands for the row's
+  // abscissa.
   std::span<const ReportCell> curveRow;
   Abscissas abscissas;
   Bilingual abscissaHeader;
   // Formula pieces the calculator binds once its cells are placed ({Z}, {S}, ...).
   void (*bind)(ReportNames& names);
-  // The tables of intermediate steps of the t calculators: placed with the other cells,
-  // written right after the result table; null for the others.
-  void (*placeTables)(Report& r, const Range& anchor) = nullptr;
-  void (*writeTables)(Report& r, const Range& anchor) = nullptr;
+  // The tables of intermediate steps of the t calculators, below the result table; none for
+  // the others.
+  std::optional<TCalculator> iteration = std::nullopt;
   // The chart's series: each power curve, then its design point.
   std::span<const Dorn_Func::SeriesSpec> series;
   // The curve's X axis crosses the Y axis at its own drawn minimum (the negative differences

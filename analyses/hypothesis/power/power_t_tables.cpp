@@ -1,8 +1,8 @@
 #include "analyses/hypothesis/power/power_t_tables.h"
 
-#include <initializer_list>
+#include <array>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "core/Dorn_Func.h"
 
@@ -22,9 +22,9 @@ constexpr std::string_view kNorm =
 constexpr std::string_view kTRaw2 =
     R"(=(TInv((If(Left({TestType},1)="1",1,2)*(1-{Confidence})),Max(3,{Norm}-1))+TInv(2*(1-{Power}),Max(3,{Norm}-1)))^2*({StDev}/{Difference})^2)";
 constexpr std::string_view kTRawK =
-    R"(=(TInv(If(Left({TestType},1)="1",1,2)*(1-{Confidence}),Max(4-If(Left({TestType},1)="1",2,1),{Prev}-1))+TInv(2*(1-{Power}),Max(4-If(Left({TestType},1)="1",2,1),({Prev}-1))))^2*({StDev}/{Difference})^2)";
+    R"(=(TInv(If(Left({TestType},1)="1",1,2)*(1-{Confidence}),Max(4-If(Left({TestType},1)="1",2,1),{~Prev}-1))+TInv(2*(1-{Power}),Max(4-If(Left({TestType},1)="1",2,1),({~Prev}-1))))^2*({StDev}/{Difference})^2)";
 constexpr std::string_view kReq =
-    R"(=(TInv((If(Left({TestType},1)="1",1,2)*(1-{Confidence})),{Cand}-1)+TInv(2*(1-{Power}),{Cand}-1))^2*({StDev}/{Difference})^2)";
+    R"(=(TInv((If(Left({TestType},1)="1",1,2)*(1-{Confidence})),{~Cand}-1)+TInv(2*(1-{Power}),{~Cand}-1))^2*({StDev}/{Difference})^2)";
 
 // Two samples: per population 2(t + t)^2 (s1/d)^2 with 2m - 2 degrees of freedom when the
 // deviations are equal, (t + t)^2 s_i (s1 + s2) / d^2 with m - 1 when not; {Sd} is the
@@ -36,24 +36,63 @@ constexpr std::string_view kEqRaw2 =
 constexpr std::string_view kUnRaw2 =
     R"(=(TInv((If(Left({TestType},1)="1",1,2)*(1-{Confidence})),Max(3,{NormI}-1))+TInv(2*(1-{Power}),Max(3,{NormI}-1)))^2*{Sd}*({StDev1}+{StDev2})/{Difference}^2)";
 constexpr std::string_view kEqRawK =
-    R"(=2*(TInv((If(Left({TestType},1)="1",1,2)*(1-{Confidence})),Max(3,2*{Prev}-2))+TInv((2*(1-{Power})),Max(3,2*{Prev}-2)))^2*({StDev1}/{Difference})^2)";
+    R"(=2*(TInv((If(Left({TestType},1)="1",1,2)*(1-{Confidence})),Max(3,2*{~Prev}-2))+TInv((2*(1-{Power})),Max(3,2*{~Prev}-2)))^2*({StDev1}/{Difference})^2)";
 constexpr std::string_view kUnRawK =
-    R"(=(TInv((If(Left({TestType},1)="1",1,2)*(1-{Confidence})),{Prev}-1)+TInv(2*(1-{Power}),{Prev}-1))^2*{Sd}*({StDev1}+{StDev2})/{Difference}^2)";
+    R"(=(TInv((If(Left({TestType},1)="1",1,2)*(1-{Confidence})),{~Prev}-1)+TInv(2*(1-{Power}),{~Prev}-1))^2*{Sd}*({StDev1}+{StDev2})/{Difference}^2)";
 constexpr std::string_view kEqReq =
-    R"(=2*(TInv((If(Left({TestType},1)="1",1,2)*(1-{Confidence})),2*{Cand}-2)+TInv((2*(1-{Power})),2*{Cand}-2))^2*({StDev1}/{Difference})^2)";
+    R"(=2*(TInv((If(Left({TestType},1)="1",1,2)*(1-{Confidence})),2*{~Cand}-2)+TInv((2*(1-{Power})),2*{~Cand}-2))^2*({StDev1}/{Difference})^2)";
 constexpr std::string_view kUnReq =
-    R"(=(TInv((If(Left({TestType},1)="1",1,2)*(1-{Confidence})),{Cand}-1)+TInv(2*(1-{Power}),{Cand}-1))^2*{Sd}*({StDev1}+{StDev2})/{Difference}^2)";
+    R"(=(TInv((If(Left({TestType},1)="1",1,2)*(1-{Confidence})),{~Cand}-1)+TInv(2*(1-{Power}),{~Cand}-1))^2*{Sd}*({StDev1}+{StDev2})/{Difference}^2)";
 
-constexpr std::string_view kRound = "=RoundUp({Raw},0)";
+constexpr std::string_view kRound = "=RoundUp({~Raw},0)";
 // A candidate is marked when it exceeds its requirement while the one before fell short.
-constexpr std::string_view kFirstHit = R"(=If({Cand}>{Req},{Cand},""))";
-constexpr std::string_view kNextHit = R"(=If(And({PrevCand}<{PrevReq},{Cand}>{Req}),{Cand},""))";
+constexpr std::string_view kFirstHit = R"(=If({~Cand}>{~Req},{~Cand},""))";
+constexpr std::string_view kNextHit = R"(=If(And({~PrevCand}<{~PrevReq},{~Cand}>{~Req}),{~Cand},""))";
 
+constexpr ReportCell kStepsHead[] = {LabelCell(0, 0, {"中间计算1", "Intermediate Calculations 1"}, kBold)};
 constexpr ReportCell kStepLabel[] = {LabelCell(0, 0, {"第{i}步", "Step {i}"})};
+constexpr ReportCell kCandidatesHead[] = {LabelCell(0, 0, {"中间计算2", "Intermediate Calculations 2"}, kBold)};
 
-// The cells the "Sample Size" formulas read.
-constexpr ReportCell kOneSampleNames[] = {
-    NameArea(14, 1, 1, 1, "Norm"),
+// A formula filled down its column, its names beside it: {~Raw} the cell left of it, {~Prev}
+// the cell above right of it (the size of the step before).
+template <const std::string_view& Formula>
+constexpr ReportCell kFilled[] = {FormulaCell(0, 0, {}, Formula)};
+constexpr PlanName kRawNames[] = {{.name = "Raw", .col = -1}};
+constexpr PlanName kPrevNames[] = {{.name = "Prev", .row = -1, .col = 1}};
+
+PlanEntry Filled(std::span<const ReportCell> cell, Sized row, std::int32_t col, std::int32_t count,
+                 std::span<const PlanName> names = {}, std::string_view bind = {}) {
+  return Named(BandCopies("Options", cell, {.count = count, .filled = true, .bind = bind}, row, col), names);
+}
+
+// The requirement of each candidate in column `Col` from the candidates' column, and its marks
+// right of it: the first candidate's, then the others' against the one before. {~Cand} is the
+// row's candidate, {~Req} its requirement.
+template <std::int32_t Col>
+constexpr PlanName kRequirementNames[] = {{"Cand"}, {.name = "Req", .col = Col}};
+template <std::int32_t Col>
+constexpr PlanName kNextHitNames[] = {{"Cand"}, {.name = "Req", .col = Col}, {.name = "PrevCand", .row = -1},
+                                      {.name = "PrevReq", .row = -1, .col = Col}};
+template <std::int32_t Col, const std::string_view& Formula>
+constexpr ReportCell kRequirement[] = {FormulaCell(0, Col, {}, Formula)};
+template <std::int32_t Col>
+constexpr ReportCell kFirstHitCell[] = {FormulaCell(0, Col + 1, {}, kFirstHit)};
+template <std::int32_t Col>
+constexpr ReportCell kNextHitCell[] = {FormulaCell(0, Col + 1, {}, kNextHit)};
+
+// The three entries of a requirement column over the 19 candidates from `row`; `bind` names
+// the population's deviation where the requirement reads one.
+template <std::int32_t Col, const std::string_view& Formula>
+std::array<PlanEntry, 3> Requirement(std::int32_t row, std::string_view bind = {}) {
+  return {Filled(kRequirement<Col, Formula>, row, 0, 19, kRequirementNames<Col>, bind),
+          Filled(kFirstHitCell<Col>, row, 0, 1, kRequirementNames<Col>),
+          Over(Filled(kNextHitCell<Col>, 1, 0, 18, kNextHitNames<Col>))};
+}
+
+// The cells the "Sample Size" formulas read, and the first step of one sample.
+constexpr ReportCell kOneSampleSteps[] = {
+    FormulaCell(14, 1, "Norm", kNorm),
+    FormulaCell(15, 1, {}, kTRaw2),
     NameArea(19, 2, 1, 1, "T6"),
     NameArea(22, 2, 19, 1, "Hits"),
 };
@@ -64,106 +103,80 @@ constexpr ReportCell kTwoSampleNames[] = {
     NameArea(24, 6, 19, 1, "Un2Hits"),
 };
 
-using Bindings = std::initializer_list<std::pair<std::string_view, std::string>>;
-
-std::string Relative(const Range& cell) { return LocalRef(cell, RefForm::A1Relative); }
-
-// `tmpl` written into `first` and filled down `count` rows, its relative references following
-// each row; `bindings` names what the first row's formula reads.
-void FillDown(Report& r, const Range& first, std::int32_t count, std::string_view tmpl, Bindings bindings) {
-  const ReportCell cell[] = {FormulaCell(0, 0, {}, tmpl)};
-  r.Write(cell, first,
-          {.count = count,
-           .bind =
-               [&](std::int32_t, ReportNames& row) {
-                 for (const auto& [name, text] : bindings) row.Text(name, text);
-               },
-           .filled = true});
+// The steps' head at `row` and their labels under it; the candidates' head at `row` and the
+// candidates 2 to 20 under it (the engine's).
+void AddSteps(std::vector<PlanEntry>& entries, std::int32_t row) {
+  entries.push_back(BandTable("Options", kStepsHead, row));
+  entries.push_back(Over(BandCopies("Options", kStepLabel, {.count = 6}, 1)));
+}
+void AddCandidates(std::vector<PlanEntry>& entries, std::int32_t row) {
+  entries.push_back(BandTable("Options", kCandidatesHead, row));
+  entries.push_back(Over(BandArea("Options", "Candidates", 1, 0, 19, 1)));
 }
 
-// The header of a table at `at` and "Step 1" to "Step 6" below it.
-void WriteStepHead(Report& r, const Range& at) {
-  const ReportCell head[] = {LabelCell(0, 0, {"中间计算1", "Intermediate Calculations 1"}, kBold)};
-  r.Write(head, at);
-  r.Write(kStepLabel, at.offset(1, 0), {.count = 6});
+std::vector<PlanEntry> OneSampleTables() {
+  std::vector<PlanEntry> e;
+  AddSteps(e, 13);
+  e.push_back(BandTable("Options", kOneSampleSteps));
+  e.push_back(Filled(kFilled<kRound>, 15, 2, 5, kRawNames));
+  e.push_back(Filled(kFilled<kTRawK>, 16, 1, 4, kPrevNames));
+  e.push_back(BandFrame("Options", 14, 0, 6, 3));
+  AddCandidates(e, 21);
+  for (const PlanEntry& r : Requirement<1, kReq>(22)) e.push_back(r);
+  e.push_back(BandFrame("Options", 22, 0, 19, 3));
+  return e;
 }
 
-// The candidates 2 to 20 in the column from `first` down, as plain numbers, under the header.
-void WriteCandidates(Report& r, const Range& first) {
-  const ReportCell head[] = {LabelCell(0, 0, {"中间计算2", "Intermediate Calculations 2"}, kBold)};
-  r.Write(head, first.offset(-1, 0));
-  for (std::int32_t n = 2; n <= 20; ++n) first.offset(n - 2, 0).setValue(platform::formula::Value(double(n)));
-}
-
-// A requirement column right of the candidates and its marks right of it, from the row of
-// candidate 2; `sd` is the population's deviation where the requirement reads one.
-void WriteRequirement(Report& r, const Range& cand, std::int32_t column, std::string_view tmpl, const std::string& sd) {
-  const Range req = cand.offset(0, column);
-  FillDown(r, req, 19, tmpl, {{"Cand", Relative(cand)}, {"Sd", sd}});
-  FillDown(r, req.offset(0, 1), 1, kFirstHit, {{"Cand", Relative(cand)}, {"Req", Relative(req)}});
-  FillDown(r, req.offset(1, 1), 18, kNextHit,
-           {{"PrevCand", Relative(cand)},
-            {"PrevReq", Relative(req)},
-            {"Cand", Relative(cand.offset(1, 0))},
-            {"Req", Relative(req.offset(1, 0))}});
-}
-
-void WriteOneSample(Report& r, const Range& A) {
-  WriteStepHead(r, A.offset(13, 0));
-  const ReportCell steps[] = {FormulaCell(14, 1, "Norm", kNorm), FormulaCell(15, 1, {}, kTRaw2)};
-  r.Write(steps, A);
-  FillDown(r, A.offset(15, 2), 5, kRound, {{"Raw", Relative(A.offset(15, 1))}});
-  FillDown(r, A.offset(16, 1), 4, kTRawK, {{"Prev", Relative(A.offset(15, 2))}});
-  DrawTableGrid(A.offset(14, 0).resize(6, 3), true, true);
-
-  const Range cand = A.offset(22, 0);
-  WriteCandidates(r, cand);
-  WriteRequirement(r, cand, 1, kReq, {});
-  DrawTableGrid(cand.resize(19, 3), true, true);
-}
-
-void WriteTwoSample(Report& r, const Range& A) {
-  const std::string sd1 = r.Names().Fill("{StDev1}");
-  const std::string sd2 = r.Names().Fill("{StDev2}");
-  WriteStepHead(r, A.offset(15, 0));
+std::vector<PlanEntry> TwoSampleTables() {
+  std::vector<PlanEntry> e = {BandTable("Options", kTwoSampleNames)};
+  AddSteps(e, 15);
   // Step 1 and the rounding columns of the two normal sizes, which round steps 2 to 6 too.
-  FillDown(r, A.offset(16, 1), 1, kNormRaw, {{"Sd", sd1}});
-  FillDown(r, A.offset(16, 2), 6, kRound, {{"Raw", Relative(A.offset(16, 1))}});
-  FillDown(r, A.offset(16, 3), 1, kNormRaw, {{"Sd", sd2}});
-  FillDown(r, A.offset(16, 4), 6, kRound, {{"Raw", Relative(A.offset(16, 3))}});
+  e.push_back(Filled(kFilled<kNormRaw>, 16, 1, 1, {}, "Population1"));
+  e.push_back(Filled(kFilled<kRound>, 16, 2, 6, kRawNames));
+  e.push_back(Filled(kFilled<kNormRaw>, 16, 3, 1, {}, "Population2"));
+  e.push_back(Filled(kFilled<kRound>, 16, 4, 6, kRawNames));
   // Step 2 from step 1, at least 3 degrees of freedom.
-  FillDown(r, A.offset(17, 1), 1, kEqRaw2, {});
-  FillDown(r, A.offset(17, 3), 1, kUnRaw2, {{"NormI", r.Names().Fill("{Norm1}")}, {"Sd", sd1}});
-  FillDown(r, A.offset(17, 5), 1, kUnRaw2, {{"NormI", r.Names().Fill("{Norm2}")}, {"Sd", sd2}});
-  FillDown(r, A.offset(17, 6), 5, kRound, {{"Raw", Relative(A.offset(17, 5))}});
+  e.push_back(Filled(kFilled<kEqRaw2>, 17, 1, 1));
+  e.push_back(Filled(kFilled<kUnRaw2>, 17, 3, 1, {}, "Population1"));
+  e.push_back(Filled(kFilled<kUnRaw2>, 17, 5, 1, {}, "Population2"));
+  e.push_back(Filled(kFilled<kRound>, 17, 6, 5, kRawNames));
   // Steps 3 to 6 from the step above.
-  FillDown(r, A.offset(18, 1), 4, kEqRawK, {{"Prev", Relative(A.offset(17, 2))}});
-  FillDown(r, A.offset(18, 3), 4, kUnRawK, {{"Prev", Relative(A.offset(17, 4))}, {"Sd", sd1}});
-  FillDown(r, A.offset(18, 5), 4, kUnRawK, {{"Prev", Relative(A.offset(17, 6))}, {"Sd", sd2}});
-  DrawTableGrid(A.offset(16, 0).resize(6, 7), true, true);
-
-  const Range cand = A.offset(24, 0);
-  WriteCandidates(r, cand);
-  WriteRequirement(r, cand, 1, kEqReq, {});
-  WriteRequirement(r, cand, 3, kUnReq, sd1);
-  WriteRequirement(r, cand, 5, kUnReq, sd2);
-  DrawTableGrid(cand.resize(19, 7), true, true);
+  e.push_back(Filled(kFilled<kEqRawK>, 18, 1, 4, kPrevNames));
+  e.push_back(Filled(kFilled<kUnRawK>, 18, 3, 4, kPrevNames, "Population1"));
+  e.push_back(Filled(kFilled<kUnRawK>, 18, 5, 4, kPrevNames, "Population2"));
+  e.push_back(BandFrame("Options", 16, 0, 6, 7));
+  AddCandidates(e, 23);
+  for (const PlanEntry& r : Requirement<1, kEqReq>(24)) e.push_back(r);
+  for (const PlanEntry& r : Requirement<3, kUnReq>(24, "Population1")) e.push_back(r);
+  for (const PlanEntry& r : Requirement<5, kUnReq>(24, "Population2")) e.push_back(r);
+  e.push_back(BandFrame("Options", 24, 0, 19, 7));
+  return e;
 }
 
 }  // namespace
 
-void PlaceTIterationTables(Report& r, const Range& anchor, TCalculator calc) {
-  if (calc == TCalculator::OneSample)
-    r.Place(kOneSampleNames, anchor);
-  else
-    r.Place(kTwoSampleNames, anchor);
+std::span<const PlanEntry> TIterationTables(TCalculator calc) {
+  static const std::vector<PlanEntry> one = OneSampleTables(), two = TwoSampleTables();
+  return calc == TCalculator::OneSample ? one : two;
 }
 
-void WriteTIterationTables(Report& r, const Range& anchor, TCalculator calc) {
-  if (calc == TCalculator::OneSample)
-    WriteOneSample(r, anchor);
-  else
-    WriteTwoSample(r, anchor);
+std::vector<PlanHook> TIterationHooks(Report& r, TCalculator calc) {
+  std::vector<PlanHook> hooks = {{"Candidates", [](const Range& at) {
+                                    for (std::int32_t n = 2; n <= 20; ++n)
+                                      at.cells(n - 1, 1).setValue(platform::formula::Value(double(n)));
+                                  }}};
+  if (calc == TCalculator::TwoSample) {
+    // Each population's own deviation, and its normal size in step 2.
+    auto population = [&r](std::string_view sd, std::string_view norm) {
+      return [&r, sd, norm](std::int32_t, ReportNames& row) {
+        row.Text("Sd", r.Names().Fill(sd));
+        row.Text("NormI", r.Names().Fill(norm));
+      };
+    };
+    hooks.push_back({"Population1", {}, population("{StDev1}", "{Norm1}")});
+    hooks.push_back({"Population2", {}, population("{StDev2}", "{Norm2}")});
+  }
+  return hooks;
 }
 
 }  // namespace Dorn_HypoEsti

@@ -16,8 +16,11 @@
 // The one-sample tables stand in columns 0 to 2 from row 13, the two-sample ones in columns 0
 // to 6 from row 15, with an equal-deviation pair and one unequal-deviation pair per population.
 
+#include <span>
 #include <string_view>
+#include <vector>
 
+#include "core/report_plan.h"
 #include "core/report_run.h"
 
 namespace Dorn_HypoEsti {
@@ -35,11 +38,11 @@ inline constexpr std::string_view kTwoTSampleSize2 =
     "=If({StDev1}={StDev2},If({Norm2}>5.5,{Eq6},If(Max({EqHits})=0,{Eq6},Max({EqHits}))),"
     "If({Un2_2}>8.5,{Un2_6},If(Max({Un2Hits})=0,{Un2_6},Max({Un2Hits}))))";
 
-// Names the cells of the tables that the "Sample Size" formulas read, so those formulas may
-// be written before the tables.
-void PlaceTIterationTables(Dorn_Func::Report& r, const Dorn_Func::Range& anchor, TCalculator calc);
-// Writes both tables, their labels and frames. The inputs are {TestType}, {Difference},
+// Both tables as entries of the calculator's band "Options" (from the band's first cell), with
+// the names the "Sample Size" formulas read; their inputs are {TestType}, {Difference},
 // {Confidence}, {Power} and {StDev}, or {StDev1} and {StDev2}.
-void WriteTIterationTables(Dorn_Func::Report& r, const Dorn_Func::Range& anchor, TCalculator calc);
+std::span<const Dorn_Func::PlanEntry> TIterationTables(TCalculator calc);
+// Their writers: the candidates, and each population's deviation in the two-sample tables.
+std::vector<Dorn_Func::PlanHook> TIterationHooks(Dorn_Func::Report& r, TCalculator calc);
 
 }  // namespace Dorn_HypoEsti

@@ -121,10 +121,6 @@ void WritePositions(Report& r, const Range& first, const Range& values, std::str
            }});
 }
 
-void SpacerColumn(const Range& anchor, std::int32_t column) {
-  anchor.offset(0, column).entireColumn().setColumnWidth(1);
-}
-
 std::int32_t CopySample(const Range& sample, const Range& first) {
   LoadDataArray(sample);
   return WriteDataArray(first);

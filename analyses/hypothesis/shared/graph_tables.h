@@ -30,9 +30,6 @@ using Dorn_Func::Report;
 // =1+(CountIf($D$5:D7,D7)-1)*0.05, so equal values stand side by side.
 void WritePositions(Report& r, const Range& first, const Range& values, std::string_view base);
 
-// A separator column of width 1 at `column` columns right of the report's anchor.
-void SpacerColumn(const Range& anchor, std::int32_t column);
-
 // The sample copied into one column from `first` down: the numbers of `sample` row by row,
 // empty cells left out. Returns how many were copied.
 std::int32_t CopySample(const Range& sample, const Range& first);
