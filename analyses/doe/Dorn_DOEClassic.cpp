@@ -4,12 +4,14 @@
 // whole extent, through the trend chart's title, is checked and asked about once.
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 
 #include "analyses/doe/Dorn_DOE.h"
 #include "analyses/doe/classic_doe_sheet.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/common/xl_constants.h"
 #include "platform/sheet/characters.h"
 #include "platform/sheet/worksheet.h"
@@ -29,10 +31,79 @@ std::string Rel(const Range& cells) { return Dorn_Func::LocalRef(cells, Dorn_Fun
 
 namespace Dorn_DOEClassic_cpp {
 
+using Dorn_Func::Below, Dorn_Func::BandArea, Dorn_Func::Over, Dorn_Func::PlanEntry, Dorn_Func::ReportBand,
+    Dorn_Func::Shifted, Dorn_Func::SizedSum, Dorn_Func::Within;
+
+// The sheet's blocks: the parameters beside a narrow spacer, and from column 3 the design
+// table, the level descriptions, the described design with the data block beside it, the
+// column assignment with the range analysis right under it, the ANOVA table and the result
+// block (through the trend chart's title), each a blank row under the one before; with the
+// cells later blocks read in them.
+constexpr ReportBand kBands[] = {{"Parameters"}, {.name = "Sheet", .spaced = true}};
+constexpr PlanEntry kEntries[] = {
+    BandArea("Parameters", "Parameters", 0, 0, 10, 2),
+    BandArea("Parameters", "Trials", 1, 1, 1, 1),
+    BandArea("Parameters", "Repeats", 6, 1, 1, 1),
+    BandArea("Sheet", "Design", 0, 0, {"n", 2}, {"k", 1}),
+    Within(BandArea("Sheet", "DesignRuns", 2, 1, "n", "k")),
+    // Title, header and a row per level; the descriptions the experimenter types.
+    Below(BandArea("Sheet", "Descriptions", 0, 0, {"m", 2}, {"k", 1})),
+    Within(BandArea("Sheet", "DescriptionTable", 1, 0, {"m", 1}, {"k", 1})),
+    Within(BandArea("Sheet", "LevelDescriptions", 2, 1, "m", "k")),
+    // Title, header and a row per run, and beside them the data block's.
+    Below(BandArea("Sheet", "Described", 0, 0, {"n", 2}, {"k", 1})),
+    Shifted(Over(BandArea("Sheet", "DataBlock", 0, 0, {"n", 2}, {"r", 2})), {"k", 1}),
+    Within(BandArea("Sheet", "DescribedTable", 1, 0, {"n", 1}, {"k", 1})),
+    Within(BandArea("Sheet", "DescribedRuns", 2, 1, "n", "k")),
+    Within(BandArea("Sheet", "DataTable", 1, 0, {"n", 1}, {"r", 2}), {"k", 1}),
+    Within(BandArea("Sheet", "Readings", 2, 0, "n", "r"), {"k", 1}),
+    Within(BandArea("Sheet", "SumsHead", 1, 0, 1, 2), SizedSum(1, "k", 1, "r")),
+    Within(BandArea("Sheet", "RunSums", 2, 0, "n", 1), SizedSum(1, "k", 1, "r")),
+    // Title, header, the level counts, a row, the blank marks and the runs.
+    Below(BandArea("Sheet", "Assignment", 0, 0, {"n", 5}, SizedSum(3, "k", 1, "r"))),
+    Within(BandArea("Sheet", "Headers", 1, 1, 1, "k")),
+    Within(BandArea("Sheet", "LevelCounts", 2, 1, 1, "k")),
+    Within(BandArea("Sheet", "BlankLabel", 4, 0, 1, 1)),
+    Within(BandArea("Sheet", "BlankMarks", 4, 1, 1, "k")),
+    Within(BandArea("Sheet", "RunLevels", 5, 1, "n", "k")),
+    Within(BandArea("Sheet", "Measured", 5, 1, "n", "r"), "k"),
+    Within(BandArea("Sheet", "Totals", 5, 1, "n", 1), SizedSum(0, "k", 1, "r")),
+    Within(BandArea("Sheet", "RunMeans", 5, 2, "n", 1), SizedSum(0, "k", 1, "r")),
+    // The k rows, r, the K rows and R.
+    Below(BandArea("Sheet", "Range", 0, 0, {"m", 2, 2}, {"k", 1}), 0),
+    Within(BandArea("Sheet", "LevelMeans", {"m", 1}, 1, "m", "k")),
+    Within(BandArea("Sheet", "RRow", {"m", 1, 2}, 1, 1, "k")),
+    // Title, header, a row per column, the three parts of the error, the Total Error and the Total.
+    Below(BandArea("Sheet", "Anova", 0, 0, {"k", 7}, 8)),
+    Within(BandArea("Sheet", "Sources", 2, 0, "k", 1)),
+    Within(BandArea("Sheet", "MSColumn", 2, 3, "k", 1)),
+    // Title, the items, the ranks and best levels, a row and the trend chart's title.
+    Below(BandArea("Sheet", "Result", 0, 0, 7, {"k", 1})),
+};
+constexpr Dorn_Func::ReportPlan kClassicSheet{kBands, kEntries};
+
+std::array<Dorn_Func::PlanCount, 4> Counts(const ClassicSheet& s) {
+  return {{{"n", s.n}, {"k", s.k}, {"m", s.m}, {"r", s.r}}};
+}
+
 // A number of the title cell: its digits, one blank before it when it is below 10.
 std::string Padded(std::int32_t v) { return (v < 10 ? " " : "") + std::to_string(v); }
 
 }  // namespace Dorn_DOEClassic_cpp
+
+Range ClassicSheet::place(std::string_view name) const {
+  return Dorn_Func::PlanArea(Dorn_DOEClassic_cpp::kClassicSheet, Dorn_DOEClassic_cpp::Counts(*this), anchor, name);
+}
+
+std::int32_t ClassicSheet::rows() const {
+  return static_cast<std::int32_t>(
+      Dorn_Func::ReportLayout::Measure(Dorn_DOEClassic_cpp::kClassicSheet, Dorn_DOEClassic_cpp::Counts(*this)).blockRows);
+}
+
+std::int32_t ClassicSheet::cols() const {
+  return static_cast<std::int32_t>(
+      Dorn_Func::ReportLayout::Measure(Dorn_DOEClassic_cpp::kClassicSheet, Dorn_DOEClassic_cpp::Counts(*this)).blockCols);
+}
 
 void WriteParametersAndDesign(const ClassicSheet& s) {
   using namespace Dorn_DOEClassic_cpp;

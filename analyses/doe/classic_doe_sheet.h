@@ -7,6 +7,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,38 +37,40 @@ struct ClassicSheet {
   // The text of the report's language.
   std::string text(const char* zh, const char* en) const;
 
-  // The first rows of the blocks, each from the one above it: its rows and a blank row.
-  // The level descriptions under the design table (its header and n runs).
-  std::int32_t descriptionTitle() const { return n + 3; }
-  // The described design and data block under the descriptions (title, header, m levels).
-  std::int32_t dataHeader() const { return descriptionTitle() + m + 4; }
-  // The column-assignment header row under the data block's n runs and its title.
-  std::int32_t assignment() const { return dataHeader() + n + 3; }
-  // The first "k" row under the assignment's three mark rows and n runs.
-  std::int32_t rangeFirst() const { return assignment() + n + 4; }
-  // The ANOVA title under the k, r, K and R rows.
-  std::int32_t anovaTitle() const { return rangeFirst() + 2 * m + 3; }
-  // The result title under the ANOVA's header, k columns and five error rows.
-  std::int32_t resultTitle() const { return anovaTitle() + k + 8; }
+  // Where the sheet's plan puts the block or the cells `name` for this sheet's counts (see
+  // kClassicSheet in Dorn_DOEClassic.cpp), and its first row from the anchor.
+  Range place(std::string_view name) const;
+  std::int32_t rowOf(std::string_view name) const { return place(name).row() - anchor.row(); }
+
+  // The first rows of the blocks, as the plan stacks them, each under the one above it.
+  std::int32_t descriptionTitle() const { return rowOf("Descriptions"); }
+  // The described design and data block's header row, under their titles.
+  std::int32_t dataHeader() const { return rowOf("Described") + 1; }
+  // The column-assignment header row, under its title.
+  std::int32_t assignment() const { return rowOf("Assignment") + 1; }
+  // The first "k" row, right under the assignment's runs.
+  std::int32_t rangeFirst() const { return rowOf("Range"); }
+  std::int32_t anovaTitle() const { return rowOf("Anova"); }
+  std::int32_t resultTitle() const { return rowOf("Result"); }
   // The whole extent: through the trend chart's title row, and wide enough for the ANOVA table.
-  std::int32_t rows() const { return resultTitle() + 7; }
-  std::int32_t cols() const { return k + r + 6 > 11 ? k + r + 6 : 11; }
+  std::int32_t rows() const;
+  std::int32_t cols() const;
 
   // Cells later blocks read.
-  Range trialsCell() const { return at(1, 1); }
-  Range repeatsCell() const { return at(6, 1); }
-  Range levelCount(std::int32_t j) const { return at(assignment() + 1, j + 3); }
-  Range blankLabel() const { return at(assignment() + 3, 3); }
-  Range header(std::int32_t j) const { return at(assignment(), j + 3); }
-  Range blankMark(std::int32_t j) const { return at(assignment() + 3, j + 3); }
-  Range runLevels(std::int32_t j) const { return area(assignment() + 4, j + 3, n, 1); }
-  Range mirrored() const { return area(assignment() + 4, k + 4, n, r); }
-  Range runTotals() const { return area(assignment() + 4, k + r + 4, n, 1); }
-  Range runAverages() const { return area(assignment() + 4, k + r + 5, n, 1); }
-  Range kBlock() const { return area(rangeFirst() + m + 1, 4, m, k); }
-  Range rRow() const { return area(rangeFirst() + 2 * m + 1, 4, 1, k); }
-  Range sourceCells() const { return area(anovaTitle() + 2, 3, k, 1); }
-  Range msCells() const { return area(anovaTitle() + 2, 6, k, 1); }
+  Range trialsCell() const { return place("Trials"); }
+  Range repeatsCell() const { return place("Repeats"); }
+  Range levelCount(std::int32_t j) const { return place("LevelCounts").columns(j); }
+  Range blankLabel() const { return place("BlankLabel"); }
+  Range header(std::int32_t j) const { return place("Headers").columns(j); }
+  Range blankMark(std::int32_t j) const { return place("BlankMarks").columns(j); }
+  Range runLevels(std::int32_t j) const { return place("RunLevels").columns(j); }
+  Range mirrored() const { return place("Measured"); }
+  Range runTotals() const { return place("Totals"); }
+  Range runAverages() const { return place("RunMeans"); }
+  Range kBlock() const { return place("LevelMeans"); }
+  Range rRow() const { return place("RRow"); }
+  Range sourceCells() const { return place("Sources"); }
+  Range msCells() const { return place("MSColumn"); }
 
   // The cells later blocks read, by the names their templates give them.
   Dorn_Func::ReportNames Names() const {
