@@ -31,12 +31,11 @@ constexpr ReportCell kDescriptionsHead[] = {
 constexpr ReportCell kFactorHead[] = {LabelCell(0, 0, {"因素{i}", "Factor {i}"}, kBold)};
 
 // The design table again, each level shown by its description: the title and header, a
-// column's head, and a level.
+// level.
 constexpr ReportCell kDescribedHead[] = {
     LabelCell(0, 0, {"位级（水平）用描述来替换", "Replace level with its description"}, kBold),
     LabelCell(1, 0, {"试验序号", "No."}, kBold),
 };
-constexpr ReportCell kColumnHead[] = {LabelCell(0, 0, "F{i}", kBold)};
 constexpr ReportCell kDescribed[] = {FormulaCell(0, 0, "", "=VLookup({~Level},{Descriptions},{Column},False)")};
 
 // The data block's title and heads, level with the described runs.
@@ -44,21 +43,12 @@ constexpr ReportCell kDataTitle[] = {LabelCell(0, 0, {"请输入试验数据", "
 constexpr ReportCell kDataHead[] = {LabelCell(0, 0, {"数据{i}", "Data {i}"})};
 constexpr ReportCell kSumsHead[] = {LabelCell(0, 0, {"合计", "Total"}), LabelCell(0, 1, {"平均", "Average"})};
 
-// The row right over `cells`, as wide: the heads of a block's columns.
-Range HeadOf(const Range& cells) { return cells.rows(0); }
-
-// `cells` once per column of `row`, {i} its number.
-void WriteAcross(std::span<const ReportCell> cells, const Range& row, const ClassicSheet& s) {
-  Dorn_Func::WriteRepeated(cells, row, {.count = static_cast<std::int32_t>(row.columns().count()), .stepRows = 0, .stepCols = 1},
-                           Dorn_Func::ReportNames(), s.language);
-}
-
 // The level descriptions: every level a column has, in the input colour, red while used twice.
 void WriteDescriptions(const ClassicSheet& s) {
   Dorn_Func::ReportNames names;
   Dorn_Func::WriteCells(kDescriptionsHead, s.place("Descriptions"), names, s.language);
   const Range cells = s.place("LevelDescriptions"), table = s.place("DescriptionTable");
-  WriteAcross(kFactorHead, HeadOf(cells), s);
+  WriteAcross(kFactorHead, HeadOf(cells), s.language);
   Dorn_Func::WriteNumbers(cells.cells(1, 0), s.m);
   for (std::int32_t i = 1; i <= s.k; ++i) {
     Dorn_Func::ReportNames column;
@@ -80,7 +70,7 @@ void WriteDescribed(const ClassicSheet& s) {
   Dorn_Func::ReportNames names;
   Dorn_Func::WriteCells(kDescribedHead, s.place("Described"), names, s.language);
   const Range runs = s.place("DescribedRuns"), design = s.place("DesignRuns"), table = s.place("DescribedTable");
-  WriteAcross(kColumnHead, HeadOf(runs), s);
+  WriteAcross(kColumnHead, HeadOf(runs), s.language);
   names.Cell("Descriptions", s.place("DescriptionTable"));
   for (std::int32_t t = 1; t <= s.n; ++t) {
     runs.cells(t, 0).setValue(Value(double(t)));
@@ -100,7 +90,7 @@ void WriteDataBlock(const ClassicSheet& s) {
   Dorn_Func::ReportNames names;
   Dorn_Func::WriteCells(kDataTitle, s.place("DataBlock"), names, s.language);
   const Range readings = s.place("Readings"), table = s.place("DataTable");
-  WriteAcross(kDataHead, HeadOf(readings), s);
+  WriteAcross(kDataHead, HeadOf(readings), s.language);
   Dorn_Func::WriteCells(kSumsHead, s.place("SumsHead"), names, s.language);
   const Range head = table.rows(1);
   head.font().setBold(true);
@@ -118,6 +108,11 @@ void MarkRedWhen(const Range& cell, const Dorn_Func::ReportNames& names, std::st
   c.setFontBold(true);
   c.setFontItalic(true);
   c.setFontColorIndex(3);
+}
+
+void WriteAcross(std::span<const Dorn_Func::ReportCell> cells, const Range& row, std::int32_t language) {
+  Dorn_Func::WriteRepeated(cells, row, {.count = static_cast<std::int32_t>(row.columns().count()), .stepRows = 0, .stepCols = 1},
+                           Dorn_Func::ReportNames(), language);
 }
 
 void WriteRunTotals(const Range& measurements, const Range& first, std::int32_t language) {

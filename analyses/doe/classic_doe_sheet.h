@@ -1,7 +1,7 @@
 #pragma once
-// The orthogonal-design sheet as its blocks share it: the counts, the anchor, the rows each
-// block starts on and the cells later blocks read. Every position is (row, column) from the
-// anchor, both from 0; column j of the orthogonal table stands in sheet column j + 3.
+// The orthogonal-design sheet as its blocks share it: the counts, the anchor, and the places of
+// the blocks and of the cells later blocks read, as the sheet's plan lays them out; column j
+// of the orthogonal table stands in sheet column j + 3.
 
 #include <cstdint>
 #include <functional>
@@ -30,28 +30,12 @@ struct ClassicSheet {
   OrthogonalArray array;
   std::vector<std::int32_t> levelsOf;  // levelsOf[j - 1]: the highest level of column j
 
-  Range at(std::int32_t row, std::int32_t col) const { return anchor.offset(row, col); }
-  Range area(std::int32_t row, std::int32_t col, std::int32_t rows, std::int32_t cols) const {
-    return anchor.offset(row, col).resize(rows, cols);
-  }
   // The text of the report's language.
   std::string text(const char* zh, const char* en) const;
 
   // Where the sheet's plan puts the block or the cells `name` for this sheet's counts (see
-  // kClassicSheet in Dorn_DOEClassic.cpp), and its first row from the anchor.
+  // kClassicSheet in Dorn_DOEClassic.cpp).
   Range place(std::string_view name) const;
-  std::int32_t rowOf(std::string_view name) const { return place(name).row() - anchor.row(); }
-
-  // The first rows of the blocks, as the plan stacks them, each under the one above it.
-  std::int32_t descriptionTitle() const { return rowOf("Descriptions"); }
-  // The described design and data block's header row, under their titles.
-  std::int32_t dataHeader() const { return rowOf("Described") + 1; }
-  // The column-assignment header row, under its title.
-  std::int32_t assignment() const { return rowOf("Assignment") + 1; }
-  // The first "k" row, right under the assignment's runs.
-  std::int32_t rangeFirst() const { return rowOf("Range"); }
-  std::int32_t anovaTitle() const { return rowOf("Anova"); }
-  std::int32_t resultTitle() const { return rowOf("Result"); }
   // The whole extent: through the trend chart's title row, and wide enough for the ANOVA table.
   std::int32_t rows() const;
   std::int32_t cols() const;
@@ -95,6 +79,12 @@ inline constexpr Dorn_Func::ReportCell kRunTotalAndAverage[] = {
 };
 // Writes them for the runs of `measurements`, one row each, from `first`.
 void WriteRunTotals(const Range& measurements, const Range& first, std::int32_t language);
+// The head of a column of the orthogonal table: F1, F2 ...
+inline constexpr Dorn_Func::ReportCell kColumnHead[] = {Dorn_Func::LabelCell(0, 0, "F{i}", Dorn_Func::kBold)};
+// The row right over `cells`, as wide: the heads of a block's columns.
+inline Range HeadOf(const Range& cells) { return cells.rows(0); }
+// `cells` once per column of `row`, {i} its number: a block's heads.
+void WriteAcross(std::span<const Dorn_Func::ReportCell> cells, const Range& row, std::int32_t language);
 // Bold, italic and red while `condition` (a template over `names`) holds: the sheet's live
 // check of an input cell.
 void MarkRedWhen(const Range& cell, const Dorn_Func::ReportNames& names, std::string_view condition);
