@@ -167,6 +167,11 @@ constexpr PlanEntry kEntries[] = {
 };
 constexpr ReportPlan kPlan{kBands, kEntries};
 
+// The report's counts: the template's rows and columns, F factors and P combinations.
+std::array<PlanCount, 4> ReportCounts(const MVarDesign& d) {
+  return {{{"rows", d.TemplateRows()}, {"cols", d.Factors() + 1}, {"F", d.Factors()}, {"P", d.Combinations()}}};
+}
+
 // within[i] = h_i: the combinations inside a level of factor i (from 1).
 std::vector<std::int64_t> CombinationsWithin(const MVarDesign& d) {
   const auto F = static_cast<std::size_t>(d.Factors());
@@ -352,12 +357,7 @@ bool QToolMVarChart(const Range& DataBlock, const MVarChartOptions& o) {
     if (!data) return false;
     const std::optional<MVarDesign> d = DesignOf(r, *data, o);
     if (!d) return false;
-    const std::array<PlanCount, 6> counts{{{"rows", d->TemplateRows()},
-                                           {"cols", d->Factors() + 1},
-                                           {"F", d->Factors()},
-                                           {"P", d->Combinations()},
-                                           {"M", d->MostLevels()},
-                                           {"N", d->Rows()}}};
+    const std::array<PlanCount, 4> counts = ReportCounts(*d);
     if (!ReportFits(r, o.output, kPlan, counts)) return false;
     if (!TemplateHolds(r, *data, *d)) return false;
     ReportLayout lay(r, kPlan, counts);
@@ -367,7 +367,7 @@ bool QToolMVarChart(const Range& DataBlock, const MVarChartOptions& o) {
       r.DefineName("Line_" + std::to_string(k),
                    "=Offset(" + LocalRef(means.cells(1, k)) + ",,," + std::to_string(d->Combinations()) + ")");
     if (!lay.Begin()) return false;
-    const std::array<PlanCount, 3> template_ = TemplateCounts(*d);
+    const std::array<PlanCount, 3> templateCounts = TemplateCounts(*d);
     lay.Write({LetterHook(),
                {"Copy",
                 [&](const Range& at) {
@@ -378,10 +378,10 @@ bool QToolMVarChart(const Range& DataBlock, const MVarChartOptions& o) {
                   DrawOutline(at);
                 }},
                {"Levels",
-                [&](const Range& at) { WriteLevels(at, *d, PlanArea(kTemplate, template_, copy, "Descriptions")); }},
+                [&](const Range& at) { WriteLevels(at, *d, PlanArea(kTemplate, templateCounts, copy, "Descriptions")); }},
                {"Means", [&](const Range& at) {
-                  WriteMeans(at, *d, names.Cells("Levels"), PlanArea(kTemplate, template_, copy, "RunLevels"),
-                             PlanArea(kTemplate, template_, copy, "Readings"));
+                  WriteMeans(at, *d, names.Cells("Levels"), PlanArea(kTemplate, templateCounts, copy, "RunLevels"),
+                             PlanArea(kTemplate, templateCounts, copy, "Readings"));
                 }}});
     r.Block().columns().autoFit();
     r.CalculateNow();
