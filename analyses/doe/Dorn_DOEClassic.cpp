@@ -1,15 +1,17 @@
-// The Classic DOE engine: the sheet of an orthogonal table written block by block from the
-// anchor, every block at the offsets of the layout, and the parameters block and design
-// table that open it. The table comes from the catalogue row the dialog's numbers name; the
+// The Classic DOE engine: the sheet of an orthogonal table written block by block, every block
+// at the place the sheet's plan gives it, and the parameters block and design table that
+// open it. The table comes from the catalogue row the dialog's numbers name; the
 // whole extent, through the trend chart's title, is checked and asked about once.
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 
 #include "analyses/doe/Dorn_DOE.h"
 #include "analyses/doe/classic_doe_sheet.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/common/xl_constants.h"
 #include "platform/sheet/characters.h"
 #include "platform/sheet/worksheet.h"
@@ -29,64 +31,172 @@ std::string Rel(const Range& cells) { return Dorn_Func::LocalRef(cells, Dorn_Fun
 
 namespace Dorn_DOEClassic_cpp {
 
+using Dorn_Func::Below, Dorn_Func::BandArea, Dorn_Func::Over, Dorn_Func::PlanEntry, Dorn_Func::ReportBand,
+    Dorn_Func::Shifted, Dorn_Func::SizedSum, Dorn_Func::Within;
+
+// The sheet's blocks: the parameters beside a narrow spacer, and from column 3 the design
+// table, the level descriptions, the described design with the data block beside it, the
+// column assignment with the range analysis right under it, the ANOVA table and the result
+// block (through the trend chart's title), each a blank row under the one before; with the
+// cells later blocks read in them.
+constexpr ReportBand kBands[] = {{"Parameters"}, {.name = "Sheet", .spaced = true}};
+constexpr PlanEntry kEntries[] = {
+    // The title, the six parameters, a row and the table's title.
+    BandArea("Parameters", "Parameters", 0, 0, 10, 2),
+    BandArea("Parameters", "ParameterTable", 1, 0, 6, 2),
+    BandArea("Parameters", "ParameterValues", 1, 1, 6, 1),
+    BandArea("Parameters", "Trials", 1, 1, 1, 1),
+    BandArea("Parameters", "Repeats", 6, 1, 1, 1),
+    BandArea("Parameters", "TableTitle", 9, 0, 1, 1),
+    // Title, header and the runs.
+    BandArea("Sheet", "Design", 0, 0, {"n", 2}, {"k", 1}),
+    Within(BandArea("Sheet", "DesignTable", 1, 0, {"n", 1}, {"k", 1})),
+    Within(BandArea("Sheet", "DesignRuns", 2, 1, "n", "k")),
+    // Title, header and a row per level; the descriptions the experimenter types.
+    Below(BandArea("Sheet", "Descriptions", 0, 0, {"m", 2}, {"k", 1})),
+    Within(BandArea("Sheet", "DescriptionTable", 1, 0, {"m", 1}, {"k", 1})),
+    Within(BandArea("Sheet", "LevelDescriptions", 2, 1, "m", "k")),
+    // Title, header and a row per run, and beside them the data block's.
+    Below(BandArea("Sheet", "Described", 0, 0, {"n", 2}, {"k", 1})),
+    Shifted(Over(BandArea("Sheet", "DataBlock", 0, 0, {"n", 2}, {"r", 2})), {"k", 1}),
+    Within(BandArea("Sheet", "DescribedTable", 1, 0, {"n", 1}, {"k", 1})),
+    Within(BandArea("Sheet", "DescribedRuns", 2, 1, "n", "k")),
+    Within(BandArea("Sheet", "DataTable", 1, 0, {"n", 1}, {"r", 2}), {"k", 1}),
+    Within(BandArea("Sheet", "Readings", 2, 0, "n", "r"), {"k", 1}),
+    Within(BandArea("Sheet", "SumsHead", 1, 0, 1, 2), SizedSum(1, "k", 1, "r")),
+    Within(BandArea("Sheet", "RunSums", 2, 0, "n", 1), SizedSum(1, "k", 1, "r")),
+    // Title, header, the level counts, a row, the blank marks and the runs.
+    Below(BandArea("Sheet", "Assignment", 0, 0, {"n", 5}, SizedSum(3, "k", 1, "r"))),
+    Within(BandArea("Sheet", "AssignmentHead", 1, 0, 1, SizedSum(3, "k", 1, "r"))),
+    Within(BandArea("Sheet", "Headers", 1, 1, 1, "k")),
+    Within(BandArea("Sheet", "MeasuredHead", 1, 1, 1, "r"), "k"),
+    Within(BandArea("Sheet", "TotalsHead", 1, 1, 1, 2), SizedSum(0, "k", 1, "r")),
+    Within(BandArea("Sheet", "MarkRows", 2, 0, 3, {"k", 1})),
+    Within(BandArea("Sheet", "LevelCounts", 2, 1, 1, "k")),
+    Within(BandArea("Sheet", "InteractionMarks", 3, 1, 1, "k")),
+    Within(BandArea("Sheet", "BlankLabel", 4, 0, 1, 1)),
+    Within(BandArea("Sheet", "BlankMarks", 4, 1, 1, "k")),
+    Within(BandArea("Sheet", "AssignmentLabels", 2, 0, {"n", 3}, 1)),
+    Within(BandArea("Sheet", "RunTable", 5, 0, "n", {"k", 1})),
+    Within(BandArea("Sheet", "RunLevels", 5, 1, "n", "k")),
+    Within(BandArea("Sheet", "Measured", 5, 1, "n", "r"), "k"),
+    Within(BandArea("Sheet", "Totals", 5, 1, "n", 1), SizedSum(0, "k", 1, "r")),
+    Within(BandArea("Sheet", "RunMeans", 5, 2, "n", 1), SizedSum(0, "k", 1, "r")),
+    // The k rows, r, the K rows and R.
+    Below(BandArea("Sheet", "Range", 0, 0, {"m", 2, 2}, {"k", 1}), 0),
+    Within(BandArea("Sheet", "RangeLabels", 0, 0, {"m", 2, 2}, 1)),
+    Within(BandArea("Sheet", "LevelSums", 0, 1, "m", "k")),
+    Within(BandArea("Sheet", "SumRanges", "m", 1, 1, "k")),
+    Within(BandArea("Sheet", "LevelMeans", {"m", 1}, 1, "m", "k")),
+    Within(BandArea("Sheet", "RRow", {"m", 1, 2}, 1, 1, "k")),
+    // One frame from the column-assignment header down to the R row, over the assignment's
+    // columns: it begins n + 4 rows above the range analysis.
+    Within(BandArea("Sheet", "AnalysisFrame", {"n", -4, -1}, 0, SizedSum(6, "n", 1, "m", 2), SizedSum(3, "k", 1, "r"))),
+    // Title, header, a row per column, the three parts of the error, the Total Error and the Total.
+    Below(BandArea("Sheet", "Anova", 0, 0, {"k", 7}, 8)),
+    Within(BandArea("Sheet", "AnovaLevel", 0, 2, 1, 1)),
+    Within(BandArea("Sheet", "AnovaTable", 1, 0, {"k", 6}, 8)),
+    Within(BandArea("Sheet", "AnovaSources", 2, 0, {"k", 5}, 1)),
+    Within(BandArea("Sheet", "ColumnRows", 2, 0, "k", 8)),
+    Within(BandArea("Sheet", "Sources", 2, 0, "k", 1)),
+    Within(BandArea("Sheet", "MSColumn", 2, 3, "k", 1)),
+    Within(BandArea("Sheet", "ErrorRows", {"k", 2}, 0, 3, 8)),
+    Within(BandArea("Sheet", "TotalError", {"k", 5}, 0, 1, 8)),
+    // Title, the items, the ranks and best levels, a row and the trend chart's title.
+    Below(BandArea("Sheet", "Result", 0, 0, 7, {"k", 1})),
+};
+constexpr Dorn_Func::ReportPlan kClassicSheet{kBands, kEntries};
+
+std::array<Dorn_Func::PlanCount, 4> Counts(const ClassicSheet& s) {
+  return {{{"n", s.n}, {"k", s.k}, {"m", s.m}, {"r", s.r}}};
+}
+
 // A number of the title cell: its digits, one blank before it when it is below 10.
 std::string Padded(std::int32_t v) { return (v < 10 ? " " : "") + std::to_string(v); }
 
 }  // namespace Dorn_DOEClassic_cpp
 
-void WriteParametersAndDesign(const ClassicSheet& s) {
-  using namespace Dorn_DOEClassic_cpp;
-  const std::int32_t lang = s.language;
-  s.at(0, 0).setValue(Value(s.text("DOE之设计", "DOE Design")));
-  s.at(0, 0).font().setBold(true);
-  struct Parameter {
-    const char* zh;
-    const char* en;
-    std::int32_t value;
-  };
-  const Parameter params[] = {
-      {"试验次数", "Trials", s.table.trials},
-      {"位级数(水平数)", "Levels", s.table.levels},
-      {"因素数", "Factors", s.table.factors},
-      {"第二位级数(水平数)", "Second levels", s.table.levelsOther},
-      {"第二因素数", "Second factors", s.table.factorsOther},
-      {"重复试验", "Repeated trials", s.r},
-  };
-  for (std::int32_t i = 0; i < 6; ++i) {
-    s.at(1 + i, 0).setValue(Value(s.text(params[i].zh, params[i].en)));
-    if (params[i].value != 0 || i < 3 || i == 5) s.at(1 + i, 1).setValue(Value(double(params[i].value)));
-  }
-  s.area(1, 1, 6, 1).interior().setColorIndex(Dorn_Func::InputCellColorIndex);
-  Dorn_Func::DrawTableGrid(s.area(1, 0, 6, 2), true, true);
+Range ClassicSheet::place(std::string_view name) const {
+  return Dorn_Func::PlanArea(Dorn_DOEClassic_cpp::kClassicSheet, Dorn_DOEClassic_cpp::Counts(*this), anchor, name);
+}
 
-  // The table's title in array notation: the trial count lowered, the factor counts raised.
-  s.at(8, 0).setValue(Value(s.text("正交表", "Orthogonal table")));
-  s.at(8, 0).font().setBold(true);
+std::int32_t ClassicSheet::rows() const {
+  return static_cast<std::int32_t>(
+      Dorn_Func::ReportLayout::Measure(Dorn_DOEClassic_cpp::kClassicSheet, Dorn_DOEClassic_cpp::Counts(*this)).blockRows);
+}
+
+std::int32_t ClassicSheet::cols() const {
+  return static_cast<std::int32_t>(
+      Dorn_Func::ReportLayout::Measure(Dorn_DOEClassic_cpp::kClassicSheet, Dorn_DOEClassic_cpp::Counts(*this)).blockCols);
+}
+
+namespace Dorn_DOEClassic_cpp {
+
+using Dorn_Func::GridFrame, Dorn_Func::LabelCell, Dorn_Func::ReportCell, Dorn_Func::kBold;
+
+// The parameters block: its title, the six parameters' labels in a frame, the table's title.
+constexpr ReportCell kParameters[] = {
+    LabelCell(0, 0, {"DOE之设计", "DOE Design"}, kBold),
+    LabelCell(1, 0, {"试验次数", "Trials"}),
+    LabelCell(2, 0, {"位级数(水平数)", "Levels"}),
+    LabelCell(3, 0, {"因素数", "Factors"}),
+    LabelCell(4, 0, {"第二位级数(水平数)", "Second levels"}),
+    LabelCell(5, 0, {"第二因素数", "Second factors"}),
+    LabelCell(6, 0, {"重复试验", "Repeated trials"}),
+    LabelCell(8, 0, {"正交表", "Orthogonal table"}, kBold),
+};
+// The design table's title and header.
+constexpr ReportCell kDesignHead[] = {
+    LabelCell(0, 0, {"正交表", "Orthogonal table"}, kBold),
+    LabelCell(1, 0, {"试验序号", "No."}, kBold),
+};
+
+// The parameters' values (the second levels and factors only where the table has them), and
+// the table's title in array notation: the trial count lowered, the factor counts raised.
+void WriteParameters(const ClassicSheet& s) {
+  Dorn_Func::ReportNames names;
+  Dorn_Func::WriteCells(kParameters, s.place("Parameters"), names, s.language);
   const OrthogonalTable& t = s.table;
+  const std::int32_t values[] = {t.trials, t.levels, t.factors, t.levelsOther, t.factorsOther, s.r};
+  const Range cells = s.place("ParameterValues");
+  for (std::int32_t i = 0; i < 6; ++i)
+    if (values[i] != 0 || i < 3 || i == 5) cells.cells(i + 1, 1).setValue(Value(double(values[i])));
+  cells.interior().setColorIndex(Dorn_Func::InputCellColorIndex);
+  Dorn_Func::DrawTableGrid(s.place("ParameterTable"), true, true);
   std::string title = "L" + Padded(t.trials) + " (" + Padded(t.levels) + Padded(t.factors);
   if (t.levelsOther != 0) title += "×" + Padded(t.levelsOther) + Padded(t.factorsOther);
   title += " )";
-  Range titleCell = s.at(9, 0);
+  Range titleCell = s.place("TableTitle");
   titleCell.setValue(Value(title));
-  titleCell.font().setSize(Dorn_Func::ByLang(lang, 12.0, 10.0));
+  titleCell.font().setSize(Dorn_Func::ByLang(s.language, 12.0, 10.0));
   titleCell.characters(2, 2).font().setSubscript(true);
   titleCell.characters(8, 2).font().setSuperscript(true);
   if (t.levelsOther != 0) titleCell.characters(13, 2).font().setSuperscript(true);
-  s.at(0, 2).setColumnWidth(1);
+}
 
-  // The design table: runs in stored order.
-  s.at(0, 3).setValue(Value(s.text("正交表", "Orthogonal table")));
-  s.at(0, 3).font().setBold(true);
-  s.at(1, 3).setValue(Value(s.text("试验序号", "No.")));
-  for (std::int32_t j = 1; j <= s.k; ++j) s.at(1, 3 + j).setValue(Value("F" + std::to_string(j)));
-  s.area(1, 3, 1, s.k + 1).font().setBold(true);
-  for (std::int32_t t_ = 1; t_ <= s.n; ++t_) {
-    s.at(1 + t_, 3).setValue(Value(double(t_)));
-    for (std::int32_t j = 1; j <= s.k; ++j) s.at(1 + t_, 3 + j).setValue(Value(double(s.array.runs[t_ - 1][j - 1])));
+// The design table: runs in stored order.
+void WriteDesign(const ClassicSheet& s) {
+  Dorn_Func::ReportNames names;
+  const Range runs = s.place("DesignRuns");
+  Dorn_Func::WriteCells(kDesignHead, s.place("Design"), names, s.language);
+  WriteAcross(kColumnHead, HeadOf(runs), s.language);
+  for (std::int32_t t = 1; t <= s.n; ++t) {
+    runs.cells(t, 0).setValue(Value(double(t)));
+    for (std::int32_t j = 1; j <= s.k; ++j) runs.cells(t, j).setValue(Value(double(s.array.runs[t - 1][j - 1])));
   }
-  Range design = s.area(1, 3, s.n + 1, s.k + 1);
+  const Range design = s.place("DesignTable");
   design.setHorizontalAlignment(platform::xl::xlCenter);
   Dorn_Func::DrawTableGrid(design, true, true);
+}
+
+}  // namespace Dorn_DOEClassic_cpp
+
+void WriteParametersAndDesign(const ClassicSheet& s) {
+  using namespace Dorn_DOEClassic_cpp;
+  WriteParameters(s);
+  // The narrow column between the parameters and the design table.
+  s.place("Design").columns(0).setColumnWidth(1);
+  WriteDesign(s);
 }
 
 namespace Dorn_DOEClassic_cpp {
@@ -99,6 +209,12 @@ void WriteBlocks(const ClassicSheet& s) {
   WriteRangeAnalysis(s);
   WriteAnovaTable(s);
   WriteResultBlock(s);
+}
+
+// The design table's first column and the data block's, at the widths their texts need.
+void SetColumnWidths(const ClassicSheet& s) {
+  s.place("DataBlock").columns(1).setColumnWidth(7.5);
+  s.place("Design").columns(1).setColumnWidth(15);
 }
 
 }  // namespace Dorn_DOEClassic_cpp
@@ -137,8 +253,7 @@ bool WriteClassicDOE(const ClassicDOEOptions& o) {
     if (!r.Begin(s.rows(), s.cols())) return false;
     WriteBlocks(s);
     r.Finish();
-    s.at(0, s.k + 4).setColumnWidth(7.5);
-    s.at(0, 3).setColumnWidth(15);
+    SetColumnWidths(s);
     DrawTrendChart(s, [&](const Dorn_Func::ChartSpec& spec, const Dorn_Func::ChartPlace& place,
                           std::span<const Dorn_Func::SeriesSpec> series) { r.Draw(spec, place, series); });
     r.Notice(Dorn_Func::Bilingual{"请输入相应试验数据到青色单元格中！", "Please input relevant data of experiment into cyan cells."});
@@ -161,14 +276,14 @@ void LayOutClassicExample(const Range& Target, std::int32_t repeats, std::span<c
   s.r = repeats;
   s.language = language;
   s.levelsOf.assign(4, 3);
-  Dorn_Func::ResetOutputStyle(s.area(0, 0, s.rows(), s.cols()), language);
+  const Range block = s.anchor.resize(s.rows(), s.cols());
+  Dorn_Func::ResetOutputStyle(block, language);
   WriteBlocks(s);
+  const Range readings = s.place("Readings");
   for (std::size_t i = 0; i < measurements.size(); ++i)
-    s.at(s.dataHeader() + 1 + std::int32_t(i) / repeats, s.k + 4 + std::int32_t(i) % repeats)
-        .setValue(Value(measurements[i]));
-  s.area(0, 0, s.rows(), s.cols()).columns().autoFit();
-  s.at(0, s.k + 4).setColumnWidth(7.5);
-  s.at(0, 3).setColumnWidth(15);
+    readings.cells(std::int32_t(i) / repeats + 1, std::int32_t(i) % repeats + 1).setValue(Value(measurements[i]));
+  block.columns().autoFit();
+  SetColumnWidths(s);
   // The chart through the protocol, which removes the sheet's earlier charts before it; the
   // calculation mode stays the host's.
   Dorn_Func::OutputOptions output;

@@ -5,7 +5,9 @@
 // error without degrees of freedom has no sum of squares (a saturated table's rest is only
 // round-off), and a part of the error that is the whole pooled error is not tested against it.
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "analyses/doe/classic_doe_sheet.h"
 #include "core/Dorn_Func.h"
@@ -79,67 +81,72 @@ constexpr ReportCell kErrors[] = {
     FormulaCell(4, 2, "TDF", "={NC}*{RC}-1"),
 };
 
+// The tests of `rows` (from their sum-of-squares column), each row's mark in red where they
+// are written whole; {Itself} holds where a row is the whole Total Error.
+void WriteTests(const Range& rows, std::span<const ReportCell> cells, std::string_view itself,
+                const Dorn_Func::ReportNames& names, std::int32_t lang) {
+  const bool tested = cells.size() > 1;
+  const auto count = static_cast<std::int32_t>(rows.rows().count());
+  Dorn_Func::WriteRepeated(cells, rows.cells(1, 2),
+                           {.count = count,
+                            .bind =
+                                [&](std::int32_t i, Dorn_Func::ReportNames& row) {
+                                  row.Cell("SS", rows.cells(i + 1, 2));
+                                  row.Cell("DF", rows.cells(i + 1, 3));
+                                  row.Cell("Source", rows.cells(i + 1, 1));
+                                  row.Text("Itself", row.Fill(itself));
+                                }},
+                           names, lang);
+  for (std::int32_t i = 1; tested && i <= count; ++i) {
+    Range mark = rows.cells(i, 8);
+    mark.font().setColor(sh::rgb(255, 0, 0));
+    mark.font().setBold(true);
+    mark.font().setSize(Dorn_Func::ByLang(lang, 12.0, 10.0));
+    mark.setHorizontalAlignment(platform::xl::xlCenter);
+  }
+}
+
 }  // namespace Dorn_DOEClassicAnova_cpp
 
 void WriteAnovaTable(const ClassicSheet& s) {
   using namespace Dorn_DOEClassicAnova_cpp;
-  const std::int32_t k = s.k, RN = s.anovaTitle(), G = s.rangeFirst(), lang = s.language;
-  const std::int32_t blank = RN + k + 2, error = RN + k + 5;
+  const std::int32_t lang = s.language;
+  const Range columns = s.place("ColumnRows"), errors = s.place("ErrorRows"), total = s.place("TotalError");
   Dorn_Func::ReportNames names = s.Names();
-  names.Cell("LV", s.at(RN, 5));
-  names.Cell("MSE", s.at(error, 6));
-  names.Cell("dfE", s.at(error, 5));
-  names.Cell("ColumnSS", s.area(RN + 2, 4, k, 1));
-  names.Cell("ColumnDF", s.area(RN + 2, 5, k, 1));
-  names.Cell("ErrorParts", s.area(blank, 4, 3, 1));
-  names.Cell("ErrorDFs", s.area(blank, 5, 3, 1));
+  names.Cell("LV", s.place("AnovaLevel"));
+  names.Cell("MSE", total.cells(1, 4));
+  names.Cell("dfE", total.cells(1, 3));
+  names.Cell("ColumnSS", columns.columns(2));
+  names.Cell("ColumnDF", columns.columns(3));
+  names.Cell("ErrorParts", errors.columns(2));
+  names.Cell("ErrorDFs", errors.columns(3));
 
-  Dorn_Func::WriteCells(kHead, s.at(RN, 3), names, lang);
-  Range level = s.at(RN, 5);
+  Dorn_Func::WriteCells(kHead, s.place("Anova"), names, lang);
+  Range level = s.place("AnovaLevel");
   level.setValue(platform::formula::Value(s.alpha));
   level.validation().remove();
   level.validation().add(sh::xlValidateList, std::nullopt, std::nullopt, "0.01,0.05,0.1");
   level.font().setItalic(true);
-  s.area(RN + 2, 3, k + 5, 1).setHorizontalAlignment(platform::xl::xlCenter);
+  s.place("AnovaSources").setHorizontalAlignment(platform::xl::xlCenter);
 
-  Dorn_Func::WriteRepeated(kColumnRow, s.at(RN + 2, 3),
-                           {.count = k,
+  const Range means = s.kBlock();
+  Dorn_Func::WriteRepeated(kColumnRow, columns,
+                           {.count = s.k,
                             .bind =
                                 [&](std::int32_t i, Dorn_Func::ReportNames& row) {
                                   const std::int32_t j = i + 1;
                                   row.Cell("Mark", s.blankMark(j));
                                   row.Cell("Header", s.header(j));
                                   row.Cell("Levels", s.levelCount(j));
-                                  row.Cell("Means", s.area(G + s.m + 1, 3 + j, s.m, 1));
+                                  row.Cell("Means", means.columns(j));
                                 }},
                            names, lang);
-  Dorn_Func::WriteCells(kErrors, s.at(blank, 3), names, lang);
+  Dorn_Func::WriteCells(kErrors, errors, names, lang);
   // Every column and the three parts of the error tested; the Total Error has its mean square.
-  const auto tests = [&](std::int32_t first, std::int32_t count, std::span<const ReportCell> cells,
-                         std::string_view itself) {
-    const bool tested = cells.size() > 1;
-    Dorn_Func::WriteRepeated(cells, s.at(first, 4),
-                             {.count = count,
-                              .bind =
-                                  [&](std::int32_t i, Dorn_Func::ReportNames& row) {
-                                    row.Cell("SS", s.at(first + i, 4));
-                                    row.Cell("DF", s.at(first + i, 5));
-                                    row.Cell("Source", s.at(first + i, 3));
-                                    row.Text("Itself", row.Fill(itself));
-                                  }},
-                             names, lang);
-    for (std::int32_t i = 0; tested && i < count; ++i) {
-      Range mark = s.at(first + i, 10);
-      mark.font().setColor(sh::rgb(255, 0, 0));
-      mark.font().setBold(true);
-      mark.font().setSize(Dorn_Func::ByLang(lang, 12.0, 10.0));
-      mark.setHorizontalAlignment(platform::xl::xlCenter);
-    }
-  };
-  tests(RN + 2, k, kTest, "And({~Source}={BlankLabel},{~DF}={dfE})");
-  tests(blank, 3, kTest, "{~DF}={dfE}");
-  tests(error, 1, std::span(kTest, 1), "");
-  Dorn_Func::DrawTableGrid(s.area(RN + 1, 3, k + 6, 8), true, true);
+  WriteTests(columns, kTest, "And({~Source}={BlankLabel},{~DF}={dfE})", names, lang);
+  WriteTests(errors, kTest, "{~DF}={dfE}", names, lang);
+  WriteTests(total, std::span(kTest, 1), "", names, lang);
+  Dorn_Func::DrawTableGrid(s.place("AnovaTable"), true, true);
 }
 
 }  // namespace Dorn_DOE

@@ -4,6 +4,7 @@
 // that contradicts its marks, or stands where it may not, turns red; nothing else stops the
 // user. The marks of either language count alike.
 
+#include <span>
 #include <string>
 
 #include "analyses/doe/classic_doe_sheet.h"
@@ -46,64 +47,76 @@ constexpr std::string_view kHeaderCheckPairs =
     R"(AND(LEN({H})>3,OR({I}="否",{I}="No")),AND(LEN({H})<=3,OR({I}="是",{I}="Yes")),)"
     R"(AND(LEN({H})>3,OR({B}="是",{B}="Yes"))))";
 
-using Dorn_Func::FormulaCell, Dorn_Func::ReportCell;
+using Dorn_Func::FormulaCell, Dorn_Func::LabelCell, Dorn_Func::ReportCell;
+
+// The block's title and the labels of its header, mark rows and heads.
+constexpr ReportCell kLabels[] = {
+    LabelCell(0, 0,
+              {"方差分析（如果绿色区域内的字体变红色，请检查你的选择）",
+               "ANOVA (Check your selection when font color in green area become red.)"},
+              Dorn_Func::kBold),
+    LabelCell(1, 0, {"试验序号", "No."}),
+    LabelCell(2, 0, {"位级（水平）数", "Level Count"}),
+    LabelCell(3, 0, {"交互作用列", "Interaction Column"}),
+    LabelCell(4, 0, {"空列", "Blank Column"}),
+};
+constexpr ReportCell kMeasuredHead[] = {LabelCell(0, 0, {"数据{i}", "Data {i}"})};
+constexpr ReportCell kTotalsHead[] = {LabelCell(0, 0, {"合计", "Total"}), LabelCell(0, 1, {"平均", "Average"})};
 
 // A measurement of the data block mirrored, empty while it is.
 constexpr ReportCell kMirrored[] = {FormulaCell(0, 0, "", R"(=If({~X}="","",{~X}))")};
 // A column's level count, the highest level of its runs.
 constexpr ReportCell kLevelCount[] = {FormulaCell(0, 0, "", "=Max({~Levels})")};
 
-}  // namespace Dorn_DOEClassicColumns_cpp
-
-void WriteColumnAssignment(const ClassicSheet& s) {
-  using namespace Dorn_DOEClassicColumns_cpp;
-  const std::int32_t n = s.n, k = s.k, r = s.r, a = s.assignment();
-  s.at(a - 1, 3).setValue(Value(s.text("方差分析（如果绿色区域内的字体变红色，请检查你的选择）",
-                                       "ANOVA (Check your selection when font color in green area become red.)")));
-  s.at(a - 1, 3).font().setBold(true);
-  // The header rows of the design table and of the data block.
-  s.at(a, 3).setValue(Value(s.text("试验序号", "No.")));
-  for (std::int32_t c = 1; c <= k; ++c) s.at(a, 3 + c).setValue(Value(Column(c)));
-  for (std::int32_t j = 1; j <= r; ++j) s.at(a, k + 3 + j).setValue(Value(s.text("数据", "Data ") + std::to_string(j)));
-  s.at(a, k + 4 + r).setValue(Value(s.text("合计", "Total")));
-  s.at(a, k + 5 + r).setValue(Value(s.text("平均", "Average")));
-  Range head = s.area(a, 3, 1, k + r + 3);
+// The header row of the design table and of the data block, and the rows the user marks:
+// the columns from the second on in the input colour.
+void WriteHeads(const ClassicSheet& s) {
+  Dorn_Func::ReportNames names;
+  Dorn_Func::WriteCells(kLabels, s.place("Assignment"), names, s.language);
+  WriteAcross(kColumnHead, s.place("Headers"), s.language);
+  WriteAcross(kMeasuredHead, s.place("MeasuredHead"), s.language);
+  Dorn_Func::WriteCells(kTotalsHead, s.place("TotalsHead"), names, s.language);
+  const Range head = s.place("AssignmentHead");
   head.font().setBold(true);
   head.setHorizontalAlignment(platform::xl::xlCenter);
-  if (k >= 2)
-    for (std::int32_t row : {a, a + 2, a + 3})
-      s.area(row, 5, 1, k - 1).interior().setColorIndex(Dorn_Func::InputCellColorIndex);
-  s.at(a + 1, 3).setValue(Value(s.text("位级（水平）数", "Level Count")));
-  s.at(a + 2, 3).setValue(Value(s.text("交互作用列", "Interaction Column")));
-  s.at(a + 3, 3).setValue(Value(s.text("空列", "Blank Column")));
+  if (s.k >= 2)
+    for (const char* row : {"Headers", "InteractionMarks", "BlankMarks"})
+      s.place(row).cells(1, 2).resize(1, s.k - 1).interior().setColorIndex(Dorn_Func::InputCellColorIndex);
+}
 
-  // The runs, and each run's measurements mirrored with their total and average.
-  const std::int32_t d = s.dataHeader();
-  for (std::int32_t t = 1; t <= n; ++t) {
-    s.at(a + 3 + t, 3).setValue(Value(double(t)));
-    for (std::int32_t c = 1; c <= k; ++c) s.at(a + 3 + t, 3 + c).setValue(Value(double(s.array.runs[t - 1][c - 1])));
-    for (std::int32_t j = 1; j <= r; ++j) {
+// The runs, and each run's measurements mirrored with their total and average.
+void WriteRuns(const ClassicSheet& s) {
+  const Range runs = s.place("RunLevels"), measured = s.mirrored(), readings = s.place("Readings");
+  for (std::int32_t t = 1; t <= s.n; ++t) {
+    runs.cells(t, 0).setValue(Value(double(t)));
+    for (std::int32_t c = 1; c <= s.k; ++c) runs.cells(t, c).setValue(Value(double(s.array.runs[t - 1][c - 1])));
+    for (std::int32_t j = 1; j <= s.r; ++j) {
       Dorn_Func::ReportNames cell;
-      cell.Cell("X", s.at(d + t, k + 3 + j));
-      Dorn_Func::WriteCells(kMirrored, s.at(a + 3 + t, k + 3 + j), cell, s.language);
+      cell.Cell("X", readings.cells(t, j));
+      Dorn_Func::WriteCells(kMirrored, measured.cells(t, j), cell, s.language);
     }
   }
-  WriteRunTotals(s.mirrored(), s.runTotals(), s.language);
-  s.area(a + 1, 3, 2 * s.m + n + 5, 1).setHorizontalAlignment(platform::xl::xlCenter);
-  s.area(a + 1, 3, 3, k + 1).setHorizontalAlignment(platform::xl::xlCenter);
-  s.area(a + 4, 3, n, k + 1).setHorizontalAlignment(platform::xl::xlCenter);
+  WriteRunTotals(measured, s.runTotals(), s.language);
+  // The label column down through the range analysis, the mark rows and the runs centred.
+  for (const char* area : {"AssignmentLabels", "RangeLabels", "MarkRows", "RunTable"})
+    s.place(area).setHorizontalAlignment(platform::xl::xlCenter);
+}
 
+// Each column's level count, and its marks and header with their lists and checks.
+void WriteMarks(const ClassicSheet& s) {
   const std::string yesNo = s.text("否,是", "No,Yes"), no = s.text("否", "No");
+  const Range headers = s.place("Headers"), counts = s.place("LevelCounts"), interactions = s.place("InteractionMarks"),
+              blanks = s.place("BlankMarks");
   Dorn_Func::ReportNames checks;
-  checks.Cell("S", s.area(a, 4, 1, k));
+  checks.Cell("S", headers);
   checks.Text("Others", std::to_string(s.k - 2));
   std::string names;
-  for (std::int32_t c = 1; c <= k; ++c) names += (c > 1 ? "," : "") + Column(c);
-  for (std::int32_t c = 1; c <= k; ++c) {
-    Range H = s.at(a, 3 + c), I = s.at(a + 2, 3 + c), B = s.at(a + 3, 3 + c);
+  for (std::int32_t c = 1; c <= s.k; ++c) names += (c > 1 ? "," : "") + Column(c);
+  for (std::int32_t c = 1; c <= s.k; ++c) {
+    Range H = headers.cells(1, c), I = interactions.cells(1, c), B = blanks.cells(1, c);
     Dorn_Func::ReportNames column(&checks);
     column.Cell("Levels", s.runLevels(c));
-    Dorn_Func::WriteCells(kLevelCount, s.at(a + 1, 3 + c), column, s.language);
+    Dorn_Func::WriteCells(kLevelCount, counts.cells(1, c), column, s.language);
     I.validation().remove();
     I.validation().add(sh::xlValidateList, std::nullopt, std::nullopt, s.interactions && c >= 2 ? yesNo : no);
     I.setValue(Value(no));
@@ -118,6 +131,15 @@ void WriteColumnAssignment(const ClassicSheet& s) {
     column.Cell("B", B);
     MarkRedWhen(H, column, s.array.kind == 1 ? kHeaderCheckListed : kHeaderCheckPairs);
   }
+}
+
+}  // namespace Dorn_DOEClassicColumns_cpp
+
+void WriteColumnAssignment(const ClassicSheet& s) {
+  using namespace Dorn_DOEClassicColumns_cpp;
+  WriteHeads(s);
+  WriteRuns(s);
+  WriteMarks(s);
 }
 
 }  // namespace Dorn_DOE

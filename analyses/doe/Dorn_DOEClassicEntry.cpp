@@ -2,6 +2,7 @@
 // a description used twice in a column turning red, the design table shown by descriptions,
 // and the data block with each run's total and average.
 
+#include <span>
 #include <string>
 
 #include "analyses/doe/classic_doe_sheet.h"
@@ -16,10 +17,88 @@ namespace sh = platform::sheet;
 
 namespace Dorn_DOEClassicEntry_cpp {
 
-using Dorn_Func::FormulaCell, Dorn_Func::ReportCell;
+using Dorn_Func::FormulaCell, Dorn_Func::LabelCell, Dorn_Func::ReportCell;
+using Dorn_Func::kBold, Dorn_Func::kCentre;
 
-// A level of the design table shown by its description.
+// The level descriptions' title and header; a factor's head.
+constexpr ReportCell kDescriptionsHead[] = {
+    LabelCell(0, 0,
+              {"请输入位级（水平）的描述（如果青色区域内的字体变红色，请检查你的输入）",
+               "Please input your level description. (Check it when font color in cyan area become red.)"},
+              kBold),
+    LabelCell(1, 0, {"位级（水平）", "Level"}, kBold),
+};
+constexpr ReportCell kFactorHead[] = {LabelCell(0, 0, {"因素{i}", "Factor {i}"}, kBold)};
+
+// The design table again, each level shown by its description: the title and header, a
+// level.
+constexpr ReportCell kDescribedHead[] = {
+    LabelCell(0, 0, {"位级（水平）用描述来替换", "Replace level with its description"}, kBold),
+    LabelCell(1, 0, {"试验序号", "No."}, kBold),
+};
 constexpr ReportCell kDescribed[] = {FormulaCell(0, 0, "", "=VLookup({~Level},{Descriptions},{Column},False)")};
+
+// The data block's title and heads, level with the described runs.
+constexpr ReportCell kDataTitle[] = {LabelCell(0, 0, {"请输入试验数据", "Please input data of experiment"}, kBold)};
+constexpr ReportCell kDataHead[] = {LabelCell(0, 0, {"数据{i}", "Data {i}"})};
+constexpr ReportCell kSumsHead[] = {LabelCell(0, 0, {"合计", "Total"}), LabelCell(0, 1, {"平均", "Average"})};
+
+// The level descriptions: every level a column has, in the input colour, red while used twice.
+void WriteDescriptions(const ClassicSheet& s) {
+  Dorn_Func::ReportNames names;
+  Dorn_Func::WriteCells(kDescriptionsHead, s.place("Descriptions"), names, s.language);
+  const Range cells = s.place("LevelDescriptions"), table = s.place("DescriptionTable");
+  WriteAcross(kFactorHead, HeadOf(cells), s.language);
+  Dorn_Func::WriteNumbers(cells.cells(1, 0), s.m);
+  for (std::int32_t i = 1; i <= s.k; ++i) {
+    Dorn_Func::ReportNames column;
+    column.Cell("Column", cells.columns(i));
+    for (std::int32_t j = 1; j <= s.levelsOf[i - 1]; ++j) {
+      Range cell = cells.cells(j, i);
+      cell.interior().setColorIndex(Dorn_Func::InputCellColorIndex);
+      Dorn_Func::ReportNames level(&column);
+      level.Cell("Cell", cell);
+      MarkRedWhen(cell, level, "=COUNTIF({Column},{Cell})>1");
+    }
+  }
+  table.setHorizontalAlignment(platform::xl::xlCenter);
+  Dorn_Func::DrawTableGrid(table, true, true);
+}
+
+// The described design: run t's level of column c looked up in the descriptions.
+void WriteDescribed(const ClassicSheet& s) {
+  Dorn_Func::ReportNames names;
+  Dorn_Func::WriteCells(kDescribedHead, s.place("Described"), names, s.language);
+  const Range runs = s.place("DescribedRuns"), design = s.place("DesignRuns"), table = s.place("DescribedTable");
+  WriteAcross(kColumnHead, HeadOf(runs), s.language);
+  names.Cell("Descriptions", s.place("DescriptionTable"));
+  for (std::int32_t t = 1; t <= s.n; ++t) {
+    runs.cells(t, 0).setValue(Value(double(t)));
+    for (std::int32_t c = 1; c <= s.k; ++c) {
+      Dorn_Func::ReportNames cell(&names);
+      cell.Cell("Level", design.cells(t, c));
+      cell.Text("Column", std::to_string(c + 1));
+      Dorn_Func::WriteCells(kDescribed, runs.cells(t, c), cell, s.language);
+    }
+  }
+  table.setHorizontalAlignment(platform::xl::xlCenter);
+  Dorn_Func::DrawTableGrid(table, true, true);
+}
+
+// The data block: the measurements to type, and each run's total and average.
+void WriteDataBlock(const ClassicSheet& s) {
+  Dorn_Func::ReportNames names;
+  Dorn_Func::WriteCells(kDataTitle, s.place("DataBlock"), names, s.language);
+  const Range readings = s.place("Readings"), table = s.place("DataTable");
+  WriteAcross(kDataHead, HeadOf(readings), s.language);
+  Dorn_Func::WriteCells(kSumsHead, s.place("SumsHead"), names, s.language);
+  const Range head = table.rows(1);
+  head.font().setBold(true);
+  head.setHorizontalAlignment(platform::xl::xlCenter);
+  WriteRunTotals(readings, s.place("RunSums"), s.language);
+  readings.interior().setColorIndex(Dorn_Func::InputCellColorIndex);
+  Dorn_Func::DrawTableGrid(table, true, true);
+}
 
 }  // namespace Dorn_DOEClassicEntry_cpp
 
@@ -31,80 +110,27 @@ void MarkRedWhen(const Range& cell, const Dorn_Func::ReportNames& names, std::st
   c.setFontColorIndex(3);
 }
 
+void WriteAcross(std::span<const Dorn_Func::ReportCell> cells, const Range& row, std::int32_t language) {
+  Dorn_Func::WriteRepeated(cells, row, {.count = static_cast<std::int32_t>(row.columns().count()), .stepRows = 0, .stepCols = 1},
+                           Dorn_Func::ReportNames(), language);
+}
+
 void WriteRunTotals(const Range& measurements, const Range& first, std::int32_t language) {
-  const std::int32_t runs = measurements.rows().count(), count = measurements.columns().count();
+  const std::int32_t runs = measurements.rows().count();
   Dorn_Func::WriteRepeated(kRunTotalAndAverage, first,
                            {.count = runs,
                             .bind =
                                 [&](std::int32_t i, Dorn_Func::ReportNames& row) {
-                                  row.Cell("Run", Range(measurements).offset(i, 0).resize(1, count));
+                                  row.Cell("Run", measurements.rows(i + 1));
                                 }},
                            Dorn_Func::ReportNames(), language);
 }
 
 void WriteDescriptionsAndData(const ClassicSheet& s) {
   using namespace Dorn_DOEClassicEntry_cpp;
-  const std::int32_t n = s.n, k = s.k, m = s.m, r = s.r;
-  const std::int32_t top = s.descriptionTitle();
-  s.at(top, 3).setValue(Value(s.text("请输入位级（水平）的描述（如果青色区域内的字体变红色，请检查你的输入）",
-                                     "Please input your level description. (Check it when font color in cyan area "
-                                     "become red.)")));
-  s.at(top, 3).font().setBold(true);
-  s.at(top + 1, 3).setValue(Value(s.text("位级（水平）", "Level")));
-  for (std::int32_t i = 1; i <= k; ++i)
-    s.at(top + 1, 3 + i).setValue(Value(s.text("因素", "Factor ") + std::to_string(i)));
-  Range head = s.area(top + 1, 3, 1, k + 1);
-  head.font().setBold(true);
-  for (std::int32_t j = 1; j <= m; ++j) s.at(top + 1 + j, 3).setValue(Value(double(j)));
-  for (std::int32_t i = 1; i <= k; ++i) {
-    Dorn_Func::ReportNames names;
-    names.Cell("Column", s.area(top + 2, 3 + i, m, 1));
-    for (std::int32_t j = 1; j <= s.levelsOf[i - 1]; ++j) {
-      Range cell = s.at(top + 1 + j, 3 + i);
-      cell.interior().setColorIndex(Dorn_Func::InputCellColorIndex);
-      Dorn_Func::ReportNames level(&names);
-      level.Cell("Cell", cell);
-      MarkRedWhen(cell, level, "=COUNTIF({Column},{Cell})>1");
-    }
-  }
-  Range descriptions = s.area(top + 1, 3, m + 1, k + 1);
-  descriptions.setHorizontalAlignment(platform::xl::xlCenter);
-  Dorn_Func::DrawTableGrid(descriptions, true, true);
-
-  // The design table again, each level shown by its description.
-  const std::int32_t d = s.dataHeader();
-  s.at(d - 1, 3).setValue(Value(s.text("位级（水平）用描述来替换", "Replace level with its description")));
-  s.at(d - 1, 3).font().setBold(true);
-  s.at(d, 3).setValue(Value(s.text("试验序号", "No.")));
-  for (std::int32_t j = 1; j <= k; ++j) s.at(d, 3 + j).setValue(Value("F" + std::to_string(j)));
-  s.area(d, 3, 1, k + 1).font().setBold(true);
-  Dorn_Func::ReportNames names;
-  names.Cell("Descriptions", descriptions);
-  for (std::int32_t t = 1; t <= n; ++t) {
-    s.at(d + t, 3).setValue(Value(double(t)));
-    for (std::int32_t c = 1; c <= k; ++c) {
-      Dorn_Func::ReportNames cell(&names);
-      cell.Cell("Level", s.at(1 + t, 3 + c));
-      cell.Text("Column", std::to_string(c + 1));
-      Dorn_Func::WriteCells(kDescribed, s.at(d + t, 3 + c), cell, s.language);
-    }
-  }
-  Range described = s.area(d, 3, n + 1, k + 1);
-  described.setHorizontalAlignment(platform::xl::xlCenter);
-  Dorn_Func::DrawTableGrid(described, true, true);
-
-  // The data block, level with the described runs.
-  s.at(d - 1, k + 4).setValue(Value(s.text("请输入试验数据", "Please input data of experiment")));
-  s.at(d - 1, k + 4).font().setBold(true);
-  for (std::int32_t j = 1; j <= r; ++j) s.at(d, k + 3 + j).setValue(Value(s.text("数据", "Data ") + std::to_string(j)));
-  s.at(d, k + 4 + r).setValue(Value(s.text("合计", "Total")));
-  s.at(d, k + 5 + r).setValue(Value(s.text("平均", "Average")));
-  Range dataHead = s.area(d, k + 4, 1, r + 2);
-  dataHead.font().setBold(true);
-  dataHead.setHorizontalAlignment(platform::xl::xlCenter);
-  WriteRunTotals(s.area(d + 1, k + 4, n, r), s.at(d + 1, k + 4 + r), s.language);
-  s.area(d + 1, k + 4, n, r).interior().setColorIndex(Dorn_Func::InputCellColorIndex);
-  Dorn_Func::DrawTableGrid(s.area(d, k + 4, n + 1, r + 2), true, true);
+  WriteDescriptions(s);
+  WriteDescribed(s);
+  WriteDataBlock(s);
 }
 
 }  // namespace Dorn_DOE

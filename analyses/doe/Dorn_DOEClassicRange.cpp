@@ -2,7 +2,9 @@
 // the mean K of the measurements at each level, and their ranges r and R. K divides by the
 // measurements present at the level, so it stays a mean while some are missing.
 
+#include <span>
 #include <string>
+#include <utility>
 
 #include "analyses/doe/classic_doe_sheet.h"
 #include "core/Dorn_Func.h"
@@ -30,35 +32,45 @@ constexpr ReportCell kRanges[] = {
     FormulaCell(0, 0, "", "=Max({~Sums})-Min({~Sums})"),
 };
 
+// The labels of the level rows beside a block of them: k1 ... km, and K1 ... Km.
+constexpr ReportCell kSumLabels[] = {Dorn_Func::LabelCell(0, 0, "k{i}")};
+constexpr ReportCell kMeanLabels[] = {Dorn_Func::LabelCell(0, 0, "K{i}")};
+
+// `cells` once per row of `block`, in the column left of it.
+void WriteLabels(std::span<const ReportCell> cells, const Range& block, const ClassicSheet& s) {
+  Dorn_Func::WriteRepeated(cells, block.cells(1, 0), {.count = static_cast<std::int32_t>(block.rows().count())},
+                           Dorn_Func::ReportNames(), s.language);
+}
+
 }  // namespace Dorn_DOEClassicRange_cpp
 
 void WriteRangeAnalysis(const ClassicSheet& s) {
   using namespace Dorn_DOEClassicRange_cpp;
-  const std::int32_t k = s.k, m = s.m, G = s.rangeFirst();
   Dorn_Func::ReportNames names = s.Names();
-  for (std::int32_t i = 1; i <= m; ++i) {
+  const Range sums = s.place("LevelSums"), means = s.kBlock();
+  WriteLabels(kSumLabels, sums, s);
+  WriteLabels(kMeanLabels, means, s);
+  for (std::int32_t i = 1; i <= s.m; ++i) {
     const std::string level = std::to_string(i);
-    s.at(G + i - 1, 3).setValue(Value("k" + level));
-    s.at(G + m + i, 3).setValue(Value("K" + level));
-    for (std::int32_t j = 1; j <= k; ++j) {
+    for (std::int32_t j = 1; j <= s.k; ++j) {
       Dorn_Func::ReportNames cell(&names);
       cell.Text("Level", level);
       cell.Cell("Levels", s.runLevels(j));
-      Dorn_Func::WriteCells(kLevelSum, s.at(G + i - 1, j + 3), cell, s.language);
-      Dorn_Func::WriteCells(kLevelMean, s.at(G + m + i, j + 3), cell, s.language);
+      Dorn_Func::WriteCells(kLevelSum, sums.cells(i, j), cell, s.language);
+      Dorn_Func::WriteCells(kLevelMean, means.cells(i, j), cell, s.language);
     }
   }
-  s.at(G + m, 3).setValue(Value(std::string("r")));
-  s.at(G + 2 * m + 1, 3).setValue(Value(std::string("R")));
-  for (std::int32_t j = 1; j <= k; ++j)
-    for (std::int32_t first : {G, G + m + 1}) {
+  const Range sumRanges = s.place("SumRanges"), meanRanges = s.rRow();
+  sumRanges.cells(1, 0).setValue(Value(std::string("r")));
+  meanRanges.cells(1, 0).setValue(Value(std::string("R")));
+  for (std::int32_t j = 1; j <= s.k; ++j)
+    for (const auto& [levels, range] : {std::pair{sums, sumRanges}, std::pair{means, meanRanges}}) {
       Dorn_Func::ReportNames column(&names);
-      column.Cell("Sums", s.area(first, j + 3, m, 1));
-      Dorn_Func::WriteCells(kRanges, s.at(first + m, j + 3), column, s.language);
+      column.Cell("Sums", levels.columns(j));
+      Dorn_Func::WriteCells(kRanges, range.cells(1, j), column, s.language);
     }
   // One frame from the column-assignment header down to the R row, the block's own columns.
-  const std::int32_t a = s.assignment();
-  Dorn_Func::DrawTableGrid(s.area(a, 3, G + 2 * m + 2 - a, k + s.r + 3), true, true);
+  Dorn_Func::DrawTableGrid(s.place("AnalysisFrame"), true, true);
 }
 
 }  // namespace Dorn_DOE

@@ -16,11 +16,20 @@
 
 namespace Dorn_DOE {
 
-using platform::formula::Value;
-
 namespace Dorn_DOEClassicResult_cpp {
 
-using Dorn_Func::FormulaCell, Dorn_Func::ReportCell;
+using Dorn_Func::FormulaCell, Dorn_Func::LabelCell, Dorn_Func::ReportCell;
+
+// The block's labels, from its first cell: the title, the rows' names beside the columns'
+// items and the trend chart's title under them.
+constexpr ReportCell kResult[] = {
+    LabelCell(0, 0, {"结果", "Result"}, Dorn_Func::kBold),
+    LabelCell(1, 0, {"项目", "Item"}),
+    LabelCell(2, 0, {"R值排序", "Rank of R"}),
+    LabelCell(3, 0, {"最优水平", "Best Level"}),
+    LabelCell(4, 0, {"均方排序", "Rank of MS"}),
+    LabelCell(6, 0, {"趋势图", "Trend Chart"}, Dorn_Func::kBold),
+};
 
 // A column's rank of R, its best level (the level of its largest mean K) and the rank of its
 // mean square.
@@ -30,51 +39,53 @@ constexpr ReportCell kColumnResult[] = {
     FormulaCell(2, 0, "", "=Rank({~MS},{MSColumn})"),
 };
 
+// The block's table: the items' row and the three result rows, the label column included.
+Range ResultTable(const Range& block) { return block.rows(2).resize(4, block.columns().count()); }
+// The columns' items: the row beside "Item".
+Range Items(const ClassicSheet& s, const Range& block) { return block.cells(2, 2).resize(1, s.k); }
+
 }  // namespace Dorn_DOEClassicResult_cpp
 
 void WriteResultBlock(const ClassicSheet& s) {
   using namespace Dorn_DOEClassicResult_cpp;
-  const std::int32_t k = s.k, Q = s.resultTitle();
-  s.at(Q, 3).setValue(Value(s.text("结果", "Result")));
-  s.at(Q, 3).font().setBold(true);
-  const char* zh[] = {"项目", "R值排序", "最优水平", "均方排序"};
-  const char* en[] = {"Item", "Rank of R", "Best Level", "Rank of MS"};
-  for (std::int32_t i = 0; i < 4; ++i) s.at(Q + 1 + i, 3).setValue(Value(s.text(zh[i], en[i])));
+  const Range block = s.place("Result");
+  Dorn_Func::ReportNames names = s.Names();
+  Dorn_Func::WriteCells(kResult, block, names, s.language);
   // The items: the ANOVA table's source cells pasted across, their absolute references kept.
   s.sourceCells().copy();
-  s.at(Q + 1, 4).pasteSpecial(platform::sheet::xlPasteAll, platform::sheet::xlPasteSpecialOperationNone, false, true);
+  Items(s, block).cells(1, 1).pasteSpecial(platform::sheet::xlPasteAll, platform::sheet::xlPasteSpecialOperationNone,
+                                           false, true);
   s.anchor.application().setCutCopyMode(0);
-  Dorn_Func::ReportNames names = s.Names();
-  Dorn_Func::WriteRepeated(kColumnResult, s.at(Q + 2, 4),
-                           {.count = k,
+  const Range rRow = s.rRow(), kBlock = s.kBlock(), ms = s.msCells();
+  Dorn_Func::WriteRepeated(kColumnResult, Items(s, block).cells(2, 1),
+                           {.count = s.k,
                             .stepRows = 0,
                             .stepCols = 1,
                             .bind =
                                 [&](std::int32_t i, Dorn_Func::ReportNames& column) {
-                                  column.Cell("R", s.rRow().offset(0, i).resize(1, 1));
-                                  column.Cell("K", s.kBlock().offset(0, i).resize(s.m, 1));
-                                  column.Cell("MS", s.msCells().resize(1, 1).offset(i, 0));
+                                  column.Cell("R", rRow.cells(1, i + 1));
+                                  column.Cell("K", kBlock.columns(i + 1));
+                                  column.Cell("MS", ms.cells(i + 1, 1));
                                 }},
                            names, s.language);
-  s.area(Q + 1, 3, 1, k + 1).font().setBold(true);
-  Range table = s.area(Q + 1, 3, 4, k + 1);
+  const Range table = ResultTable(block);
+  table.rows(1).font().setBold(true);
   table.setHorizontalAlignment(platform::xl::xlCenter);
   Dorn_Func::DrawTableGrid(table, true, true);
-  s.at(Q + 6, 3).setValue(Value(s.text("趋势图", "Trend Chart")));
-  s.at(Q + 6, 3).font().setBold(true);
 }
 
 void DrawTrendChart(const ClassicSheet& s, const std::function<void(const Dorn_Func::ChartSpec&, const Dorn_Func::ChartPlace&,
                                                                      std::span<const Dorn_Func::SeriesSpec>)>& draw) {
-  const std::int32_t Q = s.resultTitle();
+  using namespace Dorn_DOEClassicResult_cpp;
+  const Range block = s.place("Result");
   // One series of the level means K per level over the columns' items.
   Dorn_Func::ReportNames names;
-  names.Cell("Items", s.area(Q + 1, 4, 1, s.k));
+  names.Cell("Items", Items(s, block));
   const std::string items = names.Fill("={Items}", Dorn_Func::FillFor::Series);
   Dorn_Func::SeriesList series;
   for (std::int32_t i = 1; i <= s.m; ++i) {
     Dorn_Func::ReportNames level(&names);
-    level.Cell("K", s.kBlock().offset(i - 1, 0).resize(1, s.k));
+    level.Cell("K", s.kBlock().rows(i));
     series.Add({"水平" + std::to_string(i), "Level " + std::to_string(i)},
                level.Fill("={K}", Dorn_Func::FillFor::Series), items);
   }
@@ -82,7 +93,8 @@ void DrawTrendChart(const ClassicSheet& s, const std::function<void(const Dorn_F
                                                .type = platform::chart::xlColumnClustered,
                                                .title = {"趋势图", "Trend Chart"}};
   const double height = 20 * s.anchor.height();
-  draw(kTrend, Dorn_Func::ChartAt(s.at(Q + 7, 3), height), series.Specs());
+  // Under the block, whose last row is the chart's title.
+  draw(kTrend, Dorn_Func::ChartAt(block.cells(block.rows().count() + 1, 1), height), series.Specs());
 }
 
 }  // namespace Dorn_DOE

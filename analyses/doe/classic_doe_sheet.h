@@ -1,12 +1,13 @@
 #pragma once
-// The orthogonal-design sheet as its blocks share it: the counts, the anchor, the rows each
-// block starts on and the cells later blocks read. Every position is (row, column) from the
-// anchor, both from 0; column j of the orthogonal table stands in sheet column j + 3.
+// The orthogonal-design sheet as its blocks share it: the counts, the anchor, and the places of
+// the blocks and of the cells later blocks read, as the sheet's plan lays them out; column j
+// of the orthogonal table stands in sheet column j + 3.
 
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,45 +30,31 @@ struct ClassicSheet {
   OrthogonalArray array;
   std::vector<std::int32_t> levelsOf;  // levelsOf[j - 1]: the highest level of column j
 
-  Range at(std::int32_t row, std::int32_t col) const { return anchor.offset(row, col); }
-  Range area(std::int32_t row, std::int32_t col, std::int32_t rows, std::int32_t cols) const {
-    return anchor.offset(row, col).resize(rows, cols);
-  }
   // The text of the report's language.
   std::string text(const char* zh, const char* en) const;
 
-  // The first rows of the blocks, each from the one above it: its rows and a blank row.
-  // The level descriptions under the design table (its header and n runs).
-  std::int32_t descriptionTitle() const { return n + 3; }
-  // The described design and data block under the descriptions (title, header, m levels).
-  std::int32_t dataHeader() const { return descriptionTitle() + m + 4; }
-  // The column-assignment header row under the data block's n runs and its title.
-  std::int32_t assignment() const { return dataHeader() + n + 3; }
-  // The first "k" row under the assignment's three mark rows and n runs.
-  std::int32_t rangeFirst() const { return assignment() + n + 4; }
-  // The ANOVA title under the k, r, K and R rows.
-  std::int32_t anovaTitle() const { return rangeFirst() + 2 * m + 3; }
-  // The result title under the ANOVA's header, k columns and five error rows.
-  std::int32_t resultTitle() const { return anovaTitle() + k + 8; }
+  // Where the sheet's plan puts the block or the cells `name` for this sheet's counts (see
+  // kClassicSheet in Dorn_DOEClassic.cpp).
+  Range place(std::string_view name) const;
   // The whole extent: through the trend chart's title row, and wide enough for the ANOVA table.
-  std::int32_t rows() const { return resultTitle() + 7; }
-  std::int32_t cols() const { return k + r + 6 > 11 ? k + r + 6 : 11; }
+  std::int32_t rows() const;
+  std::int32_t cols() const;
 
   // Cells later blocks read.
-  Range trialsCell() const { return at(1, 1); }
-  Range repeatsCell() const { return at(6, 1); }
-  Range levelCount(std::int32_t j) const { return at(assignment() + 1, j + 3); }
-  Range blankLabel() const { return at(assignment() + 3, 3); }
-  Range header(std::int32_t j) const { return at(assignment(), j + 3); }
-  Range blankMark(std::int32_t j) const { return at(assignment() + 3, j + 3); }
-  Range runLevels(std::int32_t j) const { return area(assignment() + 4, j + 3, n, 1); }
-  Range mirrored() const { return area(assignment() + 4, k + 4, n, r); }
-  Range runTotals() const { return area(assignment() + 4, k + r + 4, n, 1); }
-  Range runAverages() const { return area(assignment() + 4, k + r + 5, n, 1); }
-  Range kBlock() const { return area(rangeFirst() + m + 1, 4, m, k); }
-  Range rRow() const { return area(rangeFirst() + 2 * m + 1, 4, 1, k); }
-  Range sourceCells() const { return area(anovaTitle() + 2, 3, k, 1); }
-  Range msCells() const { return area(anovaTitle() + 2, 6, k, 1); }
+  Range trialsCell() const { return place("Trials"); }
+  Range repeatsCell() const { return place("Repeats"); }
+  Range levelCount(std::int32_t j) const { return place("LevelCounts").columns(j); }
+  Range blankLabel() const { return place("BlankLabel"); }
+  Range header(std::int32_t j) const { return place("Headers").columns(j); }
+  Range blankMark(std::int32_t j) const { return place("BlankMarks").columns(j); }
+  Range runLevels(std::int32_t j) const { return place("RunLevels").columns(j); }
+  Range mirrored() const { return place("Measured"); }
+  Range runTotals() const { return place("Totals"); }
+  Range runAverages() const { return place("RunMeans"); }
+  Range kBlock() const { return place("LevelMeans"); }
+  Range rRow() const { return place("RRow"); }
+  Range sourceCells() const { return place("Sources"); }
+  Range msCells() const { return place("MSColumn"); }
 
   // The cells later blocks read, by the names their templates give them.
   Dorn_Func::ReportNames Names() const {
@@ -92,6 +79,12 @@ inline constexpr Dorn_Func::ReportCell kRunTotalAndAverage[] = {
 };
 // Writes them for the runs of `measurements`, one row each, from `first`.
 void WriteRunTotals(const Range& measurements, const Range& first, std::int32_t language);
+// The head of a column of the orthogonal table: F1, F2 ...
+inline constexpr Dorn_Func::ReportCell kColumnHead[] = {Dorn_Func::LabelCell(0, 0, "F{i}", Dorn_Func::kBold)};
+// The row right over `cells`, as wide: the heads of a block's columns.
+inline Range HeadOf(const Range& cells) { return cells.rows(0); }
+// `cells` once per column of `row`, {i} its number: a block's heads.
+void WriteAcross(std::span<const Dorn_Func::ReportCell> cells, const Range& row, std::int32_t language);
 // Bold, italic and red while `condition` (a template over `names`) holds: the sheet's live
 // check of an input cell.
 void MarkRedWhen(const Range& cell, const Dorn_Func::ReportNames& names, std::string_view condition);

@@ -6,6 +6,7 @@
 
 #include "analyses/quality/Dorn_QToolsMVarChart.h"
 
+#include <array>
 #include <cmath>
 #include <deque>
 #include <string>
@@ -13,6 +14,7 @@
 #include "core/Dorn_Func.h"
 #include "core/dialog_checks.h"
 #include "core/report_layout.h"
+#include "core/report_plan.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
 #include "platform/chart/format.h"
@@ -47,6 +49,73 @@ void Put(Range cell, const std::string& text) { cell.setValue(platform::formula:
 // which it keeps each level for `run` consecutive items.
 std::int64_t LevelAt(std::int64_t n, std::int64_t run, std::int64_t levels) { return (n - 1) / run % levels + 1; }
 
+// The template: the Level Description table, a column per factor and a row per level with the
+// descriptions to overwrite (a factor of fewer levels has fewer), and under it the Testing
+// Data Sheet, factor 1 outermost and the repeats of a combination together, each factor cell
+// showing its level's description and the data column for the user to fill.
+constexpr ReportCell kLevelHead[] = {
+    LabelCell(0, 0, {"水平描述", "Level Description"}, kBold),
+    LabelCell(1, 0, {"水平", "Level"}, kBold | kCentre),
+};
+// A factor's header, in the template's two tables and the report's statistics table alike.
+constexpr ReportCell kFactorHead[] = {LabelCell(1, 0, {"因素{Letter}", "Factor {Letter}"}, kBold | kCentre)};
+constexpr ReportCell kLevelRow[] = {LabelCell(2, 0, {"水平{i}", "Level {i}"}, kCentre)};
+constexpr ReportCell kSheetHead[] = {
+    LabelCell(0, 0, {"试验数据表", "Testing Data Sheet"}, kBold),
+};
+constexpr ReportCell kDataHead[] = {LabelCell(1, 0, {"试验数据", "Testing Data"}, kBold | kCentre)};
+
+constexpr ReportBand kTemplateBands[] = {{"Template"}};
+constexpr PlanEntry kTemplateEntries[] = {
+    BandTable("Template", kLevelHead),
+    BandCopies("Template", kFactorHead, {.count = "F", .stepRows = 0, .stepCols = 1, .bind = "Letter"}, 0, 1),
+    BandCopies("Template", kLevelRow, {.count = "M"}),
+    BandArea("Template", "Descriptions", 2, 1, "M", "F"),
+    BandFrame("Template", 1, 0, {"M", 1}, {"F", 1}),
+    Below(BandTable("Template", kSheetHead)),
+    Within(BandCopies("Template", kFactorHead, {.count = "F", .stepRows = 0, .stepCols = 1, .bind = "Letter"})),
+    Within(BandTable("Template", kDataHead), "F"),
+    Within(BandArea("Template", "RunLevels", 2, 0, "N", "F")),
+    Within(BandArea("Template", "Readings", 2, 0, "N", 1), "F"),
+    Within(BandFrame("Template", 1, 0, {"N", 1}, {"F", 1})),
+};
+constexpr ReportPlan kTemplate{kTemplateBands, kTemplateEntries};
+
+// The template's counts: F factors, M levels at most, N rows of testing data.
+std::array<PlanCount, 3> TemplateCounts(const MVarDesign& d) {
+  return {{{"F", d.Factors()}, {"M", d.MostLevels()}, {"N", d.Rows()}}};
+}
+
+// The headers' factor letters.
+PlanHook LetterHook() {
+  return {.name = "Letter", .bind = [](std::int32_t i, ReportNames& head) { head.Text("Letter", FactorLetter(i + 1)); }};
+}
+
+// The descriptions to overwrite: level g of each factor that has it.
+void WriteDescriptions(const Range& at, const MVarDesign& d, std::int32_t lang) {
+  for (std::int32_t g = 1; g <= at.rows().count(); ++g)
+    for (std::int32_t k = 1; k <= d.Factors(); ++k)
+      if (d.levels[k - 1] >= g) Put(at.cells(g, k), Labelled(lang, "描述", "Desc. ", std::to_string(g)));
+  at.interior().setColorIndex(InputCellColorIndex);
+  at.setHorizontalAlignment(xl::xlCenter);
+}
+
+// Each run's factor cells: the description of the factor's level in that run.
+void WriteRunLevels(const Range& at, const MVarDesign& d, const Range& descriptions) {
+  const std::int32_t N = at.rows().count();
+  std::int64_t run = d.repeats;  // m_k: the rows that share a level of factor k
+  for (auto k = static_cast<std::int32_t>(d.Factors()); k >= 1; --k) {
+    const std::int64_t levelsK = d.levels[k - 1];
+    for (std::int32_t g = 1; g <= N; ++g) {
+      const auto v = static_cast<std::int32_t>(LevelAt(g, run, levelsK));
+      const std::string a = descriptions.cells(v, k).address(false, false);
+      at.cells(g, k).setFormula("=If(" + a + "=\"\",\"\"," + a + ")");
+    }
+    run = Times(run, levelsK);
+  }
+  at.setHorizontalAlignment(xl::xlCenter);
+}
+
 // The rows are matched by their level descriptions: each level's must be there, and not an
 // error value.
 constexpr DataRule kDescriptionRule{Holds::Values, Blanks::Refused, 0};
@@ -55,13 +124,13 @@ constexpr DataRule kDescriptionRule{Holds::Values, Blanks::Refused, 0};
 // the testing data (kMultiVariRule), where each combination (its repeats, consecutive rows)
 // needs a number for its mean. The first breach is refused by name.
 bool TemplateHolds(Report& r, const Range& block, const MVarDesign& d) {
-  const auto F = static_cast<std::int32_t>(d.Factors());
-  const auto M = static_cast<std::int32_t>(d.MostLevels());
-  for (std::int32_t k = 1; k <= F; ++k) {
-    const Range descriptions = block.offset(2, k).resize(static_cast<std::int32_t>(d.levels[k - 1]), 1);
-    if (const auto breach = BreachOf(kDescriptionRule, descriptions)) return r.Refuse({breach->zh, breach->en});
+  const std::array<PlanCount, 3> counts = TemplateCounts(d);
+  const Range descriptions = PlanArea(kTemplate, counts, block, "Descriptions");
+  for (std::int32_t k = 1; k <= d.Factors(); ++k) {
+    const Range column = descriptions.columns(k).resize(static_cast<std::int32_t>(d.levels[k - 1]), 1);
+    if (const auto breach = BreachOf(kDescriptionRule, column)) return r.Refuse({breach->zh, breach->en});
   }
-  const Range values = block.offset(M + 5, F).resize(static_cast<std::int32_t>(d.Rows()), 1);
+  const Range values = PlanArea(kTemplate, counts, block, "Readings");
   if (const auto breach = BreachOf(kMultiVariRule, values)) return r.Refuse({breach->zh, breach->en});
   const auto repeats = static_cast<std::int32_t>(d.repeats);
   const platform::formula::Array cells = values.values();
@@ -69,15 +138,131 @@ bool TemplateHolds(Report& r, const Range& block, const MVarDesign& d) {
     bool number = false;
     for (std::int32_t i = first; i < first + repeats && !number; ++i) number = cells.at(i, 0).isNumber();
     if (number) continue;
-    const std::string rows = values.offset(first, 0).resize(repeats, 1).address();
+    const std::string rows = values.rows(first + 1).resize(repeats, 1).address();
     return r.Refuse({"组合" + rows + "中没有数值！", "The combination " + rows + " holds no number!"});
   }
   return true;
 }
 
+// The report: the title over a copy of the template, and beside it the statistics table, a
+// row per combination with its factors' descriptions and the means of lines 1 ... F.
 constexpr ReportCell kTitle[] = {
     LabelCell(0, 0, {"多变异图", "Multi-Vari Chart"}, kBold),
+    NameArea(1, 0, 1, 1, "ChartTop"),
 };
+constexpr ReportCell kStatisticsHead[] = {LabelCell(0, 0, {"统计量", "Statistics"}, kBold)};
+constexpr ReportCell kLineHead[] = {LabelCell(1, 0, {"线{i}", "Line {i}"}, kBold | kCentre)};
+
+constexpr ReportBand kBands[] = {{"Template"}, {.name = "Statistics", .spaced = true}};
+constexpr PlanEntry kEntries[] = {
+    BandTable("Template", kTitle),
+    BandArea("Template", "Copy", 2, 0, "rows", "cols"),
+    BandTable("Statistics", kStatisticsHead),
+    BandCopies("Statistics", kFactorHead, {.count = "F", .stepRows = 0, .stepCols = 1, .bind = "Letter"}),
+    Shifted(BandCopies("Statistics", kLineHead, {.count = "F", .stepRows = 0, .stepCols = 1}), "F"),
+    BandArea("Statistics", "Levels", 2, 0, "P", "F"),
+    BandStyle("Statistics", 2, 0, "P", "F", kCentre),
+    Shifted(BandArea("Statistics", "Means", 2, 0, "P", "F"), "F"),
+    BandFrame("Statistics", 1, 0, {"P", 1}, {"F", 0, 2}),
+};
+constexpr ReportPlan kPlan{kBands, kEntries};
+
+// The report's counts: the template's rows and columns, F factors and P combinations.
+std::array<PlanCount, 4> ReportCounts(const MVarDesign& d) {
+  return {{{"rows", d.TemplateRows()}, {"cols", d.Factors() + 1}, {"F", d.Factors()}, {"P", d.Combinations()}}};
+}
+
+// within[i] = h_i: the combinations inside a level of factor i (from 1).
+std::vector<std::int64_t> CombinationsWithin(const MVarDesign& d) {
+  const auto F = static_cast<std::size_t>(d.Factors());
+  std::vector<std::int64_t> within(F + 1, 1);
+  for (std::size_t i = 2; i <= F; ++i) within[i] = Times(within[i - 1], d.levels[i - 2]);
+  return within;
+}
+
+// Combination c's factor cells: the copied template's description of each factor's level.
+void WriteLevels(const Range& at, const MVarDesign& d, const Range& descriptions) {
+  const std::vector<std::int64_t> within = CombinationsWithin(d);
+  for (std::int32_t c = 1; c <= at.rows().count(); ++c)
+    for (auto i = static_cast<std::int32_t>(d.Factors()); i >= 1; --i) {
+      const auto v = static_cast<std::int32_t>(LevelAt(c, within[i], d.levels[i - 1]));
+      at.cells(c, i).setFormula("=" + descriptions.cells(v, i).address(false, false));
+    }
+}
+
+// Line k of combination c: its rows at the levels of factors k ... F over those rows'
+// numbers; line 1 in every row, line k >= 2 in the middle row of each group.
+void WriteMeans(const Range& at, const MVarDesign& d, const Range& levels, const Range& runLevels,
+                const Range& readings) {
+  const auto F = static_cast<std::int32_t>(d.Factors());
+  const std::int64_t P = at.rows().count();
+  const std::string values = readings.address();
+  auto mean = [&](std::int32_t c, std::int32_t k) {
+    std::string terms;
+    for (std::int32_t j = k; j <= F; ++j) {
+      if (!terms.empty()) terms += "*";
+      terms += "(" + runLevels.columns(j).address() + "=" + levels.cells(c, j).address() + ")";
+    }
+    return "=Sum(" + terms + "*(" + values + "))/Sum(" + terms + "*IsNumber(" + values + "))";
+  };
+  const std::vector<std::int64_t> within = CombinationsWithin(d);
+  for (std::int32_t k = 1; k <= F; ++k) {
+    const std::int64_t w = within[k];
+    const std::int64_t middle = (w + 1) / 2;  // the group's combination whose criteria are used
+    const std::int64_t shown = w / 2 + 1;     // the group's combination whose row shows the mean
+    for (std::int64_t first = 0; first < P; first += w)
+      at.cells(static_cast<std::int32_t>(first + shown), k)
+          .setFormulaArray(mean(static_cast<std::int32_t>(first + middle), k));
+  }
+}
+
+// One line per depth, without x values: the points stand at the combination numbers. Line
+// k < F is one polyline per L_k consecutive values: the line into the first value of each
+// next run is none.
+void DrawLines(Report& r, const ReportLayout& lay, const MVarDesign& d) {
+  const auto F = static_cast<std::int32_t>(d.Factors());
+  std::deque<std::string> names;
+  SeriesList series;
+  for (std::int32_t k = 1; k <= F; ++k) {
+    const std::int32_t colour = k == 2 ? 12 : (k - 1) % 56 + 1;
+    const std::string& zh = names.emplace_back("线" + std::to_string(k));
+    const std::string& en = names.emplace_back("Line " + std::to_string(k));
+    series.Add(Bilingual{zh, en}, "={Line_" + std::to_string(k) + "}", "",
+               SeriesLook{.lineColorIndex = colour, .markerStyle = ch::xlMarkerStyleCircle, .markerColorIndex = colour});
+  }
+  static constexpr ChartSpec kChart{
+      .name = "TavoxStat_MultiVarChart", .type = ch::xlXYScatterLines, .legend = ch::xlLegendPositionTop};
+  const double top = r.Names().Cells("ChartTop").top();
+  ch::Chart& chart = r.Draw(kChart, {lay.Beside().left(), top, 450, 280}, series.Specs());
+  chart.DisplayBlanksAs(ch::xlInterpolated);
+  const std::vector<std::int64_t> within = CombinationsWithin(d);
+  const std::int64_t P = d.Combinations();
+  for (std::int32_t k = 1; k < F; ++k) {
+    const std::int64_t w = within[k], shown = w / 2 + 1, run = d.levels[k - 1];
+    ch::Series& s = chart.SeriesCollection(k);
+    for (std::int64_t j = run; j * w < P; j += run)
+      s.Points(static_cast<long>(j * w + shown)).Border().LineStyle(xl::xlLineStyleNone);
+  }
+}
+
+// The design the options give for the selected template, or a refusal: a level list of
+// another length than the factors, or a block of another size than the design's template.
+std::optional<MVarDesign> DesignOf(Report& r, const Range& data, const MVarChartOptions& o) {
+  const std::optional<std::vector<std::int64_t>> levels = LevelCounts(o.LevelList);
+  if (!levels || static_cast<std::int64_t>(levels->size()) != o.FactorCount) {
+    r.Refuse({"因素水平数的个数输入错误！", "Levels of each factors is error!"});
+    return std::nullopt;
+  }
+  MVarDesign d{*levels, o.RepeatCount};
+  const auto nR = static_cast<std::int64_t>(data.rows().count());
+  const auto nC = static_cast<std::int64_t>(data.columns().count());
+  if (nR != d.TemplateRows() || nC != d.Factors() + 1) {
+    const auto [zh, en] = DataSizeMessage(d);
+    r.Refuse({zh, en});
+    return std::nullopt;
+  }
+  return d;
+}
 
 }  // namespace
 
@@ -153,55 +338,13 @@ std::string QToolMVarDesign(const Range& TargetCell, std::int32_t FactorCount, s
   // The designer holds calculation manual while it writes and sets it automatic again before
   // the columns are fitted to the formulas' texts, on every path.
   ManualCalculation calculation(TargetCell.application());
-  return LayOutTemplate(TargetCell, d.TemplateRows(), d.Factors() + 1, language, [&](Report&, const Range& at) {
-    const std::int32_t F = static_cast<std::int32_t>(d.Factors());
-    const std::int32_t M = static_cast<std::int32_t>(d.MostLevels());
-    const std::int32_t N = static_cast<std::int32_t>(d.Rows());
-    const std::int32_t lang = language;
-    auto text = [&](std::string_view zh, std::string_view en, std::string_view what = {}) {
-      return Labelled(lang, zh, en, what);
-    };
-
-    // The level table: a column per factor, a row per level, the descriptions to overwrite.
-    Put(at, text("水平描述", "Level Description"));
-    at.font().setBold(true);
-    Put(at.offset(1, 0), text("水平", "Level"));
-    for (std::int32_t k = 1; k <= F; ++k) Put(at.offset(1, k), text("因素", "Factor ", FactorLetter(k)));
-    at.offset(1, 0).resize(1, F + 1).font().setBold(true);
-    for (std::int32_t g = 1; g <= M; ++g) {
-      const std::string n = std::to_string(g);
-      Put(at.offset(g + 1, 0), text("水平", "Level ", n));
-      for (std::int32_t k = 1; k <= F; ++k)
-        if (d.levels[k - 1] >= g) Put(at.offset(g + 1, k), text("描述", "Desc. ", n));
-    }
-    at.offset(2, 1).resize(M, F).interior().setColorIndex(InputCellColorIndex);
-    at.offset(1, 0).resize(M + 1, F + 1).setHorizontalAlignment(xl::xlCenter);
-    DrawTableGrid(at.offset(1, 0).resize(M + 1, F + 1), true, true);
-
-    // The data sheet: factor 1 outermost, the repeats of a combination together; each factor
-    // cell shows its level's description.
-    const Range sheet = at.offset(M + 3, 0);
-    Put(sheet, text("试验数据表", "Testing Data Sheet"));
-    sheet.font().setBold(true);
-    for (std::int32_t k = 1; k <= F; ++k) Put(sheet.offset(1, k - 1), text("因素", "Factor ", FactorLetter(k)));
-    Put(sheet.offset(1, F), text("试验数据", "Testing Data"));
-    sheet.offset(1, 0).resize(1, F + 1).setHorizontalAlignment(xl::xlCenter);
-    sheet.offset(1, 0).resize(1, F + 1).font().setBold(true);
-    std::int64_t run = d.repeats;  // m_k: the rows that share a level of factor k
-    for (std::int32_t k = F; k >= 1; --k) {
-      const std::int64_t levelsK = d.levels[k - 1];
-      for (std::int32_t g = 1; g <= N; ++g) {
-        const auto v = static_cast<std::int32_t>(LevelAt(g, run, levelsK));
-        const std::string a = at.offset(v + 1, k).address(false, false);
-        sheet.offset(1 + g, k - 1).setFormula("=If(" + a + "=\"\",\"\"," + a + ")");
-      }
-      run = Times(run, levelsK);
-    }
-    if (N > 0) {
-      sheet.offset(2, 0).resize(N, F).setHorizontalAlignment(xl::xlCenter);
-      sheet.offset(2, F).resize(N, 1).interior().setColorIndex(InputCellColorIndex);
-    }
-    DrawTableGrid(sheet.offset(1, 0).resize(N + 1, F + 1), true, true);
+  const std::array<PlanCount, 3> counts = TemplateCounts(d);
+  const Range descriptions = PlanArea(kTemplate, counts, TargetCell.cells(1, 1), "Descriptions");
+  return LayOutTemplate(TargetCell, kTemplate, counts, language, [&](ReportLayout& lay) {
+    lay.Write({LetterHook(),
+               {"Descriptions", [&](const Range& at) { WriteDescriptions(at, d, language); }},
+               {"RunLevels", [&](const Range& at) { WriteRunLevels(at, d, descriptions); }},
+               {"Readings", [](const Range& at) { at.interior().setColorIndex(InputCellColorIndex); }}});
     calculation.restore();
   });
 }
@@ -212,105 +355,37 @@ bool QToolMVarChart(const Range& DataBlock, const MVarChartOptions& o) {
     // clear the template before it is copied.
     const std::optional<Range> data = r.Data(DataBlock, Holds::Anything);
     if (!data) return false;
-    const std::optional<std::vector<std::int64_t>> levels = LevelCounts(o.LevelList);
-    if (!levels || static_cast<std::int64_t>(levels->size()) != o.FactorCount)
-      return r.Refuse({"因素水平数的个数输入错误！", "Levels of each factors is error!"});
-    const MVarDesign d{*levels, o.RepeatCount};
-    const auto nR = static_cast<std::int64_t>(data->rows().count());
-    const auto nC = static_cast<std::int64_t>(data->columns().count());
-    if (nR != d.TemplateRows() || nC != d.Factors() + 1) {
-      const auto [zh, en] = DataSizeMessage(d);
-      return r.Refuse({zh, en});
-    }
-    if (!ReportFits(r, o.output, nR + 2, 3 * nC - 1)) return false;
-    const std::int32_t F = static_cast<std::int32_t>(d.Factors());
-    const std::int32_t P = static_cast<std::int32_t>(d.Combinations());
-    const std::int32_t M = static_cast<std::int32_t>(d.MostLevels());
-    const std::int32_t N = static_cast<std::int32_t>(d.Rows());
-    if (!TemplateHolds(r, *data, d)) return false;
-    const auto rows = static_cast<std::int32_t>(nR), cols = static_cast<std::int32_t>(nC);
-    const Range& A = r.Anchor();
-    const std::int32_t lang = r.Language();
-
-    for (std::int32_t k = 1; k <= F; ++k)
+    const std::optional<MVarDesign> d = DesignOf(r, *data, o);
+    if (!d) return false;
+    const std::array<PlanCount, 4> counts = ReportCounts(*d);
+    if (!ReportFits(r, o.output, kPlan, counts)) return false;
+    if (!TemplateHolds(r, *data, *d)) return false;
+    ReportLayout lay(r, kPlan, counts);
+    ReportNames& names = r.Names();
+    const Range copy = names.Cells("Copy"), means = names.Cells("Means");
+    for (std::int32_t k = 1; k <= d->Factors(); ++k)
       r.DefineName("Line_" + std::to_string(k),
-                   "=Offset(" + LocalRef(A.offset(2, cols + F + k)) + ",,," + std::to_string(P) + ")");
-    if (!r.Begin(rows + 2, 3 * cols - 1)) return false;
-    r.Write(kTitle, A);
-
-    // The template copied whole, formulas and formats included.
-    data->copy();
-    Range(A.offset(2, 0)).pasteSpecial(sh::xlPasteAll);
-    A.application().setCutCopyMode(0);
-    DrawOutline(A.offset(2, 0).resize(rows, cols));
-
-    // The statistics table: a row per combination, its factors' descriptions and the means.
-    const Range stats = A.offset(0, cols + 1);
-    Put(stats, Labelled(lang, "统计量", "Statistics", ""));
-    stats.font().setBold(true);
-    for (std::int32_t k = 1; k <= F; ++k) {
-      Put(stats.offset(1, k - 1), Labelled(lang, "因素", "Factor ", FactorLetter(k)));
-      Put(stats.offset(1, F + k - 1), Labelled(lang, "线", "Line ", std::to_string(k)));
-    }
-    stats.offset(1, 0).resize(1, 2 * F).setHorizontalAlignment(xl::xlCenter);
-    stats.offset(1, 0).resize(1, 2 * F).font().setBold(true);
-    std::vector<std::int64_t> within(F + 1, 1);  // h_i = w_i: the combinations inside a level of factor i
-    for (std::int32_t i = 2; i <= F; ++i) within[i] = Times(within[i - 1], d.levels[i - 2]);
-    for (std::int32_t c = 1; c <= P; ++c)
-      for (std::int32_t i = F; i >= 1; --i) {
-        const auto v = static_cast<std::int32_t>(LevelAt(c, within[i], d.levels[i - 1]));
-        stats.offset(c + 1, i - 1).setFormula("=" + A.offset(v + 3, i).address(false, false));
-      }
-    stats.offset(2, 0).resize(P, F).setHorizontalAlignment(xl::xlCenter);
-
-    // Line k of combination c: its rows at the levels of factors k ... F over those rows'
-    // numbers; line 1 in every row, line k >= 2 in the middle row of each group.
-    const std::string values = A.offset(M + 7, F).resize(N, 1).address();
-    auto mean = [&](std::int32_t c, std::int32_t k) {
-      std::string terms;
-      for (std::int32_t j = k; j <= F; ++j) {
-        if (!terms.empty()) terms += "*";
-        terms += "(" + A.offset(M + 7, j - 1).resize(N, 1).address() + "=" + stats.offset(c + 1, j - 1).address() + ")";
-      }
-      return "=Sum(" + terms + "*(" + values + "))/Sum(" + terms + "*IsNumber(" + values + "))";
-    };
-    for (std::int32_t k = 1; k <= F; ++k) {
-      const std::int64_t w = within[k];
-      const std::int64_t middle = (w + 1) / 2;  // the group's combination whose criteria are used
-      const std::int64_t shown = w / 2 + 1;     // the group's combination whose row shows the mean
-      for (std::int64_t first = 0; first < P; first += w)
-        stats.offset(static_cast<std::int32_t>(first + shown + 1), F + k - 1)
-            .setFormulaArray(mean(static_cast<std::int32_t>(first + middle), k));
-    }
-    DrawTableGrid(stats.offset(1, 0).resize(P + 1, 2 * F), true, true);
-
+                   "=Offset(" + LocalRef(means.cells(1, k)) + ",,," + std::to_string(d->Combinations()) + ")");
+    if (!lay.Begin()) return false;
+    const std::array<PlanCount, 3> templateCounts = TemplateCounts(*d);
+    lay.Write({LetterHook(),
+               {"Copy",
+                [&](const Range& at) {
+                  // The template copied whole, formulas and formats included.
+                  data->copy();
+                  Range(at.cells(1, 1)).pasteSpecial(sh::xlPasteAll);
+                  at.application().setCutCopyMode(0);
+                  DrawOutline(at);
+                }},
+               {"Levels",
+                [&](const Range& at) { WriteLevels(at, *d, PlanArea(kTemplate, templateCounts, copy, "Descriptions")); }},
+               {"Means", [&](const Range& at) {
+                  WriteMeans(at, *d, names.Cells("Levels"), PlanArea(kTemplate, templateCounts, copy, "RunLevels"),
+                             PlanArea(kTemplate, templateCounts, copy, "Readings"));
+                }}});
     r.Block().columns().autoFit();
-    A.offset(0, cols).entireColumn().setColumnWidth(1);
     r.CalculateNow();
-
-    // One line per depth, without x values: the points stand at the combination numbers.
-    std::deque<std::string> names;
-    SeriesList series;
-    for (std::int32_t k = 1; k <= F; ++k) {
-      const std::int32_t colour = k == 2 ? 12 : (k - 1) % 56 + 1;
-      const std::string& zh = names.emplace_back("线" + std::to_string(k));
-      const std::string& en = names.emplace_back("Line " + std::to_string(k));
-      series.Add(Bilingual{zh, en}, "={Line_" + std::to_string(k) + "}", "",
-                 SeriesLook{.lineColorIndex = colour, .markerStyle = ch::xlMarkerStyleCircle, .markerColorIndex = colour});
-    }
-    static constexpr ChartSpec kChart{
-        .name = "TavoxStat_MultiVarChart", .type = ch::xlXYScatterLines, .legend = ch::xlLegendPositionTop};
-    const Range left = A.offset(0, cols + 2 * F + 1), top = A.offset(1, 0);
-    ch::Chart& chart = r.Draw(kChart, {left.left(), top.top(), 450, 280}, series.Specs());
-    chart.DisplayBlanksAs(ch::xlInterpolated);
-    // Line k < F is one polyline per L_k consecutive values: the line into the first value
-    // of each next run is none.
-    for (std::int32_t k = 1; k < F; ++k) {
-      const std::int64_t w = within[k], shown = w / 2 + 1, run = d.levels[k - 1];
-      ch::Series& s = chart.SeriesCollection(k);
-      for (std::int64_t j = run; j * w < P; j += run)
-        s.Points(static_cast<long>(j * w + shown)).Border().LineStyle(xl::xlLineStyleNone);
-    }
+    DrawLines(r, lay, *d);
     r.Finish(false);
     return true;
   });
