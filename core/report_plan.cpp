@@ -53,10 +53,10 @@ std::int64_t ReportLayout::Count(std::string_view name) const {
 }
 
 std::int64_t ReportLayout::Value(const Sized& s) const {
-  if (s.count.empty()) return s.fixed;
+  if (s.count.empty()) return std::max<std::int64_t>(s.fixed, s.least);
   std::int64_t v = Count(s.count) * s.times + s.fixed;
   if (!s.also.empty()) v += Count(s.also) * s.alsoTimes;
-  return v;
+  return std::max<std::int64_t>(v, s.least);
 }
 
 std::size_t ReportLayout::BandIndex(std::string_view name) const {
@@ -168,6 +168,7 @@ void ReportLayout::PlaceEntry(const PlanEntry& e, std::size_t k, std::int32_t co
     case EntryKind::Column:
     case EntryKind::Frame:
     case EntryKind::Style:
+    case EntryKind::RowFrame:
       break;
   }
   bottom = Cells(std::max<std::int64_t>(bottom, low));
@@ -353,6 +354,21 @@ bool ReportLayout::Begin(std::initializer_list<std::string_view> areas) {
   return report_->Begin(parts);
 }
 
+bool ReportLayout::BeginAreas(std::initializer_list<PlanReportArea> areas) {
+  std::vector<ReportArea> taken;
+  for (const PlanReportArea& a : areas) {
+    const auto area = std::find_if(placed_.begin(), placed_.end(), [&](const Placed& p) {
+      return p.entry->kind == EntryKind::Area && p.entry->name == a.name && p.rows > 0 && p.cols > 0;
+    });
+    if (area == placed_.end()) BadPlan("no area of cells is named \"" + std::string(a.name) + "\"");
+    taken.push_back({.cells = At(*area).resize(Cells(area->rows), Cells(area->cols)),
+                     .written = a.written,
+                     .reportFont = a.reportFont,
+                     .frozen = a.frozen});
+  }
+  return report_->BeginAreas(taken);
+}
+
 void ReportLayout::LeaveOut(std::string_view band) { bands_[BandIndex(band)].leftOut = true; }
 
 void ReportLayout::Write(std::initializer_list<PlanHook> hooks) { Write(std::span(hooks.begin(), hooks.size())); }
@@ -431,6 +447,9 @@ void ReportLayout::WriteEntry(const Placed& p, const std::vector<const PlanHook*
         const ReportCell look[] = {StyleArea(0, 0, Cells(p.rows), Cells(p.cols), e.style)};
         WriteCells(look, At(p), names, lang);
       }
+      return;
+    case EntryKind::RowFrame:
+      if (sized) DrawTableGrid(At(p).resize(Cells(p.rows), Cells(p.cols)), false, true);
       return;
     case EntryKind::Frame: {
       const PlacedBand& band = bands_[p.band];

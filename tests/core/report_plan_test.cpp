@@ -650,6 +650,49 @@ TEST_F(ReportPlanTest, ABlockTakenAsPartsOfBandsAndTheirRows) {
   EXPECT_EQ(parts(kBlockOverTest, 3), (std::vector<std::string>{"$B$2:$E$5"}));
 }
 
+// A study at fixed cells of its sheet: an input block it reads and does not clear, a report
+// area below it as wide as the block and 3 columns at least, a frame with lines between its
+// rows only; the areas are taken by their names, and one not there is a programming error.
+TEST_F(ReportPlanTest, AStudyTakesItsAreasByNameAtLeastAsWideAsItsLeast) {
+  static constexpr ReportCell kTitle[] = {LabelCell(0, 0, "Title")};
+  static constexpr ReportBand kSheet[] = {{"Study"}, {"Beside"}};
+  static constexpr PlanEntry kStudy[] = {
+      BandArea("Study", "Input", 0, 0, 1, "k"),
+      Below(BandArea("Study", "Report", 0, 0, 2, AtLeast("k", 3)), 0),
+      Within(BandTable("Study", kTitle)),
+      Within(BandRowFrame("Study", 1, 0, 1, AtLeast({"k", -4}, 2))),
+      BandTable("Beside", kTitle),
+  };
+  auto study = [&](std::int64_t k) {
+    std::string report;
+    EXPECT_TRUE(run("A1", [&](Report& r) {
+      ReportLayout lay(r, {kSheet, kStudy}, {{"k", k}});
+      if (!lay.BeginAreas({{.name = "Input", .written = false}, {.name = "Report"}})) return false;
+      lay.Write();
+      report = r.Names().Cells("Report").address();
+      return true;
+    }));
+    return report;
+  };
+  at("A1").setValue(Value("kept"));
+  EXPECT_EQ(study(2), "$A$2:$C$3");
+  EXPECT_EQ(at("A1").value(), Value("kept"));
+  EXPECT_EQ(at("D1").value(), Value("Title"));  // beside the report's least columns
+  EXPECT_EQ(at("A3").borders(sh::xlEdgeBottom).lineStyle(), sh::xlContinuous);
+  EXPECT_EQ(at("B3").borders(sh::xlEdgeRight).lineStyle(), sh::xlContinuous);  // 2 wide at least
+  EXPECT_NE(at("A3").borders(sh::xlEdgeRight).lineStyle(), sh::xlContinuous);  // no line between columns
+  at("A2:J3").clear();
+  at("D1").clear();
+  EXPECT_EQ(study(7), "$A$2:$G$3");
+  EXPECT_EQ(at("C3").borders(sh::xlEdgeRight).lineStyle(), sh::xlContinuous);  // k - 4 wide
+  EXPECT_EQ(at("H1").value(), Value("Title"));
+  EXPECT_THROW(run("A1", [&](Report& r) {
+                 ReportLayout lay(r, {kSheet, kStudy}, {{"k", 2}});
+                 return lay.BeginAreas({{.name = "Nothing"}});
+               }),
+               ReportError);
+}
+
 TEST_F(ReportPlanTest, APlanNamingWhatIsNotThereIsAProgrammingError) {
   static constexpr ReportBand kTwice[] = {{"A"}, {"A"}};
   static constexpr PlanEntry kNoBand[] = {BandTable("B", kLevel)};
