@@ -357,6 +357,11 @@ bool ReportLayout::Begin(std::initializer_list<std::string_view> areas) {
 bool ReportLayout::BeginAreas(std::initializer_list<PlanReportArea> areas) {
   std::vector<ReportArea> taken;
   for (const PlanReportArea& a : areas) {
+    if (a.name.empty()) {
+      taken.push_back({.cells = anchor_->resize(rows_, cols_), .written = a.written, .reportFont = a.reportFont,
+                       .frozen = a.frozen});
+      continue;
+    }
     const auto area = std::find_if(placed_.begin(), placed_.end(), [&](const Placed& p) {
       return p.entry->kind == EntryKind::Area && p.entry->name == a.name && p.rows > 0 && p.cols > 0;
     });

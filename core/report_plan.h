@@ -343,7 +343,8 @@ constexpr PlanEntry BandRowFrame(std::string_view band, Sized row, std::int32_t 
   return {.kind = EntryKind::RowFrame, .band = band, .row = row, .col = col, .rows = rows, .cols = cols};
 }
 // An area of a plan taken as a report's area at fixed cells of its sheet (see
-// ReportLayout::BeginAreas and ReportArea): the study's cells, or an input it reads.
+// ReportLayout::BeginAreas and ReportArea): the study's cells, or an input it reads; one of
+// no name is the plan's block (its main rectangle).
 struct PlanReportArea {
   std::string_view name;
   bool written = true;

@@ -686,6 +686,16 @@ TEST_F(ReportPlanTest, AStudyTakesItsAreasByNameAtLeastAsWideAsItsLeast) {
   EXPECT_EQ(study(7), "$A$2:$G$3");
   EXPECT_EQ(at("C3").borders(sh::xlEdgeRight).lineStyle(), sh::xlContinuous);  // k - 4 wide
   EXPECT_EQ(at("H1").value(), Value("Title"));
+  // An area of no name is the plan's block.
+  at("A1:J3").clear();
+  std::string block;
+  ASSERT_TRUE(run("A1", [&](Report& r) {
+    ReportLayout lay(r, {kSheet, kStudy}, {{"k", 2}});
+    if (!lay.BeginAreas({{.name = {}, .reportFont = false}})) return false;
+    block = r.Block().address();
+    return true;
+  }));
+  EXPECT_EQ(block, "$A$1:$D$3");
   EXPECT_THROW(run("A1", [&](Report& r) {
                  ReportLayout lay(r, {kSheet, kStudy}, {{"k", 2}});
                  return lay.BeginAreas({{.name = "Nothing"}});
