@@ -16,6 +16,7 @@
 #include "analyses/msa/Dorn_MSAAttribute.h"
 #include "analyses/msa/msa_study.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"
@@ -183,20 +184,44 @@ constexpr std::string_view kKappa = "=If({Pe}=1,\"\",({Po}-{Pe})/(1-{Pe}))";
 constexpr std::string_view kSumOf = "=Sum({Product})";
 constexpr std::string_view kEqual = "({A}={B})";
 
+// The study's sheet from A1: the data block, a narrow column, then the report from row 3,
+// seven columns of 12 (more for more appraisers): a crosstabulation block of 11 rows for each
+// pair of appraisers, the Kappa table, a block of 11 rows for each appraiser against the
+// reference, the effectiveness table, the system's scores and the rates.
+constexpr ReportBand kBands[] = {{"Block"}, {.name = "Report", .spaced = true}};
+constexpr PlanEntry kEntries[] = {
+    BandArea("Block", "DataBlock", 0, 0, {"N", 5}, {"TA", 4}),
+    BandArea("Block", "Decisions", 5, 1, "N", {"TA", 1}),
+    Shifted(BandArea("Block", "Codes", 5, 0, "N", 1), {"TA", 3}),
+    BandArea("Report", "Extent", 2, 0, SizedSum(32, "pairs", 11, "A", 13), AtLeast({"A", 1, 2}, 7)),
+    Within(BandArea("Report", "Widths", 0, 0, 1, 7)),
+    Within(BandArea("Report", "PairBlocks", 0, 0, {"pairs", 0, 11}, 7)),
+    Within(BandArea("Report", "Kappa", {"pairs", 0, 11}, 0, {"A", 1}, {"A", 1, 2})),
+    Within(BandArea("Report", "ReferenceBlocks", SizedSum(2, "pairs", 11, "A", 1), 0, {"A", 0, 11}, 7)),
+    Within(BandArea("Report", "Effectiveness", SizedSum(2, "pairs", 11, "A", 12), 0, 15, {"A", 1, 2})),
+    Within(BandArea("Report", "System", SizedSum(17, "pairs", 11, "A", 12), 0, {"A", 15}, 7)),
+};
+constexpr ReportPlan kPlan{kBands, kEntries};
+
 class AttributeReport {
  public:
-  AttributeReport(Report& r, sh::Worksheet& ws, const AttributeLayout& L, const Range& anchor)
-      : r_(r), ws_(ws), L_(L), at_(anchor), lang_(r.Language()) {}
+  AttributeReport(Report& r, sh::Worksheet& ws, const AttributeLayout& L)
+      : r_(r), ws_(ws), L_(L), lang_(r.Language()) {}
 
-  void PairBlocks();
-  void KappaTable();
-  void ReferenceBlocks();
-  void Effectiveness(double Level);
-  void SystemScores();
-  void Rates();
+  // The writers of the report's areas.
+  std::vector<PlanHook> Hooks(double Level);
 
  private:
-  // Cell (r, c) from `from`, and the block of `rows` x `cols` there.
+  void PairBlocks(const Range& at);
+  void KappaTable(const Range& k);
+  void ReferenceBlocks(const Range& at);
+  void Effectiveness(const Range& e, double Level);
+  void SystemScores(const Range& s);
+  void Rates(const Range& s);
+
+ private:
+  // Cell (r, c) of a block from its first cell `from` (a block the plan places), and the
+  // cells of `rows` x `cols` there.
   static Range Cell(const Range& from, std::int32_t r, std::int32_t c) { return from.offset(r, c); }
   static Range Block(const Range& from, std::int32_t r, std::int32_t c, std::int32_t rows, std::int32_t cols) {
     return from.offset(r, c).resize(rows, cols);
@@ -216,23 +241,40 @@ class AttributeReport {
   Range Trial(std::int32_t a, std::int32_t t) const { return ws_.cells(6, 1 + (a - 1) * L_.T + t).resize(L_.N, 1); }
   Range Reference() const { return ws_.cells(6, L_.T * L_.A + 2).resize(L_.N, 1); }
   Range Codes() const { return ws_.cells(6, L_.T * L_.A + 4).resize(L_.N, 1); }
-  Range ReferenceBlock(std::int32_t a) const { return at_.offset(L_.ReferenceRow() + 11 * (a - 1), 0); }
+  // Appraiser a's block against the reference, and the first row of the effectiveness table.
+  Range ReferenceBlock(std::int32_t a) const { return r_.Names().Cells("ReferenceBlocks").cells(1 + 11 * (a - 1), 1); }
+  Range EffectivenessTop() const { return r_.Names().Cells("Effectiveness").cells(1, 1); }
 
   Report& r_;
   sh::Worksheet& ws_;
   const AttributeLayout& L_;
-  Range at_;
   std::int32_t lang_;
   std::vector<std::vector<std::string>> kappaCells_;  // (i, j), i < j: the pair's kappa cell
 };
 
-void AttributeReport::PairBlocks() {
+std::vector<PlanHook> AttributeReport::Hooks(double Level) {
+  return {
+      {"Widths", [](const Range& at) { at.setColumnWidth(12); }},
+      {"PairBlocks", [this](const Range& at) { PairBlocks(at); }},
+      {"Kappa", [this](const Range& at) { KappaTable(at.cells(1, 1)); }},
+      {"ReferenceBlocks", [this](const Range& at) { ReferenceBlocks(at); }},
+      {"Effectiveness", [this, Level](const Range& at) { Effectiveness(at.cells(1, 1), Level); }},
+      // The system's scores from the row under their heads, then the rates below them.
+      {"System",
+       [this](const Range& at) {
+         SystemScores(at.cells(2, 1));
+         Rates(at.cells(2, 1));
+       }},
+  };
+}
+
+void AttributeReport::PairBlocks(const Range& at) {
   const std::int32_t A = L_.A;
   kappaCells_.assign(A + 1, std::vector<std::string>(A + 1));
   std::int32_t k = 0;
   for (std::int32_t i = 1; i <= A; ++i)
     for (std::int32_t j = i + 1; j <= A; ++j, ++k) {
-      const Range b = at_.offset(11 * k, 0);
+      const Range b = at.cells(1 + 11 * k, 1);
       const std::string I = AppraiserLetter(i), J = AppraiserLetter(j);
       // The leading apostrophe is the host's text prefix: the cell shows A*B Crosstabulation.
       Text(Cell(b, 0, 0), {I + "与" + J + "交叉表", "'" + I + "*" + J + " Crosstabulation"});
@@ -260,9 +302,8 @@ void AttributeReport::PairBlocks() {
     }
 }
 
-void AttributeReport::KappaTable() {
+void AttributeReport::KappaTable(const Range& k) {
   const std::int32_t A = L_.A;
-  const Range k = at_.offset(L_.KappaRow(), 0);
   Same(k, "Kappa");
   const Range table = Block(k, 0, 0, A + 1, 2 * A + 1);
   Centre(table);
@@ -277,14 +318,14 @@ void AttributeReport::KappaTable() {
       Range value = Cell(k, a, 2 * b - 1);
       if (a == b) Same(value, "-");
       else value.setFormula(Filled("={Kappa}", {{"Kappa", kappaCells_[std::min(a, b)][std::max(a, b)]}}));
-      Put(kGrade, value.offset(0, 1), [&](ReportNames& n) { n.Cell("V", value); });
+      Put(kGrade, Cell(k, a, 2 * b), [&](ReportNames& n) { n.Cell("V", value); });
     }
   }
 }
 
-void AttributeReport::ReferenceBlocks() {
+void AttributeReport::ReferenceBlocks(const Range& at) {
   const std::int32_t T = L_.T, A = L_.A;
-  const Range form = at_.resize(10, 7);
+  const Range form = r_.Names().Cells("PairBlocks").resize(10, 7);
   const std::string R = Rel(Reference());
   for (std::int32_t a = 1; a <= A; ++a) {
     const Range b = ReferenceBlock(a);
@@ -319,8 +360,8 @@ void AttributeReport::ReferenceBlocks() {
 
   // The kappa of each appraiser against the reference, graded as the Kappa table grades.
   const std::int32_t columns = 2 * A + 1;
-  const Range e = at_.offset(L_.EffectivenessRow(), 0);
-  at_.offset(L_.KappaRow(), 0).resize(2, columns).copy(e);
+  const Range e = EffectivenessTop();
+  r_.Names().Cells("Kappa").resize(2, columns).copy(e);
   Same(e, "");
   Same(Cell(e, 1, 0), "Kappa");
   for (std::int32_t a = 1; a <= A; ++a) {
@@ -330,9 +371,8 @@ void AttributeReport::ReferenceBlocks() {
   Block(e, 1, 0, 1, columns).interior().setColor(sh::rgb(255, 255, 0));
 }
 
-void AttributeReport::Effectiveness(double Level) {
+void AttributeReport::Effectiveness(const Range& e, double Level) {
   const std::int32_t T = L_.T, A = L_.A;
-  const Range e = at_.offset(L_.EffectivenessRow(), 0);
   const std::string R = Rel(Reference());
   r_.Write(kEffectivenessLabels, e);
   r_.Fill("Level", Level);
@@ -390,8 +430,7 @@ void AttributeReport::Effectiveness(double Level) {
   DrawTableGrid(Block(e, 11, 1, 3, 2 * A), true, true);
 }
 
-void AttributeReport::SystemScores() {
-  const Range s = at_.offset(L_.SystemRow(), 0);
+void AttributeReport::SystemScores(const Range& s) {
   Put(kSystem, s, [&](ReportNames& n) {
     n.Cell("Codes", Codes());
     n.Cell("Ref", Reference());
@@ -411,9 +450,8 @@ void AttributeReport::SystemScores() {
   DrawTableGrid(Block(s, 6, 0, 6, 7), false, false);
 }
 
-void AttributeReport::Rates() {
+void AttributeReport::Rates(const Range& s) {
   const std::int32_t A = L_.A;
-  const Range s = at_.offset(L_.SystemRow(), 0);
   for (std::int32_t i = 1; i <= A; ++i) Same(Cell(s, 13 + i, 0), AppraiserLetter(i));
   Centre(Block(s, 14, 0, A, 1));
   DrawTableGrid(Block(s, 14, 0, A, 1), true, true);
@@ -424,7 +462,7 @@ void AttributeReport::Rates() {
     Centre(Cell(s, 13, 1 + 2 * n));
   }
   DrawTableGrid(Block(s, 13, 1, 1, 6), true, true);
-  const Range e = at_.offset(L_.EffectivenessRow(), 0);
+  const Range e = EffectivenessTop();
   for (std::int32_t i = 1; i <= A; ++i) {
     const Range b = ReferenceBlock(i);
     Put(kRates, Cell(s, 13 + i, 0), [&](ReportNames& n) {
@@ -450,23 +488,12 @@ bool WriteAttributeMSAReport(const Range& DataRange, bool /*IsExample*/, bool In
   out.includeFormula = IncludeFormula;
   out.language = UILanguage;
   return RunReport(out, [&](Report& r) {
-    if (!r.Data(ws.cells(6, 2).resize(N, T * A + 1), kAttributeRule)) return false;
-    // Row 3, one narrow column right of the block's "Code" column; seven columns of 12.
-    const Range anchor = ws.cells(3, T * A + 6);
-    const Range extent = anchor.resize(L.ReportRows(), L.ReportColumns());
+    ReportLayout lay(r, kPlan, {{"N", N}, {"TA", T * A}, {"A", A}, {"pairs", L.Pairs()}});
+    if (!r.Data(r.Names().Cells("Decisions"), kAttributeRule)) return false;
     // The block's code column is frozen with the report.
-    const ReportArea study[] = {{.cells = extent, .reportFont = false},
-                                {.cells = ws.cells(6, T * A + 4).resize(N, 1), .written = false}};
-    if (!r.BeginAreas(study)) return false;
-    ws.cells(1, T * A + 5).setColumnWidth(1);
-    anchor.resize(1, 7).setColumnWidth(12);
-    AttributeReport report(r, ws, L, anchor);
-    report.PairBlocks();
-    report.KappaTable();
-    report.ReferenceBlocks();
-    report.Effectiveness(Level);
-    report.SystemScores();
-    report.Rates();
+    if (!lay.BeginAreas({{.name = "Extent", .reportFont = false}, {.name = "Codes", .written = false}})) return false;
+    AttributeReport report(r, ws, L);
+    lay.Write(report.Hooks(Level));
     r.Finish(false);
     ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
     return true;
