@@ -337,13 +337,12 @@ constexpr ChartSpec kXBarChart{.name = "TavoxStat_XBarChart",
                                .legend = ch::xlLegendPositionTop};
 
 // Labels of the average-and-range table: its heads two rows above the body, an appraiser's
-// letter {L}, the counts' heads, the parts count and K3, the chart sources' heads.
+// letter (kAppraiserLetter), the counts' heads, the parts count and K3, the chart sources' heads.
 constexpr ReportCell kAverageHead[] = {LabelCell(0, 0, {"均值", "Avg."})};
 constexpr ReportCell kRangeHead[] = {LabelCell(0, 0, {"极差", "Range"})};
 constexpr ReportCell kGrandHead[] = {LabelCell(0, 0, {"总均值", "Avg. T"})};
 constexpr ReportCell kSumHead[] = {LabelCell(0, 0, {"加和", "Sum"})};
 constexpr ReportCell kTotalHead[] = {LabelCell(0, 0, {"总和", "Total"})};
-constexpr ReportCell kLetter[] = {LabelCell(0, 0, "{L}")};
 constexpr ReportCell kCountHeads[] = {
     LabelCell(0, 0, {"总均值", "Avg. T"}),
     LabelCell(0, 1, {"零件数", "Parts"}),
@@ -356,6 +355,8 @@ constexpr ReportCell kSourceHeads[] = {
     LabelCell(0, 2, {"极差", "Range"}, kPlain, "RangeHead"),
     NameArea(0, 1, 1, 1, "AverageHead"),
 };
+// The appraisers' letters, one a column.
+constexpr Copies kLetters{.count = "a", .stepRows = 0, .stepCols = 1, .bind = "Letter"};
 // A share row's k sigma and sigma, left of its variance.
 constexpr PlanName kShareCells[] = {{"K", 0, 3}, {"Sd", 0, 4}};
 
@@ -366,7 +367,8 @@ constexpr PlanName kShareCells[] = {{"K", 0, 3}, {"Sd", 0, 4}};
 // parts count and K3, the appraisers' sums, the total, the subgroups and the readings.
 constexpr ReportBand kBands[] = {{"Study"}, {.name = "Gap", .cols = 2}, {"Table"}};
 std::vector<PlanCount> AnovaCounts(const AnovaLayout& L) {
-  return {{"p", L.p}, {"a", L.a}, {"ar", L.a * L.r}, {"ap", L.a * L.p}, {"pr", L.p * L.r}, {"tableRows", L.TableRows()}};
+  return {{"p", L.p},          {"a", L.a},          {"ar", L.a * L.r},
+          {"ap", L.a * L.p}, {"pr", L.p * L.r}, {"tableRows", L.TableRows()}};
 }
 const ReportPlan& StudyPlan() {
   static const PlanEntry entries[] = {
@@ -384,9 +386,9 @@ const ReportPlan& StudyPlan() {
       Within(BandTable("Table", kGrandHead), {"a", 0, 2}),
       Within(BandTable("Table", kSumHead), {"a", 3, 2}),
       Within(BandTable("Table", kTotalHead), {"a", 3, 3}),
-      Within(BandCopies("Table", kLetter, {.count = "a", .stepRows = 0, .stepCols = 1, .bind = "Letter"}, 1)),
-      Within(BandCopies("Table", kLetter, {.count = "a", .stepRows = 0, .stepCols = 1, .bind = "Letter"}, 1), "a"),
-      Within(BandCopies("Table", kLetter, {.count = "a", .stepRows = 0, .stepCols = 1, .bind = "Letter"}, 1),
+      Within(BandCopies("Table", kAppraiserLetter, kLetters, 1)),
+      Within(BandCopies("Table", kAppraiserLetter, kLetters, 1), "a"),
+      Within(BandCopies("Table", kAppraiserLetter, kLetters, 1),
              {"a", 3, 2}),
       Within(BandTable("Table", kCountHeads, 1), {"a", 0, 2}),
       Within(BandStyle("Table", 1, 0, 1, {"a", 4, 3}, kCentre)),
@@ -420,7 +422,7 @@ const ReportPlan& StudyPlan() {
       // The chart sources: the subgroups appraiser by appraiser; each appraiser's readings
       // part by part, trial by trial.
       Within(BandTable("Table", kSourceHeads, 2), {"a", 4, 3}),
-      Within(BandCopies("Table", kLetter, {.count = "a", .stepRows = 0, .stepCols = 1, .bind = "Letter"}, 2),
+      Within(BandCopies("Table", kAppraiserLetter, kLetters, 2),
              {"a", 7, 3}),
       Within(BandArea("Table", "SubgroupNumbers", 3, 0, "ap", 1), {"a", 4, 3}),
       Within(BandCopies("Table", kSubgroupLinks,
@@ -544,8 +546,9 @@ void AnovaReport::DefineChartNames() {
   names.Cell("FirstPart", names.Cells("PartNumbers").cells(1, 1));
   r_.DefineName("XHAxes", "=Offset({FirstPart},,,{PartsCell})");
   for (std::int32_t j = 1; j <= L_.a; ++j)
-    r_.DefineName("Avg_" + std::to_string(j), FillWith(names, "=Offset({Average},,,{PartsCell})",
-                                                       {{"Average", LocalRef(names.Cells("CellAverages").cells(1, j))}}));
+    r_.DefineName("Avg_" + std::to_string(j),
+                  FillWith(names, "=Offset({Average},,,{PartsCell})",
+                           {{"Average", LocalRef(names.Cells("CellAverages").cells(1, j))}}));
 }
 
 std::vector<PlanHook> AnovaReport::Hooks() {
@@ -560,7 +563,7 @@ std::vector<PlanHook> AnovaReport::Hooks() {
          if (wide) at.entireColumn().setColumnWidth(0.5);
          at.font().setColor(sh::rgb(255, 255, 255));
        }},
-      {.name = "Letter", .bind = [](std::int32_t i, ReportNames& row) { row.Text("L", AppraiserLetter(i + 1)); }},
+      {.name = "Letter", .bind = BindAppraiserLetter},
       {.name = "AppraiserReadings",
        .bind = [this](std::int32_t i, ReportNames& row) { row.Cell("D", Readings(1, i + 1)); }},
       {.name = "FirstAverages",
@@ -579,9 +582,10 @@ std::vector<PlanHook> AnovaReport::Hooks() {
       {"ReadingLinks",
        [this, p, r](const Range& at) {
          for (std::int32_t j = 1; j <= L_.a; ++j)
-           r_.Write(kReadingLink, at.columns().item(j), {.count = p * r, .bind = [&, j](std::int32_t k, ReportNames& row) {
-                      row.Cell("X", Readings(1 + k / r, j).cells(1, 1 + k % r));
-                    }});
+           r_.Write(kReadingLink, at.columns().item(j),
+                    {.count = p * r, .bind = [&, j](std::int32_t k, ReportNames& row) {
+                       row.Cell("X", Readings(1 + k / r, j).cells(1, 1 + k % r));
+                     }});
        }},
       {"IntermediateHead", [](const Range& at) { at.merge(); }},
       {"AnovaRows", MergeAnovaRows},

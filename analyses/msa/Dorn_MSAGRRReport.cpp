@@ -339,8 +339,9 @@ void WriteSourceColumns(const ReportNames& names, sh::Worksheet& ws, const GRRLa
         const std::string reading = LocalRef(ws.cells(L.BlockRow(i) + j - 1, L.PartColumn(k)), RefForm::A1Relative);
         Range plot = readings.cells(p, 1);
         plot.setFormula(FillWith(ReportNames(), R"(=If({Reading}="","",{Reading}))", {{"Reading", reading}}));
-        deviations.cells(p, 1).setFormula(FillWith(ReportNames(), R"(=If(IsError({Own}-{PartAverage}),"",{Own}-{PartAverage}))",
-                                                   {{"Own", LocalRef(plot, RefForm::A1Relative)}, {"PartAverage", partAverage}}));
+        deviations.cells(p, 1).setFormula(
+            FillWith(ReportNames(), R"(=If(IsError({Own}-{PartAverage}),"",{Own}-{PartAverage}))",
+                     {{"Own", LocalRef(plot, RefForm::A1Relative)}, {"PartAverage", partAverage}}));
       }
   }
   names.Cells("XPositions").setValue(xs);

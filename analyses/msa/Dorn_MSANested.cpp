@@ -270,7 +270,7 @@ void HollowMarkers(ch::Chart& chart, long first, long last) {
   for (long s = first; s <= last; ++s) chart.SeriesCollection(s).MarkerBackgroundColorIndex(ch::xlColorIndexNone);
 }
 
-// The report's heads and the appraisers' letters {L}.
+// The report's heads.
 constexpr ReportCell kDataHead[] = {LabelCell(0, 0, {"原始数据", "Original Data"}, kBold)};
 constexpr ReportCell kStatisticsHead[] = {
     LabelCell(0, 0, {"统计量", "Statistics"}, kBold),
@@ -281,7 +281,6 @@ constexpr ReportCell kAppraisersHead[] = {
     LabelCell(0, 0, {"评价人数据", "Appraiser's Data"}, kBold),
     LabelCell(1, 0, {"序号", "No."}),
 };
-constexpr ReportCell kLetter[] = {LabelCell(0, 0, "{L}")};
 constexpr ReportCell kAverageLabel[] = {LabelCell(0, 0, {"均值", "Average"})};
 
 // The report from its anchor, two columns right of the data: a copy of the data, each part's
@@ -305,11 +304,12 @@ const ReportPlan& NestedPlan() {
       BandArea("Statistics", "RowMeans", 2, 0, "N", 1),
       BandArea("Statistics", "RowRanges", 2, 1, "N", 1),
       BandTable("Appraisers", kAppraisersHead),
-      BandCopies("Appraisers", kLetter, {.count = "A", .stepRows = 0, .stepCols = 1, .bind = "Letter"}, 1, 1),
+      BandCopies("Appraisers", kAppraiserLetter, {.count = "A", .stepRows = 0, .stepCols = 1, .bind = "Letter"}, 1, 1),
       BandStyle("Appraisers", 1, 0, 1, {"A", 1}, kCentre),
       BandArea("Appraisers", "Numbers", 2, 0, "TP", 1),
       BandCopies("Appraisers", kReadingLink,
-                 {.count = "A", .stepRows = 0, .stepCols = 1, .bind = "Link", .down = "P", .groups = "T", .groupRows = "P"},
+                 {.count = "A", .stepRows = 0, .stepCols = 1, .bind = "Link", .down = "P", .groups = "T",
+                  .groupRows = "P"},
                  2, 1),
       BandTable("Appraisers", kAverageLabel, {"TP", 2}),
       BandCopies("Appraisers", kColumnAverage, {.count = 1, .bind = "FirstLinks", .across = "A"}, {"TP", 2}, 1),
@@ -348,7 +348,7 @@ std::vector<PlanHook> NestedReport::Hooks(const Range& DataRange) {
       {"Copy", [DataRange](const Range& at) { DataRange.copy(at.cells(1, 1)); }},
       {.name = "FirstReadings",
        .bind = [&names](std::int32_t, ReportNames& row) { row.Cell("D", names.Cells("Data").rows().item(1)); }},
-      {.name = "Letter", .bind = [](std::int32_t i, ReportNames& row) { row.Text("L", AppraiserLetter(i + 1)); }},
+      {.name = "Letter", .bind = BindAppraiserLetter},
       {"Numbers", [n = L_.T * L_.P](const Range& at) { WriteNumbers(at.cells(1, 1), n); }},
       // Copy i of trial k: appraiser i's first part read in trial k.
       {.name = "Link",
