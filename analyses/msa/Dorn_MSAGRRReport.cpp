@@ -261,13 +261,13 @@ constexpr ReportCell kAdditional[] = {
 constexpr double kFormD2[] = {1.128, 1.693, 2.059, 2.326, 2.534, 2.704, 2.847, 2.97, 3.078};
 constexpr double kFormD2Star[] = {1.41, 1.906, 2.237, 2.477, 2.669, 2.827, 2.961, 3.076, 3.178};
 
-// The chart-source block's header, at its anchor.
+// The chart-source block's header.
 constexpr ReportCell kSourceHead[] = {
-    LabelCell(0, 2, {"X轴", "X Axes"}, kCentre),
-    LabelCell(0, 3, {"散点图", "Scatter Plot"}, kCentre),
-    LabelCell(0, 4, {"误差图", "Error Charts"}, kCentre),
-    LabelCell(0, 5, {"残差", "Residual"}, kCentre),
-    LabelCell(0, 6, {"评价人", "Appraiser"}, kCentre),
+    LabelCell(0, 0, {"X轴", "X Axes"}, kCentre),
+    LabelCell(0, 1, {"散点图", "Scatter Plot"}, kCentre),
+    LabelCell(0, 2, {"误差图", "Error Charts"}, kCentre),
+    LabelCell(0, 3, {"残差", "Residual"}, kCentre),
+    LabelCell(0, 4, {"评价人", "Appraiser"}, kCentre),
 };
 
 // The study's sheet from A1: the data-collection block, the report below it (46 rows from
@@ -312,7 +312,7 @@ constexpr PlanEntry kEntries[] = {
     Within(BandRowFrame("Study", 38, 7, 4, 3)),
     Within(BandRowFrame("Study", 43, 7, 3, 3)),
     // The chart sources: a head, then one row per observation.
-    BandTable("Sources", kSourceHead, 2, -2),
+    BandTable("Sources", kSourceHead, 2),
     BandArea("Sources", "XPositions", 3, 0, "obs", 1),
     BandArea("Sources", "Readings", 3, 1, "obs", 1),
     BandArea("Sources", "Deviations", 3, 2, "obs", 1),
