@@ -165,6 +165,12 @@ void ReportLayout::PlaceEntry(const PlanEntry& e, std::size_t k, std::int32_t co
     case EntryKind::PartArea:  // as wide as it reaches, and no taller
       if (p.rows > 0 && p.cols > 0) wide = p.col + p.cols;
       break;
+    case EntryKind::AreaCopies:
+      if (const std::int64_t n = Value(e.copies.count); n > 0 && p.rows > 0 && p.cols > 0) {
+        low = p.row + (n - 1) * e.copies.stepRows + p.rows;
+        wide = p.col + (n - 1) * e.copies.stepCols + p.cols;
+      }
+      break;
     case EntryKind::Column:
     case EntryKind::Frame:
     case EntryKind::Style:
@@ -295,6 +301,10 @@ void ReportLayout::NameEntries() {
     if ((e.kind == EntryKind::Area || e.kind == EntryKind::PartArea) && !e.name.empty() && p.rows > 0 && p.cols > 0)
       names.Cell(e.name, At(p).resize(Cells(p.rows), Cells(p.cols)));
     if (e.kind == EntryKind::Column) names.Cell(e.name, ColumnToSheetEnd(At(p), Cells(p.cols)));
+    if (e.kind == EntryKind::AreaCopies && !e.name.empty() && p.rows > 0 && p.cols > 0)
+      if (const std::int64_t n = Value(e.copies.count); n > 0)
+        names.Cell(e.name, At(p).resize(Cells((n - 1) * e.copies.stepRows + p.rows),
+                                        Cells((n - 1) * e.copies.stepCols + p.cols)));
   }
 }
 
@@ -384,7 +394,7 @@ void ReportLayout::Write(std::span<const PlanHook> hooks) {
     // Any entry of the plan, also one of a repeated band of no copies or one left out by When:
     // the engine's hooks need not follow which entries a run has.
     const bool named = std::any_of(entries_.begin(), entries_.end(), [&](const PlanEntry& e) {
-      const bool area = e.kind == EntryKind::Area || e.kind == EntryKind::PartArea;
+      const bool area = e.kind == EntryKind::Area || e.kind == EntryKind::PartArea || e.kind == EntryKind::AreaCopies;
       return h.write || h.writeEach ? area && e.name == h.name : e.kind == EntryKind::Copies && e.copies.bind == h.name;
     }) || std::any_of(bands_.begin(), bands_.end(), [&](const PlacedBand& b) {
       return !h.write && !h.writeEach && !b.band->copies.count.empty() && b.band->bind == h.name;
@@ -456,6 +466,17 @@ void ReportLayout::WriteEntry(const Placed& p, const std::vector<const PlanHook*
     case EntryKind::RowFrame:
       if (sized) DrawTableGrid(At(p).resize(Cells(p.rows), Cells(p.cols)), false, true);
       return;
+    case EntryKind::AreaCopies: {
+      const PlanHook* h = hook(e.name);
+      if (!h || !sized) return;
+      const std::int64_t n = Value(e.copies.count);
+      for (std::int32_t i = 0; i < n; ++i) {
+        const Range at = At(p).offset(i * e.copies.stepRows, i * e.copies.stepCols).resize(Cells(p.rows), Cells(p.cols));
+        if (h->writeEach) h->writeEach(i, at);
+        else if (h->write) h->write(at);
+      }
+      return;
+    }
     case EntryKind::Frame: {
       const PlacedBand& band = bands_[p.band];
       // The band's columns, or in a repeated band the copy's.

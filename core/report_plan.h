@@ -111,6 +111,7 @@ enum class EntryKind : std::uint8_t {
   PartArea,    // an area that leaves the block's main rectangle as it is: its rows below it a part of their own
   Style,       // a look (CellStyle) over a counted size, written in its turn
   RowFrame,    // lines around a counted size and between its rows, none between its columns
+  AreaCopies,  // areas of a counted size, one per copy (see BandAreaCopies)
 };
 
 // Copies of a table (see Repeat): `count` copies stepping by (stepRows, stepCols); `filled`
@@ -341,6 +342,14 @@ constexpr Sized AtLeast(Sized size, std::int32_t least) {
 // (a row of values under a framed row of heads), drawn in its turn.
 constexpr PlanEntry BandRowFrame(std::string_view band, Sized row, std::int32_t col, Sized rows, Sized cols) {
   return {.kind = EntryKind::RowFrame, .band = band, .row = row, .col = col, .rows = rows, .cols = cols};
+}
+// `copies.count` areas of `rows` x `cols` from (row, col), each (stepRows, stepCols) from the
+// one before: blocks of a form, one per pair of appraisers. The writer of `name` writes each
+// (PlanHook::writeEach is told the copy, from 0); {name} stands for all of them.
+constexpr PlanEntry BandAreaCopies(std::string_view band, std::string_view name, Sized row, std::int32_t col,
+                                   Sized rows, Sized cols, Copies copies) {
+  return {.kind = EntryKind::AreaCopies, .band = band, .row = row, .col = col, .copies = copies, .name = name,
+          .rows = rows, .cols = cols};
 }
 // An area of a plan taken as a report's area at fixed cells of its sheet (see
 // ReportLayout::BeginAreas and ReportArea): the study's cells, or an input it reads; one of

@@ -703,6 +703,32 @@ TEST_F(ReportPlanTest, AStudyTakesItsAreasByNameAtLeastAsWideAsItsLeast) {
                ReportError);
 }
 
+// Blocks of a form, one per item of a count, each its rows below the one before: the writer
+// is told each block, the name stands for all of them and what follows stands below them.
+TEST_F(ReportPlanTest, AreaCopiesAreWrittenBlockByBlockDown) {
+  static constexpr ReportCell kTail[] = {LabelCell(0, 0, "Tail")};
+  static constexpr ReportBand kOne[] = {{"Form"}};
+  static constexpr PlanEntry kForm[] = {
+      BandAreaCopies("Form", "Blocks", 1, 0, 2, 3, {.count = "k", .stepRows = 3}),
+      Below(BandTable("Form", kTail), 0),
+  };
+  std::vector<std::string> blocks;
+  std::string all;
+  ASSERT_TRUE(run("B2", [&](Report& r) {
+    ReportLayout lay(r, {kOne, kForm}, {{"k", 3}});
+    EXPECT_EQ(lay.Rows(), 10);  // from row 1: three blocks 3 rows apart, 2 rows each, the tail
+    if (!lay.Begin()) return false;
+    lay.Write({{.name = "Blocks", .writeEach = [&](std::int32_t i, const Range& at) {
+                 blocks.push_back(std::to_string(i) + at.address());
+               }}});
+    all = r.Names().Cells("Blocks").address();
+    return true;
+  }));
+  EXPECT_EQ(blocks, (std::vector<std::string>{"0$B$3:$D$4", "1$B$6:$D$7", "2$B$9:$D$10"}));
+  EXPECT_EQ(all, "$B$3:$D$10");
+  EXPECT_EQ(at("B11").value(), Value("Tail"));
+}
+
 TEST_F(ReportPlanTest, APlanNamingWhatIsNotThereIsAProgrammingError) {
   static constexpr ReportBand kTwice[] = {{"A"}, {"A"}};
   static constexpr PlanEntry kNoBand[] = {BandTable("B", kLevel)};
