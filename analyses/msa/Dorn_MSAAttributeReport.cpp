@@ -195,9 +195,11 @@ constexpr PlanEntry kEntries[] = {
     Shifted(BandArea("Block", "Codes", 5, 0, "N", 1), {"TA", 3}),
     BandArea("Report", "Extent", 2, 0, SizedSum(32, "pairs", 11, "A", 13), AtLeast({"A", 1, 2}, 7)),
     Within(BandArea("Report", "Widths", 0, 0, 1, 7)),
-    Within(BandArea("Report", "PairBlocks", 0, 0, {"pairs", 0, 11}, 7)),
+    Within(BandAreaCopies("Report", "PairBlocks", 0, 0, 11, 7, {.count = "pairs", .stepRows = 11})),
     Within(BandArea("Report", "Kappa", {"pairs", 0, 11}, 0, {"A", 1}, {"A", 1, 2})),
-    Within(BandArea("Report", "ReferenceBlocks", SizedSum(2, "pairs", 11, "A", 1), 0, {"A", 0, 11}, 7)),
+    Within(BandAreaCopies("Report", "ReferenceBlocks", SizedSum(2, "pairs", 11, "A", 1), 0, 11, 7,
+                          {.count = "A", .stepRows = 11})),
+    Within(BandArea("Report", "ReferenceKappas", SizedSum(2, "pairs", 11, "A", 12), 0, 2, {"A", 1, 2})),
     Within(BandArea("Report", "Effectiveness", SizedSum(2, "pairs", 11, "A", 12), 0, 15, {"A", 1, 2})),
     Within(BandArea("Report", "System", SizedSum(17, "pairs", 11, "A", 12), 0, {"A", 15}, 7)),
 };
@@ -206,15 +208,19 @@ constexpr ReportPlan kPlan{kBands, kEntries};
 class AttributeReport {
  public:
   AttributeReport(Report& r, sh::Worksheet& ws, const AttributeLayout& L)
-      : r_(r), ws_(ws), L_(L), lang_(r.Language()) {}
+      : r_(r), ws_(ws), L_(L), lang_(r.Language()), kappaCells_(L.A + 1, std::vector<std::string>(L.A + 1)) {
+    for (std::int32_t i = 1; i <= L.A; ++i)
+      for (std::int32_t j = i + 1; j <= L.A; ++j) pairs_.push_back({i, j});
+  }
 
   // The writers of the report's areas.
   std::vector<PlanHook> Hooks(double Level);
 
  private:
-  void PairBlocks(const Range& at);
+  void PairBlock(std::int32_t i, std::int32_t j, const Range& b);
   void KappaTable(const Range& k);
-  void ReferenceBlocks(const Range& at);
+  void ReferenceBlock(std::int32_t a, const Range& b);
+  void ReferenceKappas(const Range& e);
   void Effectiveness(const Range& e, double Level);
   void SystemScores(const Range& s);
   void Rates(const Range& s);
@@ -241,8 +247,9 @@ class AttributeReport {
   Range Trial(std::int32_t a, std::int32_t t) const { return ws_.cells(6, 1 + (a - 1) * L_.T + t).resize(L_.N, 1); }
   Range Reference() const { return ws_.cells(6, L_.T * L_.A + 2).resize(L_.N, 1); }
   Range Codes() const { return ws_.cells(6, L_.T * L_.A + 4).resize(L_.N, 1); }
-  // Appraiser a's block against the reference, and the first row of the effectiveness table.
-  Range ReferenceBlock(std::int32_t a) const { return r_.Names().Cells("ReferenceBlocks").cells(1 + 11 * (a - 1), 1); }
+  // Appraiser a's block against the reference, once written, and the effectiveness table's
+  // first row.
+  Range ReferenceBlock(std::int32_t a) const { return referenceBlocks_.at(a - 1); }
   Range EffectivenessTop() const { return r_.Names().Cells("Effectiveness").cells(1, 1); }
 
   Report& r_;
@@ -250,14 +257,20 @@ class AttributeReport {
   const AttributeLayout& L_;
   std::int32_t lang_;
   std::vector<std::vector<std::string>> kappaCells_;  // (i, j), i < j: the pair's kappa cell
+  std::vector<std::pair<std::int32_t, std::int32_t>> pairs_;  // the pairs' appraisers in their blocks' order
+  std::vector<Range> referenceBlocks_;
 };
 
 std::vector<PlanHook> AttributeReport::Hooks(double Level) {
   return {
       {"Widths", [](const Range& at) { at.setColumnWidth(12); }},
-      {"PairBlocks", [this](const Range& at) { PairBlocks(at); }},
+      {.name = "PairBlocks",
+       .writeEach =
+           [this](std::int32_t k, const Range& at) { PairBlock(pairs_[k].first, pairs_[k].second, at.cells(1, 1)); }},
       {"Kappa", [this](const Range& at) { KappaTable(at.cells(1, 1)); }},
-      {"ReferenceBlocks", [this](const Range& at) { ReferenceBlocks(at); }},
+      {.name = "ReferenceBlocks",
+       .writeEach = [this](std::int32_t a, const Range& at) { ReferenceBlock(a + 1, at.cells(1, 1)); }},
+      {"ReferenceKappas", [this](const Range& at) { ReferenceKappas(at.cells(1, 1)); }},
       {"Effectiveness", [this, Level](const Range& at) { Effectiveness(at.cells(1, 1), Level); }},
       // The system's scores from the row under their heads, then the rates below them.
       {"System",
@@ -268,38 +281,31 @@ std::vector<PlanHook> AttributeReport::Hooks(double Level) {
   };
 }
 
-void AttributeReport::PairBlocks(const Range& at) {
-  const std::int32_t A = L_.A;
-  kappaCells_.assign(A + 1, std::vector<std::string>(A + 1));
-  std::int32_t k = 0;
-  for (std::int32_t i = 1; i <= A; ++i)
-    for (std::int32_t j = i + 1; j <= A; ++j, ++k) {
-      const Range b = at.cells(1 + 11 * k, 1);
-      const std::string I = AppraiserLetter(i), J = AppraiserLetter(j);
-      // The leading apostrophe is the host's text prefix: the cell shows A*B Crosstabulation.
-      Text(Cell(b, 0, 0), {I + "与" + J + "交叉表", "'" + I + "*" + J + " Crosstabulation"});
-      Cell(b, 0, 0).font().setBold(true);
-      Same(Cell(b, 3, 0), I);
-      Same(Cell(b, 1, 4), J);
-      Block(b, 1, 4, 1, 2).merge();
-      Centre(Cell(b, 1, 4));
-      Block(b, 1, 6, 2, 1).merge();
-      Cell(b, 1, 6).setVerticalAlignment(sh::xlCenter);
+void AttributeReport::PairBlock(std::int32_t i, std::int32_t j, const Range& b) {
+  const std::string I = AppraiserLetter(i), J = AppraiserLetter(j);
+  // The leading apostrophe is the host's text prefix: the cell shows A*B Crosstabulation.
+  Text(Cell(b, 0, 0), {I + "与" + J + "交叉表", "'" + I + "*" + J + " Crosstabulation"});
+  Cell(b, 0, 0).font().setBold(true);
+  Same(Cell(b, 3, 0), I);
+  Same(Cell(b, 1, 4), J);
+  Block(b, 1, 4, 1, 2).merge();
+  Centre(Cell(b, 1, 4));
+  Block(b, 1, 6, 2, 1).merge();
+  Cell(b, 1, 6).setVerticalAlignment(sh::xlCenter);
 
-      DrawTableGrid(Block(b, 1, 0, 2, 4), false, false);
-      DrawTableGrid(Block(b, 1, 4, 2, 3), true, true);
-      DrawTableGrid(Block(b, 3, 0, 4, 4), false, false);
-      Block(b, 4, 1, 2, 3).borders(sh::xlInsideHorizontal).setLineStyle(sh::xlContinuous);
-      DrawTableGrid(Block(b, 7, 0, 2, 4), false, false);
-      for (std::int32_t c = 4; c <= 6; ++c)
-        for (std::int32_t r : {3, 5, 7}) DrawTableGrid(Block(b, r, c, 2, 1), false, false);
+  DrawTableGrid(Block(b, 1, 0, 2, 4), false, false);
+  DrawTableGrid(Block(b, 1, 4, 2, 3), true, true);
+  DrawTableGrid(Block(b, 3, 0, 4, 4), false, false);
+  Block(b, 4, 1, 2, 3).borders(sh::xlInsideHorizontal).setLineStyle(sh::xlContinuous);
+  DrawTableGrid(Block(b, 7, 0, 2, 4), false, false);
+  for (std::int32_t c = 4; c <= 6; ++c)
+    for (std::int32_t r : {3, 5, 7}) DrawTableGrid(Block(b, r, c, 2, 1), false, false);
 
-      Put(kPairBlock, b, [&](ReportNames& n) {
-        n.Cell("Bi", Decisions(i));
-        n.Cell("Bj", Decisions(j));
-      });
-      kappaCells_[i][j] = Rel(Cell(b, 9, 5));
-    }
+  Put(kPairBlock, b, [&](ReportNames& n) {
+    n.Cell("Bi", Decisions(i));
+    n.Cell("Bj", Decisions(j));
+  });
+  kappaCells_[i][j] = Rel(Cell(b, 9, 5));
 }
 
 void AttributeReport::KappaTable(const Range& k) {
@@ -323,44 +329,44 @@ void AttributeReport::KappaTable(const Range& k) {
   }
 }
 
-void AttributeReport::ReferenceBlocks(const Range& at) {
-  const std::int32_t T = L_.T, A = L_.A;
+void AttributeReport::ReferenceBlock(std::int32_t a, const Range& b) {
+  const std::int32_t T = L_.T;
   const Range form = r_.Names().Cells("PairBlocks").resize(10, 7);
   const std::string R = Rel(Reference());
-  for (std::int32_t a = 1; a <= A; ++a) {
-    const Range b = ReferenceBlock(a);
-    auto C = [&](std::int32_t r, std::int32_t c) { return Rel(Cell(b, r, c)); };
-    form.copy(b);
-    const std::string I = AppraiserLetter(a);
-    Text(Cell(b, 0, 0), {I + "与基准判断交叉表", I + " * REF Crosstabulation"});
-    Same(Cell(b, 3, 0), I);
-    Text(Cell(b, 0, 3), {"Pr(不合格 | 判不合格)=", "Pr(bad | called bad)="});
-    Cell(b, 0, 3).setHorizontalAlignment(sh::xlRight);
-    Cell(b, 0, 4).setFormula(Filled(kBadGivenCalledBad, {{"Bad", C(7, 4)},
-                                                          {"Good", C(7, 5)},
-                                                          {"CalledBad", C(3, 6)},
-                                                          {"BadBad", C(3, 4)},
-                                                          {"GoodBad", C(3, 5)}}));
-    Cell(b, 0, 4).setHorizontalAlignment(sh::xlLeft);
-    Text(Cell(b, 1, 4), {"基准", "Ref"});
-    // Every trial of the appraiser against the reference: T sums in each count.
-    // The counts by the appraiser's decision (row) and the reference (column).
-    const struct {
-      std::int32_t row, col;
-      const char* called;
-      const char* is;
-    } counts[] = {{3, 4, "0", "0"}, {3, 5, "0", "1"}, {5, 4, "1", "0"}, {5, 5, "1", "1"}};
-    for (const auto& c : counts) {
-      std::vector<std::string> sums;
-      for (std::int32_t t = 1; t <= T; ++t)
-        sums.push_back(Filled(kAgainstReference, {{"Trial", Rel(Trial(a, t))}, {"Called", c.called}, {"Ref", R}, {"Is", c.is}}));
-      Cell(b, c.row, c.col).setFormulaArray(Filled("={Sums}", {{"Sums", Joined(sums, "+")}}));
-    }
+  referenceBlocks_.push_back(b);
+  auto C = [&](std::int32_t r, std::int32_t c) { return Rel(Cell(b, r, c)); };
+  form.copy(b);
+  const std::string I = AppraiserLetter(a);
+  Text(Cell(b, 0, 0), {I + "与基准判断交叉表", I + " * REF Crosstabulation"});
+  Same(Cell(b, 3, 0), I);
+  Text(Cell(b, 0, 3), {"Pr(不合格 | 判不合格)=", "Pr(bad | called bad)="});
+  Cell(b, 0, 3).setHorizontalAlignment(sh::xlRight);
+  Cell(b, 0, 4).setFormula(Filled(kBadGivenCalledBad, {{"Bad", C(7, 4)},
+                                                        {"Good", C(7, 5)},
+                                                        {"CalledBad", C(3, 6)},
+                                                        {"BadBad", C(3, 4)},
+                                                        {"GoodBad", C(3, 5)}}));
+  Cell(b, 0, 4).setHorizontalAlignment(sh::xlLeft);
+  Text(Cell(b, 1, 4), {"基准", "Ref"});
+  // Every trial of the appraiser against the reference: T sums in each count.
+  // The counts by the appraiser's decision (row) and the reference (column).
+  const struct {
+    std::int32_t row, col;
+    const char* called;
+    const char* is;
+  } counts[] = {{3, 4, "0", "0"}, {3, 5, "0", "1"}, {5, 4, "1", "0"}, {5, 5, "1", "1"}};
+  for (const auto& c : counts) {
+    std::vector<std::string> sums;
+    for (std::int32_t t = 1; t <= T; ++t)
+      sums.push_back(Filled(kAgainstReference, {{"Trial", Rel(Trial(a, t))}, {"Called", c.called}, {"Ref", R}, {"Is", c.is}}));
+    Cell(b, c.row, c.col).setFormulaArray(Filled("={Sums}", {{"Sums", Joined(sums, "+")}}));
   }
+}
 
+void AttributeReport::ReferenceKappas(const Range& e) {
+  const std::int32_t A = L_.A;
   // The kappa of each appraiser against the reference, graded as the Kappa table grades.
   const std::int32_t columns = 2 * A + 1;
-  const Range e = EffectivenessTop();
   r_.Names().Cells("Kappa").resize(2, columns).copy(e);
   Same(e, "");
   Same(Cell(e, 1, 0), "Kappa");
