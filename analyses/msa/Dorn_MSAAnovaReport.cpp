@@ -360,16 +360,19 @@ constexpr Copies kLetters{.count = "a", .stepRows = 0, .stepCols = 1, .bind = "L
 // A share row's k sigma and sigma, left of its variance.
 constexpr PlanName kShareCells[] = {{"K", 0, 3}, {"Sd", 0, 4}};
 
-// The study's sheet from A1: the data block, the report's rows below it from the parameter
-// row P (p + 7), and two columns right the average-and-range table in white, its body from
-// T (row 6), with its limits, the range-method comparison and the chart sources; a columns
-// from T's first are the appraisers' averages, then their ranges, the parts' averages, the
-// parts count and K3, the appraisers' sums, the total, the subgroups and the readings.
-constexpr ReportBand kBands[] = {{"Study"}, {.name = "Gap", .cols = 2}, {"Table"}};
+// The counts the study's plan is laid out for.
 std::vector<PlanCount> AnovaCounts(const AnovaLayout& L) {
   return {{"p", L.p},          {"a", L.a},          {"ar", L.a * L.r},
           {"ap", L.a * L.p}, {"pr", L.p * L.r}, {"tableRows", L.TableRows()}};
 }
+
+// The study's sheet from A1: the data block, the report's rows below it from the parameter
+// row P (p + 7), and two columns right the average-and-range table in white, its body from
+// T (row 6), with its limits, the range-method comparison and the chart sources. From T's
+// first column: a columns of the appraisers' averages, a of their ranges, the parts'
+// averages, the parts count and K3, a of the appraisers' sums, the total, then the
+// subgroups and the readings, a columns of them.
+constexpr ReportBand kBands[] = {{"Study"}, {.name = "Gap", .cols = 2}, {"Table"}};
 const ReportPlan& StudyPlan() {
   static const PlanEntry entries[] = {
       BandArea("Study", "DataBlock", 0, 0, {"p", 5}, {"ar", 1}),
