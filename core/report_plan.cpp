@@ -53,10 +53,10 @@ std::int64_t ReportLayout::Count(std::string_view name) const {
 }
 
 std::int64_t ReportLayout::Value(const Sized& s) const {
-  if (s.count.empty()) return s.fixed;
+  if (s.count.empty()) return std::max<std::int64_t>(s.fixed, s.least);
   std::int64_t v = Count(s.count) * s.times + s.fixed;
   if (!s.also.empty()) v += Count(s.also) * s.alsoTimes;
-  return v;
+  return std::max<std::int64_t>(v, s.least);
 }
 
 std::size_t ReportLayout::BandIndex(std::string_view name) const {
@@ -165,9 +165,16 @@ void ReportLayout::PlaceEntry(const PlanEntry& e, std::size_t k, std::int32_t co
     case EntryKind::PartArea:  // as wide as it reaches, and no taller
       if (p.rows > 0 && p.cols > 0) wide = p.col + p.cols;
       break;
+    case EntryKind::AreaCopies:
+      if (const std::int64_t n = Value(e.copies.count); n > 0 && p.rows > 0 && p.cols > 0) {
+        low = p.row + (n - 1) * e.copies.stepRows + p.rows;
+        wide = p.col + (n - 1) * e.copies.stepCols + p.cols;
+      }
+      break;
     case EntryKind::Column:
     case EntryKind::Frame:
     case EntryKind::Style:
+    case EntryKind::RowFrame:
       break;
   }
   bottom = Cells(std::max<std::int64_t>(bottom, low));
@@ -294,6 +301,10 @@ void ReportLayout::NameEntries() {
     if ((e.kind == EntryKind::Area || e.kind == EntryKind::PartArea) && !e.name.empty() && p.rows > 0 && p.cols > 0)
       names.Cell(e.name, At(p).resize(Cells(p.rows), Cells(p.cols)));
     if (e.kind == EntryKind::Column) names.Cell(e.name, ColumnToSheetEnd(At(p), Cells(p.cols)));
+    if (e.kind == EntryKind::AreaCopies && !e.name.empty() && p.rows > 0 && p.cols > 0)
+      if (const std::int64_t n = Value(e.copies.count); n > 0)
+        names.Cell(e.name, At(p).resize(Cells((n - 1) * e.copies.stepRows + p.rows),
+                                        Cells((n - 1) * e.copies.stepCols + p.cols)));
   }
 }
 
@@ -353,6 +364,26 @@ bool ReportLayout::Begin(std::initializer_list<std::string_view> areas) {
   return report_->Begin(parts);
 }
 
+bool ReportLayout::BeginAreas(std::initializer_list<PlanReportArea> areas) {
+  std::vector<ReportArea> taken;
+  for (const PlanReportArea& a : areas) {
+    if (a.name.empty()) {
+      taken.push_back({.cells = anchor_->resize(rows_, cols_), .written = a.written, .reportFont = a.reportFont,
+                       .frozen = a.frozen});
+      continue;
+    }
+    const auto area = std::find_if(placed_.begin(), placed_.end(), [&](const Placed& p) {
+      return p.entry->kind == EntryKind::Area && p.entry->name == a.name && p.rows > 0 && p.cols > 0;
+    });
+    if (area == placed_.end()) BadPlan("no area of cells is named \"" + std::string(a.name) + "\"");
+    taken.push_back({.cells = At(*area).resize(Cells(area->rows), Cells(area->cols)),
+                     .written = a.written,
+                     .reportFont = a.reportFont,
+                     .frozen = a.frozen});
+  }
+  return report_->BeginAreas(taken);
+}
+
 void ReportLayout::LeaveOut(std::string_view band) { bands_[BandIndex(band)].leftOut = true; }
 
 void ReportLayout::Write(std::initializer_list<PlanHook> hooks) { Write(std::span(hooks.begin(), hooks.size())); }
@@ -363,7 +394,7 @@ void ReportLayout::Write(std::span<const PlanHook> hooks) {
     // Any entry of the plan, also one of a repeated band of no copies or one left out by When:
     // the engine's hooks need not follow which entries a run has.
     const bool named = std::any_of(entries_.begin(), entries_.end(), [&](const PlanEntry& e) {
-      const bool area = e.kind == EntryKind::Area || e.kind == EntryKind::PartArea;
+      const bool area = e.kind == EntryKind::Area || e.kind == EntryKind::PartArea || e.kind == EntryKind::AreaCopies;
       return h.write || h.writeEach ? area && e.name == h.name : e.kind == EntryKind::Copies && e.copies.bind == h.name;
     }) || std::any_of(bands_.begin(), bands_.end(), [&](const PlacedBand& b) {
       return !h.write && !h.writeEach && !b.band->copies.count.empty() && b.band->bind == h.name;
@@ -432,6 +463,20 @@ void ReportLayout::WriteEntry(const Placed& p, const std::vector<const PlanHook*
         WriteCells(look, At(p), names, lang);
       }
       return;
+    case EntryKind::RowFrame:
+      if (sized) DrawTableGrid(At(p).resize(Cells(p.rows), Cells(p.cols)), false, true);
+      return;
+    case EntryKind::AreaCopies: {
+      const PlanHook* h = hook(e.name);
+      if (!h || !sized) return;
+      const std::int64_t n = Value(e.copies.count);
+      for (std::int32_t i = 0; i < n; ++i) {
+        const Range at = At(p).offset(i * e.copies.stepRows, i * e.copies.stepCols).resize(Cells(p.rows), Cells(p.cols));
+        if (h->writeEach) h->writeEach(i, at);
+        else if (h->write) h->write(at);
+      }
+      return;
+    }
     case EntryKind::Frame: {
       const PlacedBand& band = bands_[p.band];
       // The band's columns, or in a repeated band the copy's.

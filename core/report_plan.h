@@ -31,6 +31,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -59,6 +60,8 @@ struct Sized {
   std::int32_t times = 1;
   std::string_view also = {};
   std::int32_t alsoTimes = 1;
+  // No less than this (see AtLeast): a block as wide as its parts' columns, 13 at least.
+  std::int32_t least = std::numeric_limits<std::int32_t>::min();
 };
 
 // Columns of the report beside the bands before it: as wide as what it holds, at least `cols`.
@@ -107,6 +110,8 @@ enum class EntryKind : std::uint8_t {
   Frame,       // a full grid of lines over a counted size, the band's columns or the whole band
   PartArea,    // an area that leaves the block's main rectangle as it is: its rows below it a part of their own
   Style,       // a look (CellStyle) over a counted size, written in its turn
+  RowFrame,    // lines around a counted size and between its rows, none between its columns
+  AreaCopies,  // areas of a counted size, one per copy (see BandAreaCopies)
 };
 
 // Copies of a table (see Repeat): `count` copies stepping by (stepRows, stepCols); `filled`
@@ -328,6 +333,33 @@ constexpr PlanEntry Once(PlanEntry entry) {
   entry.once = true;
   return entry;
 }
+// `size`, but never less than `least`: the columns of a form as wide as its parts, 11 at least.
+constexpr Sized AtLeast(Sized size, std::int32_t least) {
+  size.least = least;
+  return size;
+}
+// Lines around `rows` x `cols` from (row, col) and between its rows, none between its columns
+// (a row of values under a framed row of heads), drawn in its turn.
+constexpr PlanEntry BandRowFrame(std::string_view band, Sized row, std::int32_t col, Sized rows, Sized cols) {
+  return {.kind = EntryKind::RowFrame, .band = band, .row = row, .col = col, .rows = rows, .cols = cols};
+}
+// `copies.count` areas of `rows` x `cols` from (row, col), each (stepRows, stepCols) from the
+// one before: blocks of a form, one per pair of appraisers. The writer of `name` writes each
+// (PlanHook::writeEach is told the copy, from 0); {name} stands for all of them.
+constexpr PlanEntry BandAreaCopies(std::string_view band, std::string_view name, Sized row, std::int32_t col,
+                                   Sized rows, Sized cols, Copies copies) {
+  return {.kind = EntryKind::AreaCopies, .band = band, .row = row, .col = col, .copies = copies, .name = name,
+          .rows = rows, .cols = cols};
+}
+// An area of a plan taken as a report's area at fixed cells of its sheet (see
+// ReportLayout::BeginAreas and ReportArea): the study's cells, or an input it reads; one of
+// no name is the plan's block (its main rectangle).
+struct PlanReportArea {
+  std::string_view name;
+  bool written = true;
+  bool reportFont = true;
+  bool frozen = true;
+};
 // A count with a value for each copy of a repeated band: the rows of each group.
 struct PlanCountEach {
   std::string_view name;
@@ -416,6 +448,10 @@ class ReportLayout {
   // Takes the block as the plan's areas of these names, the first its main rectangle
   // (Report::Begin over parts): a sheet laid out around cells of the user's that it keeps.
   bool Begin(std::initializer_list<std::string_view> areas);
+  // Takes the plan's areas of these names as the report's areas at fixed cells of its sheet
+  // (Report::BeginAreas, the first the block): a study written below and beside the input
+  // block its sheet laid out, which it reads and freezes with it.
+  bool BeginAreas(std::initializer_list<PlanReportArea> areas);
   // A band that keeps its place in the block but is not written: its entries, its spacer.
   void LeaveOut(std::string_view band);
   // Writes the spacers' widths, then every entry in its order. A hook that names no entry,

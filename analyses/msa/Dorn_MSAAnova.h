@@ -29,12 +29,8 @@ struct AnovaLayout {
   std::int32_t p = 10, a = 3, r = 3;
   std::int32_t LastDataColumn() const { return a * r + 1; }
   std::int32_t LastDataRow() const { return p + 5; }
-  std::int32_t ParameterRow() const { return p + 7; }
-  // The sheet column of the average-and-range table's first column (T's).
-  std::int32_t TableColumn() const { return std::max(a * r + 3, 12) + 1; }
-  // The rows of the table's body and chart sources below T: the longest of its columns.
+  // The rows of the average-and-range table's body and chart sources: the longest of its columns.
   std::int32_t TableRows() const { return std::max({a * p, p * r, p + 9}); }
-  std::int32_t Readings() const { return p * a * r; }
 };
 
 // Lays out the study's data sheet on a new worksheet after the last one (the manual's

@@ -1,11 +1,12 @@
 // The report of the ANOVA study, written on its data sheet: the parameters, the intermediate
 // calculations, the two-way ANOVA table with the appraiser-by-part interaction and the pooled
 // table without it, the variance components with the study variation, its shares and ndc
-// (rows p + 7 to p + 38, the tables placed at A(p + 7), so their rows are offsets from the
-// parameter row); then the average-and-range table with its limits, the range-method
-// comparison and the chart sources in white beside it (at T, row 6 of column c0), and the
-// six charts below. Every value is a live formula; the interaction's mark chooses between
-// the model with interaction and the pooled one in every cell that depends on it.
+// (rows p + 7 to p + 38, the tables' rows counted from the parameter row); then the
+// average-and-range table with its limits, the range-method comparison and the chart sources
+// in white beside it (its rows counted from T, row 6), and the six charts below, all where
+// the sheet's plan from A1 (StudyPlan) places them. Every value is a live formula; the
+// interaction's mark chooses between the model with interaction and the pooled one in every
+// cell that depends on it.
 
 #include <algorithm>
 #include <string>
@@ -15,6 +16,7 @@
 #include "analyses/msa/Dorn_MSAAnova.h"
 #include "analyses/msa/msa_study.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "core/report_rows.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
@@ -257,6 +259,7 @@ constexpr ReportCell kLimits[] = {
     NameArea(4, 1, 1, 2, "PartEnds"),
     NameArea(5, 1, 1, 2, "UCLRLine"),
     NameArea(6, 1, 1, 2, "LCLRLine"),
+    NameArea(7, 1, 1, 1, "SubgroupsEnd"),
 
     LabelCell(0, 3, "X Diff"),
     FormulaCell(0, 4, "XDiff", "=Max({~ApprAverages})-Min({~ApprAverages})"),
@@ -333,50 +336,180 @@ constexpr ChartSpec kXBarChart{.name = "TavoxStat_XBarChart",
                                .title = {"X Bar控制图", "X Bar Chart"},
                                .legend = ch::xlLegendPositionTop};
 
-// The cells the study writes: its data block, the report's rows and the table beside them.
-struct StudyAreas {
-  Range data, report, table;
+// Labels of the average-and-range table: its heads two rows above the body, an appraiser's
+// letter (kAppraiserLetter), the counts' heads, the parts count and K3, the chart sources' heads.
+constexpr ReportCell kAverageHead[] = {LabelCell(0, 0, {"均值", "Avg."})};
+constexpr ReportCell kRangeHead[] = {LabelCell(0, 0, {"极差", "Range"})};
+constexpr ReportCell kGrandHead[] = {LabelCell(0, 0, {"总均值", "Avg. T"})};
+constexpr ReportCell kSumHead[] = {LabelCell(0, 0, {"加和", "Sum"})};
+constexpr ReportCell kTotalHead[] = {LabelCell(0, 0, {"总和", "Total"})};
+constexpr ReportCell kCountHeads[] = {
+    LabelCell(0, 0, {"总均值", "Avg. T"}),
+    LabelCell(0, 1, {"零件数", "Parts"}),
+    LabelCell(0, 2, "K3"),
 };
+constexpr ReportCell kCounts[] = {ValueCell(0, 0, "PartsCount"), ValueCell(0, 1, "K3Cell")};
+constexpr ReportCell kSourceHeads[] = {
+    LabelCell(0, 0, {"序号", "No."}),
+    LabelCell(0, 1, {"平均值", "Average"}),
+    LabelCell(0, 2, {"极差", "Range"}, kPlain, "RangeHead"),
+    NameArea(0, 1, 1, 1, "AverageHead"),
+};
+// The appraisers' letters, one a column.
+constexpr Copies kLetters{.count = "a", .stepRows = 0, .stepCols = 1, .bind = "Letter"};
+// A share row's k sigma and sigma, left of its variance.
+constexpr PlanName kShareCells[] = {{"K", 0, 3}, {"Sd", 0, 4}};
 
-StudyAreas AreasOf(sh::Worksheet& ws, const AnovaLayout& L) {
-  const std::int32_t c = L.TableColumn();
-  return {ws.range(ws.cells(1, 1), ws.cells(L.LastDataRow(), L.LastDataColumn())),
-          ws.range(ws.cells(L.p + 7, 1), ws.cells(L.p + 38, 10)),
-          ws.range(ws.cells(4, c), ws.cells(L.TableRows() + 6, c + 4 * L.a + 6))};
+// The counts the study's plan is laid out for.
+std::vector<PlanCount> AnovaCounts(const AnovaLayout& L) {
+  return {{"p", L.p},          {"a", L.a},          {"ar", L.a * L.r},
+          {"ap", L.a * L.p}, {"pr", L.p * L.r}, {"tableRows", L.TableRows()}};
+}
+
+// The study's sheet from A1: the data block, the report's rows below it from the parameter
+// row P (p + 7), and two columns right the average-and-range table in white, its body from
+// T (row 6), with its limits, the range-method comparison and the chart sources. From T's
+// first column: a columns of the appraisers' averages, a of their ranges, the parts'
+// averages, the parts count and K3, a of the appraisers' sums, the total, then the
+// subgroups and the readings, a columns of them.
+constexpr ReportBand kBands[] = {{"Study"}, {.name = "Gap", .cols = 2}, {"Table"}};
+const ReportPlan& StudyPlan() {
+  static const PlanEntry entries[] = {
+      BandArea("Study", "DataBlock", 0, 0, {"p", 5}, {"ar", 1}),
+      BandArea("Study", "DataHeads", 4, 1, 1, "ar"),
+      BandArea("Study", "Data", 5, 1, "p", "ar"),
+      BandArea("Study", "PartNumbers", 5, 0, "p", 1),
+      Below(BandArea("Study", "StudyReport", 0, 0, 32, 10)),
+      Within(BandTable("Study", kParameters)),
+      Within(BandRowFrame("Study", 0, 7, 2, 2)),
+      // The average-and-range table: a calculation area, not a display.
+      BandArea("Table", "TableBlock", 3, 0, {"tableRows", 3}, {"a", 7, 4}),
+      Within(BandTable("Table", kAverageHead)),
+      Within(BandTable("Table", kRangeHead), "a"),
+      Within(BandTable("Table", kGrandHead), {"a", 0, 2}),
+      Within(BandTable("Table", kSumHead), {"a", 3, 2}),
+      Within(BandTable("Table", kTotalHead), {"a", 3, 3}),
+      Within(BandCopies("Table", kAppraiserLetter, kLetters, 1)),
+      Within(BandCopies("Table", kAppraiserLetter, kLetters, 1), "a"),
+      Within(BandCopies("Table", kAppraiserLetter, kLetters, 1),
+             {"a", 3, 2}),
+      Within(BandTable("Table", kCountHeads, 1), {"a", 0, 2}),
+      Within(BandStyle("Table", 1, 0, 1, {"a", 4, 3}, kCentre)),
+      // Each appraiser's average, range and sum of each part, filled down the parts; the
+      // parts' averages, and their total.
+      Within(BandCopies("Table", kCellAverage,
+                        {.count = "a", .stepRows = 0, .stepCols = 1, .bind = "AppraiserReadings", .down = "p"}, 2)),
+      Within(BandCopies("Table", kCellRange,
+                        {.count = "a", .stepRows = 0, .stepCols = 1, .bind = "AppraiserReadings", .down = "p"}, 2),
+             "a"),
+      Within(BandCopies("Table", kCellSum,
+                        {.count = "a", .stepRows = 0, .stepCols = 1, .bind = "AppraiserReadings", .down = "p"}, 2),
+             {"a", 3, 2}),
+      Within(BandCopies("Table", kColumnAverage, {.count = 1, .bind = "FirstAverages", .down = "p"}, 2), {"a", 0, 2}),
+      Within(BandCopies("Table", kCellSum, {.count = 1, .bind = "FirstReadings", .down = "p"}, 2), {"a", 3, 3}),
+      Within(BandTable("Table", kCounts, 2), {"a", 1, 2}),
+      // The column averages (appraisers' averages and average ranges, the part averages'
+      // average) and the appraisers' totals.
+      Within(BandTable("Table", kAverageHead, {"p", 2})),
+      Within(BandCopies("Table", kColumnAverage, {.count = 1, .bind = "FirstAverageColumn", .across = {"a", 1, 2}},
+                        {"p", 3})),
+      Within(BandCopies("Table", kCellSum, {.count = 1, .bind = "FirstSums", .across = "a"}, {"p", 3}), {"a", 3, 2}),
+      Within(BandArea("Table", "CellAverages", 2, 0, "p", "a")),
+      Within(BandArea("Table", "CellRanges", 2, 0, "p", "a"), "a"),
+      Within(BandArea("Table", "ApprAverages", {"p", 3}, 0, 1, "a")),
+      Within(BandArea("Table", "ApprRanges", {"p", 3}, 0, 1, "a"), "a"),
+      Within(BandArea("Table", "PartAverages", 2, 0, "p", 1), {"a", 0, 2}),
+      Within(BandArea("Table", "PartAverageHead", 1, 0, 1, 1), {"a", 0, 2}),
+      Within(BandArea("Table", "CellSums", 2, 0, "p", "a"), {"a", 3, 2}),
+      Within(BandTable("Table", kLimits, {"p", 4})),
+      // The chart sources: the subgroups appraiser by appraiser; each appraiser's readings
+      // part by part, trial by trial.
+      Within(BandTable("Table", kSourceHeads, 2), {"a", 4, 3}),
+      Within(BandCopies("Table", kAppraiserLetter, kLetters, 2),
+             {"a", 7, 3}),
+      Within(BandArea("Table", "SubgroupNumbers", 3, 0, "ap", 1), {"a", 4, 3}),
+      Within(BandCopies("Table", kSubgroupLinks,
+                        {.count = 1, .bind = "SubgroupLinks", .down = "p", .groups = "a", .groupRows = "p"}, 3),
+             {"a", 5, 3}),
+      Within(BandArea("Table", "SubgroupAverages", 3, 0, "ap", 1), {"a", 5, 3}),
+      Within(BandArea("Table", "SubgroupRanges", 3, 0, "ap", 1), {"a", 6, 3}),
+      Within(BandArea("Table", "Letters", 2, 0, 1, "a"), {"a", 7, 3}),
+      Within(BandArea("Table", "ReadingLinks", 3, 0, "pr", "a"), {"a", 7, 3}),
+      // The ANOVA tables and the variance components below the parameters.
+      Within(BandTable("Study", kIntermediate)),
+      Within(BandArea("Study", "IntermediateHead", 3, 0, 1, 2)),
+      Within(BandTable("Study", kAnovaHeader, 8)),
+      Within(BandTable("Study", kAnovaHeader, 16)),
+      Within(BandTable("Study", AnovaSourceRows().Cells())),
+      Within(BandTable("Study", kAnova)),
+      Within(BandTable("Study", kPooled)),
+      Within(BandArea("Study", "AnovaRows", 7, 0, 14, 10)),
+      Within(BandTable("Study", kVariationHead)),
+      Within(BandArea("Study", "VariationRows", 22, 0, 9, 10)),
+      Within(BandTable("Study", kVariation)),
+      Within(Named(BandCopies("Study", kShares, {.count = 6}, 25), kShareCells)),
+  };
+  static const ReportPlan plan{kBands, entries};
+  return plan;
+}
+
+// The ANOVA tables' merges: the titles over the ten columns, the sources over three but on
+// the pooled table's title and the row above it.
+void MergeAnovaRows(const Range& at) {
+  for (std::int32_t row : {1, 9}) at.rows().item(row).merge();
+  for (std::int32_t row = 2; row <= 14; ++row)
+    if (row != 8 && row != 9) at.cells(row, 1).resize(1, 3).merge();
+}
+
+// The variance components' looks: the title and the source heads merged, the interaction's
+// line blue, the header centred in a grid, the first row's looks (merges included) pasted on
+// the five rows below it.
+void FormatVariationRows(const Range& at) {
+  auto span = [&](std::int32_t row, std::int32_t c1, std::int32_t c2) {
+    return at.cells(row, c1).resize(1, c2 - c1 + 1);
+  };
+  span(1, 1, 10).merge();
+  span(3, 1, 2).merge();
+  span(3, 3, 4).merge();
+  at.cells(2, 1).font().setColor(sh::rgb(0, 0, 255));
+  Range header = span(3, 1, 10);
+  header.setHorizontalAlignment(sh::xlCenter);
+  header.setVerticalAlignment(sh::xlCenter);
+  DrawTableGrid(header, true, true);
+  Range first = span(4, 1, 10);
+  first.resize(6, 10).setRowHeight(22.5);
+  span(4, 1, 2).merge();
+  Range sources = span(4, 1, 2);
+  sources.setHorizontalAlignment(sh::xlCenter);
+  sources.format().setWrapText(true);
+  DrawTableGrid(sources, false, false);
+  at.cells(4, 3).setHorizontalAlignment(sh::xlRight);
+  at.cells(4, 4).setHorizontalAlignment(sh::xlLeft);
+  DrawTableGrid(span(4, 3, 4), false, false);
+  span(4, 5, 10).setHorizontalAlignment(sh::xlCenter);
+  DrawTableGrid(span(4, 5, 6), true, false);
+  DrawTableGrid(span(4, 7, 10), true, true);
+  first.setVerticalAlignment(sh::xlCenter);
+  first.copy();
+  span(5, 1, 10).resize(5, 10).pasteSpecial(sh::xlPasteFormats);
+  ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
 }
 
 class AnovaReport {
  public:
-  AnovaReport(Report& r, sh::Worksheet& ws, const AnovaLayout& L)
-      : r_(r), ws_(ws), L_(L), P_(ws.cells(L.p + 7, 1)), T_(ws.cells(6, L.TableColumn())), lang_(r.Language()) {}
+  AnovaReport(Report& r, sh::Worksheet& ws, const AnovaLayout& L) : r_(r), ws_(ws), L_(L), lang_(r.Language()) {}
 
-  // T(k, c): k rows below and c columns right of the table's first body cell.
-  Range T(std::int32_t k, std::int32_t c) const { return T_.offset(k, c); }
-  Range TSpan(std::int32_t k1, std::int32_t c1, std::int32_t k2, std::int32_t c2) const {
-    return ws_.range(T(k1, c1), T(k2, c2));
-  }
   // Appraiser j's readings of part i (1-based).
   Range Readings(std::int32_t i, std::int32_t j) const {
-    return ws_.range(ws_.cells(5 + i, 2 + (j - 1) * L_.r), ws_.cells(5 + i, 1 + j * L_.r));
+    return r_.Names().Cells("Data").cells(i, 1 + (j - 1) * L_.r).resize(1, L_.r);
   }
 
   void NameCells();
-  void WriteParameters(double VarTimes, const std::string& Tolerance, const std::string& HisStdDev, double LevelDel,
-                       double Level);
-  void WriteAverageAndRangeTable();
-  void WriteLimitsAndRangeMethod();
-  void WriteChartSources();
   void DefineChartNames();
-  void WriteAnovaTables();
-  void WriteVariation();
-  std::string DrawCharts();
+  std::vector<PlanHook> Hooks();
+  std::string DrawCharts(const Range& below);
 
  private:
-  void Label(const Range& cell, Bilingual text) { Range(cell).setValue(Value(std::string(text.in(lang_)))); }
-  void Text(const Range& cell, const std::string& text) { Range(cell).setValue(Value(text)); }
-  void MergeRow(std::int32_t row, std::int32_t c1, std::int32_t c2) {
-    ws_.range(P_.offset(row, c1), P_.offset(row, c2)).merge();
-  }
   ChartPlace Slot(std::int32_t k) const {
     return {ws_.range("A1").left(), top0_ + k * height_, width_, height_};
   }
@@ -384,208 +517,90 @@ class AnovaReport {
   Report& r_;
   sh::Worksheet& ws_;
   const AnovaLayout& L_;
-  Range P_, T_;
   std::int32_t lang_;
   double width_ = 0, height_ = 0, top0_ = 0;
 };
 
 void AnovaReport::NameCells() {
   ReportNames& names = r_.Names();
-  const std::int32_t a = L_.a, p = L_.p;
-  names.Cell("Data", ws_.range(ws_.cells(6, 2), ws_.cells(L_.LastDataRow(), L_.LastDataColumn())));
-  names.Cell("PartNumbers", ws_.range(ws_.cells(6, 1), ws_.cells(L_.LastDataRow(), 1)));
-  names.Cell("CellAverages", TSpan(0, 0, p - 1, a - 1));
-  names.Cell("ApprAverages", TSpan(p + 1, 0, p + 1, a - 1));
-  names.Cell("ApprRanges", TSpan(p + 1, a, p + 1, 2 * a - 1));
-  names.Cell("PartAverages", TSpan(0, 2 * a, p - 1, 2 * a));
-  names.Cell("PartAverageHead", T(-1, 2 * a));
-  names.Cell("K3Cell", T(0, 2 * a + 2));
-  names.Cell("AverageHead", T(0, 3 * a + 5));
-  names.Cell("RangeHead", T(0, 3 * a + 6));
-  names.Cell("SubgroupNumbers", TSpan(1, 3 * a + 4, a * p, 3 * a + 4));
-  names.Cell("SubgroupAverages", TSpan(1, 3 * a + 5, a * p, 3 * a + 5));
-  names.Cell("SubgroupRanges", TSpan(1, 3 * a + 6, a * p, 3 * a + 6));
-  names.Cell("Letters", TSpan(0, 3 * a + 7, 0, 4 * a + 6));
   // Appraiser by appraiser: Sum((readings - the appraiser's averages)^2), joined by "+".
+  const Range averages = names.Cells("CellAverages");
   std::string terms;
-  for (std::int32_t j = 1; j <= a; ++j) {
+  for (std::int32_t j = 1; j <= L_.a; ++j) {
     if (j > 1) terms += '+';
     terms += FillWith(names, "Sum(({Readings}-{Averages})^2)",
-                      {{"Readings", LocalRef(ws_.range(Readings(1, j), Readings(p, j)), RefForm::A1Relative)},
-                       {"Averages", LocalRef(TSpan(0, j - 1, p - 1, j - 1), RefForm::A1Relative)}});
+                      {{"Readings", LocalRef(ws_.range(Readings(1, j), Readings(L_.p, j)), RefForm::A1Relative)},
+                       {"Averages", LocalRef(averages.columns().item(j), RefForm::A1Relative)}});
   }
   names.Text("EquipmentTerms", terms);
-  r_.Place(kParameters, P_);
-  r_.Place(kIntermediate, P_);
-  r_.Place(AnovaSourceRows().Cells(), P_);
-  r_.Place(kAnova, P_);
-  r_.Place(kPooled, P_);
-  r_.Place(kVariationHead, P_);
-  r_.Place(kVariation, P_);
-  r_.Place(kLimits, T(p + 2, 0));
-}
-
-void AnovaReport::WriteParameters(double VarTimes, const std::string& Tolerance, const std::string& HisStdDev,
-                                  double LevelDel, double Level) {
-  r_.Write(kParameters, P_);
-  DrawTableGrid(ws_.range(P_.offset(0, 7), P_.offset(1, 8)), false, true);
-  r_.Fill("PartsCell", L_.p);
-  r_.Fill("AppraisersCell", L_.a);
-  r_.Fill("TrialsCell", L_.r);
-  r_.Fill("VarTimesCell", VarTimes);
-  r_.Fill("ToleranceCell", Tolerance);
-  r_.Fill("HisStdDevCell", HisStdDev);
-  r_.Fill("LevelDelCell", LevelDel);
-  r_.Fill("LevelCell", Level);
-}
-
-void AnovaReport::WriteAverageAndRangeTable() {
-  const std::int32_t a = L_.a, p = L_.p;
-  // A calculation area, not a display: white, narrow when the data are wide.
-  Range area = TSpan(-2, 0, L_.TableRows(), 4 * a + 6);
-  if (L_.a * L_.r >= 9) area.entireColumn().setColumnWidth(0.5);
-  area.font().setColor(sh::rgb(255, 255, 255));
-  Label(T(-2, 0), {"均值", "Avg."});
-  Label(T(-2, a), {"极差", "Range"});
-  Label(T(-2, 2 * a), {"总均值", "Avg. T"});
-  Label(T(-2, 2 * a + 3), {"加和", "Sum"});
-  Label(T(-2, 3 * a + 3), {"总和", "Total"});
-  for (std::int32_t j = 1; j <= a; ++j)
-    for (std::int32_t c : {j - 1, a + j - 1, 2 * a + 2 + j}) Text(T(-1, c), AppraiserLetter(j));
-  Label(T(-1, 2 * a), {"总均值", "Avg. T"});
-  Label(T(-1, 2 * a + 1), {"零件数", "Parts"});
-  Label(T(-1, 2 * a + 2), "K3");
-  TSpan(-1, 0, -1, 3 * a + 3).setHorizontalAlignment(sh::xlCenter);
-
-  // Each appraiser's average, range and sum of each part, filled down the parts.
-  for (std::int32_t j = 1; j <= a; ++j) {
-    auto readings = [&](std::int32_t, ReportNames& row) { row.Cell("D", Readings(1, j)); };
-    const Repeat down{.count = p, .bind = readings, .filled = true};
-    r_.Write(kCellAverage, T(0, j - 1), down);
-    r_.Write(kCellRange, T(0, a + j - 1), down);
-    r_.Write(kCellSum, T(0, 2 * a + 2 + j), down);
-  }
-  r_.Write(kColumnAverage, T(0, 2 * a),
-           {.count = p, .bind = [&](std::int32_t, ReportNames& row) { row.Cell("D", TSpan(0, 0, 0, a - 1)); }, .filled = true});
-  r_.Write(kCellSum, T(0, 3 * a + 3),
-           {.count = p, .bind = [&](std::int32_t, ReportNames& row) { row.Cell("D", Readings(1, 1).resize(1, a * L_.r)); },
-            .filled = true});
-  T(0, 2 * a + 1).setValue(Value(double(p)));
-  const double d2Star = GetMSAd2Star(1, p);
-  if (d2Star == 0) throw std::runtime_error("Division by zero");
-  T(0, 2 * a + 2).setValue(Value(RoundHalfEven4(1 / d2Star)));
-
-  // The column averages (appraisers' averages and average ranges, the part averages'
-  // average) and the appraisers' totals.
-  Label(T(p, 0), {"均值", "Avg."});
-  auto column = [&](std::int32_t c) {
-    return [this, c, p](std::int32_t, ReportNames& row) { row.Cell("D", TSpan(0, c, p - 1, c)); };
-  };
-  r_.Write(kColumnAverage, T(p + 1, 0), {.count = 2 * a + 1, .stepRows = 0, .stepCols = 1, .bind = column(0), .filled = true});
-  r_.Write(kCellSum, T(p + 1, 2 * a + 3), {.count = a, .stepRows = 0, .stepCols = 1, .bind = column(2 * a + 3), .filled = true});
-}
-
-void AnovaReport::WriteLimitsAndRangeMethod() {
-  ReportNames& names = r_.Names();
-  auto factor = [](double v) { return platform::formula::shortestNumberText(v); };
   // Subgroups are one appraiser's trials on one part: the factors for r readings.
+  auto factor = [](double v) { return platform::formula::shortestNumberText(v); };
   for (const char* f : {"A2", "D3", "D4"}) names.Text(f, factor(GetCtrChartCoef(L_.r, f)));
   const double d = GetMSAd2ForGroups(L_.a * L_.p, L_.r), d2Appraisers = GetMSAd2Star(1, L_.a);
-  if (d == 0 || d2Appraisers == 0) throw std::runtime_error("Division by zero");
+  if (d == 0 || d2Appraisers == 0 || GetMSAd2Star(1, L_.p) == 0) throw std::runtime_error("Division by zero");
   names.Text("K1", factor(RoundHalfEven4(1 / d)));
   names.Text("K2", factor(RoundHalfEven4(1 / d2Appraisers)));
-  r_.Write(kLimits, T(L_.p + 2, 0));
-  r_.Fill("PartsEnd", L_.p);
-}
-
-void AnovaReport::WriteChartSources() {
-  const std::int32_t a = L_.a, p = L_.p, r = L_.r;
-  Label(T(0, 3 * a + 4), {"序号", "No."});
-  Label(T(0, 3 * a + 5), {"平均值", "Average"});
-  Label(T(0, 3 * a + 6), {"极差", "Range"});
-  for (std::int32_t j = 1; j <= a; ++j) Text(T(0, 3 * a + 6 + j), AppraiserLetter(j));
-  WriteNumbers(T(1, 3 * a + 4), a * p);
-  // Subgroups appraiser by appraiser; each appraiser's readings part by part, trial by trial.
-  for (std::int32_t j = 1; j <= a; ++j) {
-    r_.Write(kSubgroupLinks, T(1 + (j - 1) * p, 3 * a + 5),
-             {.count = p,
-              .bind = [&](std::int32_t, ReportNames& row) {
-                row.Cell("Avg", T(0, j - 1));
-                row.Cell("Rng", T(0, a + j - 1));
-              },
-              .filled = true});
-    r_.Write(kReadingLink, T(1, 3 * a + 6 + j),
-             {.count = p * r, .bind = [&](std::int32_t k, ReportNames& row) {
-                row.Cell("X", Readings(1 + k / r, j).offset(0, k % r).resize(1, 1));
-              }});
-  }
 }
 
 // The charts' sheet-level names, defined by the report's Begin after its questions.
 void AnovaReport::DefineChartNames() {
   ReportNames& names = r_.Names();
-  names.Cell("SubgroupsEnd", T(L_.p + 9, 1));
   r_.DefineName("XHAxesMax", "=Offset({SubgroupsEnd},,,,2)");
-  names.Cell("FirstPart", ws_.range("A6"));
+  names.Cell("FirstPart", names.Cells("PartNumbers").cells(1, 1));
   r_.DefineName("XHAxes", "=Offset({FirstPart},,,{PartsCell})");
   for (std::int32_t j = 1; j <= L_.a; ++j)
-    r_.DefineName("Avg_" + std::to_string(j), FillWith(names, "=Offset({Average},,,{PartsCell})", {{"Average", LocalRef(T(0, j - 1))}}));
+    r_.DefineName("Avg_" + std::to_string(j),
+                  FillWith(names, "=Offset({Average},,,{PartsCell})",
+                           {{"Average", LocalRef(names.Cells("CellAverages").cells(1, j))}}));
 }
 
-void AnovaReport::WriteAnovaTables() {
-  r_.Write(kIntermediate, P_);
-  MergeRow(3, 0, 1);
-  for (std::int32_t head : {8, 16}) r_.Write(kAnovaHeader, P_.offset(head, 0));
-  r_.Write(AnovaSourceRows().Cells(), P_);
-  r_.Write(kAnova, P_);
-  r_.Write(kPooled, P_);
-  for (std::int32_t row : {7, 15}) MergeRow(row, 0, 9);
-  for (std::int32_t row = 8; row <= 20; ++row)
-    if (row != 14 && row != 15) MergeRow(row, 0, 2);
+std::vector<PlanHook> AnovaReport::Hooks() {
+  ReportNames& names = r_.Names();
+  const std::int32_t a = L_.a, r = L_.r, p = L_.p;
+  auto column = [&names](std::string_view of) {
+    return [&names, of](std::int32_t, ReportNames& row) { row.Cell("D", names.Cells(of).columns().item(1)); };
+  };
+  return {
+      {"TableBlock",
+       [wide = a * r >= 9](const Range& at) {
+         if (wide) at.entireColumn().setColumnWidth(0.5);
+         at.font().setColor(sh::rgb(255, 255, 255));
+       }},
+      {.name = "Letter", .bind = BindAppraiserLetter},
+      {.name = "AppraiserReadings",
+       .bind = [this](std::int32_t i, ReportNames& row) { row.Cell("D", Readings(1, i + 1)); }},
+      {.name = "FirstAverages",
+       .bind = [&names](std::int32_t, ReportNames& row) { row.Cell("D", names.Cells("CellAverages").rows().item(1)); }},
+      {.name = "FirstReadings",
+       .bind = [&names](std::int32_t, ReportNames& row) { row.Cell("D", names.Cells("Data").rows().item(1)); }},
+      {.name = "FirstAverageColumn", .bind = column("CellAverages")},
+      {.name = "FirstSums", .bind = column("CellSums")},
+      {"SubgroupNumbers", [n = a * p](const Range& at) { WriteNumbers(at.cells(1, 1), n); }},
+      {.name = "SubgroupLinks",
+       .bind =
+           [&names](std::int32_t j, ReportNames& row) {
+             row.Cell("Avg", names.Cells("CellAverages").cells(1, j + 1));
+             row.Cell("Rng", names.Cells("CellRanges").cells(1, j + 1));
+           }},
+      {"ReadingLinks",
+       [this, p, r](const Range& at) {
+         for (std::int32_t j = 1; j <= L_.a; ++j)
+           r_.Write(kReadingLink, at.columns().item(j),
+                    {.count = p * r, .bind = [&, j](std::int32_t k, ReportNames& row) {
+                       row.Cell("X", Readings(1 + k / r, j).cells(1, 1 + k % r));
+                     }});
+       }},
+      {"IntermediateHead", [](const Range& at) { at.merge(); }},
+      {"AnovaRows", MergeAnovaRows},
+      {"VariationRows", FormatVariationRows},
+  };
 }
 
-void AnovaReport::WriteVariation() {
-  r_.Write(kVariationHead, P_);
-  MergeRow(22, 0, 9);
-  MergeRow(24, 0, 1);
-  MergeRow(24, 2, 3);
-  P_.offset(23, 0).font().setColor(sh::rgb(0, 0, 255));
-  Range header = ws_.range(P_.offset(24, 0), P_.offset(24, 9));
-  header.setHorizontalAlignment(sh::xlCenter);
-  header.setVerticalAlignment(sh::xlCenter);
-  DrawTableGrid(header, true, true);
-  // The first row's looks, merges included, pasted onto the five rows below it.
-  Range first = ws_.range(P_.offset(25, 0), P_.offset(25, 9));
-  first.resize(6, 10).setRowHeight(22.5);
-  MergeRow(25, 0, 1);
-  Range sources = ws_.range(P_.offset(25, 0), P_.offset(25, 1));
-  sources.setHorizontalAlignment(sh::xlCenter);
-  sources.format().setWrapText(true);
-  DrawTableGrid(sources, false, false);
-  P_.offset(25, 2).setHorizontalAlignment(sh::xlRight);
-  P_.offset(25, 3).setHorizontalAlignment(sh::xlLeft);
-  DrawTableGrid(ws_.range(P_.offset(25, 2), P_.offset(25, 3)), false, false);
-  ws_.range(P_.offset(25, 4), P_.offset(25, 9)).setHorizontalAlignment(sh::xlCenter);
-  DrawTableGrid(ws_.range(P_.offset(25, 4), P_.offset(25, 5)), true, false);
-  DrawTableGrid(ws_.range(P_.offset(25, 6), P_.offset(25, 9)), true, true);
-  first.setVerticalAlignment(sh::xlCenter);
-  first.copy();
-  first.offset(1, 0).resize(5, 10).pasteSpecial(sh::xlPasteFormats);
-  ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
-
-  r_.Write(kVariation, P_);
-  r_.Write(kShares, P_.offset(25, 0),
-           {.count = 6, .bind = [&](std::int32_t i, ReportNames& row) {
-              row.Cell("K", P_.offset(25 + i, 3));
-              row.Cell("Sd", P_.offset(25 + i, 4));
-            }});
-}
-
-std::string AnovaReport::DrawCharts() {
+std::string AnovaReport::DrawCharts(const Range& below) {
   const std::int32_t a = L_.a, p = L_.p, r = L_.r;
   width_ = ws_.range("A2:J2").width();
   height_ = 18 * ws_.range("A3").height();
-  top0_ = ws_.cells(p + 40, 1).top();
+  top0_ = below.top();
   ReportNames& names = r_.Names();
   std::string notices;
   auto leftOut = [&](Bilingual chart, std::int32_t series) {
@@ -624,8 +639,8 @@ std::string AnovaReport::DrawCharts() {
     SeriesList readings;
     for (std::int32_t i = 1; i <= a * r; ++i) {
       const std::string column = "DataColumn" + std::to_string(i), head = "DataHead" + std::to_string(i);
-      names.Cell(column, ws_.range(ws_.cells(6, 1 + i), ws_.cells(L_.LastDataRow(), 1 + i)));
-      names.Cell(head, ws_.cells(5, 1 + i));
+      names.Cell(column, names.Cells("Data").columns().item(i));
+      names.Cell(head, names.Cells("DataHeads").cells(1, i));
       readings.Add(Bilingual(std::string_view("={" + head + "}")), "={" + column + "}", "={PartNumbers}", kReadings);
     }
     readings.Add("={PartAverageHead}", "={PartAverages}", "={PartNumbers}", kAverages);
@@ -644,7 +659,7 @@ std::string AnovaReport::DrawCharts() {
     SeriesList readings;
     for (std::int32_t s = 1; s <= p * r; ++s) {
       const std::string row = "ReadingRow" + std::to_string(s);
-      names.Cell(row, TSpan(s, 3 * a + 7, s, 4 * a + 6));
+      names.Cell(row, names.Cells("ReadingLinks").rows().item(s));
       readings.Add(R"f(="")f", "={" + row + "}", "={Letters}", kReadings);
     }
     readings.Add({R"f(="平均值")f", R"f(="Average")f"}, "={ApprAverages}", "={Letters}", kAverages);
@@ -668,24 +683,30 @@ bool MSAAnova(const Range& DataRange, const MSAAnovaOptions& Options) {
   out.includeFormula = Options.IncludeFormula;
   out.language = UILanguage;
   return RunReport(out, [&](Report& r) {
-    const StudyAreas areas = AreasOf(ws, L);
-    if (!r.Data(ws.range(ws.cells(6, 2), ws.cells(L.LastDataRow(), L.LastDataColumn())), kAnovaRule)) return false;
+    if (!r.Data(PlanArea(StudyPlan(), AnovaCounts(L), ws.range("A1"), "Data"), kAnovaRule)) return false;
+    ReportLayout lay(r, StudyPlan(), AnovaCounts(L));
     AnovaReport report(r, ws, L);
     report.NameCells();
     report.DefineChartNames();
     // The block is the study's input, frozen with it.
-    const ReportArea study[] = {{.cells = areas.data, .written = false}, {.cells = areas.report}, {.cells = areas.table}};
-    if (!r.BeginAreas(study)) return false;
+    if (!lay.BeginAreas({{.name = "DataBlock", .written = false}, {.name = "StudyReport"}, {.name = "TableBlock"}}))
+      return false;
     // In the order the formulas depend on one another: counts, averages and limits, then
     // the tables over them.
-    report.WriteParameters(Options.VarTimes, Options.Tolerance, Options.HisStdDev, Options.LevelDel, Options.Level);
-    report.WriteAverageAndRangeTable();
-    report.WriteLimitsAndRangeMethod();
-    report.WriteChartSources();
-    report.WriteAnovaTables();
-    report.WriteVariation();
+    lay.Write(report.Hooks());
+    r.Fill("PartsCell", L.p);
+    r.Fill("AppraisersCell", L.a);
+    r.Fill("TrialsCell", L.r);
+    r.Fill("VarTimesCell", Options.VarTimes);
+    r.Fill("ToleranceCell", Options.Tolerance);
+    r.Fill("HisStdDevCell", Options.HisStdDev);
+    r.Fill("LevelDelCell", Options.LevelDel);
+    r.Fill("LevelCell", Options.Level);
+    r.Fill("PartsCount", L.p);
+    r.Fill("K3Cell", RoundHalfEven4(1 / GetMSAd2Star(1, L.p)));
+    r.Fill("PartsEnd", L.p);
     r.CalculateNow();
-    r.Notice(report.DrawCharts());
+    r.Notice(report.DrawCharts(lay.Under("Study", 1)));
     r.Finish(false);
     return true;
   });

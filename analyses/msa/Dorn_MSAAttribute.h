@@ -9,7 +9,6 @@
 // against the reference, the effectiveness scores with exact binomial bounds, the system
 // scores and notes, and the effectiveness, miss and false-alarm rates with verdicts.
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -24,18 +23,12 @@ namespace Dorn_MSA {
 
 using platform::sheet::Range;
 
-// T trials, A appraisers, N parts; report rows and columns from the report's anchor.
+// T trials, A appraisers, N parts.
 struct AttributeLayout {
   std::int32_t T = 3, A = 3, N = 50;
   std::int32_t Pairs() const { return A * (A - 1) / 2; }
   std::int32_t Columns() const { return T * A + 4; }  // of the data block
   std::int32_t Rows() const { return N + 5; }
-  std::int32_t KappaRow() const { return 11 * Pairs(); }
-  std::int32_t ReferenceRow() const { return KappaRow() + A + 2; }
-  std::int32_t EffectivenessRow() const { return ReferenceRow() + 11 * A; }
-  std::int32_t SystemRow() const { return EffectivenessRow() + 16; }
-  std::int32_t ReportRows() const { return SystemRow() + 14 + A; }
-  std::int32_t ReportColumns() const { return std::max(7, 2 * A + 1); }
 };
 
 // The reference manual's example: fifty parts judged three times by three appraisers; each

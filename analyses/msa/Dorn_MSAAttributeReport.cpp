@@ -16,6 +16,7 @@
 #include "analyses/msa/Dorn_MSAAttribute.h"
 #include "analyses/msa/msa_study.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"
@@ -183,20 +184,50 @@ constexpr std::string_view kKappa = "=If({Pe}=1,\"\",({Po}-{Pe})/(1-{Pe}))";
 constexpr std::string_view kSumOf = "=Sum({Product})";
 constexpr std::string_view kEqual = "({A}={B})";
 
+// The study's sheet from A1: the data block, a narrow column, then the report from row 3,
+// seven columns of 12 (more for more appraisers): a crosstabulation block of 11 rows for each
+// pair of appraisers, the Kappa table, a block of 11 rows for each appraiser against the
+// reference, the effectiveness table, the system's scores and the rates.
+constexpr ReportBand kBands[] = {{"Block"}, {.name = "Report", .spaced = true}};
+constexpr PlanEntry kEntries[] = {
+    BandArea("Block", "DataBlock", 0, 0, {"N", 5}, {"TA", 4}),
+    BandArea("Block", "Decisions", 5, 1, "N", {"TA", 1}),
+    Shifted(BandArea("Block", "Codes", 5, 0, "N", 1), {"TA", 3}),
+    BandArea("Report", "Extent", 2, 0, SizedSum(32, "pairs", 11, "A", 13), AtLeast({"A", 1, 2}, 7)),
+    Within(BandArea("Report", "Widths", 0, 0, 1, 7)),
+    Within(BandAreaCopies("Report", "PairBlocks", 0, 0, 11, 7, {.count = "pairs", .stepRows = 11})),
+    Within(BandArea("Report", "Kappa", {"pairs", 0, 11}, 0, {"A", 1}, {"A", 1, 2})),
+    Within(BandAreaCopies("Report", "ReferenceBlocks", SizedSum(2, "pairs", 11, "A", 1), 0, 11, 7,
+                          {.count = "A", .stepRows = 11})),
+    Within(BandArea("Report", "ReferenceKappas", SizedSum(2, "pairs", 11, "A", 12), 0, 2, {"A", 1, 2})),
+    Within(BandArea("Report", "Effectiveness", SizedSum(2, "pairs", 11, "A", 12), 0, 15, {"A", 1, 2})),
+    Within(BandArea("Report", "System", SizedSum(17, "pairs", 11, "A", 12), 0, {"A", 15}, 7)),
+};
+constexpr ReportPlan kPlan{kBands, kEntries};
+
 class AttributeReport {
  public:
-  AttributeReport(Report& r, sh::Worksheet& ws, const AttributeLayout& L, const Range& anchor)
-      : r_(r), ws_(ws), L_(L), at_(anchor), lang_(r.Language()) {}
+  AttributeReport(Report& r, sh::Worksheet& ws, const AttributeLayout& L)
+      : r_(r), ws_(ws), L_(L), lang_(r.Language()), kappaCells_(L.A + 1, std::vector<std::string>(L.A + 1)) {
+    for (std::int32_t i = 1; i <= L.A; ++i)
+      for (std::int32_t j = i + 1; j <= L.A; ++j) pairs_.push_back({i, j});
+  }
 
-  void PairBlocks();
-  void KappaTable();
-  void ReferenceBlocks();
-  void Effectiveness(double Level);
-  void SystemScores();
-  void Rates();
+  // The writers of the report's areas.
+  std::vector<PlanHook> Hooks(double Level);
 
  private:
-  // Cell (r, c) from `from`, and the block of `rows` x `cols` there.
+  void PairBlock(std::int32_t i, std::int32_t j, const Range& b);
+  void KappaTable(const Range& k);
+  void ReferenceBlock(std::int32_t a, const Range& b);
+  void ReferenceKappas(const Range& e);
+  void Effectiveness(const Range& e, double Level);
+  void SystemScores(const Range& s);
+  void Rates(const Range& s);
+
+ private:
+  // Cell (r, c) of a block from its first cell `from` (a block the plan places), and the
+  // cells of `rows` x `cols` there.
   static Range Cell(const Range& from, std::int32_t r, std::int32_t c) { return from.offset(r, c); }
   static Range Block(const Range& from, std::int32_t r, std::int32_t c, std::int32_t rows, std::int32_t cols) {
     return from.offset(r, c).resize(rows, cols);
@@ -216,53 +247,69 @@ class AttributeReport {
   Range Trial(std::int32_t a, std::int32_t t) const { return ws_.cells(6, 1 + (a - 1) * L_.T + t).resize(L_.N, 1); }
   Range Reference() const { return ws_.cells(6, L_.T * L_.A + 2).resize(L_.N, 1); }
   Range Codes() const { return ws_.cells(6, L_.T * L_.A + 4).resize(L_.N, 1); }
-  Range ReferenceBlock(std::int32_t a) const { return at_.offset(L_.ReferenceRow() + 11 * (a - 1), 0); }
+  // Appraiser a's block against the reference, once written, and the effectiveness table's
+  // first row.
+  Range ReferenceBlock(std::int32_t a) const { return referenceBlocks_.at(a - 1); }
+  Range EffectivenessTop() const { return r_.Names().Cells("Effectiveness").cells(1, 1); }
 
   Report& r_;
   sh::Worksheet& ws_;
   const AttributeLayout& L_;
-  Range at_;
   std::int32_t lang_;
   std::vector<std::vector<std::string>> kappaCells_;  // (i, j), i < j: the pair's kappa cell
+  std::vector<std::pair<std::int32_t, std::int32_t>> pairs_;  // the pairs' appraisers in their blocks' order
+  std::vector<Range> referenceBlocks_;
 };
 
-void AttributeReport::PairBlocks() {
-  const std::int32_t A = L_.A;
-  kappaCells_.assign(A + 1, std::vector<std::string>(A + 1));
-  std::int32_t k = 0;
-  for (std::int32_t i = 1; i <= A; ++i)
-    for (std::int32_t j = i + 1; j <= A; ++j, ++k) {
-      const Range b = at_.offset(11 * k, 0);
-      const std::string I = AppraiserLetter(i), J = AppraiserLetter(j);
-      // The leading apostrophe is the host's text prefix: the cell shows A*B Crosstabulation.
-      Text(Cell(b, 0, 0), {I + "与" + J + "交叉表", "'" + I + "*" + J + " Crosstabulation"});
-      Cell(b, 0, 0).font().setBold(true);
-      Same(Cell(b, 3, 0), I);
-      Same(Cell(b, 1, 4), J);
-      Block(b, 1, 4, 1, 2).merge();
-      Centre(Cell(b, 1, 4));
-      Block(b, 1, 6, 2, 1).merge();
-      Cell(b, 1, 6).setVerticalAlignment(sh::xlCenter);
-
-      DrawTableGrid(Block(b, 1, 0, 2, 4), false, false);
-      DrawTableGrid(Block(b, 1, 4, 2, 3), true, true);
-      DrawTableGrid(Block(b, 3, 0, 4, 4), false, false);
-      Block(b, 4, 1, 2, 3).borders(sh::xlInsideHorizontal).setLineStyle(sh::xlContinuous);
-      DrawTableGrid(Block(b, 7, 0, 2, 4), false, false);
-      for (std::int32_t c = 4; c <= 6; ++c)
-        for (std::int32_t r : {3, 5, 7}) DrawTableGrid(Block(b, r, c, 2, 1), false, false);
-
-      Put(kPairBlock, b, [&](ReportNames& n) {
-        n.Cell("Bi", Decisions(i));
-        n.Cell("Bj", Decisions(j));
-      });
-      kappaCells_[i][j] = Rel(Cell(b, 9, 5));
-    }
+std::vector<PlanHook> AttributeReport::Hooks(double Level) {
+  return {
+      {"Widths", [](const Range& at) { at.setColumnWidth(12); }},
+      {.name = "PairBlocks",
+       .writeEach =
+           [this](std::int32_t k, const Range& at) { PairBlock(pairs_[k].first, pairs_[k].second, at.cells(1, 1)); }},
+      {"Kappa", [this](const Range& at) { KappaTable(at.cells(1, 1)); }},
+      {.name = "ReferenceBlocks",
+       .writeEach = [this](std::int32_t a, const Range& at) { ReferenceBlock(a + 1, at.cells(1, 1)); }},
+      {"ReferenceKappas", [this](const Range& at) { ReferenceKappas(at.cells(1, 1)); }},
+      {"Effectiveness", [this, Level](const Range& at) { Effectiveness(at.cells(1, 1), Level); }},
+      // The system's scores from the row under their heads, then the rates below them.
+      {"System",
+       [this](const Range& at) {
+         SystemScores(at.cells(2, 1));
+         Rates(at.cells(2, 1));
+       }},
+  };
 }
 
-void AttributeReport::KappaTable() {
+void AttributeReport::PairBlock(std::int32_t i, std::int32_t j, const Range& b) {
+  const std::string I = AppraiserLetter(i), J = AppraiserLetter(j);
+  // The leading apostrophe is the host's text prefix: the cell shows A*B Crosstabulation.
+  Text(Cell(b, 0, 0), {I + "与" + J + "交叉表", "'" + I + "*" + J + " Crosstabulation"});
+  Cell(b, 0, 0).font().setBold(true);
+  Same(Cell(b, 3, 0), I);
+  Same(Cell(b, 1, 4), J);
+  Block(b, 1, 4, 1, 2).merge();
+  Centre(Cell(b, 1, 4));
+  Block(b, 1, 6, 2, 1).merge();
+  Cell(b, 1, 6).setVerticalAlignment(sh::xlCenter);
+
+  DrawTableGrid(Block(b, 1, 0, 2, 4), false, false);
+  DrawTableGrid(Block(b, 1, 4, 2, 3), true, true);
+  DrawTableGrid(Block(b, 3, 0, 4, 4), false, false);
+  Block(b, 4, 1, 2, 3).borders(sh::xlInsideHorizontal).setLineStyle(sh::xlContinuous);
+  DrawTableGrid(Block(b, 7, 0, 2, 4), false, false);
+  for (std::int32_t c = 4; c <= 6; ++c)
+    for (std::int32_t r : {3, 5, 7}) DrawTableGrid(Block(b, r, c, 2, 1), false, false);
+
+  Put(kPairBlock, b, [&](ReportNames& n) {
+    n.Cell("Bi", Decisions(i));
+    n.Cell("Bj", Decisions(j));
+  });
+  kappaCells_[i][j] = Rel(Cell(b, 9, 5));
+}
+
+void AttributeReport::KappaTable(const Range& k) {
   const std::int32_t A = L_.A;
-  const Range k = at_.offset(L_.KappaRow(), 0);
   Same(k, "Kappa");
   const Range table = Block(k, 0, 0, A + 1, 2 * A + 1);
   Centre(table);
@@ -277,50 +324,50 @@ void AttributeReport::KappaTable() {
       Range value = Cell(k, a, 2 * b - 1);
       if (a == b) Same(value, "-");
       else value.setFormula(Filled("={Kappa}", {{"Kappa", kappaCells_[std::min(a, b)][std::max(a, b)]}}));
-      Put(kGrade, value.offset(0, 1), [&](ReportNames& n) { n.Cell("V", value); });
+      Put(kGrade, Cell(k, a, 2 * b), [&](ReportNames& n) { n.Cell("V", value); });
     }
   }
 }
 
-void AttributeReport::ReferenceBlocks() {
-  const std::int32_t T = L_.T, A = L_.A;
-  const Range form = at_.resize(10, 7);
+void AttributeReport::ReferenceBlock(std::int32_t a, const Range& b) {
+  const std::int32_t T = L_.T;
+  const Range form = r_.Names().Cells("PairBlocks").resize(10, 7);
   const std::string R = Rel(Reference());
-  for (std::int32_t a = 1; a <= A; ++a) {
-    const Range b = ReferenceBlock(a);
-    auto C = [&](std::int32_t r, std::int32_t c) { return Rel(Cell(b, r, c)); };
-    form.copy(b);
-    const std::string I = AppraiserLetter(a);
-    Text(Cell(b, 0, 0), {I + "与基准判断交叉表", I + " * REF Crosstabulation"});
-    Same(Cell(b, 3, 0), I);
-    Text(Cell(b, 0, 3), {"Pr(不合格 | 判不合格)=", "Pr(bad | called bad)="});
-    Cell(b, 0, 3).setHorizontalAlignment(sh::xlRight);
-    Cell(b, 0, 4).setFormula(Filled(kBadGivenCalledBad, {{"Bad", C(7, 4)},
-                                                          {"Good", C(7, 5)},
-                                                          {"CalledBad", C(3, 6)},
-                                                          {"BadBad", C(3, 4)},
-                                                          {"GoodBad", C(3, 5)}}));
-    Cell(b, 0, 4).setHorizontalAlignment(sh::xlLeft);
-    Text(Cell(b, 1, 4), {"基准", "Ref"});
-    // Every trial of the appraiser against the reference: T sums in each count.
-    // The counts by the appraiser's decision (row) and the reference (column).
-    const struct {
-      std::int32_t row, col;
-      const char* called;
-      const char* is;
-    } counts[] = {{3, 4, "0", "0"}, {3, 5, "0", "1"}, {5, 4, "1", "0"}, {5, 5, "1", "1"}};
-    for (const auto& c : counts) {
-      std::vector<std::string> sums;
-      for (std::int32_t t = 1; t <= T; ++t)
-        sums.push_back(Filled(kAgainstReference, {{"Trial", Rel(Trial(a, t))}, {"Called", c.called}, {"Ref", R}, {"Is", c.is}}));
-      Cell(b, c.row, c.col).setFormulaArray(Filled("={Sums}", {{"Sums", Joined(sums, "+")}}));
-    }
+  referenceBlocks_.push_back(b);
+  auto C = [&](std::int32_t r, std::int32_t c) { return Rel(Cell(b, r, c)); };
+  form.copy(b);
+  const std::string I = AppraiserLetter(a);
+  Text(Cell(b, 0, 0), {I + "与基准判断交叉表", I + " * REF Crosstabulation"});
+  Same(Cell(b, 3, 0), I);
+  Text(Cell(b, 0, 3), {"Pr(不合格 | 判不合格)=", "Pr(bad | called bad)="});
+  Cell(b, 0, 3).setHorizontalAlignment(sh::xlRight);
+  Cell(b, 0, 4).setFormula(Filled(kBadGivenCalledBad, {{"Bad", C(7, 4)},
+                                                        {"Good", C(7, 5)},
+                                                        {"CalledBad", C(3, 6)},
+                                                        {"BadBad", C(3, 4)},
+                                                        {"GoodBad", C(3, 5)}}));
+  Cell(b, 0, 4).setHorizontalAlignment(sh::xlLeft);
+  Text(Cell(b, 1, 4), {"基准", "Ref"});
+  // Every trial of the appraiser against the reference: T sums in each count.
+  // The counts by the appraiser's decision (row) and the reference (column).
+  const struct {
+    std::int32_t row, col;
+    const char* called;
+    const char* is;
+  } counts[] = {{3, 4, "0", "0"}, {3, 5, "0", "1"}, {5, 4, "1", "0"}, {5, 5, "1", "1"}};
+  for (const auto& c : counts) {
+    std::vector<std::string> sums;
+    for (std::int32_t t = 1; t <= T; ++t)
+      sums.push_back(Filled(kAgainstReference, {{"Trial", Rel(Trial(a, t))}, {"Called", c.called}, {"Ref", R}, {"Is", c.is}}));
+    Cell(b, c.row, c.col).setFormulaArray(Filled("={Sums}", {{"Sums", Joined(sums, "+")}}));
   }
+}
 
+void AttributeReport::ReferenceKappas(const Range& e) {
+  const std::int32_t A = L_.A;
   // The kappa of each appraiser against the reference, graded as the Kappa table grades.
   const std::int32_t columns = 2 * A + 1;
-  const Range e = at_.offset(L_.EffectivenessRow(), 0);
-  at_.offset(L_.KappaRow(), 0).resize(2, columns).copy(e);
+  r_.Names().Cells("Kappa").resize(2, columns).copy(e);
   Same(e, "");
   Same(Cell(e, 1, 0), "Kappa");
   for (std::int32_t a = 1; a <= A; ++a) {
@@ -330,9 +377,8 @@ void AttributeReport::ReferenceBlocks() {
   Block(e, 1, 0, 1, columns).interior().setColor(sh::rgb(255, 255, 0));
 }
 
-void AttributeReport::Effectiveness(double Level) {
+void AttributeReport::Effectiveness(const Range& e, double Level) {
   const std::int32_t T = L_.T, A = L_.A;
-  const Range e = at_.offset(L_.EffectivenessRow(), 0);
   const std::string R = Rel(Reference());
   r_.Write(kEffectivenessLabels, e);
   r_.Fill("Level", Level);
@@ -390,8 +436,7 @@ void AttributeReport::Effectiveness(double Level) {
   DrawTableGrid(Block(e, 11, 1, 3, 2 * A), true, true);
 }
 
-void AttributeReport::SystemScores() {
-  const Range s = at_.offset(L_.SystemRow(), 0);
+void AttributeReport::SystemScores(const Range& s) {
   Put(kSystem, s, [&](ReportNames& n) {
     n.Cell("Codes", Codes());
     n.Cell("Ref", Reference());
@@ -411,9 +456,8 @@ void AttributeReport::SystemScores() {
   DrawTableGrid(Block(s, 6, 0, 6, 7), false, false);
 }
 
-void AttributeReport::Rates() {
+void AttributeReport::Rates(const Range& s) {
   const std::int32_t A = L_.A;
-  const Range s = at_.offset(L_.SystemRow(), 0);
   for (std::int32_t i = 1; i <= A; ++i) Same(Cell(s, 13 + i, 0), AppraiserLetter(i));
   Centre(Block(s, 14, 0, A, 1));
   DrawTableGrid(Block(s, 14, 0, A, 1), true, true);
@@ -424,7 +468,7 @@ void AttributeReport::Rates() {
     Centre(Cell(s, 13, 1 + 2 * n));
   }
   DrawTableGrid(Block(s, 13, 1, 1, 6), true, true);
-  const Range e = at_.offset(L_.EffectivenessRow(), 0);
+  const Range e = EffectivenessTop();
   for (std::int32_t i = 1; i <= A; ++i) {
     const Range b = ReferenceBlock(i);
     Put(kRates, Cell(s, 13 + i, 0), [&](ReportNames& n) {
@@ -450,23 +494,12 @@ bool WriteAttributeMSAReport(const Range& DataRange, bool /*IsExample*/, bool In
   out.includeFormula = IncludeFormula;
   out.language = UILanguage;
   return RunReport(out, [&](Report& r) {
-    if (!r.Data(ws.cells(6, 2).resize(N, T * A + 1), kAttributeRule)) return false;
-    // Row 3, one narrow column right of the block's "Code" column; seven columns of 12.
-    const Range anchor = ws.cells(3, T * A + 6);
-    const Range extent = anchor.resize(L.ReportRows(), L.ReportColumns());
+    ReportLayout lay(r, kPlan, {{"N", N}, {"TA", T * A}, {"A", A}, {"pairs", L.Pairs()}});
+    if (!r.Data(r.Names().Cells("Decisions"), kAttributeRule)) return false;
     // The block's code column is frozen with the report.
-    const ReportArea study[] = {{.cells = extent, .reportFont = false},
-                                {.cells = ws.cells(6, T * A + 4).resize(N, 1), .written = false}};
-    if (!r.BeginAreas(study)) return false;
-    ws.cells(1, T * A + 5).setColumnWidth(1);
-    anchor.resize(1, 7).setColumnWidth(12);
-    AttributeReport report(r, ws, L, anchor);
-    report.PairBlocks();
-    report.KappaTable();
-    report.ReferenceBlocks();
-    report.Effectiveness(Level);
-    report.SystemScores();
-    report.Rates();
+    if (!lay.BeginAreas({{.name = "Extent", .reportFont = false}, {.name = "Codes", .written = false}})) return false;
+    AttributeReport report(r, ws, L);
+    lay.Write(report.Hooks(Level));
     r.Finish(false);
     ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
     return true;

@@ -18,6 +18,10 @@ class Application;
 class Worksheet;
 }  // namespace platform::sheet
 
+namespace Dorn_Func {
+class ReportNames;
+}  // namespace Dorn_Func
+
 namespace Dorn_MSA {
 
 using platform::sheet::Range;
@@ -30,8 +34,6 @@ struct GRRLayout {
   std::int32_t PartColumn(std::int32_t k) const { return 2 + k; }                // C = 3
   std::int32_t AverageColumn() const { return 3 + n; }
   std::int32_t S() const { return (r + 2) * a + 7; }
-  // The column of the chart-source anchor: right of the data block and of the report.
-  std::int32_t SourceAnchorColumn() const { return AverageColumn() > 13 ? AverageColumn() : 13; }
   std::int32_t Observations() const { return n * a * r; }
 };
 
@@ -71,13 +73,14 @@ struct GRROptions {
 // report goes or to taking another report's names, or a trapped error (shown).
 bool BuildGRRReport(const Range& DataRange, const GRROptions& Options);
 
-// What the study's charts share: the sheet, the counts and the band geometry.
+// What the study's charts share: the sheet, the counts, the band geometry and the report's
+// names (the data table's limit pairs, the chart sources' appraiser column).
 struct GRRChartContext {
   platform::sheet::Worksheet* ReportSheet = nullptr;
   GRRLayout layout;
   double ChartWidth = 0;  // columns A to M, points
   double RowHeight = 0;   // row 3, points
-  std::string SourceAnchorAddress;
+  const Dorn_Func::ReportNames* report = nullptr;
   std::int32_t language = 0;
 };
 

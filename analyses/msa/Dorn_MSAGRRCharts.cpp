@@ -99,15 +99,9 @@ StudyChart::Band At(StudyChart::Band band, std::int32_t slot) {
 ReportNames ChartNames(const GRRChartContext& c) {
   ReportNames names;
   sh::Worksheet& ws = *c.ReportSheet;
-  const std::int32_t S = c.layout.S();
-  auto pair = [&](std::int32_t row, std::int32_t col) { return ws.range(ws.cells(row, col), ws.cells(row, col + 1)); };
-  names.Cell("UCLx", pair(S + 1, 2));
-  names.Cell("LCLx", pair(S + 2, 2));
-  names.Cell("CLx", pair(S + 3, 2));
-  names.Cell("UCLR", pair(S + 1, 6));
-  names.Cell("LCLR", pair(S + 2, 6));
-  names.Cell("CLR", pair(S + 3, 6));
-  names.Cell("XEnds", pair(S + 1, 8));
+  for (const char* limit : {"UCLx", "LCLx", "CLx", "UCLR", "LCLR", "CLR"})
+    names.Cell(limit, c.report->Cells(std::string(limit) + "Pair"));
+  names.Cell("XEnds", c.report->Cells("XEnds"));
   auto sheetName = [&](const std::string& n) { names.SheetName(n, ws, n); };
   for (const char* n : {"XHAxes", "AvgT", "XVAxes", "ScatterPlot", "ErrorCharts"}) sheetName(n);
   for (std::int32_t i = 1; i <= c.layout.a; ++i) {
@@ -143,7 +137,7 @@ void MarkObservationGroups(ch::Chart& chart, const GRRChartContext& c) {
   const std::int32_t r = c.layout.r;
   for (long p = r + 1; p <= points - r + 1; p += r) s.Points(p).Border().LineStyle(sh::xlLineStyleNone);
   const platform::formula::Array appraisers =
-      c.ReportSheet->range(c.SourceAnchorAddress).offset(1, 6).resize(static_cast<std::int32_t>(std::max(points, 1L)), 1).values();
+      c.report->Cells("AppraiserNumbers").resize(static_cast<std::int32_t>(std::max(points, 1L)), 1).values();
   for (long p = 1; p <= points; ++p) {
     const platform::formula::Value& v = appraisers.at(static_cast<std::int32_t>(p - 1), 0);
     const double who = v.isNumber() ? v.asNumber() : 0;

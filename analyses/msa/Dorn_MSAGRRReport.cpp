@@ -1,10 +1,9 @@
 // The report of the average-and-range study, written below the data-collection block on its
 // own sheet: the data table with its limits, the constants and header, the variation analysis
 // (EV, AV, GRR, PV, TV), the percentages with ndc and grades, the additional treatment, the
-// chart-source block with its names, then the charts. Rows count from S, the data table's
-// range average; the tables below are placed at A(S), so their rows are offsets from S.
+// chart-source block with its names, then the charts, on a plan of the sheet from A1. The
+// tables' rows count from S, the data table's range average, where the plan stands them.
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "analyses/msa/Dorn_MSAGRR.h"
 #include "analyses/msa/msa_study.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"
@@ -180,6 +180,8 @@ constexpr ReportCell kVariation[] = {
                       "For information on the theory and constants used in the form see MSA Reference Manual, "
                       "Third edition."}),
     BoxFrame(31, 0, 1, 13),
+    BoxFrame(7, 0, 4, 13),
+    GridFrame(9, 10, 1, 2),
 };
 
 // A component's share of the rate denominator, in columns H to M beside its box. The share
@@ -195,8 +197,9 @@ constexpr ReportCell kRateBox[] = {
                 kLeft),
     BoxFrame(11, 7, 4, 6),
 };
-// The GRR grade, below the GRR rate; an empty rate has no grade.
+// The GRR grade, below the GRR rate (the third rate box's); an empty rate has no grade.
 constexpr ReportCell kGrades[] = {
+    NameArea(21, 10, 1, 1, "GRRRate"),
     FormulaCell(22, 11, "",
                 {R"(=IF({~GRRRate}="","",IF({~GRRRate}>=0.3,"不可接受",IF({~GRRRate}>0.1,"可能可接受","可接受"))))",
                  R"(=IF({~GRRRate}="","",IF({~GRRRate}>=0.3,"Unacceptable",IF({~GRRRate}>0.1,"Maybe Acceptable","Acceptablle"))))"},
@@ -258,115 +261,188 @@ constexpr ReportCell kAdditional[] = {
 constexpr double kFormD2[] = {1.128, 1.693, 2.059, 2.326, 2.534, 2.704, 2.847, 2.97, 3.078};
 constexpr double kFormD2Star[] = {1.41, 1.906, 2.237, 2.477, 2.669, 2.827, 2.961, 3.076, 3.178};
 
-// The chart-source block's header, at its anchor.
+// The chart-source block's header.
 constexpr ReportCell kSourceHead[] = {
-    LabelCell(0, 2, {"X轴", "X Axes"}, kCentre),
-    LabelCell(0, 3, {"散点图", "Scatter Plot"}, kCentre),
-    LabelCell(0, 4, {"误差图", "Error Charts"}, kCentre),
-    LabelCell(0, 5, {"残差", "Residual"}, kCentre),
-    LabelCell(0, 6, {"评价人", "Appraiser"}, kCentre),
+    LabelCell(0, 0, {"X轴", "X Axes"}, kCentre),
+    LabelCell(0, 1, {"散点图", "Scatter Plot"}, kCentre),
+    LabelCell(0, 2, {"误差图", "Error Charts"}, kCentre),
+    LabelCell(0, 3, {"残差", "Residual"}, kCentre),
+    LabelCell(0, 4, {"评价人", "Appraiser"}, kCentre),
 };
 
-constexpr std::int32_t kReportRows = 46;  // rows S - 2 to S + 43
-
-// The study's cells: the data block, the report's rows and the chart-source block.
-struct StudyAreas {
-  Range data, report, source;
+// The study's sheet from A1: the data-collection block, the report below it (46 rows from
+// the part averages, as wide as the block and 13 columns at least) and, a column right of
+// it, the chart sources. The report's tables stand at A(S), two rows below the report's
+// first, where the part averages stand.
+constexpr ReportBand kBands[] = {{"Study"}, {.name = "Gap", .cols = 1}, {"Sources"}};
+constexpr PlanEntry kEntries[] = {
+    BandArea("Study", "DataBlock", 0, 0, "rows", {"n", 3}),
+    BandArea("Study", "AppraisersCell", 2, 1, 1, 1),
+    BandArea("Study", "TrialsCell", 3, 1, 1, 1),
+    BandArea("Study", "PartsCell", 2, 4, 1, 1),
+    Below(BandArea("Study", "StudyReport", 0, 0, 46, AtLeast({"n", 3}, 13)), 0),
+    // The data table: part averages (part 1's formula copied to the others), the grand
+    // average and Rp, the constants, then the range average and the limits.
+    Within(BandArea("Study", "PartAverages", 0, 2, 1, "n")),
+    Within(BandTable("Study", kAverageColumn, 2), "n"),
+    Within(BandFrame("Study", 0, 2, 1, {"n", 1})),
+    Within(BandRowFrame("Study", 1, 2, 1, "n")),
+    Within(BandTable("Study", kConstants, 2), AtLeast({"n", -8}, 0)),
+    Within(BandTable("Study", kDataTable, 2)),
+    Within(BandRowFrame("Study", 2, 1, 4, 3)),
+    Within(BandRowFrame("Study", 2, 5, 4, AtLeast({"n", -4}, 4))),
+    // The constants' note, the process variation, the title, the header and the rate
+    // denominator; the note over the form's columns, 11 at least, the title over the block's.
+    Within(BandTable("Study", kHeader, 2)),
+    Within(BandArea("Study", "FormNote", 6, 0, 1, AtLeast({"n", 3}, 11))),
+    Within(BandArea("Study", "FormTitle", 8, 0, 1, {"n", 3})),
+    // EV, AV, GRR, PV and TV with K1 to K3, the reference over the parts' columns.
+    Within(BandTable("Study", kVariation, 2)),
+    Within(BandArea("Study", "FormReference", 33, 0, 1, {"n", 2})),
+    // The rates beside the boxes of EV, AV, GRR and PV, the GRR grade, ndc and its grade.
+    Within(BandCopies("Study", kRateBox, {.count = 4, .stepRows = 4, .bind = "Rates"}, 2)),
+    Within(BandTable("Study", kGrades, 2)),
+    // The additional treatment: d2 and d2* of 2 to 10 values as the form prints them, its
+    // merged notes and frames.
+    Within(BandTable("Study", kAdditional, 2)),
+    Within(BandArea("Study", "FormConstants", 37, 0, 9, 3)),
+    Within(BandArea("Study", "DeviationSources", 37, 4, 5, 3)),
+    Within(BandArea("Study", "NoiseRows", 43, 4, 3, 3)),
+    Within(BandArea("Study", "EstimateHead", 37, 7, 1, 3)),
+    Within(BandRowFrame("Study", 38, 7, 4, 3)),
+    Within(BandRowFrame("Study", 43, 7, 3, 3)),
+    // The chart sources: a head, then one row per observation.
+    BandTable("Sources", kSourceHead, 2),
+    BandArea("Sources", "XPositions", 3, 0, "obs", 1),
+    BandArea("Sources", "Readings", 3, 1, "obs", 1),
+    BandArea("Sources", "Deviations", 3, 2, "obs", 1),
+    BandArea("Sources", "AppraiserNumbers", 3, 4, "obs", 1),
+    BandArea("Sources", "SourceBlock", 2, 0, {"obs", 1}, 5),
 };
+constexpr ReportPlan kPlan{kBands, kEntries};
 
-StudyAreas AreasOf(sh::Worksheet& ws, const GRRLayout& L) {
-  const std::int32_t S = L.S();
-  const std::int32_t right = std::max(13, L.AverageColumn());
-  const std::int32_t anchor = L.SourceAnchorColumn();
-  return {ws.range(ws.cells(1, 1), ws.cells(L.LastRow(), L.AverageColumn())),
-          ws.range(ws.cells(S - 2, 1), ws.cells(S - 3 + kReportRows, right)),
-          ws.range(ws.cells(3, anchor + 2), ws.cells(3 + L.Observations(), anchor + 6))};
-}
-
-// The chart-source block: one row per observation, part by part, appraiser by appraiser,
-// trial by trial, with its x position, its reading, its deviation from its part's average
-// and its appraiser.
-void WriteChartSources(Report& r, sh::Worksheet& ws, const GRRLayout& L, const Range& anchor) {
-  ws.range(anchor.offset(0, 2), anchor.offset(0, 6)).entireColumn().setColumnWidth(0.5);
-  r.Write(kSourceHead, anchor);
+// The chart-source columns, one row per observation, part by part, appraiser by appraiser,
+// trial by trial: its x position, its reading, its deviation from its part's average and its
+// appraiser.
+void WriteSourceColumns(const ReportNames& names, sh::Worksheet& ws, const GRRLayout& L) {
   const std::int32_t count = L.Observations();
   platform::formula::Array xs(count, 1), appraisers(count, 1);
-  const std::int32_t averageRow = L.S() - 2;
-  std::int32_t p = 0;
+  const Range readings = names.Cells("Readings"), deviations = names.Cells("Deviations");
+  const Range averages = names.Cells("PartAverages");
+  std::int32_t p = 1;
   for (std::int32_t k = 1; k <= L.n; ++k) {
-    const std::string partAverage = LocalRef(ws.cells(averageRow, L.PartColumn(k)));
+    const std::string partAverage = LocalRef(averages.cells(1, k));
     for (std::int32_t i = 1; i <= L.a; ++i)
       for (std::int32_t j = 1; j <= L.r; ++j, ++p) {
-        xs.at(p, 0) = Value(double(L.n * k + (i - 1) * L.r + j));
-        appraisers.at(p, 0) = Value(double(i));
+        xs.at(p - 1, 0) = Value(double(L.n * k + (i - 1) * L.r + j));
+        appraisers.at(p - 1, 0) = Value(double(i));
         const std::string reading = LocalRef(ws.cells(L.BlockRow(i) + j - 1, L.PartColumn(k)), RefForm::A1Relative);
-        Range plot = anchor.offset(p + 1, 3);
+        Range plot = readings.cells(p, 1);
         plot.setFormula(FillWith(ReportNames(), R"(=If({Reading}="","",{Reading}))", {{"Reading", reading}}));
-        plot.offset(0, 1).setFormula(FillWith(ReportNames(), R"(=If(IsError({Own}-{PartAverage}),"",{Own}-{PartAverage}))",
-                                              {{"Own", LocalRef(plot, RefForm::A1Relative)}, {"PartAverage", partAverage}}));
+        deviations.cells(p, 1).setFormula(
+            FillWith(ReportNames(), R"(=If(IsError({Own}-{PartAverage}),"",{Own}-{PartAverage}))",
+                     {{"Own", LocalRef(plot, RefForm::A1Relative)}, {"PartAverage", partAverage}}));
       }
   }
-  anchor.offset(1, 2).resize(count, 1).setValue(xs);
-  anchor.offset(1, 6).resize(count, 1).setValue(appraisers);
-  anchor.offset(0, 2).resize(count + 1, 5).font().setColor(sh::rgb(255, 255, 255));
+  names.Cells("XPositions").setValue(xs);
+  names.Cells("AppraiserNumbers").setValue(appraisers);
 }
 
 // The a(r + 2) + 5 sheet-level names the charts read, each an OFFSET from a fixed cell whose
 // extent follows the sheet's count cells.
-void DefineChartNames(Report& r, sh::Worksheet& ws, const GRRLayout& L, const Range& anchor) {
-  // The parts count in E3, the appraisers and trials in B3 and B4.
-  auto row = [&](std::int32_t sheetRow) {
-    return FillWith(ReportNames(), "=Offset({First},,,,$E$3)", {{"First", LocalRef(ws.cells(sheetRow, 3))}});
+void DefineChartNames(Report& r, sh::Worksheet& ws, const GRRLayout& L) {
+  const ReportNames& names = r.Names();
+  auto row = [&](const Range& first) {
+    return FillWith(names, "=Offset({First},,,,{PartsCell})", {{"First", LocalRef(first)}});
   };
-  auto column = [&](std::int32_t offset) {
-    return FillWith(ReportNames(), "=Offset({First},,,$E$3*$B$3*$B$4)", {{"First", LocalRef(anchor.offset(1, offset))}});
+  auto column = [&](std::string_view area) {
+    return FillWith(names, "=Offset({First},,,{PartsCell}*{AppraisersCell}*{TrialsCell})",
+                    {{"First", LocalRef(names.Cells(area).cells(1, 1))}});
   };
-  r.DefineName("XHAxes", row(4));
+  r.DefineName("XHAxes", row(ws.cells(4, 3)));
   for (std::int32_t i = 1; i <= L.a; ++i) {
     const std::int32_t f = L.BlockRow(i);
-    r.DefineName("Avg_" + std::to_string(i), row(f + L.r));
-    r.DefineName("Range_" + std::to_string(i), row(f + L.r + 1));
-    for (std::int32_t j = 1; j <= L.r; ++j) r.DefineName("Appr" + AppraiserLetter(i) + std::to_string(j), row(f + j - 1));
+    r.DefineName("Avg_" + std::to_string(i), row(ws.cells(f + L.r, 3)));
+    r.DefineName("Range_" + std::to_string(i), row(ws.cells(f + L.r + 1, 3)));
+    for (std::int32_t j = 1; j <= L.r; ++j)
+      r.DefineName("Appr" + AppraiserLetter(i) + std::to_string(j), row(ws.cells(f + j - 1, 3)));
   }
-  r.DefineName("AvgT", row(L.S() - 2));
-  r.DefineName("XVAxes", column(2));
-  r.DefineName("ScatterPlot", column(3));
-  r.DefineName("ErrorCharts", column(4));
+  r.DefineName("AvgT", row(names.Cells("PartAverages").cells(1, 1)));
+  r.DefineName("XVAxes", column("XPositions"));
+  r.DefineName("ScatterPlot", column("Readings"));
+  r.DefineName("ErrorCharts", column("Deviations"));
 }
 
-// Merges a row's cells from column A over `columns` columns.
-void MergeAcross(sh::Worksheet& ws, std::int32_t row, std::int32_t columns) {
-  ws.range(ws.cells(row, 1), ws.cells(row, columns)).merge();
+// The appraisers' average rows, average ranges and overall averages on the data block, as
+// the data table's formulas list them.
+void NameAppraiserCells(ReportNames& names, sh::Worksheet& ws, const GRRLayout& L) {
+  std::string averages, ranges, overall;
+  for (std::int32_t i = 1; i <= L.a; ++i) {
+    const std::int32_t f = L.BlockRow(i);
+    const std::string sep = i > 1 ? "," : "";
+    averages += sep + LocalRef(ws.cells(f + L.r, 3), RefForm::A1Relative);
+    ranges += sep + LocalRef(ws.cells(f + L.r + 1, L.AverageColumn()), RefForm::A1Relative);
+    overall += sep + LocalRef(ws.cells(f + L.r, L.AverageColumn()), RefForm::A1Relative);
+  }
+  names.Text("ApprAverages", averages);
+  names.Text("ApprRanges", ranges);
+  names.Text("ApprOverall", overall);
 }
 
-// The rates beside the boxes of EV, AV, GRR and PV, the GRR grade, ndc and its grade.
-void WriteRatesAndGrades(Report& r, const Range& A) {
+// The writers of the study's areas and the binder of its rate boxes.
+std::vector<PlanHook> StudyHooks(Report& r, sh::Worksheet& ws, const GRRLayout& L) {
+  const std::int32_t lang = r.Language();
   ReportNames& names = r.Names();
-  const char* components[] = {"EV", "AV", "GRR", "PV"};
-  for (int b = 0; b < 4; ++b) {
-    const Range box = A.offset(4 * b, 0);
-    ReportNames rate(&names);
-    rate.Text("What", components[b]);
-    rate.Cell("X", names.Cells(components[b]));
-    WriteCells(kRateBox, box, rate, r.Language());
-    if (b == 2) names.Cell("GRRRate", rate.Cells("Rate"));
-  }
-  r.Write(kGrades, A);
-}
-
-// The additional treatment: d2 and d2* of 2 to 10 values as the study's form prints them, its
-// merged notes and frames.
-void WriteAdditionalTreatment(Report& r, sh::Worksheet& ws, const Range& A) {
-  r.Write(kAdditional, A);
-  for (std::int32_t m = 0; m < 9; ++m) {
-    A.offset(35 + m, 0).setValue(Value(double(m + 2)));
-    A.offset(35 + m, 1).setValue(Value(kFormD2[m]));
-    A.offset(35 + m, 2).setValue(Value(kFormD2Star[m]));
-  }
-  for (std::int32_t row : {35, 36, 37, 38, 39, 41, 42, 43}) ws.range(A.offset(row, 4), A.offset(row, 6)).merge();
-  ws.range(A.offset(35, 7), A.offset(35, 9)).merge();
-  DrawTableGrid(ws.range(A.offset(36, 7), A.offset(39, 9)), false, true);
-  DrawTableGrid(ws.range(A.offset(41, 7), A.offset(43, 9)), false, true);
+  auto mergeRows = [](const Range& at) {
+    for (std::int32_t row = 1; row <= at.rows().count(); ++row) at.rows().item(row).merge();
+  };
+  return {
+      {"PartAverages",
+       [&names, n = L.n](const Range& at) {
+         Range first = at.cells(1, 1);
+         first.setFormula(names.Fill(R"(=If(IsError(Average({ApprAverages})),"",Average({ApprAverages})))"));
+         first.copy(at.cells(1, 2).resize(1, n - 1));
+       }},
+      {"FormNote",
+       [](const Range& at) {
+         at.merge();
+         at.format().setWrapText(true);
+         at.setVerticalAlignment(sh::xlTop);
+         at.setRowHeight(35);
+         DrawTableGrid(at, false, false);
+       }},
+      {"FormTitle",
+       [lang](const Range& at) {
+         at.cells(1, 1).font().setSize(ByLang(lang, 12.0, 10.0));
+         at.merge();
+         at.setVerticalAlignment(sh::xlTop);
+         at.cells(1, 1).setRowHeight(23);
+       }},
+      {"FormReference", [](const Range& at) { at.merge(); }},
+      {.name = "Rates",
+       .bind = [&names](std::int32_t i, ReportNames& rate) {
+         constexpr const char* kComponents[] = {"EV", "AV", "GRR", "PV"};
+         rate.Text("What", kComponents[i]);
+         rate.Cell("X", names.Cells(kComponents[i]));
+       }},
+      {"FormConstants",
+       [](const Range& at) {
+         for (std::int32_t m = 0; m < 9; ++m) {
+           at.cells(m + 1, 1).setValue(Value(double(m + 2)));
+           at.cells(m + 1, 2).setValue(Value(kFormD2[m]));
+           at.cells(m + 1, 3).setValue(Value(kFormD2Star[m]));
+         }
+       }},
+      {"DeviationSources", mergeRows},
+      {"NoiseRows", mergeRows},
+      {"EstimateHead", [](const Range& at) { at.merge(); }},
+      {"SourceBlock",
+       [&r, &ws, L](const Range& at) {
+         at.entireColumn().setColumnWidth(0.5);
+         WriteSourceColumns(r.Names(), ws, L);
+         at.font().setColor(sh::rgb(255, 255, 255));
+       }},
+  };
 }
 
 }  // namespace Dorn_MSAGRRReport_cpp
@@ -390,97 +466,36 @@ bool BuildGRRReport(const Range& DataRange, const GRROptions& Options) {
   out.language = UILanguage;
   const std::int32_t lang = out.language;
   return RunReport(out, [&](Report& r) {
-    const std::int32_t S = L.S(), n = L.n;
-    const StudyAreas areas = AreasOf(ws, L);
     if (!r.Data(GRRReadings(ws, L), kGRRRule)) return false;
-    const Range anchor = ws.cells(3, L.SourceAnchorColumn());
-    DefineChartNames(r, ws, L, anchor);
+    ReportLayout lay(r, kPlan, {{"rows", L.LastRow()}, {"n", L.n}, {"obs", L.Observations()}});
+    DefineChartNames(r, ws, L);
     // The study writes below its block and beside it; the block is its input, frozen with it.
-    const ReportArea study[] = {{.cells = areas.data, .written = false}, {.cells = areas.report}, {.cells = areas.source}};
-    if (!r.BeginAreas(study)) return false;
-
-    const Range A = ws.cells(S, 1);  // A(S): the tables' rows are offsets from it
+    if (!lay.BeginAreas({{.name = "DataBlock", .written = false}, {.name = "StudyReport"}, {.name = "SourceBlock"}}))
+      return false;
     ReportNames& names = r.Names();
-    std::string appraiserAverages, appraiserRanges, appraiserOverall;
-    for (std::int32_t i = 1; i <= L.a; ++i) {
-      const std::int32_t f = L.BlockRow(i);
-      const std::string sep = i > 1 ? "," : "";
-      appraiserAverages += sep + LocalRef(ws.cells(f + L.r, 3), RefForm::A1Relative);
-      appraiserRanges += sep + LocalRef(ws.cells(f + L.r + 1, L.AverageColumn()), RefForm::A1Relative);
-      appraiserOverall += sep + LocalRef(ws.cells(f + L.r, L.AverageColumn()), RefForm::A1Relative);
-    }
-    names.Text("ApprRanges", appraiserRanges);
-    names.Text("ApprOverall", appraiserOverall);
-    names.Cell("PartAverages", ws.range(ws.cells(S - 2, 3), ws.cells(S - 2, L.PartColumn(n))));
-    names.Cell("PartsCell", ws.range("E3"));
-    names.Cell("TrialsCell", ws.range("B4"));
-    names.Cell("AppraisersCell", ws.range("B3"));
+    NameAppraiserCells(names, ws, L);
     names.Text("DenominatorList", std::string(kTotalVariation.in(lang)) + "," + std::string(kProcessVariation.in(lang)));
-    const Range constants = A.offset(0, std::max(n, 8) - 8);
-    for (auto [table, at] : {std::pair{std::span<const ReportCell>(kConstants), constants},
-                             std::pair{std::span<const ReportCell>(kAverageColumn), A.offset(0, n)},
-                             std::pair{std::span<const ReportCell>(kDataTable), A},
-                             std::pair{std::span<const ReportCell>(kHeader), A},
-                             std::pair{std::span<const ReportCell>(kVariation), A}})
-      r.Place(table, at);
-
-    // The data table: part averages (part 1's formula copied to the others), the grand
-    // average and Rp, then the range average and the limits.
-    Range firstPart = A.offset(-2, 2);
-    firstPart.setFormula(R"(=If(IsError(Average()" + appraiserAverages + R"()),"",Average()" + appraiserAverages + "))");
-    firstPart.copy(firstPart.offset(0, 1).resize(1, n - 1));
-    r.Write(kAverageColumn, A.offset(0, n));
-    DrawTableGrid(firstPart.resize(1, n + 1), true, true);
-    DrawTableGrid(firstPart.offset(1, 0).resize(1, n), false, true);
-    r.Write(kConstants, constants);
     const double D4 = GetCtrChartCoef(L.r, "D4"), D3 = GetCtrChartCoef(L.r, "D3"), A2 = GetCtrChartCoef(L.r, "A2");
-    r.Fill("D4Cell", D4);
-    if (D3 == 0) r.Fill("D3Cell", std::string_view("-"));
-    else r.Fill("D3Cell", D3);
-    r.Fill("A2Cell", A2);
-    r.Write(kDataTable, A);
-    DrawTableGrid(A.offset(0, 1).resize(4, 3), false, true);
-    DrawTableGrid(A.offset(0, 5).resize(4, std::max(4, n - 4)), false, true);
-
-    // Constants' note, process variation, title, header and rate denominator.
-    r.Write(kHeader, A);
-    const std::int32_t formWidth = n < 9 ? 11 : n + 3;
-    MergeAcross(ws, S + 4, formWidth);
-    Range note = ws.range(ws.cells(S + 4, 1), ws.cells(S + 4, formWidth));
-    note.format().setWrapText(true);
-    note.setVerticalAlignment(sh::xlTop);
-    note.setRowHeight(35);
-    DrawTableGrid(note, false, false);
-    r.Fill("ProcessVar", Options.ProcessVariation);
-    Range title = ws.cells(S + 6, 1);
-    title.font().setSize(ByLang(lang, 12.0, 10.0));
-    MergeAcross(ws, S + 6, n + 3);
-    ws.range(ws.cells(S + 6, 1), ws.cells(S + 6, n + 3)).setVerticalAlignment(sh::xlTop);
-    title.setRowHeight(23);
-    r.Fill("Denominator", (Options.EstimateTVWithPV ? kProcessVariation : kTotalVariation).in(lang));
-
-    // EV, AV, GRR, PV and TV with K1 to K3.
     const double d2Star = GetMSAd2Star(L.a * L.n, L.r);
     const double d = d2Star > 0 ? d2Star : GetMSAd2(L.r);
     const double k2 = GetMSAd2Star(1, L.a), k3 = GetMSAd2Star(1, L.n);
     if (d == 0 || k2 == 0 || k3 == 0) throw std::runtime_error("Division by zero");
-    r.Write(kVariation, A);
-    DrawTableGrid(ws.range(ws.cells(S + 7, 1), ws.cells(S + 10, 13)), false, false);
-    DrawTableGrid(ws.range(ws.cells(S + 9, 11), ws.cells(S + 9, 12)), true, true);
+    lay.Write(StudyHooks(r, ws, L));
+    r.Fill("D4Cell", D4);
+    if (D3 == 0) r.Fill("D3Cell", std::string_view("-"));
+    else r.Fill("D3Cell", D3);
+    r.Fill("A2Cell", A2);
+    r.Fill("ProcessVar", Options.ProcessVariation);
+    r.Fill("Denominator", (Options.EstimateTVWithPV ? kProcessVariation : kTotalVariation).in(lang));
     r.Fill("K1", RoundHalfEven4(1 / d));
     r.Fill("K2", RoundHalfEven4(1 / k2));
     r.Fill("K3", RoundHalfEven4(1 / k3));
-    MergeAcross(ws, S + 31, n + 2);
 
-    WriteRatesAndGrades(r, A);
-    WriteAdditionalTreatment(r, ws, A);
-
-    // The chart sources, then the charts over calculated cells.
-    WriteChartSources(r, ws, L, anchor);
+    // The charts over calculated cells.
     ws.calculate();
     r.CalculateNow();
     r.ClearCharts();
-    GRRChartContext context{&ws, L, ws.range("A2:M2").width(), ws.range("A3").height(), anchor.address(), lang};
+    GRRChartContext context{&ws, L, ws.range("A2:M2").width(), ws.range("A3").height(), &r.Names(), lang};
     DrawGRRStackedAverage(context);
     r.Notice(DrawGRRCharts(context));
     r.Finish(false);

@@ -1,7 +1,7 @@
 // The nested gauge R&R study: its data-collection sheet and its report beside the data. The
 // report's tables of the base column (parameters, nested ANOVA, variance components, study
-// variation, ndc, control limits) are placed at (0, base) of the anchor, so their rows are the
-// report's rows. With a appraisers of p parts each, read r times:
+// variation, ndc, control limits) stand in the last band of its plan, their rows the report's
+// rows. With a appraisers of p parts each, read r times:
 //   Appraiser          df a - 1,      SS r p sum (appraiser mean - grand mean)^2
 //   Part (Appraiser)   df a p - a,    SS r sum (part mean - grand mean)^2 - SS Appraiser
 //   Repeatability      df N - a p,    SS Total - the two above
@@ -15,6 +15,7 @@
 #include "analyses/msa/Dorn_MSANested.h"
 #include "analyses/msa/msa_study.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "core/report_rows.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
@@ -269,116 +270,104 @@ void HollowMarkers(ch::Chart& chart, long first, long last) {
   for (long s = first; s <= last; ++s) chart.SeriesCollection(s).MarkerBackgroundColorIndex(ch::xlColorIndexNone);
 }
 
+// The report's heads.
+constexpr ReportCell kDataHead[] = {LabelCell(0, 0, {"原始数据", "Original Data"}, kBold)};
+constexpr ReportCell kStatisticsHead[] = {
+    LabelCell(0, 0, {"统计量", "Statistics"}, kBold),
+    LabelCell(1, 0, {"均值", "Average"}),
+    LabelCell(1, 1, {"极差", "Range"}),
+};
+constexpr ReportCell kAppraisersHead[] = {
+    LabelCell(0, 0, {"评价人数据", "Appraiser's Data"}, kBold),
+    LabelCell(1, 0, {"序号", "No."}),
+};
+constexpr ReportCell kAverageLabel[] = {LabelCell(0, 0, {"均值", "Average"})};
+
+// The report from its anchor, two columns right of the data: a copy of the data, each part's
+// average and range, a narrow column, each appraiser's readings in a column (trial by trial,
+// his parts in order within a trial) with their averages, a narrow column, then the base
+// column's tables (parameters, nested ANOVA, variance components, study variation, ndc,
+// control limits), the charts under them.
+constexpr ReportBand kBands[] = {
+    {"Data"}, {"Statistics"}, {.name = "Appraisers", .spaced = true}, {.name = "Tables", .spaced = true}};
+const ReportPlan& NestedPlan() {
+  static const PlanEntry entries[] = {
+      BandTable("Data", kDataHead),
+      BandArea("Data", "Copy", 1, 0, {"N", 1}, {"T", 2}),
+      BandArea("Data", "PartNumbers", 2, 0, "N", 1),
+      BandArea("Data", "Letters", 2, 1, "N", 1),
+      BandArea("Data", "Data", 2, 2, "N", "T"),
+      BandTable("Statistics", kStatisticsHead),
+      BandStyle("Statistics", 1, 0, 1, 2, kCentre),
+      BandCopies("Statistics", kPartStatistics, {.count = 1, .bind = "FirstReadings", .down = "N"}, 2),
+      BandFrame("Statistics", 1, 0, {"N", 1}, 2),
+      BandArea("Statistics", "RowMeans", 2, 0, "N", 1),
+      BandArea("Statistics", "RowRanges", 2, 1, "N", 1),
+      BandTable("Appraisers", kAppraisersHead),
+      BandCopies("Appraisers", kAppraiserLetter, {.count = "A", .stepRows = 0, .stepCols = 1, .bind = "Letter"}, 1, 1),
+      BandStyle("Appraisers", 1, 0, 1, {"A", 1}, kCentre),
+      BandArea("Appraisers", "Numbers", 2, 0, "TP", 1),
+      BandCopies("Appraisers", kReadingLink,
+                 {.count = "A", .stepRows = 0, .stepCols = 1, .bind = "Link", .down = "P", .groups = "T",
+                  .groupRows = "P"},
+                 2, 1),
+      BandTable("Appraisers", kAverageLabel, {"TP", 2}),
+      BandCopies("Appraisers", kColumnAverage, {.count = 1, .bind = "FirstLinks", .across = "A"}, {"TP", 2}, 1),
+      BandFrame("Appraisers", 1, 0, {"TP", 2}, {"A", 1}),
+      BandArea("Appraisers", "ApprLetters", 1, 1, 1, "A"),
+      BandArea("Appraisers", "Links", 2, 1, "TP", "A"),
+      BandArea("Appraisers", "ApprMeans", {"TP", 2}, 1, 1, "A"),
+      BandTable("Tables", kParameters),
+      BandTable("Tables", AnovaSourceRows().Cells()),
+      BandTable("Tables", kAnova),
+      BandTable("Tables", kComponents),
+      BandCopies("Tables", kContribution, {.count = 5, .filled = true, .bind = "Components"}, 15),
+      BandCopies("Tables", kStudyRow, {.count = 5, .filled = true, .bind = "Components"}, 22),
+      BandTable("Tables", kControl),
+  };
+  static const ReportPlan plan{kBands, entries};
+  return plan;
+}
+
 class NestedReport {
  public:
-  NestedReport(Report& r, sh::Worksheet& ws, const NestedLayout& L, const Range& anchor)
-      : r_(r), ws_(ws), L_(L), at_(anchor), base_(anchor.offset(0, L.Base())), lang_(r.Language()) {}
+  NestedReport(Report& r, const NestedLayout& L) : r_(r), L_(L), lang_(r.Language()) {}
 
-  // The cell `row` rows below and `col` columns right of the anchor.
-  Range At(std::int32_t row, std::int32_t col) const { return at_.offset(row, col); }
-  Range Span(std::int32_t r1, std::int32_t c1, std::int32_t r2, std::int32_t c2) const {
-    return ws_.range(At(r1, c1), At(r2, c2));
-  }
-
-  void NameCells();
-  void WriteData(const Range& DataRange);
-  void WriteTables(const std::string& Tolerance, const std::string& ProcessStdDev, double Level);
-  std::string DrawCharts();
+  std::vector<PlanHook> Hooks(const Range& DataRange);
+  std::string DrawCharts(const Range& below, double rowHeight);
 
  private:
-  void Label(const Range& cell, Bilingual text, bool bold = false) {
-    Range(cell).setValue(Value(std::string(text.in(lang_))));
-    if (bold) cell.font().setBold(true);
-  }
-
   Report& r_;
-  sh::Worksheet& ws_;
   const NestedLayout& L_;
-  Range at_, base_;
   std::int32_t lang_;
 };
 
-void NestedReport::NameCells() {
-  const std::int32_t T = L_.T, A = L_.A, N = L_.Parts();
+std::vector<PlanHook> NestedReport::Hooks(const Range& DataRange) {
   ReportNames& names = r_.Names();
-  names.Cell("Data", Span(2, 2, N + 1, T + 1));
-  names.Cell("PartNumbers", Span(2, 0, N + 1, 0));
-  names.Cell("Letters", Span(2, 1, N + 1, 1));
-  names.Cell("RowMeans", Span(2, T + 2, N + 1, T + 2));
-  names.Cell("RowRanges", Span(2, T + 3, N + 1, T + 3));
-  names.Cell("ApprLetters", Span(1, T + 6, 1, T + A + 5));
-  names.Cell("ApprMeans", Span(T * L_.P + 2, T + 6, T * L_.P + 2, T + A + 5));
-  for (std::span<const ReportCell> table :
-       {std::span<const ReportCell>(kParameters), std::span<const ReportCell>(kAnova), AnovaSourceRows().Cells(),
-        std::span<const ReportCell>(kComponents), std::span<const ReportCell>(kControl)})
-    r_.Place(table, base_);
+  return {
+      {"Copy", [DataRange](const Range& at) { DataRange.copy(at.cells(1, 1)); }},
+      {.name = "FirstReadings",
+       .bind = [&names](std::int32_t, ReportNames& row) { row.Cell("D", names.Cells("Data").rows().item(1)); }},
+      {.name = "Letter", .bind = BindAppraiserLetter},
+      {"Numbers", [n = L_.T * L_.P](const Range& at) { WriteNumbers(at.cells(1, 1), n); }},
+      // Copy i of trial k: appraiser i's first part read in trial k.
+      {.name = "Link",
+       .bind =
+           [&names, A = L_.A, P = L_.P](std::int32_t index, ReportNames& row) {
+             const std::int32_t i = index % A, k = index / A;
+             row.Cell("X", names.Cells("Data").cells(1 + i * P, 1 + k));
+           }},
+      {.name = "FirstLinks",
+       .bind = [&names](std::int32_t, ReportNames& row) { row.Cell("D", names.Cells("Links").columns().item(1)); }},
+      {.name = "Components",
+       .bind = [&names](std::int32_t, ReportNames& row) { row.Cell("V", names.Cells("VarGRR")); }},
+  };
 }
 
-void NestedReport::WriteData(const Range& DataRange) {
-  const std::int32_t T = L_.T, A = L_.A, P = L_.P, N = L_.Parts();
-  Label(At(0, 0), {"原始数据", "Original Data"}, true);
-  DataRange.copy(At(1, 0));
-
-  // Each part's average and range, filled down the parts.
-  Label(At(0, T + 2), {"统计量", "Statistics"}, true);
-  Label(At(1, T + 2), {"均值", "Average"});
-  Label(At(1, T + 3), {"极差", "Range"});
-  Span(1, T + 2, 1, T + 3).setHorizontalAlignment(sh::xlCenter);
-  r_.Write(kPartStatistics, At(2, T + 2),
-           {.count = N, .bind = [&](std::int32_t, ReportNames& row) { row.Cell("D", Span(2, 2, 2, T + 1)); }, .filled = true});
-  DrawTableGrid(Span(1, T + 2, N + 1, T + 3), true, true);
-  At(0, T + 4).setColumnWidth(1);
-
-  // Each appraiser's readings in a column, trial by trial, his parts in order within a trial.
-  Label(At(0, T + 5), {"评价人数据", "Appraiser's Data"}, true);
-  Label(At(1, T + 5), {"序号", "No."});
-  for (std::int32_t i = 1; i <= A; ++i) At(1, T + 5 + i).setValue(Value(AppraiserLetter(i)));
-  Span(1, T + 5, 1, T + A + 5).setHorizontalAlignment(sh::xlCenter);
-  WriteNumbers(At(2, T + 5), T * P);
-  for (std::int32_t i = 1; i <= A; ++i)
-    for (std::int32_t k = 1; k <= T; ++k)
-      r_.Write(kReadingLink, At(2 + (k - 1) * P, T + 5 + i),
-               {.count = P,
-                .bind = [&](std::int32_t, ReportNames& row) { row.Cell("X", At(2 + (i - 1) * P, 1 + k)); },
-                .filled = true});
-  Label(At(T * P + 2, T + 5), {"均值", "Average"});
-  r_.Write(kColumnAverage, At(T * P + 2, T + 6),
-           {.count = A,
-            .stepRows = 0,
-            .stepCols = 1,
-            .bind = [&](std::int32_t, ReportNames& row) { row.Cell("D", Span(2, T + 6, T * P + 1, T + 6)); },
-            .filled = true});
-  DrawTableGrid(Span(1, T + 5, T * P + 2, T + A + 5), true, true);
-  At(0, T + A + 6).setColumnWidth(1);
-}
-
-void NestedReport::WriteTables(const std::string& Tolerance, const std::string& ProcessStdDev, double Level) {
-  r_.Write(kParameters, base_);
-  r_.Fill("ApprCell", L_.A);
-  r_.Fill("RepsCell", L_.T);
-  r_.Fill("PartsCell", L_.P);
-  r_.Fill("TolCell", Tolerance);
-  r_.Fill("ProcSdCell", ProcessStdDev);
-  r_.Write(AnovaSourceRows().Cells(), base_);
-  r_.Write(kAnova, base_);
-  r_.Fill("LevelCell", Level);
-  r_.Write(kComponents, base_);
-  const Range components = base_.offset(15, 1);
-  r_.Write(kContribution, base_.offset(15, 0),
-           {.count = 5, .bind = [&](std::int32_t, ReportNames& row) { row.Cell("V", components); }, .filled = true});
-  r_.Write(kStudyRow, base_.offset(22, 0),
-           {.count = 5, .bind = [&](std::int32_t, ReportNames& row) { row.Cell("V", components); }, .filled = true});
-  r_.Write(kControl, base_);
-  // Subgroups are one part's T trials: the factors for T readings, not clamped.
-  r_.Fill("A2Cell", GetCtrChartCoef(L_.T, "A2"));
-  r_.Fill("D4Cell", GetCtrChartCoef(L_.T, "D4"));
-  r_.Fill("D3Cell", GetCtrChartCoef(L_.T, "D3"));
-}
-
-std::string NestedReport::DrawCharts() {
-  const std::int32_t T = L_.T, A = L_.A, P = L_.P;
+std::string NestedReport::DrawCharts(const Range& below, double rowHeight) {
+  const std::int32_t T = L_.T, P = L_.P;
   // One column of equal charts from the cell under the control limits, touching.
-  const ChartPlace first = ChartAt(base_.offset(47, 0), 21 * at_.height(), true);
+  const ChartPlace first = ChartAt(below, 21 * rowHeight, true);
   auto slot = [&](std::int32_t k) { return ColumnSlot(first, k); };
   ReportNames& names = r_.Names();
 
@@ -388,7 +377,7 @@ std::string NestedReport::DrawCharts() {
   SeriesList trials;
   for (std::int32_t t = 1; t <= T; ++t) {
     const std::string column = "TrialColumn" + std::to_string(t);
-    names.Cell(column, Span(2, 1 + t, L_.Parts() + 1, 1 + t));
+    names.Cell(column, names.Cells("Data").columns().item(t));
     trials.Add({"试验" + std::to_string(t), "Testing " + std::to_string(t)}, "={" + column + "}", "={Letters}",
                {.lineStyle = sh::xlLineStyleNone, .markerStyle = ch::xlMarkerStyleCircle, .markerColorIndex = 1});
   }
@@ -407,7 +396,7 @@ std::string NestedReport::DrawCharts() {
     SeriesList readings;
     for (std::int32_t k = 1; k <= T * P; ++k) {
       const std::string row = "ReadingRow" + std::to_string(k);
-      names.Cell(row, Span(k + 1, T + 6, k + 1, T + A + 5));
+      names.Cell(row, names.Cells("Links").rows().item(k));
       readings.Add({"数据" + std::to_string(k), "Data " + std::to_string(k)}, "={" + row + "}", "={ApprLetters}",
                    kHollowCircles);
     }
@@ -472,23 +461,28 @@ bool WriteNestedGRRReport(const Range& DataRange, bool IncludeFormula, std::int3
   const NestedLayout L{Trials, Appraisers, Parts};
   OutputOptions out;
   // The report's first cell, selected at the end: two columns right of the data, in its first row.
-  const Range anchor = DataRange.offset(0, DataRange.columns().count() + 1).resize(1, 1);
-  out.target = anchor;
+  out.target = DataRange.cells(1, DataRange.columns().count() + 2);
   out.includeFormula = IncludeFormula;
   out.language = UILanguage;
   return RunReport(out, [&](Report& r) {
-    sh::Worksheet& ws = DataRange.worksheet();
-    const Range block = anchor.resize(L.ReportRows(), L.ReportColumns());
-    if (!r.Data(DataRange.offset(1, 2).resize(L.Parts(), L.T), kNestedRule)) return false;
-    const ReportArea study[] = {{.cells = block, .reportFont = false}};
-    if (!r.BeginAreas(study)) return false;
-    NestedReport report(r, ws, L, anchor);
-    report.NameCells();
-    report.WriteData(DataRange);
-    report.WriteTables(Tolerance, ProcessStdDev, Level);
+    if (!r.Data(DataRange.cells(2, 3).resize(L.Parts(), L.T), kNestedRule)) return false;
+    ReportLayout lay(r, NestedPlan(), {{"T", L.T}, {"A", L.A}, {"P", L.P}, {"N", L.Parts()}, {"TP", L.T * L.P}});
+    if (!lay.BeginAreas({{.name = {}, .reportFont = false}})) return false;
+    NestedReport report(r, L);
+    lay.Write(report.Hooks(DataRange));
+    r.Fill("ApprCell", L.A);
+    r.Fill("RepsCell", L.T);
+    r.Fill("PartsCell", L.P);
+    r.Fill("TolCell", Tolerance);
+    r.Fill("ProcSdCell", ProcessStdDev);
+    r.Fill("LevelCell", Level);
+    // Subgroups are one part's T trials: the factors for T readings, not clamped.
+    r.Fill("A2Cell", GetCtrChartCoef(L.T, "A2"));
+    r.Fill("D4Cell", GetCtrChartCoef(L.T, "D4"));
+    r.Fill("D3Cell", GetCtrChartCoef(L.T, "D3"));
     r.CalculateNow();
-    block.columns().autoFit();  // before the charts, which are placed by the columns' widths
-    r.Notice(report.DrawCharts());
+    r.Block().columns().autoFit();  // before the charts, which are placed by the columns' widths
+    r.Notice(report.DrawCharts(lay.Under("Tables"), r.Anchor().height()));
     r.Finish(false);
     return true;
   });

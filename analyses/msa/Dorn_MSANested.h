@@ -7,7 +7,6 @@
 // ANOVA, the variance components, the study variation and ndc, the control-chart limits, and
 // five charts below.
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -22,13 +21,10 @@ namespace Dorn_MSA {
 
 using platform::sheet::Range;
 
-// T trials, A appraisers, P parts per appraiser; offsets from the report's anchor (0, 0).
+// T trials, A appraisers, P parts per appraiser.
 struct NestedLayout {
   std::int32_t T = 2, A = 3, P = 5;
   std::int32_t Parts() const { return A * P; }
-  std::int32_t Base() const { return T + A + 7; }  // the column of the parameters and tables
-  std::int32_t ReportRows() const { return std::max({47, A * P + 2, T * P + 3}); }
-  std::int32_t ReportColumns() const { return T + A + 15; }
 };
 
 // The readings, one row per part: the nested sums weigh every part by its T trials and every

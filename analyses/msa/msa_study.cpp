@@ -46,6 +46,8 @@ std::string AppraiserLetter(std::int32_t i) {
   return {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
 }
 
+void BindAppraiserLetter(std::int32_t i, Dorn_Func::ReportNames& copy) { copy.Text("L", AppraiserLetter(i + 1)); }
+
 double RoundHalfEven4(double x) { return std::nearbyint(x * 1e4) / 1e4; }
 
 std::int32_t DesignCount(platform::forms::Form& form, std::string_view box) {

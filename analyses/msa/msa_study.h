@@ -51,6 +51,11 @@ void WriteDataSheetHead(platform::sheet::Worksheet& ws, std::int32_t columns, Do
 // The letter of appraiser i (1 = "A"), the character of code 64 + i; an error past code 255.
 std::string AppraiserLetter(std::int32_t i);
 
+// An appraiser's letter {L} in a table a plan copies once per appraiser, and the binder that
+// gives copy i (from 0) the letter of appraiser i + 1.
+inline constexpr Dorn_Func::ReportCell kAppraiserLetter[] = {Dorn_Func::LabelCell(0, 0, "{L}")};
+void BindAppraiserLetter(std::int32_t i, Dorn_Func::ReportNames& copy);
+
 // K factors as the forms print them: four decimals, a tie to the even digit.
 double RoundHalfEven4(double x);
 

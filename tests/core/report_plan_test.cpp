@@ -654,6 +654,85 @@ TEST_F(ReportPlanTest, ABlockTakenAsPartsOfBandsAndTheirRows) {
   EXPECT_EQ(parts(kBlockOverTest, 3), (std::vector<std::string>{"$B$2:$E$5"}));
 }
 
+// A study at fixed cells of its sheet: an input block it reads and does not clear, a report
+// area below it as wide as the block and 3 columns at least, a frame with lines between its
+// rows only; the areas are taken by their names, and one not there is a programming error.
+TEST_F(ReportPlanTest, AStudyTakesItsAreasByNameAtLeastAsWideAsItsLeast) {
+  static constexpr ReportCell kTitle[] = {LabelCell(0, 0, "Title")};
+  static constexpr ReportBand kSheet[] = {{"Study"}, {"Beside"}};
+  static constexpr PlanEntry kStudy[] = {
+      BandArea("Study", "Input", 0, 0, 1, "k"),
+      Below(BandArea("Study", "Report", 0, 0, 2, AtLeast("k", 3)), 0),
+      Within(BandTable("Study", kTitle)),
+      Within(BandRowFrame("Study", 1, 0, 1, AtLeast({"k", -4}, 2))),
+      BandTable("Beside", kTitle),
+  };
+  auto study = [&](std::int64_t k) {
+    std::string report;
+    EXPECT_TRUE(run("A1", [&](Report& r) {
+      ReportLayout lay(r, {kSheet, kStudy}, {{"k", k}});
+      if (!lay.BeginAreas({{.name = "Input", .written = false}, {.name = "Report"}})) return false;
+      lay.Write();
+      report = r.Names().Cells("Report").address();
+      return true;
+    }));
+    return report;
+  };
+  at("A1").setValue(Value("kept"));
+  EXPECT_EQ(study(2), "$A$2:$C$3");
+  EXPECT_EQ(at("A1").value(), Value("kept"));
+  EXPECT_EQ(at("D1").value(), Value("Title"));  // beside the report's least columns
+  EXPECT_EQ(at("A3").borders(sh::xlEdgeBottom).lineStyle(), sh::xlContinuous);
+  EXPECT_EQ(at("B3").borders(sh::xlEdgeRight).lineStyle(), sh::xlContinuous);  // 2 wide at least
+  EXPECT_NE(at("A3").borders(sh::xlEdgeRight).lineStyle(), sh::xlContinuous);  // no line between columns
+  at("A2:J3").clear();
+  at("D1").clear();
+  EXPECT_EQ(study(7), "$A$2:$G$3");
+  EXPECT_EQ(at("C3").borders(sh::xlEdgeRight).lineStyle(), sh::xlContinuous);  // k - 4 wide
+  EXPECT_EQ(at("H1").value(), Value("Title"));
+  // An area of no name is the plan's block.
+  at("A1:J3").clear();
+  std::string block;
+  ASSERT_TRUE(run("A1", [&](Report& r) {
+    ReportLayout lay(r, {kSheet, kStudy}, {{"k", 2}});
+    if (!lay.BeginAreas({{.name = {}, .reportFont = false}})) return false;
+    block = r.Block().address();
+    return true;
+  }));
+  EXPECT_EQ(block, "$A$1:$D$3");
+  EXPECT_THROW(run("A1", [&](Report& r) {
+                 ReportLayout lay(r, {kSheet, kStudy}, {{"k", 2}});
+                 return lay.BeginAreas({{.name = "Nothing"}});
+               }),
+               ReportError);
+}
+
+// Blocks of a form, one per item of a count, each its rows below the one before: the writer
+// is told each block, the name stands for all of them and what follows stands below them.
+TEST_F(ReportPlanTest, AreaCopiesAreWrittenBlockByBlockDown) {
+  static constexpr ReportCell kTail[] = {LabelCell(0, 0, "Tail")};
+  static constexpr ReportBand kOne[] = {{"Form"}};
+  static constexpr PlanEntry kForm[] = {
+      BandAreaCopies("Form", "Blocks", 1, 0, 2, 3, {.count = "k", .stepRows = 3}),
+      Below(BandTable("Form", kTail), 0),
+  };
+  std::vector<std::string> blocks;
+  std::string all;
+  ASSERT_TRUE(run("B2", [&](Report& r) {
+    ReportLayout lay(r, {kOne, kForm}, {{"k", 3}});
+    EXPECT_EQ(lay.Rows(), 10);  // from row 1: three blocks 3 rows apart, 2 rows each, the tail
+    if (!lay.Begin()) return false;
+    lay.Write({{.name = "Blocks", .writeEach = [&](std::int32_t i, const Range& at) {
+                 blocks.push_back(std::to_string(i) + at.address());
+               }}});
+    all = r.Names().Cells("Blocks").address();
+    return true;
+  }));
+  EXPECT_EQ(blocks, (std::vector<std::string>{"0$B$3:$D$4", "1$B$6:$D$7", "2$B$9:$D$10"}));
+  EXPECT_EQ(all, "$B$3:$D$10");
+  EXPECT_EQ(at("B11").value(), Value("Tail"));
+}
+
 TEST_F(ReportPlanTest, APlanNamingWhatIsNotThereIsAProgrammingError) {
   static constexpr ReportBand kTwice[] = {{"A"}, {"A"}};
   static constexpr PlanEntry kNoBand[] = {BandTable("B", kLevel)};
