@@ -146,15 +146,10 @@ void frmMSAAnova::cmdOK_Click() {
                          "Delete interaction level must between 0 and 1!");
     return;
   }
-  // The block must have the data sheet's size; a box that names no range gets the same
-  // message, which says what is expected.
+  // The block must have the data sheet's size.
   const std::int32_t rows = p + 5, columns = a * r + 1;
-  std::optional<platform::sheet::Range> data;
-  if (Dorn_Func::IsValidRange(BoxText("txtDataRange"))) data = Dorn_Func::ExcelApp->range(BoxText("txtDataRange"));
-  if (!data || data->rows().count() != rows || data->columns().count() != columns) {
-    RefuseDataShape(*this, rows, columns);
-    return;
-  }
+  const std::optional<platform::sheet::Range> data = DesignBlock(*this, rows, columns);
+  if (!data) return;
   const std::int64_t typed = Dorn_Func::WorksheetCount(data->offset(5, 1).resize(p, a * r));
   if (!AnyReadingTyped(typed)) return;
   if (MSAAnova(*data, {Ticked("chkIncludeFormula"), r, a, p, levelDel, level,

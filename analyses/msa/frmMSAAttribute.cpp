@@ -127,15 +127,10 @@ void frmMSAAttribute::cmdOK_Click() {
     Dorn_Func::RefuseBox(*this, "txtLevel", "显著性水平必须在0-1之间！", "Significance Level must between 0 and 1!");
     return;
   }
-  // The block must have the data sheet's shape; a box that names no range gets the same
-  // message, which says what is expected.
+  // The block must have the data sheet's shape.
   const std::int64_t rows = std::int64_t{N} + 5, columns = std::int64_t{T} * A + 4;
-  std::optional<platform::sheet::Range> data;
-  if (Dorn_Func::IsValidRange(BoxText("txtDataRange"))) data = Dorn_Func::ExcelApp->range(BoxText("txtDataRange"));
-  if (!data || data->rows().count() != rows || data->columns().count() != columns) {
-    RefuseDataShape(*this, rows, columns);
-    return;
-  }
+  const std::optional<platform::sheet::Range> data = DesignBlock(*this, rows, columns);
+  if (!data) return;
   // The decisions and references at the fixed cells of the block's sheet.
   const std::int64_t typed = TypedDecisions(data->worksheet().cells(6, 2).resize(N, T * A + 1));
   if (!AnyReadingTyped(typed)) return;

@@ -111,12 +111,8 @@ void frmMSAGPC::cmdDesign_Click() {
 
 void frmMSAGPC::cmdOK_Click() {
   using namespace frmMSAGPC_cpp;
-  std::optional<platform::sheet::Range> data;
-  if (Dorn_Func::IsValidRange(BoxText("txtDataRange"))) data = Dorn_Func::ExcelApp->range(BoxText("txtDataRange"));
-  if (!data || data->rows().count() != 9 || data->columns().count() != 3) {
-    RefuseDataShape(*this, 9, 3);
-    return;
-  }
+  const std::optional<platform::sheet::Range> data = DesignBlock(*this, 9, 3);
+  if (!data) return;
   if (MSAGPC(*data, Ticked("chkIncludeFormula"))) Dorn_Func::CloseAfterRun(*this);
 }
 

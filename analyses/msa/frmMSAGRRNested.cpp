@@ -114,15 +114,10 @@ void frmMSAGRRNested::cmdOK_Click() {
   const std::int32_t T = DesignCount(*this, "txtTrials"), A = DesignCount(*this, "txtAppraisers");
   const std::int32_t P = DesignCount(*this, "txtParts");
   if (!TrialsWithin(*this, T)) return;
-  // The block must have the data sheet's shape; a box that names no range gets the same
-  // message, which says what is expected.
+  // The block must have the data sheet's shape.
   const std::int64_t rows = std::int64_t{A} * P + 1, columns = T + 2;
-  std::optional<platform::sheet::Range> data;
-  if (Dorn_Func::IsValidRange(BoxText("txtDataRange"))) data = Dorn_Func::ExcelApp->range(BoxText("txtDataRange"));
-  if (!data || data->rows().count() != rows || data->columns().count() != columns) {
-    RefuseDataShape(*this, rows, columns);
-    return;
-  }
+  const std::optional<platform::sheet::Range> data = DesignBlock(*this, rows, columns);
+  if (!data) return;
   const std::int64_t typed = Dorn_Func::WorksheetCount(data->offset(1, 2).resize(A * P, T));
   if (!AnyReadingTyped(typed)) return;
   if (WriteNestedGRRReport(*data, Ticked("chkIncludeFormula"), T, A, P, BoxText("txtTolerance"), BoxText("txtHisStdDev"),
