@@ -20,8 +20,6 @@ using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Chec
     Dorn_Func::layout::Line, Dorn_Func::layout::Picker;
 
 using platform::forms::Alignment;
-using platform::forms::ControlKind;
-using platform::forms::ControlSpec;
 
 // The buttons, apart in tab order.
 constexpr auto kButtonRow = Dorn_Func::layout::Buttons({.help = 240, .example = 1120, .ok = 2000, .cancel = 2880}, 3959);

@@ -14,39 +14,28 @@ namespace Dorn_MSA {
 
 namespace frmMSAGRRNested_cpp {
 
-// Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
-    Dorn_Func::layout::Line, Dorn_Func::layout::Picker;
-
-using platform::forms::ControlKind;
-using platform::forms::ControlSpec;
+// Laid out in core's dialog vocabulary and the design dialogs' rows.
+using Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line;
 using Dorn_Func::Reading;
+
+constexpr DesignRowPlaces kRows{1800, 2160, 1935};
 
 // A client area of 4290 x 5880 twips: "Design", "Other options", "Option" and the buttons,
 // each section under its title and line; top to bottom in tab order, the lines last.
 constexpr auto kControls = Dorn_Func::Join(
-    std::array{Label("Label86", "Design", "设计", 120, 120, 600, 195),
-               Label("Label92", "Trials", "试验次数", 240, 450, 1800, 195),
-               Box("txtTrials", "Required,", 2160, 420, 1935, 285),
-               Label("Label93", "Appraisers", "评价人数", 240, 810, 1800, 195),
-               Box("txtAppraisers", "Required,", 2160, 780, 1935, 285),
-               Label("Label94", "Parts per Appraiser", "每测试人零件个数", 240, 1170, 1800, 195),
-               Box("txtParts", "Required,", 2160, 1140, 1935, 285),
-               Label("Label110", "Decimal", "小数位数", 240, 1530, 1800, 195),
-               Box("txtDeci", "Required,", 2160, 1500, 1935, 285),
-               Button("cmdDesign", "Design", "设计", 3255, 1920, 840, 360),
-               Label("Label108", "Other options", "其它选项", 120, 2400, 1200, 195),
-               Label("Label106", "Process Tolerance", "过程公差", 240, 2730, 1800, 195),
-               Box("txtTolerance", "", 2160, 2700, 1935, 285),
-               Label("Label107", "Historical StdDev", "过程历史标准偏差", 240, 3090, 1800, 195),
-               Box("txtHisStdDev", "", 2160, 3060, 1935, 285),
-               Label("Label97", "Significance Level", "显著性水平", 240, 3450, 1800, 195),
-               Box("txtLevel", "IsDefa,", 2160, 3420, 1935, 285),
-               Label("Label103", "Option", "选项", 120, 3900, 600, 195),
-               Label("lblDataRange", "Data range", "数据范围", 240, 4230, 1200, 195),
-               Box("txtDataRange", "IsRange,", 1440, 4200, 2295, 285),
-               Picker("cmdDataRange", 3780, 4200, 315, 285),
-               Check("chkIncludeFormula", "Include formula", "包含公式", 240, 4620, 2400, 255)},
+    std::array{Label("Label86", "Design", "设计", 120, 120, 600, 195)},
+    DesignRow("Label92", "Trials", "试验次数", "txtTrials", "Required,", 420, kRows),
+    DesignRow("Label93", "Appraisers", "评价人数", "txtAppraisers", "Required,", 780, kRows),
+    DesignRow("Label94", "Parts per Appraiser", "每测试人零件个数", "txtParts", "Required,", 1140, kRows),
+    DesignRow("Label110", "Decimal", "小数位数", "txtDeci", "Required,", 1500, kRows),
+    std::array{Button("cmdDesign", "Design", "设计", 3255, 1920, 840, 360),
+               Label("Label108", "Other options", "其它选项", 120, 2400, 1200, 195)},
+    DesignRow("Label106", "Process Tolerance", "过程公差", "txtTolerance", "", 2700, kRows),
+    DesignRow("Label107", "Historical StdDev", "过程历史标准偏差", "txtHisStdDev", "", 3060, kRows),
+    DesignRow("Label97", "Significance Level", "显著性水平", "txtLevel", "IsDefa,", 3420, kRows),
+    std::array{Label("Label103", "Option", "选项", 120, 3900, 600, 195)},
+    DesignDataRow(4200, 1440, 2295),
+    std::array{Check("chkIncludeFormula", "Include formula", "包含公式", 240, 4620, 2400, 255)},
     Dorn_Func::layout::Buttons({.help = 120, .example = 1170, .ok = 2220, .cancel = 3270, .width = 960, .height = 360}, 5400),
     std::array{Line("Line3", 720, 217, 4170),
                Line("Line4", 1320, 2497, 4170),
