@@ -7,6 +7,7 @@
 #include "analyses/msa/msa_study.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
+#include "core/level_check.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
@@ -72,10 +73,8 @@ constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
     {"txtParts", false, [](double v) { return v < 3 || v > 20; }, {"数值必须在3-20之间！", "The value must between 3 and 20!"},
      "10", Reading::LeadingNumber},
     {"txtDeci", false, [](double v) { return v < 0; }, {"数值必须大于0！", "The value must greater than 0!"}, "2"},
-    {"txtLevel", false, [](double v) { return v <= 0 || v >= 1; }, {"0<其数值<1！", "0 < Its value < 1!"}, "0.05",
-     Reading::LeadingNumber},
-    {"txtLevelDel", false, [](double v) { return v <= 0 || v >= 1; }, {"0<其数值<1！", "0 < Its value < 1!"}, "0.25",
-     Reading::LeadingNumber},
+    Dorn_Func::OpenUnitBox("txtLevel", "0.05"),
+    Dorn_Func::OpenUnitBox("txtLevelDel", "0.25"),
     {"txtVarTimes", false, [](double v) { return v < 5 || v > 7; }, {"数值必须在5-7之间！", "The value must between 5 and 7!"},
      "6", Reading::LeadingNumber},
     {"txtTolerance", true, [](double v) { return v <= 0; }, {"数值必须大于0！", "The value must greater than 0!"}, "2",

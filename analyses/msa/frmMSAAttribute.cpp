@@ -7,6 +7,7 @@
 #include "analyses/msa/msa_study.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
+#include "core/level_check.h"
 #include "host/dialogs.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/worksheet.h"
@@ -61,8 +62,7 @@ constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
      {"数值必须在2-20之间！", "The value must between 2 and 20!"}, "3", Reading::LeadingNumber},
     {"txtParts", false, [](double v) { return v < 30; }, {"数值必须大于30！", "The value must greater than 30!"}, "50",
      Reading::LeadingNumber},
-    {"txtLevel", false, [](double v) { return v <= 0 || v >= 1; }, {"0<其数值<1！", "0 < Its value < 1!"}, "0.05",
-     Reading::LeadingNumber},
+    Dorn_Func::OpenUnitBox("txtLevel", "0.05"),
 };
 
 const TavoxStat::DialogRegistration<frmMSAAttribute> registerFrmMSAAttribute("frmMSAAttribute");

@@ -7,6 +7,7 @@
 #include "analyses/msa/msa_study.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
+#include "core/level_check.h"
 #include "host/dialogs.h"
 #include "platform/sheet/application.h"
 
@@ -62,8 +63,7 @@ constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
      Reading::LeadingNumber},
     {"txtDeci", false, [](double v) { return v < 0; }, {"数值必须大于0！", "The value must greater than 0!"}, "2",
      Reading::LeadingNumber},
-    {"txtLevel", false, [](double v) { return v <= 0 || v >= 1; }, {"0<其数值<1！", "0 < Its value < 1!"}, "0.05",
-     Reading::LeadingNumber},
+    Dorn_Func::OpenUnitBox("txtLevel", "0.05"),
     {"txtTolerance", true, [](double v) { return v <= 0; }, {"数值必须大于0！", "The value must greater than 0!"}, "2",
      Reading::LeadingNumber},
     {"txtHisStdDev", true, [](double v) { return v <= 0; }, {"数值必须大于0！", "The value must greater than 0!"}, "2",

@@ -4,6 +4,7 @@
 #include "analyses/quality/quality_dialog.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
+#include "core/level_check.h"
 #include "host/dialogs.h"
 
 namespace Dorn_QTools {
@@ -34,10 +35,8 @@ constexpr std::string_view kBasesZh[] = {"中位数", "平均值"};
 constexpr Dorn_Func::Bilingual kMedian{"中位数", "Median"};
 constexpr Dorn_Func::ComboList kBasisBox[] = {{"cmbBasedOn", kBasesEn, kMedian, kMedian, kBasesZh}};
 
-bool OutsideUnit(double v) { return v <= 0 || v >= 1; }
-
 constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
-    {"txtLevel", false, OutsideUnit, {"0<其数值<1！", "0 < Its value < 1!"}, "0.05", Dorn_Func::Reading::LeadingNumber},
+    Dorn_Func::OpenUnitBox("txtLevel", "0.05"),
 };
 
 const TavoxStat::DialogRegistration<frmQToolRunChart> registerFrmQToolRunChart("frmQToolRunChart");
