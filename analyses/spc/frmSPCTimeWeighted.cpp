@@ -103,9 +103,7 @@ std::vector<ControlSpec> CuSumControls(bool headStart) {
 }
 
 std::vector<ControlSpec> WithButtons(std::vector<ControlSpec> c, int top) {
-  c.push_back(Line("Line5", 120, top - 120, 6600));
-  const auto row = Buttons({.help = 2280, .example = 3360, .ok = 4440, .cancel = 5520}, top);
-  c.insert(c.end(), row.begin(), row.end());
+  AddButtonRow(c, "Line5", top - 120, 6600, {.help = 2280, .example = 3360, .ok = 4440, .cancel = 5520});
   return c;
 }
 

@@ -45,6 +45,15 @@ void AddTests(std::vector<ControlSpec>& c, bool range, int top, bool oneColumn, 
   }
 }
 
+// A chart's tests under their heading at `top`, with the heading's line to `right`.
+constexpr Bilingual kRangeTestsCaption{"极差图的典型特殊原因识别准则", "Typical Special Cause Criteria for Range Chart"};
+void AddTestSection(std::vector<ControlSpec>& c, bool range, const Bilingual& caption, int top, int right,
+                    bool oneColumn, int count, const VarDialogDesign& d) {
+  c.push_back(Label(range ? "lblRangeTests" : "lblAvgTests", caption.en, caption.zh, 120, top, 5000, 240));
+  c.push_back(Line(range ? "Line5" : "Line4", 5160, top + 120, right));
+  AddTests(c, range, top + 300, oneColumn, count, d);
+}
+
 std::vector<ControlSpec> SubgroupControls(const VarDialogDesign& d) {
   const int s = d.inputShift;
   const auto joined = Dorn_Func::Join(
@@ -73,19 +82,12 @@ std::vector<ControlSpec> SubgroupControls(const VarDialogDesign& d) {
     std::array{Check("chkHHistogram", "Include Horizontal Histogram", "包含水平直方图", 6840, 1710, 2400, 255),
                Check("chkSpecLine", "Spec Lines on Chart", "显示规格线", 9240, 1020, 1920, 255),
                Check("chkTwoSigmaLine", "2σ Lines on Chart", "显示2σ线", 9240, 1380, 1920, 255),
-               Check("chkOneSigmaLine", "1σ Lines on Chart", "显示1σ线", 9240, 1710, 1920, 255),
-               Label("lblAvgTests", "Typical Special Cause Criteria for Average Chart", "平均值图的典型特殊原因识别准则", 120,
-               2160, 5000, 240),
-               Line("Line4", 5160, 2280, 11160)});
+               Check("chkOneSigmaLine", "1σ Lines on Chart", "显示1σ线", 9240, 1710, 1920, 255)});
   std::vector<ControlSpec> c(joined.begin(), joined.end());
-  AddTests(c, false, 2460, false, 8, d);
-  c.push_back(Label("lblRangeTests", "Typical Special Cause Criteria for Range Chart", "极差图的典型特殊原因识别准则",
-                    120, 3960, 5000, 240));
-  c.push_back(Line("Line5", 5160, 4080, 11160));
-  AddTests(c, true, 4260, false, 8, d);
-  c.push_back(Line("Line6", 120, 5760, 11160));
-  const auto row = Buttons({.help = 7080, .example = 8040, .ok = 9000, .cancel = 9960}, 5880);
-  c.insert(c.end(), row.begin(), row.end());
+  AddTestSection(c, false, {"平均值图的典型特殊原因识别准则", "Typical Special Cause Criteria for Average Chart"}, 2160,
+                 11160, false, 8, d);
+  AddTestSection(c, true, kRangeTestsCaption, 3960, 11160, false, 8, d);
+  AddButtonRow(c, "Line6", 5760, 11160, {.help = 7080, .example = 8040, .ok = 9000, .cancel = 9960});
   return c;
 }
 
@@ -120,18 +122,11 @@ std::vector<ControlSpec> IndividualsControls(const VarDialogDesign& d) {
       Check("chkSpecLine", "Spec Lines on Chart", "显示规格线", 3480, 2310, 2800, 255),
       Check("chkTwoSigmaLine", "2σ Lines on Chart", "显示2σ线", 3480, 2580, 2800, 255),
       Check("chkOneSigmaLine", "1σ Lines on Chart", "显示1σ线", 3480, 2850, 2800, 255),
-      Label("lblAvgTests", "Typical Special Cause Criteria for Individual", "单值图的典型特殊原因识别准则", 120, 3120,
-            5000, 240),
-      Line("Line4", 5160, 3240, 6360),
   };
-  AddTests(c, false, 3420, true, 8, d);
-  c.push_back(Label("lblRangeTests", "Typical Special Cause Criteria for Range Chart", "极差图的典型特殊原因识别准则",
-                    120, 6000, 5000, 240));
-  c.push_back(Line("Line5", 5160, 6120, 6360));
-  AddTests(c, true, 6300, true, 1, d);
-  c.push_back(Line("Line6", 120, 6720, 6360));
-  const auto row = Buttons({.help = 2400, .example = 3360, .ok = 4320, .cancel = 5280}, 6840);
-  c.insert(c.end(), row.begin(), row.end());
+  AddTestSection(c, false, {"单值图的典型特殊原因识别准则", "Typical Special Cause Criteria for Individual"}, 3120, 6360,
+                 true, 8, d);
+  AddTestSection(c, true, kRangeTestsCaption, 6000, 6360, true, 1, d);
+  AddButtonRow(c, "Line6", 6720, 6360, {.help = 2400, .example = 3360, .ok = 4320, .cancel = 5280});
   return c;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/dialog_layout.h"
 #include "core/dialog_wiring.h"
@@ -24,6 +25,11 @@ using Dorn_Func::layout::Line;
 using Dorn_Func::layout::Option;
 using Dorn_Func::layout::OutputBoxes;
 using Dorn_Func::layout::Picker;
+
+// The closing line `line` from 120 twips to `right`, and Help, Example, OK and Cancel 120 twips
+// under it, at the end of a layout built in code.
+void AddButtonRow(std::vector<platform::forms::ControlSpec>& c, std::string_view line, int top, int right,
+                  const Dorn_Func::layout::ButtonPlaces& buttons);
 
 // Special-cause test t (1 to 8): its boxes on the location chart ("chkAvgR2", "txtAvgK2") and
 // the dispersion chart ("chkRangeR2", "txtRangeK2"), its caption, its default k and the k
