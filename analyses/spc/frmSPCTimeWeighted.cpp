@@ -55,33 +55,37 @@ std::vector<ControlSpec> CommonControls(bool fixedSampleSize) {
 constexpr int kColumn[] = {240, 2400, 4560};
 constexpr int kColumnWidth = 2000;
 
+// A chart option in column `column` from `row`: its label, then its box (or its list) 250
+// twips lower.
+struct ColumnOption {
+  std::string_view label, en, zh, box, flags = "";
+  bool list = false;
+};
+void AddOption(std::vector<ControlSpec>& c, int column, int row, const ColumnOption& o) {
+  const int left = kColumn[column];
+  c.push_back(Label(o.label, o.en, o.zh, left, row, kColumnWidth, 240));
+  c.push_back(o.list ? Combo(o.box, o.flags, left, row + 250, kColumnWidth, 285)
+                     : Box(o.box, o.flags, left, row + 250, kColumnWidth, 285));
+}
+
 std::vector<ControlSpec> EWMAControls() {
   std::vector<ControlSpec> c = CommonControls(false);
   const int row1 = 2700, row2 = 3300, row3 = 3900;
-  c.push_back(Label("Label111", "λ", "λ", kColumn[0], row1, kColumnWidth, 240));
-  c.push_back(Box("txtLamda", "", kColumn[0], row1 + 250, kColumnWidth, 285));
-  c.push_back(Label("Label113", "Estimate mean method", "估计均值的方法", kColumn[1], row1, kColumnWidth, 240));
-  c.push_back(Combo("cmbEstiAvgMethod", "", kColumn[1], row1 + 250, kColumnWidth, 285));
-  c.push_back(Label("Label115", "Average 0", "平均值", kColumn[2], row1, kColumnWidth, 240));
-  c.push_back(Box("txtAvg0", "", kColumn[2], row1 + 250, kColumnWidth, 285));
-  c.push_back(Label("Label114", "Estimate sigma method", "估计标准差的方法", kColumn[1], row2, kColumnWidth, 240));
-  c.push_back(Combo("cmbEstiSigmaMethod", "", kColumn[1], row2 + 250, kColumnWidth, 285));
-  c.push_back(Label("Label116", "Sigma 0", "标准差", kColumn[2], row2, kColumnWidth, 240));
-  c.push_back(Box("txtSigma0", "", kColumn[2], row2 + 250, kColumnWidth, 285));
-  c.push_back(Label("Label117", "Period of MR", "移动极差周期", kColumn[2], row3, kColumnWidth, 240));
-  c.push_back(Box("txtPeriodMR", "IsDefa,", kColumn[2], row3 + 250, kColumnWidth, 285));
+  AddOption(c, 0, row1, {"Label111", "λ", "λ", "txtLamda"});
+  AddOption(c, 1, row1, {"Label113", "Estimate mean method", "估计均值的方法", "cmbEstiAvgMethod", "", true});
+  AddOption(c, 2, row1, {"Label115", "Average 0", "平均值", "txtAvg0"});
+  AddOption(c, 1, row2, {"Label114", "Estimate sigma method", "估计标准差的方法", "cmbEstiSigmaMethod", "", true});
+  AddOption(c, 2, row2, {"Label116", "Sigma 0", "标准差", "txtSigma0"});
+  AddOption(c, 2, row3, {"Label117", "Period of MR", "移动极差周期", "txtPeriodMR", "IsDefa,"});
   return c;
 }
 
 std::vector<ControlSpec> CuSumControls(bool headStart) {
   std::vector<ControlSpec> c = CommonControls(true);
   const int row1 = 2700, row2 = 3300;
-  c.push_back(Label("Label114", "Estimate sigma method", "估计标准差的方法", kColumn[0], row1, kColumnWidth, 240));
-  c.push_back(Combo("cmbEstiSigmaMethod", "", kColumn[0], row1 + 250, kColumnWidth, 285));
-  c.push_back(Label("Label116", "Sigma 0", "标准差", kColumn[1], row1, kColumnWidth, 240));
-  c.push_back(Box("txtSigma0", "", kColumn[1], row1 + 250, kColumnWidth, 285));
-  c.push_back(Label("Label117", "Period of MR", "移动极差周期", kColumn[2], row1, kColumnWidth, 240));
-  c.push_back(Box("txtPeriodMR", "IsDefa,", kColumn[2], row1 + 250, kColumnWidth, 285));
+  AddOption(c, 0, row1, {"Label114", "Estimate sigma method", "估计标准差的方法", "cmbEstiSigmaMethod", "", true});
+  AddOption(c, 1, row1, {"Label116", "Sigma 0", "标准差", "txtSigma0"});
+  AddOption(c, 2, row1, {"Label117", "Period of MR", "移动极差周期", "txtPeriodMR", "IsDefa,"});
   // Target, head start, h and k in one row of four.
   const int left[] = {240, 1860, 3480, 5100};
   int i = 0;
