@@ -1,10 +1,11 @@
 #pragma once
 // The one vocabulary every dialog's layout table is written in, in twips: a control of each
 // kind at its place, the rows and blocks the dialogs repeat (a range box with its label and
-// picker, a section heading, the output options, the button row), and the placing of a piece
-// below or beside where it was drawn. Join puts pieces one after the other, in tab order, into
-// one constexpr array for the form's layout; a Stack adds them row by row where rows come and
-// go with a dialog's options, and DialogHeight gives the dialog's height from its button row.
+// picker, a section heading, the data section and its grouping, the output options, the button
+// row), and the placing of a piece below or beside where it was drawn. Join puts pieces one
+// after the other, in tab order, into one constexpr array for the form's layout; a Stack adds
+// them row by row where rows come and go with a dialog's options, and DialogHeight gives the
+// dialog's height from its button row.
 //
 //   constexpr auto kControls = Join(std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195)},
 //                                   Below(kOutput, 1200), Buttons(kButtons, 4200));
@@ -164,6 +165,23 @@ constexpr std::array<ControlSpec, 2> Heading(std::string_view label, std::string
                                              std::string_view zh, const HeadingPlaces& at) {
   return {{Label(label, en, zh, at.label),
            Line(line, at.lineLeft, at.label.top + at.lineDrop, at.lineRight)}};
+}
+
+// The "Data" section of the dialogs 6600 twips wide: the heading with its line, the data range
+// with its label and picker, and the label box; 1020 twips high from `top`.
+constexpr std::array<ControlSpec, 6> DataSection(int top) {
+  return {{Label("Label86", "Data", "数据", 120, top, 900, 240), Line("Line1", 1080, top + 120, 6360),
+           Label("lblDataRange", "Data range", "数据范围", 240, top + 330, 1500, 240),
+           Box("txtDataRange", "IsRange,", 1800, top + 300, 3960, 285), Picker("cmdDataRange", 5820, top + 300, 420, 285),
+           Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 240, top + 660, 4200, 255)}};
+}
+
+// "Group By" with its two options side by side, "Column" first; one row at `top`, below the
+// data section of those dialogs.
+constexpr std::array<ControlSpec, 3> GroupBy(int top) {
+  return {{Label("Label95", "Group By", "分组方式", 240, top + 30, 1500, 240),
+           Option("opbGrpByColumn", "Column", "逐列", 1800, top, 1200, 255),
+           Option("opbGrpByRow", "Row", "逐行", 3120, top, 1200, 255)}};
 }
 
 // The output options' boxes: "Output to New Sheet", the target range with its label and picker,

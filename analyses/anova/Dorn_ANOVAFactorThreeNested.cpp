@@ -134,10 +134,7 @@ bool AnovaFactorThreeNested(const Range& DataRange, const AnovaOptions& o) {
                {"SumCells", cells(kPositionSum)},
                {.name = "CountColumns", .bind = columns("CountCells")},
                {.name = "SumColumns", .bind = columns("SumCells")}});
-    FillParameters(r, o.alpha, o.design);
-    FillEffect(r, o.factorBStochastic);
-    r.Finish();
-    r.Anchor().setColumnWidth(20);
+    FinishNested(r, o);
     return true;
   });
 }

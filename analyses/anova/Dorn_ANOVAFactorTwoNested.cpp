@@ -189,10 +189,7 @@ bool AnovaTwoNested(const Range& DataRange, const AnovaOptions& o) {
                   column.Cell("Desc", Nth(bDescriptions, g));
                   column.Cell("D", RowsOf(values, rep * g, rep));
                 }}});
-    FillParameters(r, o.alpha, o.design);
-    FillEffect(r, o.factorBStochastic);
-    r.Finish();
-    r.Anchor().setColumnWidth(20);
+    FinishNested(r, o);
     return true;
   });
 }

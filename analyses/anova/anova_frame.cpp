@@ -544,6 +544,13 @@ void FillEffect(Report& r, bool stochastic) {
                                   : Dorn_Func::ByLang<std::string>(lang, "1、固定的", "1. Fixed"));
 }
 
+void FinishNested(Report& r, const AnovaOptions& o) {
+  FillParameters(r, o.alpha, o.design);
+  FillEffect(r, o.factorBStochastic);
+  r.Finish();
+  r.Anchor().setColumnWidth(20);
+}
+
 void NameCopy(ReportNames& names, const ReportPlan& templatePlan, std::span<const PlanCount> design,
               std::int32_t factors) {
   using namespace anova_frame_cpp;

@@ -271,6 +271,9 @@ std::optional<ReportLayout> BeginDesignReport(Report& r, const Range& data, cons
 // its choice ("EffectCell").
 void NameEffectChoices(ReportNames& names, std::int32_t lang);
 void FillEffect(Report& r, bool stochastic);
+// The nested reports' last step: the level and the design's counts, the choice of B's effect,
+// the report finished and its anchor column 20 wide.
+void FinishNested(Report& r, const AnovaOptions& o);
 // Names the places of the copied template in the report: the factors' descriptions and columns
 // ("FactorA" ...), the observations ("ValueColumn") and their transforms ("TransformColumn").
 void NameCopy(ReportNames& names, const ReportPlan& templatePlan, std::span<const PlanCount> design,

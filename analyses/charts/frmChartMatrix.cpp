@@ -25,25 +25,15 @@ constexpr platform::forms::FormLayout kLayout{.caption = "Matrix of Plots",
                                               .helpContextID = 17003,
                                               .controls = kControls};
 
-constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkRegLine", "0"}, {"chkGrpRange", "1"}, {"txtPeriod", "2"}};
-constexpr Dorn_Func::ComboList kCombos[] = {kTrendTypeCombo};
-
 const TavoxStat::DialogRegistration<frmChartMatrix> registerFrmChartMatrix("frmChartMatrix");
 
 }  // namespace frmChartMatrix_cpp
 
 frmChartMatrix::frmChartMatrix() : PlotDialogForm("frmChartMatrix", &frmChartMatrix_cpp::kLayout) {
   using namespace frmChartMatrix_cpp;
-  WireGroupedDialog({.defaults = kDefaults, .okChecks = kOrderPeriodChecks, .combos = kCombos,
+  WireGroupedDialog({.defaults = kMatrixDefaults, .okChecks = kOrderPeriodChecks, .combos = kTrendCombos,
                      .activate = [this] { ShowOrderPeriod(*this); }},
-                    [this](const Range& data, const GroupedOptions& g) {
-                      return ChartMatrix(data, {.output = g.output,
-                                                .GroupRange = g.GroupRange,
-                                                .UseGroups = g.UseGroups,
-                                                .ShowRegLine = Ticked("chkRegLine"),
-                                                .RegLineType = BoxText("cmbRegLineType"),
-                                                .OrderPeriod = OrderPeriodOf(BoxText("txtPeriod"))});
-                    });
+                    [this](const Range& data, const GroupedOptions& g) { return ChartMatrix(data, MatrixEntries(g)); });
   WireTrendOptions();
 }
 

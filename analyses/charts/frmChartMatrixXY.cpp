@@ -33,8 +33,6 @@ constexpr platform::forms::FormLayout kLayout{.caption = "Matrix Plots of Each Y
                                               .helpContextID = 17004,
                                               .controls = kControls};
 
-constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkRegLine", "0"}, {"chkGrpRange", "1"}, {"txtPeriod", "2"}};
-constexpr Dorn_Func::ComboList kCombos[] = {kTrendTypeCombo};
 constexpr Dorn_Func::DataBox kDataBoxes[] = {
     {"txtXRange", {"X数据范围选择错误！", "X Data range is error!"}},
     {"txtYRange", {"Y数据范围选择错误！", "Y Data range is error!"}},
@@ -73,22 +71,16 @@ const TavoxStat::DialogRegistration<frmChartMatrixXY> registerFrmChartMatrixXY("
 
 frmChartMatrixXY::frmChartMatrixXY() : PlotDialogForm("frmChartMatrixXY", &frmChartMatrixXY_cpp::kLayout) {
   using namespace frmChartMatrixXY_cpp;
-  WireGroupedDialog({.defaults = kDefaults,
+  WireGroupedDialog({.defaults = kMatrixDefaults,
                      .okChecks = kOrderPeriodChecks,
-                     .combos = kCombos,
+                     .combos = kTrendCombos,
                      .activate = [this] { ShowOrderPeriod(*this); },
                      .dataBox = {},
                      .dataBoxes = kDataBoxes,
                      .fillRanges = FillXYRanges},
                     [this](const Range& x, const GroupedOptions& g) {
                       const Range y = Dorn_Func::ExcelApp->range(BoxText("txtYRange"));
-                      return ChartMatrixXY(y, x,
-                                           {.output = g.output,
-                                            .GroupRange = g.GroupRange,
-                                            .UseGroups = g.UseGroups,
-                                            .ShowRegLine = Ticked("chkRegLine"),
-                                            .RegLineType = BoxText("cmbRegLineType"),
-                                            .OrderPeriod = OrderPeriodOf(BoxText("txtPeriod"))});
+                      return ChartMatrixXY(y, x, MatrixEntries(g));
                     });
   WireTrendOptions();
 }

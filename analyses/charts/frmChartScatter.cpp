@@ -56,7 +56,6 @@ constexpr Dorn_Func::DataBox kDataBoxes[] = {
     {"txtXRange", {"X数据范围选择错误！", "X data range is error!"}},
     {"txtYRange", {"Y数据范围选择错误！", "Y data range is error!"}},
 };
-constexpr Dorn_Func::ComboList kCombos[] = {kTrendTypeCombo};
 
 // X the selection's first column, Y its second, the groups its third to last, the target
 // the cell of its first row that leaves one empty column right of it.
@@ -96,7 +95,7 @@ frmChartScatter::frmChartScatter() : PlotDialogForm("frmChartScatter", &frmChart
   using namespace frmChartScatter_cpp;
   WireRangeDialog({.defaults = kDefaults,
                    .okChecks = kOrderPeriodChecks,
-                   .combos = kCombos,
+                   .combos = kTrendCombos,
                    .activate =
                        [this] {
                          EnableReferenceBoxes(*this);

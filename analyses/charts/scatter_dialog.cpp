@@ -52,6 +52,15 @@ void ShowOrderPeriod(Form& form) {
   form.control("txtPeriod").setEnabled(enabled);
 }
 
+MatrixOptions PlotDialogForm::MatrixEntries(const GroupedOptions& g) {
+  return {.output = g.output,
+          .GroupRange = g.GroupRange,
+          .UseGroups = g.UseGroups,
+          .ShowRegLine = Ticked("chkRegLine"),
+          .RegLineType = BoxText("cmbRegLineType"),
+          .OrderPeriod = OrderPeriodOf(BoxText("txtPeriod"))};
+}
+
 void PlotDialogForm::WireTrendOptions() {
   Form& form = *this;
   onClick("cmbRegLineType", [&form] { ShowOrderPeriod(form); });

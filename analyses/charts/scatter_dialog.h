@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "analyses/charts/grouped_dialog.h"
+#include "analyses/charts/scatter_charts.h"
 #include "core/dialog_layout.h"
 #include "core/dialog_wiring.h"
 #include "platform/forms/form.h"
@@ -20,6 +21,11 @@ inline constexpr std::array<std::string_view, 6> kTrendTypesZh = {"1、线性", 
                                                                   "4、幂函数", "5、指数", "6、移动平均"};
 inline constexpr Dorn_Func::ComboList kTrendTypeCombo{
     "cmbRegLineType", kTrendTypesEn, {kTrendTypesZh[0], kTrendTypesEn[0]}, {kTrendTypesZh[0], kTrendTypesEn[0]}, kTrendTypesZh};
+
+// The plot dialogs' one list; the matrix plots' defaults.
+inline constexpr Dorn_Func::ComboList kTrendCombos[] = {kTrendTypeCombo};
+inline constexpr Dorn_Func::DialogDefault kMatrixDefaults[] = {
+    {"chkRegLine", "0"}, {"chkGrpRange", "1"}, {"txtPeriod", "2"}};
 
 namespace plot_layout {
 
@@ -61,6 +67,8 @@ class PlotDialogForm : public GroupedDialogForm {
   using GroupedDialogForm::GroupedDialogForm;
   // The handlers: the type box's click, the order/period box's leave check.
   void WireTrendOptions();
+  // The matrix plots' entries: the output and groups, and the trendline options.
+  MatrixOptions MatrixEntries(const GroupedOptions& g);
 };
 // The OK checks of the order or period ("Order or period is error!", "Order can not big
 // than 6!"; the box then reads "2").

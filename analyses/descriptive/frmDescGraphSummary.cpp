@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analyses/descriptive/Dorn_DescGraphSummary.h"
+#include "analyses/descriptive/desc_dialogs.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
@@ -14,8 +15,7 @@ namespace Dorn_DescStat {
 namespace frmDescGraphSummary_cpp {
 
 // Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line,
-    Dorn_Func::layout::Option, Dorn_Func::layout::Picker;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Label, Dorn_Func::layout::Line;
 
 using namespace platform::forms;
 
@@ -24,14 +24,8 @@ constexpr auto kButtonRow = Dorn_Func::layout::Buttons({.help = 600, .example = 
 
 // The range pickers bare.
 constexpr auto kControls = Dorn_Func::layout::BarePickers(Dorn_Func::Join(
-    std::array{kButtonRow[Dorn_Func::layout::kCancelButton],
-               Label("lblDataRange", "Data range", "数据范围", 360, 360, 825, 195),
-               Box("txtDataRange", "IsRange,", 1320, 360, 2760, 340), Picker("cmdDataRange", 3760, 400),
-               Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 720, 3015, 345),
-               Label("Label95", "Group By", "分组方式", 360, 1080, 840, 195),
-               Option("opbGrpByColumn", "Column", "逐列", 1200, 1080, 945, 330),
-               Option("opbGrpByRow", "Row", "逐行", 2160, 1080, 780, 330),
-               Label("Label98", "Other options", "其它选项", 120, 1440, 1095, 195),
+    std::array{kButtonRow[Dorn_Func::layout::kCancelButton]}, kDataRows,
+    std::array{Label("Label98", "Other options", "其它选项", 120, 1440, 1095, 195),
                kButtonRow[Dorn_Func::layout::kOKButton], Line("Line3", 120, 1560, 4200),
                Label("Label97", "Confidence Level", "置信度", 360, 1680, 1245, 195),
                Box("txtLevel", "IsDefa,", 1680, 1680, 1400, 320), Label("Label90", "%", "％", 3120, 1680, 180, 195),

@@ -10,22 +10,13 @@ namespace Dorn_DescStat {
 namespace frmDescStat_cpp {
 
 // Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line,
-    Dorn_Func::layout::Option, Dorn_Func::layout::Picker;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line;
 
 using namespace platform::forms;
 
 constexpr auto kControls = Dorn_Func::Join(
-    std::array{Label("Label86", "Data", "数据", 120, 120, 900, 240),
-               Line("Line1", 1080, 240, 6360),
-               Label("lblDataRange", "Data range", "数据范围", 240, 450, 1500, 240),
-               Box("txtDataRange", "IsRange,", 1800, 420, 3960, 285),
-               Picker("cmdDataRange", 5820, 420, 420, 285),
-               Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 240, 780, 4200, 255),
-               Label("Label95", "Group By", "分组方式", 240, 1110, 1500, 240),
-               Option("opbGrpByColumn", "Column", "逐列", 1800, 1080, 1200, 255),
-               Option("opbGrpByRow", "Row", "逐行", 3120, 1080, 1200, 255),
-               Label("Label87", "Output options", "输出选项", 120, 1440, 1500, 240),
+    Dorn_Func::layout::DataSection(120), Dorn_Func::layout::GroupBy(1080),
+    std::array{Label("Label87", "Output options", "输出选项", 120, 1440, 1500, 240),
                Line("Line2", 1680, 1560, 6360)},
     // "Include formula" beside the new sheet, before the target in tab order.
     Dorn_Func::layout::Pick<0, 4, 1, 2, 3>(Dorn_Func::layout::OutputBoxes(

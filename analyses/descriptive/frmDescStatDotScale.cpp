@@ -1,6 +1,7 @@
 #include "analyses/descriptive/frmDescStatDotScale.h"
 
 #include "analyses/descriptive/Dorn_DescStatDotScale.h"
+#include "analyses/descriptive/desc_dialogs.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
@@ -10,8 +11,7 @@ namespace Dorn_DescStat {
 namespace frmDescStatDotScale_cpp {
 
 // Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line,
-    Dorn_Func::layout::Option, Dorn_Func::layout::Picker;
+using Dorn_Func::layout::Label, Dorn_Func::layout::Line;
 
 using namespace platform::forms;
 
@@ -21,13 +21,9 @@ constexpr auto kButtonRow = Dorn_Func::layout::Buttons({.help = 600, .example = 
 // The range pickers bare.
 constexpr auto kControls = Dorn_Func::layout::BarePickers(Dorn_Func::Join(
     std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195), kButtonRow[Dorn_Func::layout::kCancelButton],
-               Line("Line3", 120, 240, 4200), Label("lblDataRange", "Data range", "数据范围", 360, 360, 825, 195),
-               Box("txtDataRange", "IsRange,", 1320, 360, 2760, 340), Picker("cmdDataRange", 3760, 400),
-               Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 720, 3015, 345),
-               Label("Label95", "Group By", "分组方式", 360, 1080, 840, 195),
-               Option("opbGrpByColumn", "Column", "逐列", 1200, 1080, 945, 330),
-               Option("opbGrpByRow", "Row", "逐行", 2160, 1080, 780, 330),
-               Label("Label87", "Output options", "输出选项", 120, 1440, 1095, 195),
+               Line("Line3", 120, 240, 4200)},
+    kDataRows,
+    std::array{Label("Label87", "Output options", "输出选项", 120, 1440, 1095, 195),
                kButtonRow[Dorn_Func::layout::kOKButton], Line("Line2", 120, 1560, 4200)},
     Dorn_Func::layout::OutputBoxes({.newSheet = {360, 1680, 1935, 345},
                                     .target = {{360, 2160, 960, 195}, {1320, 2160, 2760, 340}, {3760, 2200}},

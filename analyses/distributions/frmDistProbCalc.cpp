@@ -6,6 +6,7 @@
 #include "analyses/distributions/Dorn_DistProb.h"
 #include "analyses/distributions/frmDistProb.h"
 #include "core/Dorn_Func.h"
+#include "core/level_check.h"
 #include "host/dialogs.h"
 
 namespace Dorn_DistProb {
@@ -33,7 +34,6 @@ std::optional<double> Optional(std::string_view text) {
 
 bool RefusesNonPositive(double v) { return v <= 0; }
 bool RefusesNegative(double v) { return v < 0; }
-bool RefusesOutsideOpenUnit(double v) { return v <= 0 || v >= 1; }
 bool RefusesNothing(double) { return false; }
 
 constexpr Bilingual kAbove0 = {"数值必须大于0！", "It must greater than 0!"};
@@ -50,7 +50,7 @@ constexpr FormLayout kBinomialLayout{"Binomial Distribution Probability", "二�
                                      2001, kBinomialControls};
 constexpr LeaveCheck kBinomialLeave[] = {
     {"txtSmpSize", false, RefusesNonPositive, kAbove0, "4", Reading::LeadingNumber},
-    {"txtProb", false, RefusesOutsideOpenUnit, {"0<其数值<1！", "0 < Its value < 1!"}, "0.1", Reading::LeadingNumber},
+    Dorn_Func::OpenUnitBox("txtProb", "0.1"),
 };
 bool PositiveWhole(std::string_view t) { return Whole(t) > 0; }
 bool Probability(std::string_view t) {

@@ -7,6 +7,7 @@
 #include "analyses/msa/msa_study.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
+#include "core/level_check.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
@@ -16,47 +17,35 @@ namespace Dorn_MSA {
 
 namespace frmMSAAnova_cpp {
 
-// Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
-    Dorn_Func::layout::Line, Dorn_Func::layout::Picker;
-
-using platform::forms::ControlKind;
-using platform::forms::ControlSpec;
+// Laid out in core's dialog vocabulary and the design dialogs' rows.
+using Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line;
 using Dorn_Func::Reading;
 
 // The buttons, apart in tab order.
 constexpr auto kButtonRow = Dorn_Func::layout::Buttons({.help = 135, .example = 1015, .ok = 1895, .cancel = 2775}, 5460);
 
+// The rows of the counts, of the process values and of the levels.
+constexpr DesignRowPlaces kCounts{1200, 1560, 2055}, kValues{1560, 2280, 1335}, kLevels{2000, 2280, 1335};
+
 // A client area of 3735 x 5880 twips; the controls in tab order, the lines last.
 constexpr auto kControls = Dorn_Func::Join(
     std::array{Label("Label86", "Design", "设计", 120, 120, 600, 195),
                kButtonRow[Dorn_Func::layout::kCancelButton],
-               Check("chkInputManulData", "Input data in MSA manual automatically", "自动输入MSA手册中的实例数据", 240, 360, 3375, 255),
-               Label("Label92", "Trials", "试验次数", 240, 750, 1200, 195),
-               Box("txtTrials", "Required,", 1560, 720, 2055, 285),
-               Label("Label93", "Appraisers", "评价人数", 240, 1110, 1200, 195),
-               Box("txtAppraisers", "Required,", 1560, 1080, 2055, 285),
-               Label("Label94", "Parts", "零件个数", 240, 1470, 1200, 195),
-               Box("txtParts", "Required,", 1560, 1440, 2055, 285),
-               Label("Label105", "Decimal", "小数位数", 240, 1830, 1200, 195),
-               Box("txtDeci", "Required,", 1560, 1800, 2055, 285),
-               Button("cmdDesign", "Design", "设计", 2775, 2160, 840, 360),
+               Check("chkInputManulData", "Input data in MSA manual automatically", "自动输入MSA手册中的实例数据", 240, 360, 3375, 255)},
+    DesignRow("Label92", "Trials", "试验次数", "txtTrials", "Required,", 720, kCounts),
+    DesignRow("Label93", "Appraisers", "评价人数", "txtAppraisers", "Required,", 1080, kCounts),
+    DesignRow("Label94", "Parts", "零件个数", "txtParts", "Required,", 1440, kCounts),
+    DesignRow("Label105", "Decimal", "小数位数", "txtDeci", "Required,", 1800, kCounts),
+    std::array{Button("cmdDesign", "Design", "设计", 2775, 2160, 840, 360),
                Label("Label103", "Option", "选项", 120, 2640, 600, 195),
-               kButtonRow[Dorn_Func::layout::kOKButton],
-               Label("lblDataRange", "Data range", "数据范围", 240, 2910, 1200, 195),
-               Box("txtDataRange", "IsRange,", 1560, 2880, 1695, 285),
-               Picker("cmdDataRange", 3300, 2880, 315, 285),
-               Label("Label107", "Process Tolerance", "过程公差", 240, 3270, 1560, 195),
-               Box("txtTolerance", "", 2280, 3240, 1335, 285),
-               Label("Label108", "Historical StdDev", "过程历史标准偏差", 240, 3630, 1560, 195),
-               Box("txtHisStdDev", "", 2280, 3600, 1335, 285),
-               Label("Label109", "Delete Interaction Level", "删除交互影响水平", 240, 3990, 2000, 195),
-               Box("txtLevelDel", "IsDefa,", 2280, 3960, 1335, 285),
-               Label("Label97", "Significance Level", "显著性水平", 240, 4350, 2000, 195),
-               Box("txtLevel", "IsDefa,", 2280, 4320, 1335, 285),
-               Label("Label106", "Study variation multiplier", "研究变异乘数", 240, 4710, 2000, 195),
-               Box("txtVarTimes", "IsDefa,", 2280, 4680, 1335, 285),
-               Check("chkIncludeFormula", "Include formula", "包含公式", 240, 5040, 1800, 255),
+               kButtonRow[Dorn_Func::layout::kOKButton]},
+    DesignDataRow(2880, 1560, 1695),
+    DesignRow("Label107", "Process Tolerance", "过程公差", "txtTolerance", "", 3240, kValues),
+    DesignRow("Label108", "Historical StdDev", "过程历史标准偏差", "txtHisStdDev", "", 3600, kValues),
+    DesignRow("Label109", "Delete Interaction Level", "删除交互影响水平", "txtLevelDel", "IsDefa,", 3960, kLevels),
+    DesignRow("Label97", "Significance Level", "显著性水平", "txtLevel", "IsDefa,", 4320, kLevels),
+    DesignRow("Label106", "Study variation multiplier", "研究变异乘数", "txtVarTimes", "IsDefa,", 4680, kLevels),
+    std::array{Check("chkIncludeFormula", "Include formula", "包含公式", 240, 5040, 1800, 255),
                kButtonRow[Dorn_Func::layout::kExampleButton],
                kButtonRow[Dorn_Func::layout::kHelpButton],
                Line("Line3", 720, 217, 3615),
@@ -84,10 +73,8 @@ constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
     {"txtParts", false, [](double v) { return v < 3 || v > 20; }, {"数值必须在3-20之间！", "The value must between 3 and 20!"},
      "10", Reading::LeadingNumber},
     {"txtDeci", false, [](double v) { return v < 0; }, {"数值必须大于0！", "The value must greater than 0!"}, "2"},
-    {"txtLevel", false, [](double v) { return v <= 0 || v >= 1; }, {"0<其数值<1！", "0 < Its value < 1!"}, "0.05",
-     Reading::LeadingNumber},
-    {"txtLevelDel", false, [](double v) { return v <= 0 || v >= 1; }, {"0<其数值<1！", "0 < Its value < 1!"}, "0.25",
-     Reading::LeadingNumber},
+    Dorn_Func::OpenUnitBox("txtLevel", "0.05"),
+    Dorn_Func::OpenUnitBox("txtLevelDel", "0.25"),
     {"txtVarTimes", false, [](double v) { return v < 5 || v > 7; }, {"数值必须在5-7之间！", "The value must between 5 and 7!"},
      "6", Reading::LeadingNumber},
     {"txtTolerance", true, [](double v) { return v <= 0; }, {"数值必须大于0！", "The value must greater than 0!"}, "2",
@@ -146,15 +133,10 @@ void frmMSAAnova::cmdOK_Click() {
                          "Delete interaction level must between 0 and 1!");
     return;
   }
-  // The block must have the data sheet's size; a box that names no range gets the same
-  // message, which says what is expected.
+  // The block must have the data sheet's size.
   const std::int32_t rows = p + 5, columns = a * r + 1;
-  std::optional<platform::sheet::Range> data;
-  if (Dorn_Func::IsValidRange(BoxText("txtDataRange"))) data = Dorn_Func::ExcelApp->range(BoxText("txtDataRange"));
-  if (!data || data->rows().count() != rows || data->columns().count() != columns) {
-    RefuseDataShape(*this, rows, columns);
-    return;
-  }
+  const std::optional<platform::sheet::Range> data = DesignBlock(*this, rows, columns);
+  if (!data) return;
   const std::int64_t typed = Dorn_Func::WorksheetCount(data->offset(5, 1).resize(p, a * r));
   if (!AnyReadingTyped(typed)) return;
   if (MSAAnova(*data, {Ticked("chkIncludeFormula"), r, a, p, levelDel, level,

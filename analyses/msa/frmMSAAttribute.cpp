@@ -7,6 +7,7 @@
 #include "analyses/msa/msa_study.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
+#include "core/level_check.h"
 #include "host/dialogs.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/worksheet.h"
@@ -15,33 +16,25 @@ namespace Dorn_MSA {
 
 namespace frmMSAAttribute_cpp {
 
-// Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
-    Dorn_Func::layout::Line, Dorn_Func::layout::Picker;
-
-using platform::forms::ControlKind;
-using platform::forms::ControlSpec;
+// Laid out in core's dialog vocabulary and the design dialogs' rows.
+using Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line;
 using Dorn_Func::Reading;
+
+constexpr DesignRowPlaces kRows{1800, 2160, 1935};
 
 // A client area of 4290 x 4920 twips: "Design" and "Option", each under its title and line,
 // then the buttons; top to bottom in tab order, the lines last.
 constexpr auto kControls = Dorn_Func::Join(
     std::array{Label("Label86", "Design", "设计", 120, 120, 600, 195),
-               Check("chkInputManulData", "Input data in MSA manual automatically", "自动输入MSA手册中的实例数据", 240, 420, 3900, 255),
-               Label("Label92", "Trials", "试验次数", 240, 810, 1800, 195),
-               Box("txtTrials", "Required,", 2160, 780, 1935, 285),
-               Label("Label93", "Appraisers", "评价人数", 240, 1170, 1800, 195),
-               Box("txtAppraisers", "Required,", 2160, 1140, 1935, 285),
-               Label("Label94", "Parts", "零件个数", 240, 1530, 1800, 195),
-               Box("txtParts", "Required,", 2160, 1500, 1935, 285),
-               Button("cmdDesign", "Design", "设计", 3255, 1920, 840, 360),
-               Label("Label103", "Option", "选项", 120, 2400, 600, 195),
-               Label("lblDataRange", "Data range", "数据范围", 240, 2730, 1200, 195),
-               Box("txtDataRange", "IsRange,", 1440, 2700, 2295, 285),
-               Picker("cmdDataRange", 3780, 2700, 315, 285),
-               Label("Label97", "Level of Significance", "显著性水平", 240, 3090, 1800, 195),
-               Box("txtLevel", "IsDefa,", 2160, 3060, 1935, 285),
-               Check("chkIncludeFormula", "Include formula", "包含公式", 240, 3480, 2400, 255)},
+               Check("chkInputManulData", "Input data in MSA manual automatically", "自动输入MSA手册中的实例数据", 240, 420, 3900, 255)},
+    DesignRow("Label92", "Trials", "试验次数", "txtTrials", "Required,", 780, kRows),
+    DesignRow("Label93", "Appraisers", "评价人数", "txtAppraisers", "Required,", 1140, kRows),
+    DesignRow("Label94", "Parts", "零件个数", "txtParts", "Required,", 1500, kRows),
+    std::array{Button("cmdDesign", "Design", "设计", 3255, 1920, 840, 360),
+               Label("Label103", "Option", "选项", 120, 2400, 600, 195)},
+    DesignDataRow(2700, 1440, 2295),
+    DesignRow("Label97", "Level of Significance", "显著性水平", "txtLevel", "IsDefa,", 3060, kRows),
+    std::array{Check("chkIncludeFormula", "Include formula", "包含公式", 240, 3480, 2400, 255)},
     Dorn_Func::layout::Buttons({.help = 120, .example = 1170, .ok = 2220, .cancel = 3270, .width = 960, .height = 360}, 4440),
     std::array{Line("Line3", 720, 217, 4170),
                Line("Line2", 720, 2497, 4170),
@@ -69,8 +62,7 @@ constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
      {"数值必须在2-20之间！", "The value must between 2 and 20!"}, "3", Reading::LeadingNumber},
     {"txtParts", false, [](double v) { return v < 30; }, {"数值必须大于30！", "The value must greater than 30!"}, "50",
      Reading::LeadingNumber},
-    {"txtLevel", false, [](double v) { return v <= 0 || v >= 1; }, {"0<其数值<1！", "0 < Its value < 1!"}, "0.05",
-     Reading::LeadingNumber},
+    Dorn_Func::OpenUnitBox("txtLevel", "0.05"),
 };
 
 const TavoxStat::DialogRegistration<frmMSAAttribute> registerFrmMSAAttribute("frmMSAAttribute");
@@ -127,15 +119,10 @@ void frmMSAAttribute::cmdOK_Click() {
     Dorn_Func::RefuseBox(*this, "txtLevel", "显著性水平必须在0-1之间！", "Significance Level must between 0 and 1!");
     return;
   }
-  // The block must have the data sheet's shape; a box that names no range gets the same
-  // message, which says what is expected.
+  // The block must have the data sheet's shape.
   const std::int64_t rows = std::int64_t{N} + 5, columns = std::int64_t{T} * A + 4;
-  std::optional<platform::sheet::Range> data;
-  if (Dorn_Func::IsValidRange(BoxText("txtDataRange"))) data = Dorn_Func::ExcelApp->range(BoxText("txtDataRange"));
-  if (!data || data->rows().count() != rows || data->columns().count() != columns) {
-    RefuseDataShape(*this, rows, columns);
-    return;
-  }
+  const std::optional<platform::sheet::Range> data = DesignBlock(*this, rows, columns);
+  if (!data) return;
   // The decisions and references at the fixed cells of the block's sheet.
   const std::int64_t typed = TypedDecisions(data->worksheet().cells(6, 2).resize(N, T * A + 1));
   if (!AnyReadingTyped(typed)) return;

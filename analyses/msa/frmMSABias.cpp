@@ -3,6 +3,7 @@
 #include "analyses/msa/Dorn_MSABias.h"
 #include "analyses/msa/msa_dialog_layout.h"
 #include "core/dialog_checks.h"
+#include "core/level_check.h"
 #include "host/dialogs.h"
 
 namespace Dorn_MSA {
@@ -34,8 +35,7 @@ constexpr platform::forms::FormLayout kLayout{.caption = "MSA: Bias",
 constexpr Dorn_Func::DialogDefault kDefaults[] = {{"txtLevel", "0.05"}, {"opbGrpByColumn", "1"}, {"chkLabel", "1"}};
 
 constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
-    {"txtLevel", false, [](double v) { return v <= 0 || v >= 1; }, {"0<其数值<1！", "0 < Its value < 1!"}, "0.05",
-     Dorn_Func::Reading::LeadingNumber},
+    Dorn_Func::OpenUnitBox("txtLevel", "0.05"),
     {"txtRefValue", true, [](double) { return false; }, {}, "6"},
 };
 

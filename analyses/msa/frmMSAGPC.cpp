@@ -20,8 +20,6 @@ using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Chec
     Dorn_Func::layout::Line, Dorn_Func::layout::Picker;
 
 using platform::forms::Alignment;
-using platform::forms::ControlKind;
-using platform::forms::ControlSpec;
 
 // The buttons, apart in tab order.
 constexpr auto kButtonRow = Dorn_Func::layout::Buttons({.help = 240, .example = 1120, .ok = 2000, .cancel = 2880}, 3959);
@@ -111,12 +109,8 @@ void frmMSAGPC::cmdDesign_Click() {
 
 void frmMSAGPC::cmdOK_Click() {
   using namespace frmMSAGPC_cpp;
-  std::optional<platform::sheet::Range> data;
-  if (Dorn_Func::IsValidRange(BoxText("txtDataRange"))) data = Dorn_Func::ExcelApp->range(BoxText("txtDataRange"));
-  if (!data || data->rows().count() != 9 || data->columns().count() != 3) {
-    RefuseDataShape(*this, 9, 3);
-    return;
-  }
+  const std::optional<platform::sheet::Range> data = DesignBlock(*this, 9, 3);
+  if (!data) return;
   if (MSAGPC(*data, Ticked("chkIncludeFormula"))) Dorn_Func::CloseAfterRun(*this);
 }
 

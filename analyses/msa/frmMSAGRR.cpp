@@ -151,14 +151,9 @@ void frmMSAGRR::cmdOK_Click() {
   if (!ReadCounts(r, a, n)) return;
   if (get<platform::forms::CheckBox>("chkInputManulData").value() == 1) n = 10, a = 3, r = 3;
   const std::int32_t rows = (r + 2) * a + 4, columns = n + 3;
-  // The block must be exactly the data-collection block; a box that names no range gets the
-  // same message, which says what is expected.
-  std::optional<platform::sheet::Range> data;
-  if (Dorn_Func::IsValidRange(BoxText("txtDataRange"))) data = Dorn_Func::ExcelApp->range(BoxText("txtDataRange"));
-  if (!data || data->rows().count() != rows || data->columns().count() != columns) {
-    RefuseDataShape(*this, rows, columns);
-    return;
-  }
+  // The block must be exactly the data-collection block.
+  const std::optional<platform::sheet::Range> data = DesignBlock(*this, rows, columns);
+  if (!data) return;
   data->worksheet().unprotect();
   const std::int64_t typed = TypedMeasurements(data->offset(4, 2).resize((r + 2) * a, n));
   if (!AnyReadingTyped(typed)) return;

@@ -7,6 +7,7 @@
 #include "analyses/msa/msa_study.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
+#include "core/level_check.h"
 #include "host/dialogs.h"
 #include "platform/sheet/application.h"
 
@@ -14,39 +15,28 @@ namespace Dorn_MSA {
 
 namespace frmMSAGRRNested_cpp {
 
-// Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
-    Dorn_Func::layout::Line, Dorn_Func::layout::Picker;
-
-using platform::forms::ControlKind;
-using platform::forms::ControlSpec;
+// Laid out in core's dialog vocabulary and the design dialogs' rows.
+using Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line;
 using Dorn_Func::Reading;
+
+constexpr DesignRowPlaces kRows{1800, 2160, 1935};
 
 // A client area of 4290 x 5880 twips: "Design", "Other options", "Option" and the buttons,
 // each section under its title and line; top to bottom in tab order, the lines last.
 constexpr auto kControls = Dorn_Func::Join(
-    std::array{Label("Label86", "Design", "设计", 120, 120, 600, 195),
-               Label("Label92", "Trials", "试验次数", 240, 450, 1800, 195),
-               Box("txtTrials", "Required,", 2160, 420, 1935, 285),
-               Label("Label93", "Appraisers", "评价人数", 240, 810, 1800, 195),
-               Box("txtAppraisers", "Required,", 2160, 780, 1935, 285),
-               Label("Label94", "Parts per Appraiser", "每测试人零件个数", 240, 1170, 1800, 195),
-               Box("txtParts", "Required,", 2160, 1140, 1935, 285),
-               Label("Label110", "Decimal", "小数位数", 240, 1530, 1800, 195),
-               Box("txtDeci", "Required,", 2160, 1500, 1935, 285),
-               Button("cmdDesign", "Design", "设计", 3255, 1920, 840, 360),
-               Label("Label108", "Other options", "其它选项", 120, 2400, 1200, 195),
-               Label("Label106", "Process Tolerance", "过程公差", 240, 2730, 1800, 195),
-               Box("txtTolerance", "", 2160, 2700, 1935, 285),
-               Label("Label107", "Historical StdDev", "过程历史标准偏差", 240, 3090, 1800, 195),
-               Box("txtHisStdDev", "", 2160, 3060, 1935, 285),
-               Label("Label97", "Significance Level", "显著性水平", 240, 3450, 1800, 195),
-               Box("txtLevel", "IsDefa,", 2160, 3420, 1935, 285),
-               Label("Label103", "Option", "选项", 120, 3900, 600, 195),
-               Label("lblDataRange", "Data range", "数据范围", 240, 4230, 1200, 195),
-               Box("txtDataRange", "IsRange,", 1440, 4200, 2295, 285),
-               Picker("cmdDataRange", 3780, 4200, 315, 285),
-               Check("chkIncludeFormula", "Include formula", "包含公式", 240, 4620, 2400, 255)},
+    std::array{Label("Label86", "Design", "设计", 120, 120, 600, 195)},
+    DesignRow("Label92", "Trials", "试验次数", "txtTrials", "Required,", 420, kRows),
+    DesignRow("Label93", "Appraisers", "评价人数", "txtAppraisers", "Required,", 780, kRows),
+    DesignRow("Label94", "Parts per Appraiser", "每测试人零件个数", "txtParts", "Required,", 1140, kRows),
+    DesignRow("Label110", "Decimal", "小数位数", "txtDeci", "Required,", 1500, kRows),
+    std::array{Button("cmdDesign", "Design", "设计", 3255, 1920, 840, 360),
+               Label("Label108", "Other options", "其它选项", 120, 2400, 1200, 195)},
+    DesignRow("Label106", "Process Tolerance", "过程公差", "txtTolerance", "", 2700, kRows),
+    DesignRow("Label107", "Historical StdDev", "过程历史标准偏差", "txtHisStdDev", "", 3060, kRows),
+    DesignRow("Label97", "Significance Level", "显著性水平", "txtLevel", "IsDefa,", 3420, kRows),
+    std::array{Label("Label103", "Option", "选项", 120, 3900, 600, 195)},
+    DesignDataRow(4200, 1440, 2295),
+    std::array{Check("chkIncludeFormula", "Include formula", "包含公式", 240, 4620, 2400, 255)},
     Dorn_Func::layout::Buttons({.help = 120, .example = 1170, .ok = 2220, .cancel = 3270, .width = 960, .height = 360}, 5400),
     std::array{Line("Line3", 720, 217, 4170),
                Line("Line4", 1320, 2497, 4170),
@@ -73,8 +63,7 @@ constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
      Reading::LeadingNumber},
     {"txtDeci", false, [](double v) { return v < 0; }, {"数值必须大于0！", "The value must greater than 0!"}, "2",
      Reading::LeadingNumber},
-    {"txtLevel", false, [](double v) { return v <= 0 || v >= 1; }, {"0<其数值<1！", "0 < Its value < 1!"}, "0.05",
-     Reading::LeadingNumber},
+    Dorn_Func::OpenUnitBox("txtLevel", "0.05"),
     {"txtTolerance", true, [](double v) { return v <= 0; }, {"数值必须大于0！", "The value must greater than 0!"}, "2",
      Reading::LeadingNumber},
     {"txtHisStdDev", true, [](double v) { return v <= 0; }, {"数值必须大于0！", "The value must greater than 0!"}, "2",
@@ -114,15 +103,10 @@ void frmMSAGRRNested::cmdOK_Click() {
   const std::int32_t T = DesignCount(*this, "txtTrials"), A = DesignCount(*this, "txtAppraisers");
   const std::int32_t P = DesignCount(*this, "txtParts");
   if (!TrialsWithin(*this, T)) return;
-  // The block must have the data sheet's shape; a box that names no range gets the same
-  // message, which says what is expected.
+  // The block must have the data sheet's shape.
   const std::int64_t rows = std::int64_t{A} * P + 1, columns = T + 2;
-  std::optional<platform::sheet::Range> data;
-  if (Dorn_Func::IsValidRange(BoxText("txtDataRange"))) data = Dorn_Func::ExcelApp->range(BoxText("txtDataRange"));
-  if (!data || data->rows().count() != rows || data->columns().count() != columns) {
-    RefuseDataShape(*this, rows, columns);
-    return;
-  }
+  const std::optional<platform::sheet::Range> data = DesignBlock(*this, rows, columns);
+  if (!data) return;
   const std::int64_t typed = Dorn_Func::WorksheetCount(data->offset(1, 2).resize(A * P, T));
   if (!AnyReadingTyped(typed)) return;
   if (WriteNestedGRRReport(*data, Ticked("chkIncludeFormula"), T, A, P, BoxText("txtTolerance"), BoxText("txtHisStdDev"),

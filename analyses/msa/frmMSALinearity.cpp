@@ -4,6 +4,7 @@
 #include "analyses/msa/msa_dialog_layout.h"
 #include "core/dialog_checks.h"
 #include "core/globals.h"
+#include "core/level_check.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
@@ -35,8 +36,7 @@ constexpr platform::forms::FormLayout kLayout{.caption = "MSA: Linearity",
 constexpr Dorn_Func::DialogDefault kDefaults[] = {{"txtLevel", "0.05"}, {"chkLabel", "1"}};
 
 constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
-    {"txtLevel", false, [](double v) { return v <= 0 || v >= 1; }, {"0<其数值<1！", "0 < Its value < 1!"}, "0.05",
-     Dorn_Func::Reading::LeadingNumber},
+    Dorn_Func::OpenUnitBox("txtLevel", "0.05"),
 };
 
 constexpr Dorn_Func::DataBox kRangeBoxes[] = {{"txtRefRange", {"基准值范围选择错误！", "Reference range is error!"}}};

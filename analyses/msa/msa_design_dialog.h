@@ -8,9 +8,30 @@
 #include <span>
 #include <string_view>
 
+#include "core/dialog_layout.h"
 #include "core/dialog_wiring.h"
 
 namespace Dorn_MSA {
+
+// A row of a design dialog: its label from 240 twips, 30 below the top of its box, the box
+// 285 twips high; where the label's width and the box's left and width are the dialog's own.
+struct DesignRowPlaces {
+  int labelWidth, boxLeft, boxWidth;
+};
+constexpr std::array<platform::forms::ControlSpec, 2> DesignRow(std::string_view label, std::string_view en,
+                                                                std::string_view zh, std::string_view box,
+                                                                std::string_view flags, int top,
+                                                                const DesignRowPlaces& at) {
+  using namespace Dorn_Func::layout;
+  return {{Label(label, en, zh, 240, top + 30, at.labelWidth, 195), Box(box, flags, at.boxLeft, top, at.boxWidth, 285)}};
+}
+
+// The data range row at `top`: its label, the box from `boxLeft` and the picker beside it.
+constexpr std::array<platform::forms::ControlSpec, 3> DesignDataRow(int top, int boxLeft, int boxWidth) {
+  return Dorn_Func::layout::RangeRow("lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange",
+                                     {{240, top + 30, 1200, 195}, {boxLeft, top, boxWidth, 285},
+                                      {boxLeft + boxWidth + 45, top, 315, 285}});
+}
 
 class DesignDialogForm : public Dorn_Func::RangeDialogForm {
  protected:

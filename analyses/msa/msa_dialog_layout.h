@@ -25,14 +25,7 @@ using Dorn_Func::layout::Below;
 namespace v = Dorn_Func::layout;
 
 // "Data": the data range with its picker and the label flag; 3 rows.
-inline constexpr std::array<ControlSpec, 6> kDataFrame{{
-    v::Label("Label86", "Data", "数据", 120, 120, 900, 240),
-    v::Line("Line1", 1080, 240, 6360),
-    v::Label("lblDataRange", "Data range", "数据范围", 240, 450, 1500, 240),
-    v::Box("txtDataRange", "IsRange,", 1800, 420, 3960, 285),
-    v::Picker("cmdDataRange", 5820, 420, 420, 285),
-    v::Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 240, 780, 4200, 255),
-}};
+inline constexpr std::array<ControlSpec, 6> kDataFrame = v::DataSection(120);
 inline constexpr int kDataFrameHeight = 1080;
 
 // A range box of its own (a reference range) with its label and picker; one row.
@@ -43,11 +36,7 @@ constexpr std::array<ControlSpec, 3> RangeRow(std::string_view label, std::strin
 }
 
 // "Group By" with its two options; one row.
-inline constexpr std::array<ControlSpec, 3> kGroupRow{{
-    v::Label("Label95", "Group By", "分组方式", 240, 30, 1500, 240),
-    v::Option("opbGrpByColumn", "Column", "逐列", 1800, 0, 1200, 255),
-    v::Option("opbGrpByRow", "Row", "逐行", 3120, 0, 1200, 255),
-}};
+inline constexpr std::array<ControlSpec, 3> kGroupRow = v::GroupBy(0);
 
 // A labelled option box; one row.
 constexpr std::array<ControlSpec, 2> OptionRow(std::string_view label, std::string_view caption, std::string_view tag,

@@ -89,6 +89,16 @@ void RefuseDataShape(platform::forms::Form& form, std::int64_t rows, std::int64_
             "Data range is error! (Rows=" + r + ", Columns=" + c + ")");
 }
 
+std::optional<Range> DesignBlock(platform::forms::Form& form, std::int64_t rows, std::int64_t columns) {
+  const std::string text = BoxText(form, "txtDataRange");
+  if (IsValidRange(text)) {
+    Range data = ExcelApp->range(text);
+    if (data.rows().count() == rows && data.columns().count() == columns) return data;
+  }
+  RefuseDataShape(form, rows, columns);
+  return std::nullopt;
+}
+
 bool AnyReadingTyped(std::int64_t typed) {
   // An untouched block is told as such, not by its first empty cell.
   if (typed > 0) return true;

@@ -5,6 +5,7 @@
 // the checks of the design counts, of the data block's shape and of the readings typed.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -90,6 +91,10 @@ bool DecimalsWithin(platform::forms::Form& form, std::int32_t& decimals);
 
 // The data block's expected shape, told with the focus on txtDataRange.
 void RefuseDataShape(platform::forms::Form& form, std::int64_t rows, std::int64_t columns);
+// The range txtDataRange names when it has the design's shape; otherwise nothing, the shape
+// told (a box that names no range gets the same message, which says what is expected).
+std::optional<platform::sheet::Range> DesignBlock(platform::forms::Form& form, std::int64_t rows,
+                                                  std::int64_t columns);
 
 // A block without a reading typed is refused at once (false); a block with some readings
 // missing goes on to its study's data rule, which names the first cell that is not a reading.

@@ -1,6 +1,7 @@
 #include "analyses/quality/frmQToolSpecChart.h"
 
 #include "analyses/quality/Dorn_QToolsSpecChart.h"
+#include "analyses/quality/quality_dialog.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_checks.h"
 #include "core/dialog_layout.h"
@@ -10,17 +11,11 @@ namespace Dorn_QTools {
 
 namespace frmQToolSpecChart_cpp {
 
-using namespace Dorn_Func::layout;
-
-constexpr int kWidth = 6840;
+using namespace line_chart_layout;
 
 constexpr auto kControls = Dorn_Func::Join(
-    std::array{Label("Label86", "Data", "数据", 120, 120, 1500, 195), Line("Line1", 120, 360, kWidth - 240)},
-    RangeRow("lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange",
-             {{360, 520, 1800, 195}, {2280, 480, 4200, 340}, {6160, 510, 280, 280}}),
-    std::array{Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 900, 4200, 345),
-               Label("Label103", "Option", "选项", 120, 1380, 1500, 195), Line("Line2", 120, 1620, kWidth - 240),
-               Label("Label97", "Upper Spec Line", "上规格线", 360, 1780, 1800, 195),
+    Head(),
+    std::array{Label("Label97", "Upper Spec Line", "上规格线", 360, 1780, 1800, 195),
                Box("txtUSL", "Required,", 2280, 1740, 2000, 315),
                Label("Label107", "Center Spec Line", "规格中心线", 360, 2180, 1800, 195),
                Box("txtCSL", "Required,", 2280, 2140, 2000, 315),
@@ -28,20 +23,13 @@ constexpr auto kControls = Dorn_Func::Join(
                Box("txtLSL", "Required,", 2280, 2540, 2000, 315),
                Check("chkBoundary", "Include Boundary", "包含边界", 360, 2940, 2400, 345),
                Check("chkOriginalData", "Plot Original Data", "原始数据绘在图上", 2880, 2940, 2400, 345)},
-    std::array{Label("Label87", "Output options", "输出选项", 120, 3420, 1500, 195),
-               Line("Line3", 120, 3660, kWidth - 240)},
-    OutputBoxes({.newSheet = {360, 3780, 2400, 345},
-                 .target = {{360, 4620, 1800, 195}, {2280, 4580, 4200, 340}, {6160, 4610, 280, 280}},
-                 .includeFormula = {360, 4160, 2400, 345}}),
-    std::array{Line("Line4", 120, 5080, kWidth - 240)},
-    Buttons({.help = 600, .example = 1980, .ok = 3900, .cancel = 5280, .width = 1100}, 5200));
+    Tail(3420,
+         {.newSheet = {360, 3780, 2400, 345},
+          .target = {{360, 4620, 1800, 195}, {2280, 4580, 4200, 340}, {6160, 4610, 280, 280}},
+          .includeFormula = {360, 4160, 2400, 345}},
+         5200));
 
-constexpr platform::forms::FormLayout kLayout{.caption = "Spec Line Chart",
-                                              .tag = "规格线图",
-                                              .width = kWidth,
-                                              .height = 6100,
-                                              .helpContextID = 15006,
-                                              .controls = kControls};
+constexpr platform::forms::FormLayout kLayout = Layout("Spec Line Chart", "规格线图", 6100, 15006, kControls);
 
 constexpr Dorn_Func::DialogDefault kDefaults[] = {
     {"chkLabel", "1"}, {"chkBoundary", "1"}, {"chkOriginalData", "0"}};

@@ -1,6 +1,6 @@
 #pragma once
 // What the Pareto and Gantt dialogs share: the range boxes filled from successive columns of
-// the selection, and the rows of their layouts.
+// the selection, and the rows of their layouts; the frame of the run and spec line charts.
 
 #include <span>
 #include <string_view>
@@ -56,5 +56,38 @@ constexpr auto ButtonRow(int top) {
 constexpr int DialogHeight(int buttonsTop) { return Dorn_Func::layout::DialogHeight(buttonsTop, 360, 225); }
 
 }  // namespace layout
+
+// The run and spec line chart dialogs, 6840 twips wide: the data heading with the range and the
+// label box, and the heading of their options; the output options' heading at `outputTop` with
+// their boxes, and the button row at `buttonsTop` with the line above it.
+namespace line_chart_layout {
+
+using namespace Dorn_Func::layout;
+
+inline constexpr int kWidth = 6840;
+
+constexpr auto Head() {
+  return Dorn_Func::Join(
+      std::array{Label("Label86", "Data", "数据", 120, 120, 1500, 195), Line("Line1", 120, 360, kWidth - 240)},
+      RangeRow("lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange",
+               {{360, 520, 1800, 195}, {2280, 480, 4200, 340}, {6160, 510, 280, 280}}),
+      std::array{Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 900, 4200, 345),
+                 Label("Label103", "Option", "选项", 120, 1380, 1500, 195), Line("Line2", 120, 1620, kWidth - 240)});
+}
+
+constexpr auto Tail(int outputTop, const OutputPlaces& boxes, int buttonsTop) {
+  return Dorn_Func::Join(std::array{Label("Label87", "Output options", "输出选项", 120, outputTop, 1500, 195),
+                                    Line("Line3", 120, outputTop + 240, kWidth - 240)},
+                         OutputBoxes(boxes), std::array{Line("Line4", 120, buttonsTop - 120, kWidth - 240)},
+                         Buttons({.help = 600, .example = 1980, .ok = 3900, .cancel = 5280, .width = 1100}, buttonsTop));
+}
+
+constexpr platform::forms::FormLayout Layout(std::string_view caption, std::string_view tag, int height, int help,
+                                             std::span<const ControlSpec> controls) {
+  return {.caption = caption, .tag = tag, .width = kWidth, .height = height, .helpContextID = help,
+          .controls = controls};
+}
+
+}  // namespace line_chart_layout
 
 }  // namespace Dorn_QTools

@@ -18,14 +18,10 @@ using namespace Dorn_Func;
 using namespace platform::forms;
 
 // In tab order. No button answers Enter; the set-up gives Cancel the Esc key.
-constexpr auto kControls = Dorn_Func::Join(
-    L::DataHeading(120), std::array{L::ButtonOf("cmdCancel", 4560)}, L::YRow(360), L::XRow(720), L::Grouping(1080),
-    std::array{L::Label("Label101", "Polynomial Order", "多项式次数", 360, 1920, 1320, 195),
-               L::Box("txtX", "", 1800, 1920, 920, 320)},
-    L::Level(L::kCoefficientLevel, 2280), L::OutputHeading(2640), std::array{L::ButtonOf("cmdOK", 4560)},
-    L::Output(2640, 40, 961), L::Level(L::kIntervalLevel, 3960),
-    std::array{L::ButtonOf("cmdSample", 4560), L::ButtonOf("cmdHelp", 4560), L::Line("Line3", 120, 240, 4680),
-               L::Line("Line2", 120, 2760, 4680), L::Line("Line1", 120, 4440, 4680)});
+constexpr auto kControls =
+    L::TwoLevelControls(std::array{L::Label("Label101", "Polynomial Order", "多项式次数", 360, 1920, 1320, 195),
+                                   L::Box("txtX", "", 1800, 1920, 920, 320)},
+                        2280);
 
 constexpr FormLayout kLayout{.caption = "Polynomial Regression Analysis",
                              .tag = "多项式回归分析",

@@ -128,6 +128,21 @@ constexpr ControlSpec ButtonOf(std::string_view name, int top) {
     if (c.name == name) return c;
   return {};
 }
+
+// The multiple and polynomial regressions: the data rows, the dialog's own rows, the two levels
+// from `levelTop` with the output options between them, and the buttons apart in tab order
+// (Cancel after the data heading, OK after the output heading, Example and Help with the
+// lines last), their row 120 twips under the last line.
+template <std::size_t N>
+constexpr auto TwoLevelControls(const std::array<ControlSpec, N>& own, int levelTop) {
+  const int lastLine = levelTop + 2160, buttons = lastLine + 120;
+  return Dorn_Func::Join(DataHeading(120), std::array{ButtonOf("cmdCancel", buttons)}, YRow(360), XRow(720), Grouping(1080), own,
+              Level(kCoefficientLevel, levelTop), OutputHeading(levelTop + 360), std::array{ButtonOf("cmdOK", buttons)},
+              Output(levelTop + 360, 40, 961), Level(kIntervalLevel, levelTop + 1680),
+              std::array{ButtonOf("cmdSample", buttons), ButtonOf("cmdHelp", buttons), Line("Line3", 120, 240, 4680),
+                         Line("Line2", 120, levelTop + 480, 4680), Line("Line1", 120, lastLine, 4680)});
+}
+
 }  // namespace reg_layout
 
 }  // namespace Dorn_Regression

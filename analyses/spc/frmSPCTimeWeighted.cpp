@@ -28,14 +28,9 @@ using Dorn_Func::Reading;
 std::vector<ControlSpec> CommonControls(bool fixedSampleSize) {
   const auto joined = Dorn_Func::Join(
     std::array{Label("Label86", "Data", "数据", 120, 60, 900, 240),
-               Line("Line1", 1080, 180, 6600),
-               Label("Label100", "Upper Spec", "规格上限", 240, 390, 960, 240),
-               Box("txtSpecU", "", 1200, 360, 960, 285),
-               Label("Label101", "Center Spec", "规格中心", 2280, 390, 960, 240),
-               Box("txtSpecC", "", 3240, 360, 960, 285),
-               Label("Label102", "Lower Spec", "规格下限", 4320, 390, 960, 240),
-               Box("txtSpecL", "", 5280, 360, 1200, 285),
-               Label("Label121", "Input options", "输入选项", 120, 780, 1500, 240),
+               Line("Line1", 1080, 180, 6600)},
+    SpecBoxes(kNumberedSpecLabels, 960, {{{240, 1200, 360, 960}, {2280, 3240, 360, 960}, {4320, 5280, 360, 1200}}}),
+    std::array{Label("Label121", "Input options", "输入选项", 120, 780, 1500, 240),
                Line("Line2", 1680, 900, 3360),
                Label("lblDataRange", "Original Data Range", "原始数据范围", 240, 1080, 2700, 240),
                Box("txtDataRange", "IsRange,", 240, 1320, 2700, 285),
@@ -60,33 +55,37 @@ std::vector<ControlSpec> CommonControls(bool fixedSampleSize) {
 constexpr int kColumn[] = {240, 2400, 4560};
 constexpr int kColumnWidth = 2000;
 
+// A chart option in column `column` from `row`: its label, then its box (or its list) 250
+// twips lower.
+struct ColumnOption {
+  std::string_view label, en, zh, box, flags = "";
+  bool list = false;
+};
+void AddOption(std::vector<ControlSpec>& c, int column, int row, const ColumnOption& o) {
+  const int left = kColumn[column];
+  c.push_back(Label(o.label, o.en, o.zh, left, row, kColumnWidth, 240));
+  c.push_back(o.list ? Combo(o.box, o.flags, left, row + 250, kColumnWidth, 285)
+                     : Box(o.box, o.flags, left, row + 250, kColumnWidth, 285));
+}
+
 std::vector<ControlSpec> EWMAControls() {
   std::vector<ControlSpec> c = CommonControls(false);
   const int row1 = 2700, row2 = 3300, row3 = 3900;
-  c.push_back(Label("Label111", "λ", "λ", kColumn[0], row1, kColumnWidth, 240));
-  c.push_back(Box("txtLamda", "", kColumn[0], row1 + 250, kColumnWidth, 285));
-  c.push_back(Label("Label113", "Estimate mean method", "估计均值的方法", kColumn[1], row1, kColumnWidth, 240));
-  c.push_back(Combo("cmbEstiAvgMethod", "", kColumn[1], row1 + 250, kColumnWidth, 285));
-  c.push_back(Label("Label115", "Average 0", "平均值", kColumn[2], row1, kColumnWidth, 240));
-  c.push_back(Box("txtAvg0", "", kColumn[2], row1 + 250, kColumnWidth, 285));
-  c.push_back(Label("Label114", "Estimate sigma method", "估计标准差的方法", kColumn[1], row2, kColumnWidth, 240));
-  c.push_back(Combo("cmbEstiSigmaMethod", "", kColumn[1], row2 + 250, kColumnWidth, 285));
-  c.push_back(Label("Label116", "Sigma 0", "标准差", kColumn[2], row2, kColumnWidth, 240));
-  c.push_back(Box("txtSigma0", "", kColumn[2], row2 + 250, kColumnWidth, 285));
-  c.push_back(Label("Label117", "Period of MR", "移动极差周期", kColumn[2], row3, kColumnWidth, 240));
-  c.push_back(Box("txtPeriodMR", "IsDefa,", kColumn[2], row3 + 250, kColumnWidth, 285));
+  AddOption(c, 0, row1, {"Label111", "λ", "λ", "txtLamda"});
+  AddOption(c, 1, row1, {"Label113", "Estimate mean method", "估计均值的方法", "cmbEstiAvgMethod", "", true});
+  AddOption(c, 2, row1, {"Label115", "Average 0", "平均值", "txtAvg0"});
+  AddOption(c, 1, row2, {"Label114", "Estimate sigma method", "估计标准差的方法", "cmbEstiSigmaMethod", "", true});
+  AddOption(c, 2, row2, {"Label116", "Sigma 0", "标准差", "txtSigma0"});
+  AddOption(c, 2, row3, {"Label117", "Period of MR", "移动极差周期", "txtPeriodMR", "IsDefa,"});
   return c;
 }
 
 std::vector<ControlSpec> CuSumControls(bool headStart) {
   std::vector<ControlSpec> c = CommonControls(true);
   const int row1 = 2700, row2 = 3300;
-  c.push_back(Label("Label114", "Estimate sigma method", "估计标准差的方法", kColumn[0], row1, kColumnWidth, 240));
-  c.push_back(Combo("cmbEstiSigmaMethod", "", kColumn[0], row1 + 250, kColumnWidth, 285));
-  c.push_back(Label("Label116", "Sigma 0", "标准差", kColumn[1], row1, kColumnWidth, 240));
-  c.push_back(Box("txtSigma0", "", kColumn[1], row1 + 250, kColumnWidth, 285));
-  c.push_back(Label("Label117", "Period of MR", "移动极差周期", kColumn[2], row1, kColumnWidth, 240));
-  c.push_back(Box("txtPeriodMR", "IsDefa,", kColumn[2], row1 + 250, kColumnWidth, 285));
+  AddOption(c, 0, row1, {"Label114", "Estimate sigma method", "估计标准差的方法", "cmbEstiSigmaMethod", "", true});
+  AddOption(c, 1, row1, {"Label116", "Sigma 0", "标准差", "txtSigma0"});
+  AddOption(c, 2, row1, {"Label117", "Period of MR", "移动极差周期", "txtPeriodMR", "IsDefa,"});
   // Target, head start, h and k in one row of four.
   const int left[] = {240, 1860, 3480, 5100};
   int i = 0;
@@ -103,9 +102,7 @@ std::vector<ControlSpec> CuSumControls(bool headStart) {
 }
 
 std::vector<ControlSpec> WithButtons(std::vector<ControlSpec> c, int top) {
-  c.push_back(Line("Line5", 120, top - 120, 6600));
-  const auto row = Buttons({.help = 2280, .example = 3360, .ok = 4440, .cancel = 5520}, top);
-  c.insert(c.end(), row.begin(), row.end());
+  AddButtonRow(c, "Line5", top - 120, 6600, {.help = 2280, .example = 3360, .ok = 4440, .cancel = 5520});
   return c;
 }
 
@@ -141,14 +138,9 @@ const TavoxStat::DialogRegistration<frmSPCZMR> registerFrmSPCZMR("frmSPCZMR");
 std::vector<ControlSpec> ZMRControls() {
   const auto joined = Dorn_Func::Join(
     std::array{Label("Label86", "Data", "数据", 120, 60, 900, 240),
-               Line("Line1", 1080, 180, 4560),
-               Label("Label100", "Upper Spec", "规格上限", 240, 390, 1200, 240),
-               Box("txtSpecU", "", 1560, 360, 1560, 285),
-               Label("Label101", "Center Spec", "规格中心", 240, 750, 1200, 240),
-               Box("txtSpecC", "", 1560, 720, 1560, 285),
-               Label("Label102", "Lower Spec", "规格下限", 240, 1110, 1200, 240),
-               Box("txtSpecL", "", 1560, 1080, 1560, 285),
-               Label("Label87", "Output options", "输出选项", 120, 1500, 1500, 240),
+               Line("Line1", 1080, 180, 4560)},
+    SpecBoxes(kNumberedSpecLabels, 1200, {{{240, 1560, 360, 1560}, {240, 1560, 720, 1560}, {240, 1560, 1080, 1560}}}),
+    std::array{Label("Label87", "Output options", "输出选项", 120, 1500, 1500, 240),
                Line("Line2", 1680, 1620, 4560)},
     OutputBoxes({.newSheet = {240, 1800, 3000, 255},
                  .target = {{240, 2160, 1200, 240}, {1560, 2130, 1560, 285}, {3120, 2132}},

@@ -45,18 +45,22 @@ void AddTests(std::vector<ControlSpec>& c, bool range, int top, bool oneColumn, 
   }
 }
 
+// A chart's tests under their heading at `top`, with the heading's line to `right`.
+constexpr Bilingual kRangeTestsCaption{"极差图的典型特殊原因识别准则", "Typical Special Cause Criteria for Range Chart"};
+void AddTestSection(std::vector<ControlSpec>& c, bool range, const Bilingual& caption, int top, int right,
+                    bool oneColumn, int count, const VarDialogDesign& d) {
+  c.push_back(Label(range ? "lblRangeTests" : "lblAvgTests", caption.en, caption.zh, 120, top, 5000, 240));
+  c.push_back(Line(range ? "Line5" : "Line4", 5160, top + 120, right));
+  AddTests(c, range, top + 300, oneColumn, count, d);
+}
+
 std::vector<ControlSpec> SubgroupControls(const VarDialogDesign& d) {
   const int s = d.inputShift;
   const auto joined = Dorn_Func::Join(
     std::array{Label("Label86", "Data", "数据", 120, 60, 900, 240),
-               Line("Line1", 1080, 180, 11160),
-               Label("lblSpecU", "Upper Spec", "规格上限", 240, 390, 1020, 240),
-               Box("txtSpecU", "", 1320, 360, 1680, 285),
-               Label("lblSpecC", "Center Spec", "规格中心", 3840, 390, 1020, 240),
-               Box("txtSpecC", "", 4920, 360, 1680, 285),
-               Label("lblSpecL", "Lower Spec", "规格下限", 7440, 390, 1020, 240),
-               Box("txtSpecL", "", 8520, 360, 1680, 285),
-               Label("Label1", "Input options", "输入选项", 120 + s, 720, 1500, 240),
+               Line("Line1", 1080, 180, 11160)},
+    SpecBoxes(kSpecLabels, 1020, {{{240, 1320, 360, 1680}, {3840, 4920, 360, 1680}, {7440, 8520, 360, 1680}}}),
+    std::array{Label("Label1", "Input options", "输入选项", 120 + s, 720, 1500, 240),
                Line("Line2", 1680 + s, 840, 4560),
                Label("lblDataRange", "Original Data Range", "原始数据范围", 240 + s, 1050, 1560, 240),
                Box("txtDataRange", "IsRange,", 1800 + s, 1020, 2400, 285),
@@ -73,19 +77,12 @@ std::vector<ControlSpec> SubgroupControls(const VarDialogDesign& d) {
     std::array{Check("chkHHistogram", "Include Horizontal Histogram", "包含水平直方图", 6840, 1710, 2400, 255),
                Check("chkSpecLine", "Spec Lines on Chart", "显示规格线", 9240, 1020, 1920, 255),
                Check("chkTwoSigmaLine", "2σ Lines on Chart", "显示2σ线", 9240, 1380, 1920, 255),
-               Check("chkOneSigmaLine", "1σ Lines on Chart", "显示1σ线", 9240, 1710, 1920, 255),
-               Label("lblAvgTests", "Typical Special Cause Criteria for Average Chart", "平均值图的典型特殊原因识别准则", 120,
-               2160, 5000, 240),
-               Line("Line4", 5160, 2280, 11160)});
+               Check("chkOneSigmaLine", "1σ Lines on Chart", "显示1σ线", 9240, 1710, 1920, 255)});
   std::vector<ControlSpec> c(joined.begin(), joined.end());
-  AddTests(c, false, 2460, false, 8, d);
-  c.push_back(Label("lblRangeTests", "Typical Special Cause Criteria for Range Chart", "极差图的典型特殊原因识别准则",
-                    120, 3960, 5000, 240));
-  c.push_back(Line("Line5", 5160, 4080, 11160));
-  AddTests(c, true, 4260, false, 8, d);
-  c.push_back(Line("Line6", 120, 5760, 11160));
-  const auto row = Buttons({.help = 7080, .example = 8040, .ok = 9000, .cancel = 9960}, 5880);
-  c.insert(c.end(), row.begin(), row.end());
+  AddTestSection(c, false, {"平均值图的典型特殊原因识别准则", "Typical Special Cause Criteria for Average Chart"}, 2160,
+                 11160, false, 8, d);
+  AddTestSection(c, true, kRangeTestsCaption, 3960, 11160, false, 8, d);
+  AddButtonRow(c, "Line6", 5760, 11160, {.help = 7080, .example = 8040, .ok = 9000, .cancel = 9960});
   return c;
 }
 
@@ -94,44 +91,31 @@ std::vector<ControlSpec> IndividualsControls(const VarDialogDesign& d) {
   const auto output = OutputBoxes({.newSheet = {3480, 360, 2700, 255},
                                    .target = {{3480, 750, 1000, 240}, {4500, 720, 1560, 285}, {6060, 722}},
                                    .includeFormula = {3480, 1770, 2800, 255}});
-  std::vector<ControlSpec> c = {
-      Label("Label86", "Data", "数据", 120, 60, 900, 240),
-      Line("Line1", 1080, 180, 3120),
-      Label("lblSpecU", "Upper Spec", "规格上限", 240, 390, 1020, 240),
-      Box("txtSpecU", "", 1320, 360, 1680, 285),
-      Label("lblSpecC", "Center Spec", "规格中心", 240, 750, 1020, 240),
-      Box("txtSpecC", "", 1320, 720, 1680, 285),
-      Label("lblSpecL", "Lower Spec", "规格下限", 240, 1110, 1020, 240),
-      Box("txtSpecL", "", 1320, 1080, 1680, 285),
-      Label("Label87", "Output options", "输出选项", 3360, 60, 1500, 240),
-      Line("Line2", 4920, 180, 6360),
-      output[0], output[1], output[2], output[3],
-      Label("Label1", "Input options", "输入选项", 120, 1440, 1500, 240),
-      Line("Line3", 1680, 1560, 6360),
-      Label("lblDataRange", "Original Data Range", "原始数据范围", 240, 1770, 1560, 240),
-      Box("txtDataRange", "IsRange,", 240, 2040, 2600, 285),
-      Picker("cmdDataRange", 2840, 2042),
-      Check("chkLabel", "First cell in data ranges contain label", "标志位于第一行", 240, 2370, 3000, 255),
-      Label("Label95", "Group By", "分组方式", 240, 2670, 900, 240),
-      Option("opbGrpByColumn", "Column", "逐列", 1140, 2640, 900, 255),
-      Option("opbGrpByRow", "Row", "逐行", 2100, 2640, 900, 255),
-      output[4],
-      Check("chkHHistogram", "Include Horizontal Histogram", "包含水平直方图", 3480, 2040, 2800, 255),
-      Check("chkSpecLine", "Spec Lines on Chart", "显示规格线", 3480, 2310, 2800, 255),
-      Check("chkTwoSigmaLine", "2σ Lines on Chart", "显示2σ线", 3480, 2580, 2800, 255),
-      Check("chkOneSigmaLine", "1σ Lines on Chart", "显示1σ线", 3480, 2850, 2800, 255),
-      Label("lblAvgTests", "Typical Special Cause Criteria for Individual", "单值图的典型特殊原因识别准则", 120, 3120,
-            5000, 240),
-      Line("Line4", 5160, 3240, 6360),
-  };
-  AddTests(c, false, 3420, true, 8, d);
-  c.push_back(Label("lblRangeTests", "Typical Special Cause Criteria for Range Chart", "极差图的典型特殊原因识别准则",
-                    120, 6000, 5000, 240));
-  c.push_back(Line("Line5", 5160, 6120, 6360));
-  AddTests(c, true, 6300, true, 1, d);
-  c.push_back(Line("Line6", 120, 6720, 6360));
-  const auto row = Buttons({.help = 2400, .example = 3360, .ok = 4320, .cancel = 5280}, 6840);
-  c.insert(c.end(), row.begin(), row.end());
+  const auto joined = Dorn_Func::Join(
+      std::array{Label("Label86", "Data", "数据", 120, 60, 900, 240), Line("Line1", 1080, 180, 3120)},
+      SpecBoxes(kSpecLabels, 1020, {{{240, 1320, 360, 1680}, {240, 1320, 720, 1680}, {240, 1320, 1080, 1680}}}),
+      std::array{Label("Label87", "Output options", "输出选项", 3360, 60, 1500, 240),
+                 Line("Line2", 4920, 180, 6360),
+                 output[0], output[1], output[2], output[3],
+                 Label("Label1", "Input options", "输入选项", 120, 1440, 1500, 240),
+                 Line("Line3", 1680, 1560, 6360),
+                 Label("lblDataRange", "Original Data Range", "原始数据范围", 240, 1770, 1560, 240),
+                 Box("txtDataRange", "IsRange,", 240, 2040, 2600, 285),
+                 Picker("cmdDataRange", 2840, 2042),
+                 Check("chkLabel", "First cell in data ranges contain label", "标志位于第一行", 240, 2370, 3000, 255),
+                 Label("Label95", "Group By", "分组方式", 240, 2670, 900, 240),
+                 Option("opbGrpByColumn", "Column", "逐列", 1140, 2640, 900, 255),
+                 Option("opbGrpByRow", "Row", "逐行", 2100, 2640, 900, 255),
+                 output[4],
+                 Check("chkHHistogram", "Include Horizontal Histogram", "包含水平直方图", 3480, 2040, 2800, 255),
+                 Check("chkSpecLine", "Spec Lines on Chart", "显示规格线", 3480, 2310, 2800, 255),
+                 Check("chkTwoSigmaLine", "2σ Lines on Chart", "显示2σ线", 3480, 2580, 2800, 255),
+                 Check("chkOneSigmaLine", "1σ Lines on Chart", "显示1σ线", 3480, 2850, 2800, 255)});
+  std::vector<ControlSpec> c(joined.begin(), joined.end());
+  AddTestSection(c, false, {"单值图的典型特殊原因识别准则", "Typical Special Cause Criteria for Individual"}, 3120, 6360,
+                 true, 8, d);
+  AddTestSection(c, true, kRangeTestsCaption, 6000, 6360, true, 1, d);
+  AddButtonRow(c, "Line6", 6720, 6360, {.help = 2400, .example = 3360, .ok = 4320, .cancel = 5280});
   return c;
 }
 

@@ -7,6 +7,13 @@
 
 namespace Dorn_SPC {
 
+void AddButtonRow(std::vector<platform::forms::ControlSpec>& c, std::string_view line, int top, int right,
+                  const Dorn_Func::layout::ButtonPlaces& buttons) {
+  c.push_back(Line(line, 120, top, right));
+  const auto row = Buttons(buttons, top + 120);
+  c.insert(c.end(), row.begin(), row.end());
+}
+
 using namespace platform::forms;
 using Dorn_Func::Bilingual;
 

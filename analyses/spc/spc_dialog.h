@@ -3,9 +3,11 @@
 // box and k box, the default k, the bounds a k keeps and the messages of leaving a box and of
 // OK). The dialogs are laid out with core's vocabulary.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/dialog_layout.h"
 #include "core/dialog_wiring.h"
@@ -24,6 +26,31 @@ using Dorn_Func::layout::Line;
 using Dorn_Func::layout::Option;
 using Dorn_Func::layout::OutputBoxes;
 using Dorn_Func::layout::Picker;
+
+// The three specification boxes txtSpecU, txtSpecC and txtSpecL after their labels `labels`,
+// "Upper Spec", "Center Spec" and "Lower Spec": each label `labelWidth` wide and 240 twips high,
+// 30 under the top of its box; each box 285 high.
+struct SpecPlace {
+  int labelLeft, boxLeft, top, boxWidth;
+};
+constexpr std::array<platform::forms::ControlSpec, 6> SpecBoxes(const std::array<std::string_view, 3>& labels,
+                                                                 int labelWidth, const std::array<SpecPlace, 3>& at) {
+  constexpr std::string_view kBoxes[] = {"txtSpecU", "txtSpecC", "txtSpecL"};
+  constexpr Dorn_Func::Bilingual kCaptions[] = {{"规格上限", "Upper Spec"}, {"规格中心", "Center Spec"}, {"规格下限", "Lower Spec"}};
+  std::array<platform::forms::ControlSpec, 6> c{};
+  for (std::size_t i = 0; i < 3; ++i) {
+    c[2 * i] = Label(labels[i], kCaptions[i].en, kCaptions[i].zh, at[i].labelLeft, at[i].top + 30, labelWidth, 240);
+    c[2 * i + 1] = Box(kBoxes[i], "", at[i].boxLeft, at[i].top, at[i].boxWidth, 285);
+  }
+  return c;
+}
+inline constexpr std::array<std::string_view, 3> kSpecLabels{"lblSpecU", "lblSpecC", "lblSpecL"};
+inline constexpr std::array<std::string_view, 3> kNumberedSpecLabels{"Label100", "Label101", "Label102"};
+
+// The closing line `line` from 120 twips to `right`, and Help, Example, OK and Cancel 120 twips
+// under it, at the end of a layout built in code.
+void AddButtonRow(std::vector<platform::forms::ControlSpec>& c, std::string_view line, int top, int right,
+                  const Dorn_Func::layout::ButtonPlaces& buttons);
 
 // Special-cause test t (1 to 8): its boxes on the location chart ("chkAvgR2", "txtAvgK2") and
 // the dispersion chart ("chkRangeR2", "txtRangeK2"), its caption, its default k and the k

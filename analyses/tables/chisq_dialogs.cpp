@@ -9,6 +9,7 @@
 #include "core/dialog_checks.h"
 #include "core/dialog_layout.h"
 #include "core/globals.h"
+#include "core/level_check.h"
 #include "core/range_checks.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
@@ -89,7 +90,7 @@ constexpr Dorn_Func::DialogDefault kDefaults[] = {{"txtLevel", "0.05"}, {"chkLab
 
 // The level is a number as a whole, strictly between 0 and 1.
 constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
-    {"txtLevel", false, [](double v) { return v <= 0 || v >= 1; }, {"0<其数值<1！", "0 < Its value < 1!"}, "0.05"},
+    Dorn_Func::OpenUnitBox("txtLevel", "0.05", Dorn_Func::Reading::WholeText),
 };
 bool IsLevel(std::string_view text) {
   const std::optional<double> v = Dorn_Func::RegionalValue(text);

@@ -13,18 +13,20 @@ namespace Dorn_Table {
 
 namespace frmTableDesc_cpp {
 
-using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line,
-    Dorn_Func::layout::Picker;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Picker;
 using platform::forms::ControlSpec;
 
-// The buttons, apart in tab order.
-constexpr auto kButtonRow = Dorn_Func::layout::Buttons({.help = 480, .example = 1360, .ok = 2240, .cancel = 3120}, 5041);
-
-// A client area of 4200 x 5520 twips; the controls in tab order, the lines last.
-constexpr auto kControls = Dorn_Func::Join(
-    std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195),
-               kButtonRow[Dorn_Func::layout::kCancelButton],
-               Label("lblRowRange", "Row", "行", 360, 360, 825, 195),
+// A client area of 4200 x 5520 twips.
+constexpr auto kControls = TableDialogControls(
+    {.buttons = {.help = 480, .example = 1360, .ok = 2240, .cancel = 3120},
+     .buttonsTop = 5041,
+     .outputTop = 3120,
+     .output = {.newSheet = {360, 3720, 1935, 345},
+                .target = {{360, 4200, 960, 195}, {1320, 4200, 2519, 340}, {3519, 4240}},
+                .includeFormula = {360, 4560, 1515, 345}},
+     .lineRight = 4080,
+     .closingLine = 4920},
+    std::array{Label("lblRowRange", "Row", "行", 360, 360, 825, 195),
                Box("txtRowRange", "IsRange,", 1800, 360, 2040, 340),
                Picker("cmdRowRange", 3520, 400),
                Label("lblColRange", "Column", "列", 360, 840, 825, 195),
@@ -38,19 +40,9 @@ constexpr auto kControls = Dorn_Func::Join(
                Box("txtObseEquTo", "", 2400, 2040, 1440, 340),
                Label("Label95", "Observations between", "观测值介于", 360, 2400, 1650, 195),
                Box("txtObseLower", "", 840, 2640, 1440, 340),
-               Box("txtObseUpper", "", 2400, 2640, 1440, 340),
-               Label("Label87", "Output options", "输出选项", 120, 3120, 1095, 195),
-               kButtonRow[Dorn_Func::layout::kOKButton],
-               Check("chkIncludeMissing", "Include missing values in calculations", "在计算中包括显示的缺失值", 360, 3360, 3030,
-               345)},
-    Dorn_Func::layout::OutputBoxes({.newSheet = {360, 3720, 1935, 345},
-                                    .target = {{360, 4200, 960, 195}, {1320, 4200, 2519, 340}, {3519, 4240}},
-                                    .includeFormula = {360, 4560, 1515, 345}}),
-    std::array{kButtonRow[Dorn_Func::layout::kExampleButton],
-               kButtonRow[Dorn_Func::layout::kHelpButton],
-               Line("Line3", 120, 240, 4080),
-               Line("Line2", 120, 3240, 4080),
-               Line("Line1", 120, 4920, 4080)});
+               Box("txtObseUpper", "", 2400, 2640, 1440, 340)},
+    std::array{Check("chkIncludeMissing", "Include missing values in calculations", "在计算中包括显示的缺失值", 360,
+                     3360, 3030, 345)});
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Descriptive Statistics",
                                               .tag = "描述性统计",

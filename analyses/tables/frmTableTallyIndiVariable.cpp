@@ -1,6 +1,7 @@
 #include "analyses/tables/frmTableTallyIndiVariable.h"
 
 #include "analyses/tables/Dorn_Table.h"
+#include "analyses/tables/table_dialogs.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
 
@@ -8,31 +9,23 @@ namespace Dorn_Table {
 
 namespace frmTableTallyIndiVariable_cpp {
 
-using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line,
-    Dorn_Func::layout::Picker;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Picker;
 using platform::forms::ControlSpec;
 
-// The buttons, apart in tab order.
-constexpr auto kButtonRow = Dorn_Func::layout::Buttons({.help = 120, .example = 1000, .ok = 1880, .cancel = 2760}, 2640);
-
-// A client area of 3810 x 3090 twips; the controls in tab order, the lines last.
-constexpr auto kControls = Dorn_Func::Join(
-    std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195),
-               kButtonRow[Dorn_Func::layout::kCancelButton],
-               Label("lblDataRange", "Data range", "数据范围", 360, 360, 825, 195),
-               Box("txtDataRange", "IsRange,", 1320, 360, 2280, 340),
-               Picker("cmdDataRange", 3280, 400),
-               Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 720, 3015, 345),
-               Label("Label87", "Output options", "输出选项", 120, 1080, 1095, 195),
-               kButtonRow[Dorn_Func::layout::kOKButton]},
-    Dorn_Func::layout::OutputBoxes({.newSheet = {360, 1320, 1935, 345},
-                                    .target = {{360, 1800, 960, 195}, {1440, 1800, 2160, 340}, {3280, 1840}},
-                                    .includeFormula = {360, 2160, 1515, 345}}),
-    std::array{kButtonRow[Dorn_Func::layout::kExampleButton],
-               kButtonRow[Dorn_Func::layout::kHelpButton],
-               Line("Line3", 120, 240, 3720),
-               Line("Line2", 120, 1200, 3720),
-               Line("Line1", 120, 2520, 3720)});
+// A client area of 3810 x 3090 twips.
+constexpr auto kControls = TableDialogControls(
+    {.buttons = {.help = 120, .example = 1000, .ok = 1880, .cancel = 2760},
+     .buttonsTop = 2640,
+     .outputTop = 1080,
+     .output = {.newSheet = {360, 1320, 1935, 345},
+                .target = {{360, 1800, 960, 195}, {1440, 1800, 2160, 340}, {3280, 1840}},
+                .includeFormula = {360, 2160, 1515, 345}},
+     .lineRight = 3720,
+     .closingLine = 2520},
+    std::array{Label("lblDataRange", "Data range", "数据范围", 360, 360, 825, 195),
+               Box("txtDataRange", "IsRange,", 1320, 360, 2280, 340), Picker("cmdDataRange", 3280, 400),
+               Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 720, 3015, 345)},
+    std::array<ControlSpec, 0>{});
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Tally Individual Variables",
                                               .tag = "单变量计数",

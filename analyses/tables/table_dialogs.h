@@ -1,9 +1,11 @@
 #pragma once
 // What the dialogs of the Tables menu share beyond the dialog wiring.
 
+#include <array>
 #include <span>
 #include <string_view>
 
+#include "core/dialog_layout.h"
 #include "platform/forms/form.h"
 
 namespace Dorn_Table {
@@ -12,5 +14,29 @@ namespace Dorn_Table {
 // rows), and the target box with the cell one empty column right of the selection. A step
 // that fails is skipped.
 void FillColumnsFromSelection(platform::forms::Form& form, std::span<const std::string_view> boxes);
+
+// The frame of the descriptive tables and the tally, in their tab order with the buttons apart
+// and the lines last: "Data" and Cancel, the dialog's inputs, "Output options" and OK, its
+// options, the output boxes, Example and Help; the lines under the headings and above the
+// buttons from 120 twips to `lineRight`.
+struct TableFrame {
+  Dorn_Func::layout::ButtonPlaces buttons;
+  int buttonsTop;
+  int outputTop;
+  Dorn_Func::layout::OutputPlaces output;
+  int lineRight, closingLine;
+};
+template <std::size_t N, std::size_t M>
+constexpr auto TableDialogControls(const TableFrame& f, const std::array<platform::forms::ControlSpec, N>& inputs,
+                                   const std::array<platform::forms::ControlSpec, M>& options) {
+  using namespace Dorn_Func::layout;
+  const auto row = Buttons(f.buttons, f.buttonsTop);
+  return Dorn_Func::Join(
+      std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195), row[kCancelButton]}, inputs,
+      std::array{Label("Label87", "Output options", "输出选项", 120, f.outputTop, 1095, 195), row[kOKButton]},
+      options, OutputBoxes(f.output),
+      std::array{row[kExampleButton], row[kHelpButton], Line("Line3", 120, 240, f.lineRight),
+                 Line("Line2", 120, f.outputTop + 120, f.lineRight), Line("Line1", 120, f.closingLine, f.lineRight)});
+}
 
 }  // namespace Dorn_Table

@@ -101,18 +101,10 @@ constexpr std::string_view kNormalK =
 
 constexpr SeriesSpec kCISeries[] = {
     {"={ChartName}", "={1,1}", "={Ends}",
-     {.lineColorIndex = 5,
-      .lineStyle = platform::xl::xlContinuous,
-      .markerStyle = ch::xlMarkerStyleDiamond,
-      .markerColorIndex = 5,
-      .markerSize = 3}},
+     IntervalLook(5)},
     {"=\"H0\"", "={1}", "={HypoValue}"},
 };
-constexpr ChartSpec kCIChart{.name = "TavoxStat_CIChart",
-                             .type = ch::xlXYScatter,
-                             .series = kCISeries,
-                             .title = "={ChartTitle}",
-                             .legend = ch::xlLegendPositionTop};
+constexpr ChartSpec kCIChart = IntervalChart("TavoxStat_CIChart", kCISeries, "={ChartTitle}");
 
 // ---- Two samples ----
 

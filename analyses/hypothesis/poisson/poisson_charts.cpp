@@ -42,36 +42,21 @@ constexpr ReportCell kOneGraphs[] = {
     GridFrame(9, 0, 4, 2),
 };
 
-constexpr SeriesLook Interval(std::int32_t colour) {
-  return {.lineColorIndex = colour,
-          .lineStyle = platform::xl::xlContinuous,
-          .markerStyle = ch::xlMarkerStyleDiamond,
-          .markerColorIndex = colour,
-          .markerSize = 3};
-}
 
 constexpr SeriesSpec kRateSeries[] = {
-    {"={RateNormalName}", "={0.5,0.5,0.5}", "={RateNormalLower},{Rate},{RateNormalUpper}", Interval(kBlue)},
+    {"={RateNormalName}", "={0.5,0.5,0.5}", "={RateNormalLower},{Rate},{RateNormalUpper}", IntervalLook(kBlue)},
     {"=\"H0\"", "={0.5}", "={HypoValue}"},
-    {"={RateExactName}", "={1,1,1}", "={RateExactLower},{Rate},{RateExactUpper}", Interval(kRed)},
+    {"={RateExactName}", "={1,1,1}", "={RateExactLower},{Rate},{RateExactUpper}", IntervalLook(kRed)},
     {"=\"H0\"", "={1}", "={HypoValue}"},
 };
 constexpr SeriesSpec kMeanSeries[] = {
-    {"={MeanNormalName}", "={0.5,0.5,0.5}", "={MeanNormalLower},{Mean},{MeanNormalUpper}", Interval(kBlue)},
+    {"={MeanNormalName}", "={0.5,0.5,0.5}", "={MeanNormalLower},{Mean},{MeanNormalUpper}", IntervalLook(kBlue)},
     {"=\"H0\"", "={0.5}", "={HypoMean}"},
-    {"={MeanExactName}", "={1,1,1}", "={MeanExactLower},{Mean},{MeanExactUpper}", Interval(kRed)},
+    {"={MeanExactName}", "={1,1,1}", "={MeanExactLower},{Mean},{MeanExactUpper}", IntervalLook(kRed)},
     {"=\"H0\"", "={1}", "={HypoMean}"},
 };
-constexpr ChartSpec kOneRateChart{.name = "TavoxStat_CIChartRate",
-                                  .type = ch::xlXYScatter,
-                                  .series = kRateSeries,
-                                  .title = "={RateChartTitle}",
-                                  .legend = ch::xlLegendPositionTop};
-constexpr ChartSpec kOneMeanChart{.name = "TavoxStat_CIChartMean",
-                                  .type = ch::xlXYScatter,
-                                  .series = kMeanSeries,
-                                  .title = "={MeanChartTitle}",
-                                  .legend = ch::xlLegendPositionTop};
+constexpr ChartSpec kOneRateChart = IntervalChart("TavoxStat_CIChartRate", kRateSeries, "={RateChartTitle}");
+constexpr ChartSpec kOneMeanChart = IntervalChart("TavoxStat_CIChartMean", kMeanSeries, "={MeanChartTitle}");
 
 // Two samples: an open side of the rate difference reaches the larger of the hypothesised
 // and the estimated difference, mirrored or doubled; that of the means the estimate's.
@@ -88,22 +73,14 @@ constexpr ReportCell kTwoGraphs[] = {
     GridFrame(8, 0, 2, 1),
 };
 constexpr SeriesSpec kRateDiffSeries[] = {
-    {"={RateChartTitle}", "={0.5,0.5,0.5}", "={RateLower},{RateDiff},{RateUpper}", Interval(kBlue)},
+    {"={RateChartTitle}", "={0.5,0.5,0.5}", "={RateLower},{RateDiff},{RateUpper}", IntervalLook(kBlue)},
     {"=\"H0\"", "={0.5}", "={HypoValue}"},
 };
 constexpr SeriesSpec kMeanDiffSeries[] = {
-    {"={MeanChartTitle}", "={0.5,0.5,0.5}", "={MeanLower},{MeanDiff},{MeanUpper}", Interval(kBlue)},
+    {"={MeanChartTitle}", "={0.5,0.5,0.5}", "={MeanLower},{MeanDiff},{MeanUpper}", IntervalLook(kBlue)},
 };
-constexpr ChartSpec kTwoRateChart{.name = "TavoxStat_CIChartRate",
-                                  .type = ch::xlXYScatter,
-                                  .series = kRateDiffSeries,
-                                  .title = "={RateChartTitle}",
-                                  .legend = ch::xlLegendPositionTop};
-constexpr ChartSpec kTwoMeanChart{.name = "TavoxStat_CIChartMean",
-                                  .type = ch::xlXYScatter,
-                                  .series = kMeanDiffSeries,
-                                  .title = "={MeanChartTitle}",
-                                  .legend = ch::xlLegendPositionTop};
+constexpr ChartSpec kTwoRateChart = IntervalChart("TavoxStat_CIChartRate", kRateDiffSeries, "={RateChartTitle}");
+constexpr ChartSpec kTwoMeanChart = IntervalChart("TavoxStat_CIChartMean", kMeanDiffSeries, "={MeanChartTitle}");
 
 // The heights axis from 0 to `maximum`, hidden; the values axis keeps the host's scale.
 void HeightsAxis(ch::Chart& c, double maximum) {

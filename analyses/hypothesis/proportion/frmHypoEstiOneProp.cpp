@@ -11,27 +11,12 @@ namespace Dorn_HypoEsti {
 
 namespace frmHypoEstiOneProp_cpp {
 
-// Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
-    Dorn_Func::layout::Line, Dorn_Func::layout::List, Dorn_Func::layout::Picker;
-
 using namespace platform::forms;
 
 // In tab order.
-constexpr std::array kHead{
-    Label("Label86", "Data", "数据", 120, 120, 480, 195),
-    Label("Label106", "Input options", "输入选项", 120, 1080, 1095, 195),
-    Label("Label97", "Confidence level", "置信水平", 360, 360, 1470, 195),
-    Box("txtLevel", "IsDefa,", 2160, 360, 1560, 320),
-    Label("Label90", "%", "％", 3840, 360, 180, 195),
-    Label("Label96", "Hypothesized Proportion", "假设比例为", 360, 720, 1785, 195),
-    Box("txtU0", "IsDefa,", 2160, 720, 1560, 320),
-    Label("Label99", "Trials (Denominator)", "试验数（分母）", 1440, 1320, 1545, 180),
-    Box("txtN", "", 3120, 1320, 1400, 320),
-    Label("Label98", "Events (Numerator)", "事件数（分子）", 1440, 1680, 1545, 195),
-    Box("txtSuccess", "", 3120, 1680, 1400, 320),
-};
-constexpr auto kControls = Dorn_Func::Join(kHead, PropTail(2040));
+constexpr auto kControls = Dorn_Func::Join(PropHead("Hypothesized Proportion", "假设比例为"),
+                                           PropCounts({"Label99", "txtN", "Label98", "txtSuccess"}, 1320),
+                                           PropTail(2040));
 
 constexpr FormLayout kLayout{.caption = "One Proportion Test",
                              .tag = "单比例检验",

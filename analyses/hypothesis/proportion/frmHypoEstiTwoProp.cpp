@@ -11,33 +11,15 @@ namespace Dorn_HypoEsti {
 
 namespace frmHypoEstiTwoProp_cpp {
 
-// Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
-    Dorn_Func::layout::Line, Dorn_Func::layout::List, Dorn_Func::layout::Picker;
-
 using namespace platform::forms;
 
 // In tab order.
-constexpr std::array kHead{
-    Label("Label86", "Data", "数据", 120, 120, 480, 195),
-    Label("Label106", "Input options", "输入选项", 120, 1080, 1095, 195),
-    Label("Label97", "Confidence level", "置信水平", 360, 360, 1470, 195),
-    Box("txtLevel", "IsDefa,", 2160, 360, 1560, 320),
-    Label("Label90", "%", "％", 3840, 360, 180, 195),
-    Label("Label96", "Hypothesized Difference", "假设差异为", 360, 720, 1785, 195),
-    Box("txtU0", "IsDefa,", 2160, 720, 1560, 320),
-    Label("Label100", "Proportion 1", "比例1", 360, 1320, 900, 195),
-    Label("Label99", "Trials (Denominator)", "试验数（分母）", 1440, 1320, 1545, 180),
-    Box("txtN1", "", 3120, 1320, 1400, 320),
-    Label("Label98", "Events (Numerator)", "事件数（分子）", 1440, 1680, 1545, 195),
-    Box("txtSuccess1", "", 3120, 1680, 1400, 320),
-    Label("Label101", "Proportion 2", "比例2", 360, 2040, 900, 195),
-    Label("Label103", "Trials (Denominator)", "试验数（分母）", 1440, 2040, 1545, 180),
-    Box("txtN2", "", 3120, 2040, 1400, 320),
-    Label("Label102", "Events (Numerator)", "事件数（分子）", 1440, 2400, 1545, 195),
-    Box("txtSuccess2", "", 3120, 2400, 1400, 320),
-};
-constexpr auto kControls = Dorn_Func::Join(kHead, PropTail(2760));
+constexpr auto kControls = Dorn_Func::Join(
+    PropHead("Hypothesized Difference", "假设差异为"),
+    std::array{Dorn_Func::layout::Label("Label100", "Proportion 1", "比例1", 360, 1320, 900, 195)},
+    PropCounts({"Label99", "txtN1", "Label98", "txtSuccess1"}, 1320),
+    std::array{Dorn_Func::layout::Label("Label101", "Proportion 2", "比例2", 360, 2040, 900, 195)},
+    PropCounts({"Label103", "txtN2", "Label102", "txtSuccess2"}, 2040), PropTail(2760));
 
 constexpr FormLayout kLayout{.caption = "Two Proportions Test",
                              .tag = "双比例检验",

@@ -1,6 +1,6 @@
 #pragma once
 // What the one- and two-proportion dialogs share: their defaults, the checks of the level and
-// of the typed counts, and the reading of a count.
+// of the typed counts, the reading of a count, and their layout but for the rows of counts.
 
 #include <string_view>
 
@@ -34,6 +34,29 @@ inline constexpr Dorn_Func::OkCheck EventsWithinTrials(std::string_view events, 
           .message = {"事件数不能大于试验数！", "The events must not be more than the trials!"},
           .other = trials,
           .acceptsPair = NotAbove};
+}
+
+// The data heading, the level, the hypothesised value under its caption and the input options'
+// heading, in tab order.
+constexpr std::array<platform::forms::ControlSpec, 7> PropHead(std::string_view en, std::string_view zh) {
+  using namespace Dorn_Func::layout;
+  return {{Label("Label86", "Data", "数据", 120, 120, 480, 195),
+           Label("Label106", "Input options", "输入选项", 120, 1080, 1095, 195),
+           Label("Label97", "Confidence level", "置信水平", 360, 360, 1470, 195),
+           Box("txtLevel", "IsDefa,", 2160, 360, 1560, 320), Label("Label90", "%", "％", 3840, 360, 180, 195),
+           Label("Label96", en, zh, 360, 720, 1785, 195), Box("txtU0", "IsDefa,", 2160, 720, 1560, 320)}};
+}
+
+// A proportion's trials and events boxes with their labels, the trials' row at `top`.
+struct PropCountNames {
+  std::string_view trialsLabel, trials, eventsLabel, events;
+};
+constexpr std::array<platform::forms::ControlSpec, 4> PropCounts(const PropCountNames& n, int top) {
+  using namespace Dorn_Func::layout;
+  return {{Label(n.trialsLabel, "Trials (Denominator)", "试验数（分母）", 1440, top, 1545, 180),
+           Box(n.trials, "", 3120, top, 1400, 320),
+           Label(n.eventsLabel, "Events (Numerator)", "事件数（分子）", 1440, top + 360, 1545, 195),
+           Box(n.events, "", 3120, top + 360, 1400, 320)}};
 }
 
 // Both dialogs below their typed counts, from the test type's heading at `top`: the test type,

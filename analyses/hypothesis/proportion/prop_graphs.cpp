@@ -41,36 +41,21 @@ constexpr PlanEntry kTwoEntries[] = {BandTable("Graphs", kGraphsHead), BandTable
 constexpr std::int32_t kBlue = 5;
 constexpr std::int32_t kMagenta = 7;
 
-constexpr SeriesLook Interval(std::int32_t colour) {
-  return {.lineColorIndex = colour,
-          .lineStyle = platform::xl::xlContinuous,
-          .markerStyle = ch::xlMarkerStyleDiamond,
-          .markerColorIndex = colour,
-          .markerSize = 3};
-}
 
 constexpr SeriesLook kNoLine{.lineStyle = platform::xl::xlLineStyleNone};
 
 constexpr SeriesSpec kOneSeries[] = {
-    {"={NormalHead}", "={1,1,1}", "={NormalLower},{Proportion},{NormalUpper}", Interval(kBlue)},
+    {"={NormalHead}", "={1,1,1}", "={NormalLower},{Proportion},{NormalUpper}", IntervalLook(kBlue)},
     {"=\"H0\"", "={1}", "={HypoValue}", kNoLine},
-    {"={ExactHead}", "={2,2,2}", "={ExactLower},{Proportion},{ExactUpper}", Interval(kMagenta)},
+    {"={ExactHead}", "={2,2,2}", "={ExactLower},{Proportion},{ExactUpper}", IntervalLook(kMagenta)},
     {"=\"H0\"", "={2}", "={HypoValue}", kNoLine},
 };
 constexpr SeriesSpec kTwoSeries[] = {
-    {"={ChartCaption}", "={1,1,1}", "={ChartLower},{Estimate},{ChartUpper}", Interval(kBlue)},
+    {"={ChartCaption}", "={1,1,1}", "={ChartLower},{Estimate},{ChartUpper}", IntervalLook(kBlue)},
     {"=\"H0\"", "={1}", "={HypoValue}", kNoLine},
 };
-constexpr ChartSpec kOneChart{.name = "TavoxStat_StDevCIChart",
-                              .type = ch::xlXYScatter,
-                              .series = kOneSeries,
-                              .title = "={ChartTitle}",
-                              .legend = ch::xlLegendPositionTop};
-constexpr ChartSpec kTwoChart{.name = "TavoxStat_StDevCIChart",
-                              .type = ch::xlXYScatter,
-                              .series = kTwoSeries,
-                              .title = "={ChartTitle}",
-                              .legend = ch::xlLegendPositionTop};
+constexpr ChartSpec kOneChart = IntervalChart("TavoxStat_StDevCIChart", kOneSeries, "={ChartTitle}");
+constexpr ChartSpec kTwoChart = IntervalChart("TavoxStat_StDevCIChart", kTwoSeries, "={ChartTitle}");
 
 }  // namespace prop_graphs_cpp
 

@@ -30,11 +30,7 @@ constexpr std::int32_t kBlue = 5;
 // The two marks every chart of a test carries below its data, at height 0.5.
 constexpr SeriesSpec kHypothesisMark = {"=\"H0\"", "={0.5}", "={HypoValue}"};
 constexpr SeriesSpec kIntervalLine = {"={IntervalCaption}", "={0.5,0.5,0.5}", "={ChartInterval}",
-                                      {.lineColorIndex = kRed,
-                                       .lineStyle = xlContinuous,
-                                       .markerStyle = ch::xlMarkerStyleDiamond,
-                                       .markerColorIndex = kRed,
-                                       .markerSize = 3}};
+                                      IntervalLook(kRed)};
 
 constexpr SeriesSpec kIndividualSeries[] = {
     {"={IndivHeader}", "={Positions}", "={Values}"},

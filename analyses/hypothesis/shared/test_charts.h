@@ -10,8 +10,13 @@
 // report while it keeps its formulas.
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
+#include "core/report_chart.h"
 #include "core/report_run.h"
+#include "platform/chart/constants.h"
+#include "platform/sheet/constants.h"
 
 namespace platform::chart {
 class Axis;
@@ -43,6 +48,26 @@ class ChartStack {
   platform::sheet::Worksheet* sheet_;
   std::int32_t drawn_ = 0;
 };
+
+// A confidence interval's line in `colour`: continuous through diamonds of 3 points at its
+// limits and its estimate.
+constexpr Dorn_Func::SeriesLook IntervalLook(std::int32_t colour) {
+  return {.lineColorIndex = colour,
+          .lineStyle = platform::xl::xlContinuous,
+          .markerStyle = platform::chart::xlMarkerStyleDiamond,
+          .markerColorIndex = colour,
+          .markerSize = 3};
+}
+// A confidence interval chart: its series as scattered points, titled by a cell, the legend on
+// top.
+constexpr Dorn_Func::ChartSpec IntervalChart(std::string_view name, std::span<const Dorn_Func::SeriesSpec> series,
+                                             Dorn_Func::Bilingual title) {
+  return {.name = name,
+          .type = platform::chart::xlXYScatter,
+          .series = series,
+          .title = title,
+          .legend = platform::chart::xlLegendPositionTop};
+}
 
 // The look of a series that marks the hypothesised value: a hollow red circle with its
 // series name, H0, below it.

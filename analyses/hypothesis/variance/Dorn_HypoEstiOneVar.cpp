@@ -199,35 +199,20 @@ constexpr ReportCell kGraphsRaw[] = {
 
 // Each method a horizontal line at its own height (the standard method blue at 1, the
 // adjusted black at 2) with its H0 circle on the same height.
-constexpr SeriesLook kLine(std::int32_t colour) {
-  return {.lineColorIndex = colour,
-          .lineStyle = platform::xl::xlContinuous,
-          .markerStyle = ch::xlMarkerStyleDiamond,
-          .markerColorIndex = colour,
-          .markerSize = 3};
-}
 constexpr SeriesSpec kSDSeries[] = {
-    {"={SDHead}", "={1,1}", "={SDEnds}", kLine(5)},
+    {"={SDHead}", "={1,1}", "={SDEnds}", IntervalLook(5)},
     {"=\"H0\"", "={1}", "={StDevH}"},
-    {"={SDHeadAdj}", "={2,2}", "={SDEndsAdj}", kLine(1)},
+    {"={SDHeadAdj}", "={2,2}", "={SDEndsAdj}", IntervalLook(1)},
     {"=\"H0\"", "={2}", "={StDevH}"},
 };
 constexpr SeriesSpec kVarSeries[] = {
-    {"={VarHead}", "={1,1}", "={VarEnds}", kLine(5)},
+    {"={VarHead}", "={1,1}", "={VarEnds}", IntervalLook(5)},
     {"=\"H0\"", "={1}", "={VarH}"},
-    {"={VarHeadAdj}", "={2,2}", "={VarEndsAdj}", kLine(1)},
+    {"={VarHeadAdj}", "={2,2}", "={VarEndsAdj}", IntervalLook(1)},
     {"=\"H0\"", "={2}", "={VarH}"},
 };
-constexpr ChartSpec kSDChart{.name = "TavoxStat_StDevCIChart",
-                             .type = ch::xlXYScatter,
-                             .series = kSDSeries,
-                             .title = "={SDChartTitle}",
-                             .legend = ch::xlLegendPositionTop};
-constexpr ChartSpec kVarChart{.name = "TavoxStat_VarCIChart",
-                              .type = ch::xlXYScatter,
-                              .series = kVarSeries,
-                              .title = "={VarChartTitle}",
-                              .legend = ch::xlLegendPositionTop};
+constexpr ChartSpec kSDChart = IntervalChart("TavoxStat_StDevCIChart", kSDSeries, "={SDChartTitle}");
+constexpr ChartSpec kVarChart = IntervalChart("TavoxStat_VarCIChart", kVarSeries, "={VarChartTitle}");
 
 // The report and, right of a narrow gap, the "Graphs" block; the block keeps both columns of
 // the graphs from typed statistics too.

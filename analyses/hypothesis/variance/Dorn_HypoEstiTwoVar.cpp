@@ -154,31 +154,16 @@ constexpr PlanEntry kGraphEntries[] = {
 
 // Each sample's interval a line at its own height (Y1 red at 1, Y2 blue at 2) from the lower
 // limit through the estimate to the upper limit.
-constexpr SeriesLook kLine(std::int32_t colour) {
-  return {.lineColorIndex = colour,
-          .lineStyle = platform::xl::xlContinuous,
-          .markerStyle = ch::xlMarkerStyleDiamond,
-          .markerColorIndex = colour,
-          .markerSize = 3};
-}
 constexpr SeriesSpec kSDSeries[] = {
-    {"={SDHead1}", "={1,1,1}", "={SDLow1},{SD1},{SDUp1}", kLine(3)},
-    {"={SDHead2}", "={2,2,2}", "={SDLow2},{SD2},{SDUp2}", kLine(5)},
+    {"={SDHead1}", "={1,1,1}", "={SDLow1},{SD1},{SDUp1}", IntervalLook(3)},
+    {"={SDHead2}", "={2,2,2}", "={SDLow2},{SD2},{SDUp2}", IntervalLook(5)},
 };
 constexpr SeriesSpec kVarSeries[] = {
-    {"={VarHead1}", "={1,1,1}", "={VarLow1},{Var1},{VarUp1}", kLine(3)},
-    {"={VarHead2}", "={2,2,2}", "={VarLow2},{Var2},{VarUp2}", kLine(5)},
+    {"={VarHead1}", "={1,1,1}", "={VarLow1},{Var1},{VarUp1}", IntervalLook(3)},
+    {"={VarHead2}", "={2,2,2}", "={VarLow2},{Var2},{VarUp2}", IntervalLook(5)},
 };
-constexpr ChartSpec kSDChart{.name = "TavoxStat_StDevCIChart",
-                             .type = ch::xlXYScatter,
-                             .series = kSDSeries,
-                             .title = "={SDCaption}",
-                             .legend = ch::xlLegendPositionTop};
-constexpr ChartSpec kVarChart{.name = "TavoxStat_VarCIChart",
-                              .type = ch::xlXYScatter,
-                              .series = kVarSeries,
-                              .title = "={VarCaption}",
-                              .legend = ch::xlLegendPositionTop};
+constexpr ChartSpec kSDChart = IntervalChart("TavoxStat_StDevCIChart", kSDSeries, "={SDCaption}");
+constexpr ChartSpec kVarChart = IntervalChart("TavoxStat_VarCIChart", kVarSeries, "={VarCaption}");
 
 void DrawIntervalChart(Report& r, const ChartSpec& spec, const ChartPlace& place) {
   HideAxis(r.Draw(spec, place).Axes(ch::xlValue, ch::xlPrimary));

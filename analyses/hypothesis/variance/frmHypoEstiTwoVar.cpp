@@ -14,45 +14,42 @@ namespace Dorn_HypoEsti {
 namespace frmHypoEstiTwoVar_cpp {
 
 // Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line,
-    Dorn_Func::layout::Option, Dorn_Func::layout::Picker, Dorn_Func::layout::OutputBoxes,
-    Dorn_Func::layout::Buttons;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Buttons, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
+    Dorn_Func::layout::Line, Dorn_Func::layout::Option, Dorn_Func::layout::Pick;
 
 using namespace platform::forms;
 
+// The level, the sample ranges and the output options stand as in the two-sample t test.
+constexpr TwoSampleDesign kDesign{.unknownEn = "Sample Statistics Unknown",
+                                  .unknownZh = "样本统计量未知",
+                                  .unknownWidth = 2310,
+                                  .unknownTop = 2520,
+                                  .outputTop = 4140,
+                                  .buttonsTop = 6000};
+
+// A sample's typed size and variance under its caption at `top`.
+struct TypedNames {
+  std::string_view caption, en, zh, sizeLabel, size, varianceLabel, variance;
+};
+constexpr std::array<ControlSpec, 5> TypedSample(const TypedNames& s, int top) {
+  return {{Label(s.caption, s.en, s.zh, 480, top, 780, 180),
+           Label(s.sizeLabel, "Sample Size", "样本容量", 600, top + 240, 1005, 180),
+           Box(s.size, "", 1620, top + 240, 840, 320),
+           Label(s.varianceLabel, "Variance", "样本方差", 2580, top + 240, 900, 180),
+           Box(s.variance, "", 3600, top + 240, 840, 320)}};
+}
+
 // Top to bottom, in tab order.
 constexpr auto kControls = Dorn_Func::Join(
-    std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195),
-               Label("Label97", "Confidence level", "置信水平", 360, 360, 1500, 195),
-               Box("txtLevel", "IsDefa,", 1920, 360, 1920, 320),
-               Label("Label90", "%", "％", 3960, 360, 180, 195),
-               Label("Label98", "Input options", "输入选项", 120, 720, 1095, 195),
-               Option("opbSmpKnown", "Sample Statistics Known", "样本统计量已知", 240, 960, 2130, 345),
-               Label("lblSmp1", "Sample 1", "样本1", 480, 1320, 780, 180),
-               Label("lblN1", "Sample Size", "样本容量", 600, 1560, 1005, 180),
-               Box("txtN1", "", 1620, 1560, 840, 320),
-               Label("lblStDev1", "Variance", "样本方差", 2580, 1560, 900, 180),
-               Box("txtVar1", "", 3600, 1560, 840, 320),
-               Label("lblSmp2", "Sample 2", "样本2", 480, 1920, 780, 180),
-               Label("lblN2", "Sample Size", "样本容量", 600, 2160, 1005, 180),
-               Box("txtN2", "", 1620, 2160, 840, 320),
-               Label("lblStDev2", "Variance", "样本方差", 2580, 2160, 900, 180),
-               Box("txtVar2", "", 3600, 2160, 840, 320),
-               Option("opbSmpUnknown", "Sample Statistics Unknown", "样本统计量未知", 240, 2520, 2310, 345),
-               Label("lblDataRange1", "Sample 1", "样本1", 600, 2880, 705, 195),
-               Box("txtDataRange1", "IsRange,", 1320, 2880, 3240, 340),
-               Picker("cmdDataRange1", 4240, 2920, 280, 280),
-               Label("lblDataRange2", "Sample 2", "样本2", 600, 3270, 705, 195),
-               Box("txtDataRange2", "IsRange,", 1320, 3270, 3240, 340),
-               Picker("cmdDataRange2", 4240, 3310, 280, 280),
-               Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 1320, 3660, 3015, 345),
-               Label("Label87", "Output options", "输出选项", 120, 4140, 1095, 195)},
-    OutputBoxes({.newSheet = {360, 4380, 1935, 345},
-                 .target = {{360, 4740, 960, 195}, {1320, 4740, 3240, 340}, {4240, 4780}},
-                 .includeFormula = {360, 5100, 1515, 345}}),
+    Pick<0, 1, 2, 3>(two_sample::kHead),
+    std::array{Label("Label98", "Input options", "输入选项", 120, 720, 1095, 195),
+               Option("opbSmpKnown", "Sample Statistics Known", "样本统计量已知", 240, 960, 2130, 345)},
+    TypedSample({"lblSmp1", "Sample 1", "样本1", "lblN1", "txtN1", "lblStDev1", "txtVar1"}, 1320),
+    TypedSample({"lblSmp2", "Sample 2", "样本2", "lblN2", "txtN2", "lblStDev2", "txtVar2"}, 1920),
+    Pick<0, 1, 2, 3, 4, 5, 6, 7>(two_sample::Samples(kDesign)), two_sample::Output(kDesign.outputTop),
     std::array{Check("chkCIChart", "Confidence interval chart", "置信区间图", 360, 5460, 2190, 345),
                Check("chkBoxWhisker", "Box-whisker plot of data", "数据箱线图", 2520, 5460, 2190, 345)},
-    Buttons(test_layout::kButtons, 6000),
+    Buttons(test_layout::kButtons, kDesign.buttonsTop),
     std::array{Line("Line4", 120, 240, 4680),
                Line("Line3", 120, 840, 4680),
                Line("Line2", 120, 4260, 4680),
