@@ -22,3 +22,4 @@
 #include "core/report_style.h"
 #include "core/settings.h"
 #include "core/stat_helpers.h"
+#include "core/typed_entry.h"

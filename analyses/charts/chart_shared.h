@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/report_run.h"
+#include "core/report_table.h"
 #include "platform/chart/constants.h"
 
 namespace Dorn_Chart {
