@@ -6,6 +6,7 @@
 #include "analyses/descriptive/Dorn_DescGraphSummary.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
+#include "core/stat_helpers.h"
 #include "host/dialogs.h"
 #include "platform/sheet/application.h"
 
