@@ -6,13 +6,11 @@
 #include <string>
 
 #include "core/report_run.h"
-#include "core/report_table.h"
 #include "platform/chart/constants.h"
 
 namespace Dorn_Chart {
 
 using Dorn_Func::Range;
-using Dorn_Func::PasteValues;
 
 // The greatest number of digits after the decimal point among the numbers of {Data} (one
 // array formula); a text cell, whatever it holds, counts none.
