@@ -27,7 +27,7 @@
 #include "core/data_arrays.h"
 #include "core/globals.h"
 #include "core/references.h"
-#include "core/report_run.h"
+#include "core/report_plan.h"
 #include "core/report_style.h"
 #include "core/report_table.h"
 #include "platform/formula/number_text.h"
