@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analyses/data/Dorn_DataProcess.h"
+#include "core/globals.h"
 #include "core/report_plan.h"
 #include "core/report_style.h"
 #include "platform/sheet/application.h"

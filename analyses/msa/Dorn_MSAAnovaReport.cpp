@@ -15,6 +15,7 @@
 #include "analyses/msa/Dorn_MSAAnova.h"
 #include "analyses/msa/msa_study.h"
 #include "core/coef_database.h"
+#include "core/globals.h"
 #include "core/references.h"
 #include "core/report_rows.h"
 #include "core/report_run.h"

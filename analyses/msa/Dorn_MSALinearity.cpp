@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analyses/msa/Dorn_MSA.h"
+#include "core/globals.h"
 #include "core/range_checks.h"
 #include "core/references.h"
 #include "core/report_plan.h"

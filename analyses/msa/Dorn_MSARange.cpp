@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analyses/msa/Dorn_MSA.h"
+#include "core/globals.h"
 #include "core/report_plan.h"
 #include "core/report_table.h"
 #include "platform/sheet/application.h"

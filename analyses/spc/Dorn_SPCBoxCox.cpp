@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analyses/spc/Dorn_SPC.h"
+#include "core/globals.h"
 #include "core/references.h"
 #include "core/report_plan.h"
 #include "core/stat_helpers.h"

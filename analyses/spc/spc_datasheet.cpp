@@ -1,5 +1,6 @@
 #include "analyses/spc/spc_datasheet.h"
 
+#include "core/globals.h"
 #include "core/report_style.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"

@@ -6,6 +6,7 @@
 
 #include "analyses/hypothesis/shared/graph_tables.h"
 #include "core/data_arrays.h"
+#include "core/globals.h"
 #include "core/references.h"
 #include "core/report_run.h"
 #include "core/report_style.h"
