@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/report_run.h"
+#include "core/report_table.h"
 #include "platform/formula/evaluator.h"
 #include "platform/sheet/range.h"
 

@@ -2,7 +2,7 @@
 // The refusals of data that lack the numbers a report's arithmetic needs: the report's data
 // check (Report::Data) shows them, the loads of the data arrays throw them.
 
-#include "core/report_table.h"
+#include "core/report_cells.h"
 
 namespace Dorn_Func {
 

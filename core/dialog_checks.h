@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/report_table.h"
+#include "core/report_cells.h"
 #include "platform/forms/form.h"
 
 namespace Dorn_Func {

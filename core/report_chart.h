@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/report_table.h"
+#include "core/report_names.h"
 
 namespace platform::chart {
 class Chart;

@@ -6,6 +6,7 @@
 
 #include "core/report_layout.h"
 #include "core/report_style.h"
+#include "core/report_table.h"
 
 namespace Dorn_Func {
 

@@ -39,7 +39,7 @@
 #include <vector>
 
 #include "core/report_run.h"
-#include "core/report_table.h"
+#include "core/report_names.h"
 
 namespace Dorn_Func {
 

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/report_table.h"
+#include "core/report_cells.h"
 
 namespace Dorn_Func {
 

@@ -41,7 +41,8 @@
 
 #include "core/data_rule.h"
 #include "core/report_chart.h"
-#include "core/report_table.h"
+#include "core/report_cells.h"
+#include "core/report_names.h"
 #include "platform/sheet/range.h"
 
 namespace platform::sheet {

@@ -9,7 +9,6 @@
 #include "platform/formula/reference.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
-#include "platform/sheet/typed_input.h"
 #include "platform/sheet/worksheet.h"
 
 namespace Dorn_Func {
@@ -365,18 +364,6 @@ void CopyFirstRowDown(const Range& area) {
   area.rows(1).copy();
   Range(area.offset(1, 0).resize(rows - 1, area.columns().count())).pasteSpecial(sh::xlPasteAll);
   area.application().setCutCopyMode(sh::xlCutCopyModeOff);
-}
-
-void SetTypedEntry(Range cell, std::string_view text) {
-  if (text.empty()) {
-    cell.clearContents();
-    return;
-  }
-  platform::sheet::TypedInput in = platform::sheet::parseTypedInput(text);
-  if (in.isFormula)
-    cell.setFormula(in.formulaText);
-  else
-    cell.setValue(in.value);
 }
 
 }  // namespace Dorn_Func

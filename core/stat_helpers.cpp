@@ -7,8 +7,8 @@
 
 #include "core/globals.h"
 #include "core/references.h"
-#include "core/report_table.h"
 #include "core/report_style.h"
+#include "core/report_table.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"
 #include "platform/sheet/worksheet.h"

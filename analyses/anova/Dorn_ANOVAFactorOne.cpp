@@ -10,8 +10,8 @@
 
 #include "analyses/anova/Dorn_ANOVA.h"
 #include "analyses/anova/anova_frame.h"
-#include "core/Dorn_Func.h"
 #include "core/report_plan.h"
+#include "core/report_style.h"
 #include "platform/sheet/worksheet.h"
 
 namespace Dorn_ANOVA {

@@ -11,8 +11,8 @@
 #include "analyses/anova/Dorn_ANOVA.h"
 #include "analyses/anova/anova_frame.h"
 #include "analyses/anova/anova_three.h"
-#include "core/Dorn_Func.h"
 #include "core/report_plan.h"
+#include "core/report_style.h"
 #include "platform/common/xl_constants.h"
 
 namespace Dorn_ANOVA {

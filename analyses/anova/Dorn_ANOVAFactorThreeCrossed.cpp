@@ -16,7 +16,6 @@
 #include "analyses/anova/Dorn_ANOVA.h"
 #include "analyses/anova/anova_frame.h"
 #include "analyses/anova/anova_three.h"
-#include "core/Dorn_Func.h"
 #include "core/report_plan.h"
 #include "platform/sheet/worksheet.h"
 

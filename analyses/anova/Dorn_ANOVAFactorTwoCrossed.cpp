@@ -12,7 +12,6 @@
 
 #include "analyses/anova/Dorn_ANOVA.h"
 #include "analyses/anova/anova_frame.h"
-#include "core/Dorn_Func.h"
 #include "core/report_plan.h"
 #include "platform/sheet/worksheet.h"
 

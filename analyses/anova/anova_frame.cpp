@@ -5,7 +5,13 @@
 #include <cctype>
 #include <set>
 
-#include "core/Dorn_Func.h"
+#include "core/dialog_checks.h"
+#include "core/dialog_setup.h"
+#include "core/dialog_wiring.h"
+#include "core/globals.h"
+#include "core/range_checks.h"
+#include "core/report_run.h"
+#include "core/report_style.h"
 #include "platform/common/xl_constants.h"
 #include "platform/formula/reference.h"
 #include "platform/sheet/application.h"

@@ -21,7 +21,6 @@
 #include "core/report_rows.h"
 #include "core/report_plan.h"
 #include "core/report_run.h"
-#include "core/report_table.h"
 
 namespace Dorn_ANOVA {
 

@@ -13,9 +13,12 @@
 #include <string>
 
 #include "analyses/capability/Dorn_QToolsCharts.h"
-#include "core/Dorn_Func.h"
 #include "core/coef_database.h"
+#include "core/globals.h"
+#include "core/references.h"
 #include "core/report_plan.h"
+#include "core/report_table.h"
+#include "core/stat_helpers.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"

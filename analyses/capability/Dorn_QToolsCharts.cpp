@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "analyses/capability/Dorn_QTools.h"
-#include "core/Dorn_Func.h"
+#include "core/chart_style.h"
+#include "core/globals.h"
+#include "core/report_run.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"

@@ -5,6 +5,7 @@
 #include "analyses/capability/Dorn_QTools.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
+#include "core/stat_helpers.h"
 #include "host/dialogs.h"
 #include "platform/sheet/application.h"
 

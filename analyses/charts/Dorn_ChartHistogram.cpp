@@ -7,8 +7,10 @@
 
 #include "analyses/charts/Dorn_Chart.h"
 #include "analyses/charts/chart_shared.h"
-#include "core/Dorn_Func.h"
+#include "core/references.h"
 #include "core/report_plan.h"
+#include "core/report_table.h"
+#include "core/stat_helpers.h"
 #include "platform/sheet/worksheet.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"

@@ -1,9 +1,10 @@
 #include "analyses/charts/bar_statistic.h"
+#include "core/globals.h"
+#include "core/report_names.h"
 
 #include <algorithm>
 #include <span>
 
-#include "core/Dorn_Func.h"
 
 namespace Dorn_Chart {
 

@@ -4,7 +4,11 @@
 #include <set>
 
 #include "analyses/charts/chart_shared.h"
-#include "core/Dorn_Func.h"
+#include "core/globals.h"
+#include "core/range_checks.h"
+#include "core/references.h"
+#include "core/report_run.h"
+#include "core/report_table.h"
 #include "platform/formula/functions/common.h"
 #include "platform/formula/number_text.h"
 #include "platform/formula/reference.h"

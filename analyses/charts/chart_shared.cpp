@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/Dorn_Func.h"
 #include "platform/sheet/application.h"
 
 namespace Dorn_Chart {

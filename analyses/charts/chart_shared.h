@@ -11,7 +11,6 @@
 namespace Dorn_Chart {
 
 using Dorn_Func::Range;
-using Dorn_Func::PasteValues;
 
 // The greatest number of digits after the decimal point among the numbers of {Data} (one
 // array formula); a text cell, whatever it holds, counts none.

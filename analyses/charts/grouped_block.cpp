@@ -5,7 +5,11 @@
 
 #include "analyses/charts/category_tables.h"
 #include "analyses/charts/chart_shared.h"
-#include "core/Dorn_Func.h"
+#include "core/range_checks.h"
+#include "core/references.h"
+#include "core/report_run.h"
+#include "core/report_table.h"
+#include "core/settings.h"
 #include "platform/formula/functions/common.h"
 #include "platform/formula/number_text.h"
 #include "platform/formula/reference.h"

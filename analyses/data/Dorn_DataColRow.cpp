@@ -5,7 +5,7 @@
 #include <string>
 
 #include "analyses/data/Dorn_DataProcess.h"
-#include "core/Dorn_Func.h"
+#include "core/references.h"
 #include "core/report_layout.h"
 #include "core/report_plan.h"
 

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "analyses/data/Dorn_DataProcess.h"
-#include "core/Dorn_Func.h"
+#include "core/globals.h"
 #include "core/report_plan.h"
+#include "core/report_style.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 

@@ -5,7 +5,8 @@
 
 #include "analyses/data/Dorn_DataProcess.h"
 #include "analyses/data/data_checks.h"
-#include "core/Dorn_Func.h"
+#include "core/data_arrays.h"
+#include "core/range_checks.h"
 #include "core/report_layout.h"
 #include "core/report_plan.h"
 

@@ -9,9 +9,10 @@
 #include <string>
 
 #include "analyses/data/Dorn_DataProcess.h"
-#include "core/Dorn_Func.h"
+#include "core/globals.h"
 #include "core/report_layout.h"
 #include "core/report_plan.h"
+#include "core/report_table.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 

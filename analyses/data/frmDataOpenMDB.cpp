@@ -5,6 +5,7 @@
 #include "analyses/data/data_dialogs.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
+#include "core/report_style.h"
 #include "host/dialogs.h"
 #include "platform/common/xl_constants.h"
 #include "platform/formula/reference.h"

@@ -4,8 +4,8 @@
 
 #include <array>
 #include <string_view>
+#include "core/report_cells.h"
 
-#include "core/report_table.h"
 
 namespace Dorn_Randomizer {
 

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "core/calculated_number.h"
-#include "core/Dorn_Func.h"
+#include "core/globals.h"
 #include "core/report_plan.h"
+#include "core/report_table.h"
+#include "core/stat_helpers.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
 #include "platform/chart/series.h"

@@ -5,8 +5,11 @@
 #include <string_view>
 #include <utility>
 
-#include "core/Dorn_Func.h"
+#include "core/dialog_checks.h"
+#include "core/references.h"
 #include "core/report_plan.h"
+#include "core/report_table.h"
+#include "core/stat_helpers.h"
 #include "platform/chart/constants.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/worksheet.h"

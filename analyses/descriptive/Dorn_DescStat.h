@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/report_run.h"
-#include "core/report_table.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_DescStat {

@@ -4,7 +4,10 @@
 #include <exception>
 #include <string>
 
-#include "core/Dorn_Func.h"
+#include "core/chart_style.h"
+#include "core/data_arrays.h"
+#include "core/globals.h"
+#include "core/range_checks.h"
 #include "core/report_plan.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"

@@ -7,6 +7,7 @@
 #include "analyses/descriptive/desc_dialogs.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
+#include "core/stat_helpers.h"
 #include "host/dialogs.h"
 #include "platform/sheet/application.h"
 

@@ -4,7 +4,6 @@
 // answered at x = 0.
 
 #include "analyses/distributions/Dorn_DistProb.h"
-#include "core/Dorn_Func.h"
 #include "core/report_layout.h"
 #include "core/report_plan.h"
 #include "platform/sheet/format.h"

@@ -8,10 +8,14 @@
 #include <string>
 
 #include "analyses/distributions/Dorn_DistProb.h"
-#include "core/Dorn_Func.h"
 #include "core/chart_style.h"
+#include "core/data_arrays.h"
+#include "core/globals.h"
+#include "core/range_checks.h"
 #include "core/report_layout.h"
 #include "core/report_plan.h"
+#include "core/report_style.h"
+#include "core/report_table.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"

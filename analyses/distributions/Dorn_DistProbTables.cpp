@@ -8,7 +8,6 @@
 #include <string>
 
 #include "analyses/distributions/Dorn_DistProb.h"
-#include "core/Dorn_Func.h"
 #include "core/report_layout.h"
 #include "core/report_plan.h"
 #include "platform/chart/chart.h"

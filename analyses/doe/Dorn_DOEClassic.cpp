@@ -10,8 +10,12 @@
 
 #include "analyses/doe/Dorn_DOE.h"
 #include "analyses/doe/classic_doe_sheet.h"
-#include "core/Dorn_Func.h"
+#include "core/globals.h"
+#include "core/references.h"
 #include "core/report_plan.h"
+#include "core/report_run.h"
+#include "core/report_style.h"
+#include "core/report_table.h"
 #include "platform/common/xl_constants.h"
 #include "platform/sheet/characters.h"
 #include "platform/sheet/worksheet.h"

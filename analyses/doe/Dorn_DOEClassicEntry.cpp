@@ -6,7 +6,8 @@
 #include <string>
 
 #include "analyses/doe/classic_doe_sheet.h"
-#include "core/Dorn_Func.h"
+#include "core/report_style.h"
+#include "core/report_table.h"
 #include "platform/common/xl_constants.h"
 #include "platform/sheet/format.h"
 

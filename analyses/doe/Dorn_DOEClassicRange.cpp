@@ -7,7 +7,8 @@
 #include <utility>
 
 #include "analyses/doe/classic_doe_sheet.h"
-#include "core/Dorn_Func.h"
+#include "core/report_style.h"
+#include "core/report_table.h"
 
 namespace Dorn_DOE {
 

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "analyses/doe/classic_doe_sheet.h"
-#include "core/Dorn_Func.h"
+#include "core/report_chart.h"
+#include "core/report_style.h"
+#include "core/report_table.h"
 #include "platform/chart/constants.h"
 #include "platform/common/xl_constants.h"
 #include "platform/sheet/application.h"

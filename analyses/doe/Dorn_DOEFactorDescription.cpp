@@ -5,7 +5,6 @@
 
 #include "analyses/doe/Dorn_DOE.h"
 #include "analyses/doe/doe_notice.h"
-#include "core/Dorn_Func.h"
 #include "core/report_layout.h"
 #include "core/report_plan.h"
 

@@ -13,9 +13,11 @@
 
 #include "analyses/doe/Dorn_DOE.h"
 #include "analyses/doe/doe2k_analysis.h"
-#include "core/Dorn_Func.h"
+#include "core/references.h"
 #include "core/report_layout.h"
 #include "core/report_plan.h"
+#include "core/report_table.h"
+#include "core/stat_helpers.h"
 #include "platform/common/xl_constants.h"
 #include "platform/sheet/format.h"
 #include "platform/sheet/workbook.h"

@@ -18,9 +18,9 @@
 #include "analyses/doe/Dorn_DOE.h"
 #include "analyses/doe/doe2k_catalogue.h"
 #include "analyses/doe/doe_notice.h"
-#include "core/Dorn_Func.h"
 #include "core/report_layout.h"
 #include "core/report_plan.h"
+#include "core/report_style.h"
 #include "platform/common/xl_constants.h"
 #include "platform/sheet/worksheet.h"
 

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "analyses/doe/doe2k_analysis.h"
-#include "core/Dorn_Func.h"
+#include "core/globals.h"
 #include "core/report_plan.h"
+#include "core/stat_helpers.h"
 #include "platform/sheet/format.h"
 
 namespace Dorn_DOE {

@@ -6,6 +6,7 @@
 #include "analyses/doe/Dorn_DOE.h"
 #include "analyses/doe/oa_catalogue.h"
 #include "core/Dorn_Func.h"
+#include "core/coef_database.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"

@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "analyses/eda/Dorn_EDA.h"
-#include "core/Dorn_Func.h"
+#include "core/references.h"
 #include "core/report_plan.h"
+#include "core/report_style.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
 #include "platform/chart/series.h"

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "analyses/eda/Dorn_EDA.h"
-#include "core/Dorn_Func.h"
 #include "core/report_plan.h"
 
 namespace Dorn_EDA {

@@ -7,8 +7,8 @@
 
 #include "analyses/eda/Dorn_EDA.h"
 #include "analyses/eda/stem_leaf.h"
-#include "core/Dorn_Func.h"
 #include "core/report_plan.h"
+#include "core/report_style.h"
 #include "platform/formula/value.h"
 #include "platform/sheet/format.h"
 

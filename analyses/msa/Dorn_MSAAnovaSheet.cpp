@@ -5,7 +5,10 @@
 
 #include "analyses/msa/Dorn_MSAAnova.h"
 #include "analyses/msa/msa_study.h"
-#include "core/Dorn_Func.h"
+#include "core/globals.h"
+#include "core/report_run.h"
+#include "core/report_style.h"
+#include "core/stat_helpers.h"
 #include "platform/formula/number_text.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"

@@ -15,8 +15,12 @@
 
 #include "analyses/msa/Dorn_MSAAttribute.h"
 #include "analyses/msa/msa_study.h"
-#include "core/Dorn_Func.h"
+#include "core/globals.h"
+#include "core/references.h"
 #include "core/report_plan.h"
+#include "core/report_run.h"
+#include "core/report_style.h"
+#include "core/report_table.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "analyses/msa/Dorn_MSA.h"
-#include "core/Dorn_Func.h"
+#include "core/data_arrays.h"
 #include "core/report_plan.h"
+#include "core/report_table.h"
+#include "core/stat_helpers.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
 #include "platform/chart/series.h"

@@ -8,7 +8,11 @@
 
 #include "analyses/msa/Dorn_MSAAnova.h"
 #include "analyses/msa/msa_study.h"
-#include "core/Dorn_Func.h"
+#include "core/globals.h"
+#include "core/report_run.h"
+#include "core/report_style.h"
+#include "core/report_table.h"
+#include "core/typed_entry.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"

@@ -11,7 +11,7 @@
 
 #include "analyses/msa/Dorn_MSAGRR.h"
 #include "analyses/msa/msa_study.h"
-#include "core/Dorn_Func.h"
+#include "core/report_chart.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"

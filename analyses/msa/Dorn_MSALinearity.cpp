@@ -5,7 +5,9 @@
 #include <string>
 
 #include "analyses/msa/Dorn_MSA.h"
-#include "core/Dorn_Func.h"
+#include "core/globals.h"
+#include "core/range_checks.h"
+#include "core/references.h"
 #include "core/report_plan.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"

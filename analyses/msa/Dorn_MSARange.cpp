@@ -4,8 +4,9 @@
 #include <string>
 
 #include "analyses/msa/Dorn_MSA.h"
-#include "core/Dorn_Func.h"
+#include "core/globals.h"
 #include "core/report_plan.h"
+#include "core/report_table.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"

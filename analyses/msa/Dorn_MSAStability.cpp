@@ -4,8 +4,11 @@
 #include <string>
 
 #include "analyses/msa/Dorn_MSA.h"
-#include "core/Dorn_Func.h"
+#include "core/coef_database.h"
+#include "core/globals.h"
+#include "core/range_checks.h"
 #include "core/report_plan.h"
+#include "core/report_table.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
 #include "platform/chart/series.h"

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "core/Dorn_Func.h"
+#include "core/dialog_checks.h"
+#include "core/globals.h"
+#include "core/report_cells.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/worksheet.h"

@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "core/report_chart.h"
-#include "core/report_table.h"
 #include "platform/chart/constants.h"
 #include "platform/sheet/range.h"
 

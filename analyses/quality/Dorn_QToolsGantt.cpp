@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Dorn_Func.h"
+#include "core/globals.h"
 #include "core/report_plan.h"
+#include "core/report_table.h"
 #include "platform/sheet/worksheet.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"

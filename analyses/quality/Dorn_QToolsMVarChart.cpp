@@ -11,10 +11,13 @@
 #include <deque>
 #include <string>
 
-#include "core/Dorn_Func.h"
 #include "core/dialog_checks.h"
+#include "core/globals.h"
+#include "core/references.h"
 #include "core/report_layout.h"
 #include "core/report_plan.h"
+#include "core/report_run.h"
+#include "core/report_style.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
 #include "platform/chart/format.h"

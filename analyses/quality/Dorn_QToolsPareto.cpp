@@ -9,8 +9,8 @@
 #include <string>
 
 #include "analyses/quality/Dorn_QToolsPareto.h"
-#include "core/Dorn_Func.h"
 #include "core/report_plan.h"
+#include "core/report_table.h"
 #include "platform/sheet/worksheet.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"

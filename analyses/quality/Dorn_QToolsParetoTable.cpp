@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "analyses/quality/Dorn_QToolsPareto.h"
-#include "core/Dorn_Func.h"
 #include "core/category_lists.h"
+#include "core/references.h"
 #include "core/report_plan.h"
+#include "core/report_table.h"
 #include "platform/sheet/worksheet.h"
 #include "platform/sheet/constants.h"
 

@@ -12,8 +12,10 @@
 #include <string>
 
 #include "analyses/quality/quality_report.h"
-#include "core/Dorn_Func.h"
+#include "core/globals.h"
+#include "core/references.h"
 #include "core/report_plan.h"
+#include "core/report_table.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
 #include "platform/chart/series.h"

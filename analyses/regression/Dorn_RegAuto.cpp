@@ -13,7 +13,8 @@
 #include "analyses/regression/regression_charts.h"
 #include "analyses/regression/regression_data.h"
 #include "analyses/regression/shared_tables.h"
-#include "core/Dorn_Func.h"
+#include "core/globals.h"
+#include "core/report_run.h"
 #include "platform/formula/value.h"
 
 namespace Dorn_Regression {

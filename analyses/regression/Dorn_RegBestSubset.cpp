@@ -15,7 +15,7 @@
 
 #include "analyses/regression/Dorn_Regression.h"
 #include "analyses/regression/regression_data.h"
-#include "core/Dorn_Func.h"
+#include "core/data_arrays.h"
 #include "core/report_plan.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"

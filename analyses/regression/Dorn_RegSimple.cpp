@@ -15,7 +15,10 @@
 #include "analyses/regression/regression_data.h"
 #include "analyses/regression/shared_tables.h"
 #include "analyses/regression/simple_tables.h"
-#include "core/Dorn_Func.h"
+#include "core/data_arrays.h"
+#include "core/globals.h"
+#include "core/range_checks.h"
+#include "core/report_run.h"
 #include "platform/chart/constants.h"
 
 namespace Dorn_Regression {

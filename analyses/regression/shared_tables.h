@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "core/report_table.h"
+#include "core/report_cells.h"
 #include "platform/sheet/format.h"
 
 namespace Dorn_Regression {

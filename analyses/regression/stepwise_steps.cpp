@@ -1,8 +1,9 @@
 #include "analyses/regression/stepwise_steps.h"
+#include "core/references.h"
+#include "core/report_table.h"
 
 #include <string>
 
-#include "core/Dorn_Func.h"
 
 namespace Dorn_Regression {
 

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "analyses/spc/Dorn_SPC.h"
-#include "core/Dorn_Func.h"
+#include "core/globals.h"
+#include "core/references.h"
 #include "core/report_plan.h"
+#include "core/stat_helpers.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"

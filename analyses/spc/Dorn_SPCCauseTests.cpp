@@ -2,7 +2,11 @@
 
 #include <string>
 
-#include "core/Dorn_Func.h"
+#include "core/globals.h"
+#include "core/references.h"
+#include "core/report_run.h"
+#include "core/report_table.h"
+#include "core/stat_helpers.h"
 #include "platform/sheet/format.h"
 #include "platform/sheet/worksheet.h"
 

@@ -11,7 +11,6 @@
 #include "analyses/spc/Dorn_SPC.h"
 #include "analyses/spc/var_chart_info.h"
 #include "analyses/spc/var_chart_kinds.h"
-#include "core/Dorn_Func.h"
 #include "core/coef_database.h"
 #include "core/report_plan.h"
 #include "platform/db/recordset.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "analyses/spc/Dorn_SPCTimeWeighted.h"
-#include "core/Dorn_Func.h"
+#include "core/dialog_checks.h"
 #include "core/report_plan.h"
 #include "platform/chart/constants.h"
 #include "platform/sheet/constants.h"

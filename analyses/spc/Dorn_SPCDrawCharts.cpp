@@ -8,7 +8,7 @@
 
 #include "analyses/spc/Dorn_SPC.h"
 #include "analyses/spc/var_chart_kinds.h"
-#include "core/Dorn_Func.h"
+#include "core/report_run.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"

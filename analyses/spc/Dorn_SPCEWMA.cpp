@@ -8,7 +8,6 @@
 #include <string>
 
 #include "analyses/spc/Dorn_SPCTimeWeighted.h"
-#include "core/Dorn_Func.h"
 #include "core/report_plan.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"

@@ -10,8 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/Dorn_Func.h"
 #include "core/coef_database.h"
+#include "core/globals.h"
+#include "core/report_run.h"
+#include "core/report_table.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/series.h"
 #include "platform/db/recordset.h"

@@ -9,8 +9,10 @@
 #include <string>
 
 #include "analyses/spc/Dorn_SPCTimeWeighted.h"
-#include "core/Dorn_Func.h"
+#include "core/references.h"
 #include "core/report_plan.h"
+#include "core/report_style.h"
+#include "core/report_table.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/formula/number_format.h"

@@ -1,6 +1,7 @@
 #include "analyses/spc/spc_datasheet.h"
 
-#include "core/Dorn_Func.h"
+#include "core/globals.h"
+#include "core/report_style.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"

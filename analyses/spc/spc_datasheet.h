@@ -3,7 +3,7 @@
 // note under the title in blue, the date cells, the measurements pasted in subgroup order and
 // the cyan input cells.
 
-#include "core/report_table.h"
+#include "core/report_cells.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_SPC {

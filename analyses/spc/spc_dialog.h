@@ -11,7 +11,7 @@
 
 #include "core/dialog_layout.h"
 #include "core/dialog_wiring.h"
-#include "core/report_table.h"
+#include "core/report_cells.h"
 #include "platform/forms/form.h"
 
 namespace Dorn_SPC {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "analyses/spc/Dorn_SPC.h"
-#include "core/report_table.h"
+#include "core/report_cells.h"
 
 namespace Dorn_SPC {
 

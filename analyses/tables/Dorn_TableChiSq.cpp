@@ -10,9 +10,9 @@
 
 #include "analyses/tables/Dorn_Table.h"
 #include "analyses/tables/table_frame.h"
-#include "core/Dorn_Func.h"
 #include "core/references.h"
 #include "core/report_plan.h"
+#include "core/report_table.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
 #include "platform/sheet/worksheet.h"

@@ -14,7 +14,7 @@
 
 #include "analyses/tables/Dorn_Table.h"
 #include "analyses/tables/table_frame.h"
-#include "core/Dorn_Func.h"
+#include "core/globals.h"
 #include "core/references.h"
 #include "core/report_plan.h"
 

@@ -13,7 +13,6 @@
 
 #include "analyses/tables/Dorn_Table.h"
 #include "analyses/tables/table_frame.h"
-#include "core/Dorn_Func.h"
 #include "core/report_plan.h"
 
 namespace Dorn_Table {

@@ -6,8 +6,8 @@
 
 #include "analyses/tables/Dorn_Table.h"
 #include "analyses/tables/table_frame.h"
-#include "core/Dorn_Func.h"
 #include "core/report_plan.h"
+#include "core/report_table.h"
 
 namespace Dorn_Table {
 

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Dorn_Func.h"
+#include "core/globals.h"
 #include "core/references.h"
+#include "core/report_run.h"
+#include "core/report_table.h"
 #include "platform/formula/evaluator.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"

@@ -13,7 +13,7 @@
 
 #include "analyses/timeseries/Dorn_TimeSeries.h"
 #include "analyses/timeseries/forecast_frame.h"
-#include "core/Dorn_Func.h"
+#include "core/report_run.h"
 #include "platform/sheet/format.h"
 
 namespace Dorn_TimeSeries {

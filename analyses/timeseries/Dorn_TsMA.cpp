@@ -9,7 +9,8 @@
 
 #include "analyses/timeseries/Dorn_TimeSeries.h"
 #include "analyses/timeseries/forecast_frame.h"
-#include "core/Dorn_Func.h"
+#include "core/report_run.h"
+#include "core/stat_helpers.h"
 #include "platform/sheet/constants.h"
 
 namespace Dorn_TimeSeries {

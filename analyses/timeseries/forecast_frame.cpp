@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Dorn_Func.h"
+#include "core/range_checks.h"
 #include "core/report_plan.h"
+#include "core/report_table.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
 #include "platform/sheet/constants.h"

@@ -16,8 +16,8 @@
 
 #include "analyses/doe/Dorn_DOE.h"
 #include "bench/support/runner_bench.h"
-#include "core/Dorn_Func.h"
 #include "core/coef_database.h"
+#include "core/globals.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/workbook.h"

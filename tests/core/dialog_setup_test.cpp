@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/host_links.h"
 #include "core_fixture.h"
 #include "platform/profile/profile.h"
 #include "test_dialog.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/host_links.h"
 #include "core_fixture.h"
 #include "platform/sheet/worksheet.h"
 #include "test_dialog.h"

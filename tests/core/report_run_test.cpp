@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "core/report_style.h"
 #include "core_fixture.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/chart_objects.h"

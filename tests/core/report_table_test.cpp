@@ -1,7 +1,9 @@
-#include "core/report_table.h"
 
 #include <gtest/gtest.h>
 
+#include "core/globals.h"
+#include "core/report_style.h"
+#include "core/report_table.h"
 #include "core_fixture.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/worksheet.h"

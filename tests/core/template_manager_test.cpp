@@ -1,3 +1,4 @@
+#include "core/host_links.h"
 #include "core/template_manager.h"
 
 #include <gtest/gtest.h>

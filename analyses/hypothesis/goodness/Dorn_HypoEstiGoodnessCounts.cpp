@@ -13,8 +13,9 @@
 #include "analyses/hypothesis/goodness/Dorn_HypoEstiGoodness.h"
 #include "analyses/hypothesis/goodness/goodness_frame.h"
 #include "analyses/hypothesis/shared/graph_tables.h"
-#include "core/Dorn_Func.h"
+#include "core/references.h"
 #include "core/report_plan.h"
+#include "core/report_run.h"
 #include "platform/sheet/worksheet.h"
 
 namespace Dorn_HypoEsti {

@@ -8,8 +8,11 @@
 #include <string>
 
 #include "analyses/hypothesis/goodness/Dorn_HypoEstiGoodness.h"
-#include "core/Dorn_Func.h"
+#include "core/dialog_checks.h"
+#include "core/range_checks.h"
+#include "core/references.h"
 #include "core/report_plan.h"
+#include "core/report_run.h"
 #include "platform/formula/number_text.h"
 #include "platform/sheet/format.h"
 

@@ -5,7 +5,12 @@
 #include <vector>
 
 #include "analyses/hypothesis/shared/graph_tables.h"
-#include "core/Dorn_Func.h"
+#include "core/data_arrays.h"
+#include "core/globals.h"
+#include "core/references.h"
+#include "core/report_run.h"
+#include "core/report_style.h"
+#include "core/report_table.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
 #include "platform/chart/series.h"

@@ -8,7 +8,8 @@
 #include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNp.h"
 #include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNpCoef.h"
 #include "analyses/hypothesis/nonparametric/np_shared.h"
-#include "core/Dorn_Func.h"
+#include "core/range_checks.h"
+#include "core/references.h"
 #include "core/report_plan.h"
 #include "platform/sheet/format.h"
 

@@ -9,7 +9,7 @@
 #include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNp.h"
 #include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNpCoef.h"
 #include "analyses/hypothesis/nonparametric/np_shared.h"
-#include "core/Dorn_Func.h"
+#include "core/references.h"
 #include "core/report_plan.h"
 #include "platform/sheet/format.h"
 

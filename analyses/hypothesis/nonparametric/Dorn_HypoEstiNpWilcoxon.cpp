@@ -8,7 +8,7 @@
 #include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNp.h"
 #include "analyses/hypothesis/nonparametric/np_shared.h"
 #include "analyses/hypothesis/shared/hypothesis.h"
-#include "core/Dorn_Func.h"
+#include "core/range_checks.h"
 #include "core/report_plan.h"
 #include "platform/sheet/format.h"
 #include "platform/sheet/worksheet.h"

@@ -2,7 +2,11 @@
 
 #include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNp.h"
 
-#include "core/Dorn_Func.h"
+#include "core/data_arrays.h"
+#include "core/references.h"
+#include "core/report_run.h"
+#include "core/report_style.h"
+#include "core/stat_helpers.h"
 #include "platform/sheet/format.h"
 #include "platform/sheet/worksheet.h"
 

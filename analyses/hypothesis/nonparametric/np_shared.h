@@ -13,7 +13,6 @@
 
 #include "core/report_plan.h"
 #include "core/report_run.h"
-#include "core/report_table.h"
 #include "platform/formula/value.h"
 
 namespace platform::sheet {

@@ -8,7 +8,11 @@
 #include "analyses/hypothesis/normality/Dorn_Normality.h"
 #include "analyses/hypothesis/normality/Dorn_NormalityCoef.h"
 #include "analyses/hypothesis/shared/sample_copy.h"
-#include "core/Dorn_Func.h"
+#include "core/data_arrays.h"
+#include "core/range_checks.h"
+#include "core/report_run.h"
+#include "core/report_table.h"
+#include "core/stat_helpers.h"
 #include "platform/sheet/format.h"
 
 namespace Dorn_Normality {

@@ -7,8 +7,10 @@
 #include "analyses/hypothesis/shared/graph_tables.h"
 #include "analyses/hypothesis/shared/hypothesis.h"
 #include "analyses/hypothesis/shared/test_charts.h"
-#include "core/Dorn_Func.h"
+#include "core/data_arrays.h"
+#include "core/range_checks.h"
 #include "core/report_plan.h"
+#include "core/stat_helpers.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/worksheet.h"
 

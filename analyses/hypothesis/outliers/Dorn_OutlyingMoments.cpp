@@ -10,8 +10,12 @@
 #include "analyses/hypothesis/outliers/Dorn_OutlyingCoef.h"
 #include "analyses/hypothesis/outliers/outliers_shared.h"
 #include "analyses/hypothesis/shared/sample_copy.h"
-#include "core/Dorn_Func.h"
+#include "core/range_checks.h"
+#include "core/references.h"
 #include "core/report_plan.h"
+#include "core/report_style.h"
+#include "core/report_table.h"
+#include "core/stat_helpers.h"
 
 namespace Dorn_Outlying {
 

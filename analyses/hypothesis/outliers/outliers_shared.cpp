@@ -6,7 +6,11 @@
 
 #include "analyses/hypothesis/outliers/Dorn_Outlying.h"
 #include "analyses/hypothesis/shared/sample_copy.h"
-#include "core/Dorn_Func.h"
+#include "core/data_arrays.h"
+#include "core/globals.h"
+#include "core/range_checks.h"
+#include "core/references.h"
+#include "core/report_run.h"
 #include "platform/sheet/format.h"
 
 namespace Dorn_Outlying {

@@ -12,7 +12,6 @@
 #include "core/data_rule.h"
 #include "core/report_plan.h"
 #include "core/report_run.h"
-#include "core/report_table.h"
 
 namespace Dorn_Outlying {
 

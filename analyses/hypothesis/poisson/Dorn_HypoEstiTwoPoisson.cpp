@@ -9,7 +9,6 @@
 #include "analyses/hypothesis/poisson/Dorn_HypoEstiPoisson.h"
 #include "analyses/hypothesis/poisson/poisson_charts.h"
 #include "analyses/hypothesis/shared/hypothesis.h"
-#include "core/Dorn_Func.h"
 #include "core/report_plan.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/worksheet.h"

@@ -2,7 +2,7 @@
 
 #include "analyses/hypothesis/shared/graph_tables.h"
 #include "analyses/hypothesis/shared/test_charts.h"
-#include "core/Dorn_Func.h"
+#include "core/report_run.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/series.h"

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "analyses/hypothesis/shared/hypothesis.h"
-#include "core/Dorn_Func.h"
+#include "core/chart_style.h"
+#include "core/references.h"
 #include "core/report_plan.h"
+#include "core/report_run.h"
+#include "core/report_style.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/series.h"

@@ -1,10 +1,12 @@
 #include "analyses/hypothesis/power/power_t_tables.h"
+#include "core/references.h"
+#include "core/report_run.h"
+#include "core/report_style.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "core/Dorn_Func.h"
 
 namespace Dorn_HypoEsti {
 

@@ -12,7 +12,6 @@
 #include "analyses/hypothesis/proportion/Dorn_FisherExact.h"
 #include "analyses/hypothesis/proportion/prop_graphs.h"
 #include "analyses/hypothesis/shared/hypothesis.h"
-#include "core/Dorn_Func.h"
 #include "core/report_plan.h"
 #include "platform/sheet/constants.h"
 

@@ -2,7 +2,6 @@
 
 #include "analyses/hypothesis/shared/graph_tables.h"
 #include "analyses/hypothesis/shared/test_charts.h"
-#include "core/Dorn_Func.h"
 #include "core/report_plan.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"

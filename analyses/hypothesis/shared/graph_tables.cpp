@@ -6,7 +6,11 @@
 #include <string>
 
 #include "core/calculated_number.h"
-#include "core/Dorn_Func.h"
+#include "core/data_arrays.h"
+#include "core/references.h"
+#include "core/report_run.h"
+#include "core/report_style.h"
+#include "core/stat_helpers.h"
 
 namespace Dorn_HypoEsti {
 

@@ -18,7 +18,6 @@
 
 #include "analyses/hypothesis/shared/test_direction.h"
 #include "core/report_run.h"
-#include "core/report_table.h"
 #include "platform/sheet/format.h"
 
 namespace Dorn_HypoEsti {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/calculated_number.h"
-#include "core/Dorn_Func.h"
+#include "core/report_run.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/series.h"

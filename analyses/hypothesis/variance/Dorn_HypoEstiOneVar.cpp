@@ -8,7 +8,6 @@
 #include "analyses/hypothesis/shared/hypothesis.h"
 #include "analyses/hypothesis/shared/test_charts.h"
 #include "analyses/hypothesis/variance/Dorn_HypoEstiVar.h"
-#include "core/Dorn_Func.h"
 #include "core/report_plan.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"

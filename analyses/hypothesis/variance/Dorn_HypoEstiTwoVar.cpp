@@ -9,7 +9,7 @@
 #include "analyses/hypothesis/shared/graph_tables.h"
 #include "analyses/hypothesis/shared/test_charts.h"
 #include "analyses/hypothesis/variance/Dorn_HypoEstiVar.h"
-#include "core/Dorn_Func.h"
+#include "core/range_checks.h"
 #include "core/report_plan.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analyses/capability/frmQToolCapability.h"
+#include "core/typed_entry.h"
 #include "platform/forms/controls.h"
 #include "support/family_fixture.h"
 

@@ -6,6 +6,7 @@
 
 #include "analyses/charts/frmChartHistogram.h"
 #include "charts_fixture.h"
+#include "core/stat_helpers.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
 

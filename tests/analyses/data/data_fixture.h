@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/report_table.h"
+#include "core/typed_entry.h"
 #include "support/family_fixture.h"
 
 namespace data_testing {

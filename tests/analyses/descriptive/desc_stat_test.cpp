@@ -6,6 +6,7 @@
 #include "analyses/descriptive/frmDescGraphSummary.h"
 #include "analyses/descriptive/frmDescStat.h"
 #include "analyses/descriptive/frmDescStatDotScale.h"
+#include "core/report_style.h"
 #include "desc_fixture.h"
 #include "host/dialogs.h"
 #include "platform/chart/chart.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analyses/descriptive/frmDescGraphSummary.h"
+#include "core/stat_helpers.h"
 #include "desc_fixture.h"
 #include "host/dialogs.h"
 #include "platform/chart/chart.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "analyses/descriptive/Dorn_DescStat.h"
-#include "core/report_table.h"
+#include "core/report_names.h"
 #include "platform/formula/address.h"
 #include "platform/formula/fake_context.h"
 #include "platform/formula/formula.h"

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/globals.h"
+#include "core/typed_entry.h"
 #include "dist_fixture.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"

@@ -10,6 +10,7 @@
 
 #include "analyses/hypothesis/one_sample/frmHypoEstiOneT.h"
 #include "analyses/hypothesis/one_sample/frmHypoEstiOneZ.h"
+#include "core/report_style.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/validation_check.h"

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "analyses/quality/frmQToolPareto.h"
+#include "core/globals.h"
+#include "core/typed_entry.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/series.h"

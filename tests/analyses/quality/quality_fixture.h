@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/range_checks.h"
+#include "core/typed_entry.h"
 #include "platform/chart/chart_objects.h"
 #include "platform/forms/controls.h"
 #include "support/family_fixture.h"

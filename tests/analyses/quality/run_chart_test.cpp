@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "analyses/quality/frmQToolRunChart.h"
-#include "core/report_table.h"
+#include "core/globals.h"
+#include "core/report_cells.h"
+#include "core/typed_entry.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/chart_objects.h"
 #include "platform/chart/constants.h"

@@ -8,7 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "analyses/quality/frmQToolSpecChart.h"
-#include "core/report_table.h"
+#include "core/globals.h"
+#include "core/typed_entry.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/chart_objects.h"
 #include "platform/chart/series.h"

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "analyses/regression/frmRegAuto.h"
+#include "core/globals.h"
+#include "core/typed_entry.h"
 #include "platform/chart/chart_objects.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/comment.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analyses/spc/frmSPCBoxCoxTran.h"
+#include "core/report_style.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"

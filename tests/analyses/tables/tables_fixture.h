@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/typed_entry.h"
 #include "platform/sheet/range.h"
 #include "support/family_fixture.h"
 

@@ -8,6 +8,7 @@
 
 #include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNpCoef.h"
 #include "core/coef_database.h"
+#include "core/stat_helpers.h"
 #include "np_fixture.h"
 #include "platform/db/recordset.h"
 

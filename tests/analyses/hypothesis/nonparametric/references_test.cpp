@@ -7,6 +7,7 @@
 
 #include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNpCoef.h"
 #include "core/Dorn_Func.h"
+#include "core/stat_helpers.h"
 #include "np_fixture.h"
 #include "platform/sheet/worksheet.h"
 

@@ -5,6 +5,7 @@
 #include "analyses/hypothesis/normality/Dorn_NormalityCoef.h"
 #include "analyses/hypothesis/normality/frmNormal.h"
 #include "core/coef_database.h"
+#include "core/stat_helpers.h"
 #include "normality_fixture.h"
 #include "platform/db/recordset.h"
 #include "platform/sheet/constants.h"

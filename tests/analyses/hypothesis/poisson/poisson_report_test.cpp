@@ -11,6 +11,7 @@
 #include "analyses/hypothesis/poisson/frmHypoEstiOnePoisson.h"
 #include "analyses/hypothesis/poisson/frmHypoEstiTwoPoisson.h"
 #include "analyses/hypothesis/hypothesis_fixture.h"
+#include "core/report_style.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/chart_objects.h"

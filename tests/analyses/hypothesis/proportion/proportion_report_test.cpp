@@ -13,6 +13,7 @@
 #include "analyses/hypothesis/proportion/frmHypoEstiOneProp.h"
 #include "analyses/hypothesis/proportion/frmHypoEstiTwoProp.h"
 #include "analyses/hypothesis/hypothesis_fixture.h"
+#include "core/report_style.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/chart_objects.h"

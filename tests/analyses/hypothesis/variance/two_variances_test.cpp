@@ -9,6 +9,7 @@
 
 #include "analyses/hypothesis/variance/frmHypoEstiTwoVar.h"
 #include "core/Dorn_Func.h"
+#include "core/report_style.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/chart_objects.h"
