@@ -5,8 +5,10 @@
 
 #include "core/dialog_checks.h"
 #include "core/globals.h"
+#include "core/range_checks.h"
 #include "core/report_cells.h"
 #include "platform/forms/controls.h"
+#include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/worksheet.h"
 #include "platform/chart/series.h"
