@@ -38,6 +38,12 @@ std::string AsDefined(sh::Worksheet& sheet, const std::string& refersTo) {
 // Whether every cell of the range is a number, empty or the empty text.
 bool IsEmptyValue(const fm::Value& v) { return v.isEmpty() || (v.isText() && v.asText().empty()); }
 
+// The options with the application named: the dialog's, else the host's connected one.
+OutputOptions WithApplication(OutputOptions output) {
+  if (!output.app) output.app = ExcelApp;
+  return output;
+}
+
 }  // namespace
 
 std::optional<Range> FirstEmptyCell(const Range& range) {
@@ -71,7 +77,7 @@ void ManualCalculation::restore() {
 }
 
 Report::Report(const OutputOptions& output)
-    : output_(output), calculation_(*ExcelApp, output.holdCalculation) {}
+    : output_(WithApplication(output)), calculation_(*output_.app, output.holdCalculation) {}
 
 std::optional<Range> Report::Data(const Range& range, const DataRule& rule, Bilingual overlap) {
   Range data = StripLabelLine(range, output_.hasLabel, output_.byColumn, true);
@@ -91,7 +97,7 @@ bool Report::Refuse(Bilingual message) {
 const Range& Report::Anchor() {
   if (!anchor_) {
     if (output_.newSheet) {
-      sh::Workbook& book = output_.newSheetAfter ? output_.newSheetAfter->parent() : *ExcelApp->activeWorkbook();
+      sh::Workbook& book = output_.newSheetAfter ? output_.newSheetAfter->parent() : *App().activeWorkbook();
       auto sheets = book.worksheets();
       sh::Worksheet* after = output_.newSheetAfter ? output_.newSheetAfter : &sheets.item(sheets.count());
       anchor_ = sheets.add(nullptr, after).range("A1");

@@ -61,6 +61,8 @@ struct OutputOptions {
   bool hasLabel = false;        // the data ranges begin with a label line
   bool byColumn = true;         // variables in columns (the label line is the first row)
   std::int32_t language = kLangEnglish;  // of every text the report writes
+  // The application the report writes into (its dialog's); null: the host's connected one.
+  platform::sheet::Application* app = nullptr;
   // Calculation manual while the report is written; an input template laid out for the user
   // to fill leaves the host's calculation mode as it is.
   bool holdCalculation = true;
@@ -136,6 +138,8 @@ class Report {
   platform::sheet::Worksheet& Sheet();
   ReportNames& Names() { return names_; }
   std::int32_t Language() const { return output_.language; }
+  // The application the report writes into: its calculation, its copy mode, its evaluation.
+  platform::sheet::Application& App() const { return *output_.app; }
 
   // Names the named cells of `table` at `at`, so that templates may name them before they
   // are written (a table's formulas may name cells of tables written later).
