@@ -150,7 +150,7 @@ void frmMSAAnova::cmdOK_Click() {
   // message, which says what is expected.
   const std::int32_t rows = p + 5, columns = a * r + 1;
   std::optional<platform::sheet::Range> data;
-  if (Dorn_Func::IsValidRange(BoxText("txtDataRange"))) data = Dorn_Func::ExcelApp->range(BoxText("txtDataRange"));
+  if (Dorn_Func::IsValidRange(app(), BoxText("txtDataRange"))) data = app()->range(BoxText("txtDataRange"));
   if (!data || data->rows().count() != rows || data->columns().count() != columns) {
     RefuseDataShape(*this, rows, columns);
     return;

@@ -131,7 +131,7 @@ void frmMSAAttribute::cmdOK_Click() {
   // message, which says what is expected.
   const std::int64_t rows = std::int64_t{N} + 5, columns = std::int64_t{T} * A + 4;
   std::optional<platform::sheet::Range> data;
-  if (Dorn_Func::IsValidRange(BoxText("txtDataRange"))) data = Dorn_Func::ExcelApp->range(BoxText("txtDataRange"));
+  if (Dorn_Func::IsValidRange(app(), BoxText("txtDataRange"))) data = app()->range(BoxText("txtDataRange"));
   if (!data || data->rows().count() != rows || data->columns().count() != columns) {
     RefuseDataShape(*this, rows, columns);
     return;

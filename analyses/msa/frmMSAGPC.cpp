@@ -112,7 +112,7 @@ void frmMSAGPC::cmdDesign_Click() {
 void frmMSAGPC::cmdOK_Click() {
   using namespace frmMSAGPC_cpp;
   std::optional<platform::sheet::Range> data;
-  if (Dorn_Func::IsValidRange(BoxText("txtDataRange"))) data = Dorn_Func::ExcelApp->range(BoxText("txtDataRange"));
+  if (Dorn_Func::IsValidRange(app(), BoxText("txtDataRange"))) data = app()->range(BoxText("txtDataRange"));
   if (!data || data->rows().count() != 9 || data->columns().count() != 3) {
     RefuseDataShape(*this, 9, 3);
     return;

@@ -154,7 +154,7 @@ void frmMSAGRR::cmdOK_Click() {
   // The block must be exactly the data-collection block; a box that names no range gets the
   // same message, which says what is expected.
   std::optional<platform::sheet::Range> data;
-  if (Dorn_Func::IsValidRange(BoxText("txtDataRange"))) data = Dorn_Func::ExcelApp->range(BoxText("txtDataRange"));
+  if (Dorn_Func::IsValidRange(app(), BoxText("txtDataRange"))) data = app()->range(BoxText("txtDataRange"));
   if (!data || data->rows().count() != rows || data->columns().count() != columns) {
     RefuseDataShape(*this, rows, columns);
     return;

@@ -118,7 +118,7 @@ void frmMSAGRRNested::cmdOK_Click() {
   // message, which says what is expected.
   const std::int64_t rows = std::int64_t{A} * P + 1, columns = T + 2;
   std::optional<platform::sheet::Range> data;
-  if (Dorn_Func::IsValidRange(BoxText("txtDataRange"))) data = Dorn_Func::ExcelApp->range(BoxText("txtDataRange"));
+  if (Dorn_Func::IsValidRange(app(), BoxText("txtDataRange"))) data = app()->range(BoxText("txtDataRange"));
   if (!data || data->rows().count() != rows || data->columns().count() != columns) {
     RefuseDataShape(*this, rows, columns);
     return;
