@@ -362,10 +362,16 @@ bool RunReport(const OutputOptions& output, const std::function<bool(Report&)>& 
 }
 
 std::string LayOutOnNewSheet(const std::function<std::string(sh::Worksheet&)>& layOut) {
+  return LayOutOnNewSheet(ExcelApp, UILanguage, layOut);
+}
+
+std::string LayOutOnNewSheet(sh::Application* app, std::int32_t language,
+                             const std::function<std::string(sh::Worksheet&)>& layOut) {
   OutputOptions output;
   output.newSheet = true;
   output.holdCalculation = false;
-  output.language = UILanguage;
+  output.language = language;
+  output.app = app;
   std::string result;
   RunReport(output, [&](Report& r) {
     sh::Worksheet& sheet = r.Sheet();

@@ -261,7 +261,11 @@ bool RunReport(const OutputOptions& output, const std::function<bool(Report&)>& 
 // Lays out an input sheet for the user to fill on a new worksheet after the last one, made
 // active, the host's calculation mode left as it is: returns what `layOut` returns (the
 // address of the block to select for the analysis), or "" after an error of the host, which
-// has been shown titled "错误！" / "Error!".
+// has been shown titled "错误！" / "Error!". The sheet goes into the active workbook of `app`
+// and the error is told in `language`; without them, the host's connected application and
+// the UI language.
+std::string LayOutOnNewSheet(platform::sheet::Application* app, std::int32_t language,
+                             const std::function<std::string(platform::sheet::Worksheet&)>& layOut);
 std::string LayOutOnNewSheet(const std::function<std::string(platform::sheet::Worksheet&)>& layOut);
 
 // The engines' error exit: the description titled "错误！" / "Error!" in the report's language.

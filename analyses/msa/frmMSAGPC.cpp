@@ -103,7 +103,7 @@ void frmMSAGPC::cmdDesign_Click() {
     return;
   }
   const std::string block =
-      MSAGPCDesign(Ticked("chkInputManulData"), BoxText("txtBias"), BoxText("txtGRR"), lsl, usl);
+      MSAGPCDesign(Ticked("chkInputManulData"), BoxText("txtBias"), BoxText("txtGRR"), lsl, usl, app(), language());
   Dorn_Func::SetBoxText(*this, "txtDataRange", block);
   if (block.empty()) return;
   Dorn_Func::CloseAfterRun(*this);
@@ -117,7 +117,7 @@ void frmMSAGPC::cmdOK_Click() {
     RefuseDataShape(*this, 9, 3);
     return;
   }
-  if (MSAGPC(*data, Ticked("chkIncludeFormula"))) Dorn_Func::CloseAfterRun(*this);
+  if (MSAGPC(*data, Ticked("chkIncludeFormula"), language())) Dorn_Func::CloseAfterRun(*this);
 }
 
 }  // namespace Dorn_MSA
