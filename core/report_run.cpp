@@ -38,9 +38,16 @@ std::string AsDefined(sh::Worksheet& sheet, const std::string& refersTo) {
 // Whether every cell of the range is a number, empty or the empty text.
 bool IsEmptyValue(const fm::Value& v) { return v.isEmpty() || (v.isText() && v.asText().empty()); }
 
-// The options with the application named: the dialog's, else the host's connected one.
+// The options with the application named: the dialog's, else the one of the cells the report
+// goes to, else the host's connected one.
 OutputOptions WithApplication(OutputOptions output) {
-  if (!output.app) output.app = ExcelApp;
+  if (output.app) return output;
+  if (!output.newSheet && output.target)
+    output.app = &output.target->application();
+  else if (output.newSheet && output.newSheetAfter)
+    output.app = &output.newSheetAfter->application();
+  else
+    output.app = ExcelApp;
   return output;
 }
 

@@ -61,7 +61,8 @@ struct OutputOptions {
   bool hasLabel = false;        // the data ranges begin with a label line
   bool byColumn = true;         // variables in columns (the label line is the first row)
   std::int32_t language = kLangEnglish;  // of every text the report writes
-  // The application the report writes into (its dialog's); null: the host's connected one.
+  // The application the report writes into (its dialog's); null: the target's, or the one of
+  // `newSheetAfter`, else the host's connected one.
   platform::sheet::Application* app = nullptr;
   // Calculation manual while the report is written; an input template laid out for the user
   // to fill leaves the host's calculation mode as it is.
