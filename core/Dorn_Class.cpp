@@ -117,7 +117,7 @@ void Dorn_Class::cmdOpenExample_Click() {
                            ui::vbOKOnly, "^_^");
       return;
     }
-    for (const auto& book : ExcelApp->workbookList()) {
+    for (const auto& book : CurrentForm->app()->workbookList()) {
       if (book->fullName() == file.string()) {
         CurrentForm->unload();
         CurrentForm = nullptr;
@@ -167,7 +167,7 @@ void PickRange(std::string_view buttonName) {
         {prompt, ByLang("请选择", "Please Select"), box->text(), ui::kInputReference});
     if (!picked) return;
     // The host resolves what was typed or picked; the box takes it without its sheet.
-    platform::sheet::Range range = ExcelApp->range(*picked);
+    platform::sheet::Range range = CurrentForm->app()->range(*picked);
     box->setText(range.address());
   } catch (const std::exception&) {
     // Cancelled or refused: the box keeps its text.

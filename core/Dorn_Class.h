@@ -46,7 +46,8 @@ class Dorn_Class {
   const platform::cmdbars::ControlPtr& cbBtn() const { return cbBtn_; }
   void cbBtn(platform::cmdbars::ControlPtr button);
 
-  // The dialog handlers; they work on Dorn_Func::CurrentForm and do nothing without one.
+  // The dialog handlers; they work on Dorn_Func::CurrentForm, in the application it was set up
+  // with, and do nothing without one.
   void cmdRangeSelector_Click();
   void chkOutputToNewSheet_Click();
   void cmdOpenHelp_Click();
@@ -79,7 +80,8 @@ extern HandlerCollection HistButtonHandlers;  // the history button (host side)
 extern HandlerCollection DialogHandlers;      // the standard controls of the current dialog
 
 // Lets the user pick a range for the text box of a range-picker button ("cmd" + X fills
-// "txt" + X, prompted by the caption of "chk" + X or "lbl" + X). Silent on every failure.
+// "txt" + X, prompted by the caption of "chk" + X or "lbl" + X) of the current dialog, resolved
+// in the dialog's application. Silent on every failure.
 void PickRange(std::string_view buttonName);
 
 }  // namespace Dorn_Func

@@ -67,7 +67,7 @@ std::optional<long long> WholeNumberReading(std::string_view text) {
 void FillRangesFromSelection(platform::forms::Form& form) {
   using platform::forms::TextBox;
   TryStep([&] {
-    platform::sheet::Range selection = ExcelApp->selection();
+    platform::sheet::Range selection = form.app()->selection();
     form.get<TextBox>("txtDataRange").setText(selection.address());
     std::int32_t columns = selection.columns().count();
     form.get<TextBox>("txtTargetRange").setText(selection.cells(1, 1).offset(0, columns + 1).address());
@@ -77,7 +77,7 @@ void FillRangesFromSelection(platform::forms::Form& form) {
 void FillBoxesFromSelection(platform::forms::Form& form, std::span<const SelectionBox> boxes) {
   for (const SelectionBox& b : boxes)
     TryStep([&] {
-      const platform::sheet::Range selection = ExcelApp->selection();
+      const platform::sheet::Range selection = form.app()->selection();
       const platform::sheet::Range first = selection.cells(1, 1);
       const std::int32_t rows = selection.rows().count(), columns = selection.columns().count();
       platform::sheet::Range part = selection;
@@ -94,16 +94,16 @@ void FillBoxesFromSelection(platform::forms::Form& form, std::span<const Selecti
 
 bool RangeBoxesValid(platform::forms::Form& form, std::span<const DataBox> more, std::string_view dataBox) {
   using platform::forms::TextBox;
-  if (!dataBox.empty() && !IsValidRange(form.get<TextBox>(std::string(dataBox)).text())) {
+  if (!dataBox.empty() && !IsValidRange(form.app(), form.get<TextBox>(std::string(dataBox)).text())) {
     RefuseBox(form, std::string(dataBox), "数据范围选择错误！", "Data range is error!");
     return false;
   }
   for (const DataBox& b : more) {
-    if (IsValidRange(form.get<TextBox>(b.box).text())) continue;
+    if (IsValidRange(form.app(), form.get<TextBox>(b.box).text())) continue;
     RefuseBox(form, b.box, b.message.zh, b.message.en);
     return false;
   }
-  if (!IsValidRange(form.get<TextBox>("txtTargetRange").text())) {
+  if (!IsValidRange(form.app(), form.get<TextBox>("txtTargetRange").text())) {
     RefuseBox(form, "txtTargetRange", "目标范围选择错误！", "Target range is error!");
     return false;
   }
@@ -123,7 +123,7 @@ void CloseAfterRun(platform::forms::Form& form) {
 }
 
 void RefuseBox(platform::forms::Form& form, std::string_view box, std::string_view chinese, std::string_view english) {
-  platform::ui::current().msgBox(ByLang(chinese, english), platform::ui::vbOKOnly, "^_^");
+  platform::ui::current().msgBox(std::string(ByLang(form.language(), chinese, english)), platform::ui::vbOKOnly, "^_^");
   // A disabled box (the target while "Output to New Sheet" is ticked) cannot take the focus.
   platform::forms::Control& c = form.control(box);
   if (c.canFocus()) c.setFocus();

@@ -157,10 +157,12 @@ void DressControl(Control& c, bool noWorkbook) {
 void SetupDialog(Form& frm) {
   try {
     CurrentForm = &frm;
+    frm.setHost(ExcelApp, UILanguage);
     DialogHandlers = HandlerCollection();
     // The dialog model has no window painting to freeze while it is dressed.
     AddReadSettingsLabel(frm);
     if (UILanguage == 0) UILanguage = ReadLangSetting();
+    frm.setHost(ExcelApp, UILanguage);
     if (UILanguage == kLangChinese) frm.setCaption(frm.tag());
     frm.setFontName(ByLang<std::string>(UILanguage, "宋体", "Tahoma"));
     frm.setFontSize(ByLang(UILanguage, 9.0, 8.0));

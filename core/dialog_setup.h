@@ -1,6 +1,8 @@
 #pragma once
 // Dialog set-up: run first at every activation of every dialog. Makes the dialog the
-// current one, adds the "Read previous enter" link, switches captions to the UI
+// current one, hands it the host's application and the UI language (Form::app,
+// Form::language: what the dialog and the helpers it calls read), adds the "Read previous
+// enter" link, switches captions to the UI
 // language, applies the house fonts and colours, marks flagged boxes, wires the
 // standard controls to the shared event class and records the dialog as the last
 // command.

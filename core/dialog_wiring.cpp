@@ -17,6 +17,7 @@ using namespace platform::forms;
 
 bool Accepted(Form& form, const OkCheck& check) {
   const std::string text = BoxText(form, check.box);
+  if (check.acceptsIn) return check.acceptsIn(form, text, check.other.empty() ? std::string() : BoxText(form, check.other));
   if (check.acceptsPair) return check.acceptsPair(text, BoxText(form, check.other));
   return check.accepts(text);
 }
@@ -24,7 +25,7 @@ bool Accepted(Form& form, const OkCheck& check) {
 bool OnOk(Form& form, const RangeDialog& dialog, const RangeRun& run) {
   if (!RangeBoxesValid(form, dialog.dataBoxes, dialog.dataBox)) return false;
   if (!PassOkChecks(form, dialog.okChecks)) return false;
-  Range data = ExcelApp->range(BoxText(form, dialog.dataBox.empty() ? dialog.dataBoxes.front().box : dialog.dataBox));
+  Range data = form.app()->range(BoxText(form, dialog.dataBox.empty() ? dialog.dataBoxes.front().box : dialog.dataBox));
   return run(data, ReadOutputOptions(form));
 }
 
@@ -77,8 +78,8 @@ void SetControlValue(Form& form, std::string_view control, std::string_view valu
 void FillComboList(Form& form, const ComboList& combo) {
   auto& box = form.get<ComboBox>(combo.box);
   box.clear();
-  for (std::string_view item : combo.itemsIn(UILanguage)) box.addItem(std::string(item));
-  box.setText(std::string(combo.text.in(UILanguage)));
+  for (std::string_view item : combo.itemsIn(form.language())) box.addItem(std::string(item));
+  box.setText(std::string(combo.text.in(form.language())));
 }
 
 void ValidateComboList(Form& form, const ComboList& combo, bool& cancel) {
@@ -88,10 +89,10 @@ void ValidateComboList(Form& form, const ComboList& combo, bool& cancel) {
     cancel = true;
     return;
   }
-  for (std::string_view item : combo.itemsIn(UILanguage))
+  for (std::string_view item : combo.itemsIn(form.language()))
     if (text == item) return;
   RefuseBox(form, combo.box, "只能从列表项中选择！", "Please select from list items!");
-  SetBoxText(form, combo.box, combo.fallback.in(UILanguage));
+  SetBoxText(form, combo.box, combo.fallback.in(form.language()));
   cancel = true;
 }
 
@@ -100,12 +101,13 @@ OutputOptions ReadOutputOptions(Form& form) {
   auto ticked = [&](std::string_view box, bool absent) {
     return form.findControl(box) ? form.get<CheckBox>(box).value() != 0 : absent;
   };
-  out.target = ExcelApp->range(BoxText(form, "txtTargetRange"));
+  out.app = form.app();
+  out.target = form.app()->range(BoxText(form, "txtTargetRange"));
   out.newSheet = ticked("chkOutputToNewSheet", false);
   out.includeFormula = ticked("chkIncludeFormula", true);
   out.hasLabel = ticked("chkLabel", false);
   out.byColumn = !form.findControl("opbGrpByColumn") || form.get<OptionButton>("opbGrpByColumn").value();
-  out.language = UILanguage;
+  out.language = form.language();
   return out;
 }
 

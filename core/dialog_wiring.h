@@ -55,8 +55,9 @@ struct LeaveCheck {
 };
 
 // A box checked at OK: when `accepts` refuses its text (or `acceptsPair` its text beside the
-// text of the box `other`), `message` is shown, the box gets the focus, then `reset` (none:
-// the text stays as typed), and the engine does not run.
+// text of the box `other`, or `acceptsIn` either in the dialog, for a rule that reads the
+// dialog's application or language), `message` is shown, the box gets the focus, then `reset`
+// (none: the text stays as typed), and the engine does not run.
 struct OkCheck {
   std::string_view box;
   bool (*accepts)(std::string_view text);
@@ -64,6 +65,7 @@ struct OkCheck {
   std::optional<std::string_view> reset = {};
   std::string_view other = {};
   bool (*acceptsPair)(std::string_view text, std::string_view otherText) = nullptr;
+  bool (*acceptsIn)(platform::forms::Form& form, std::string_view text, std::string_view otherText) = nullptr;
 };
 
 // A combo box whose text must be one of its items ("LimitInList,"): at every activation its

@@ -16,6 +16,9 @@ class Application;
 namespace Dorn_Func {
 
 // The host's Application object, handed over at connection and kept until disconnection.
+// Read by the host's own procedures (connection, command dispatch, menus, host links) and by
+// dialog set-up, which hands it to the dialog; a dialog reads Form::app, an engine its
+// Report::App.
 extern platform::sheet::Application* ExcelApp;
 // The add-in's own folder, without a trailing separator. Only read: an installed add-in's
 // folder is not the user's to write.
@@ -26,9 +29,9 @@ extern std::string AddinPath;
 extern std::string UserPath;
 // The UI language as an LCID: 2052 Simplified Chinese, 1033 English; 0 until start-up. The
 // one place that holds it: the host sets it at start-up (the language the host asks for the
-// session, else the settings file) and on the language switch, dialogs and the host's own
-// messages read it, and a dialog hands it to its engine as OutputOptions::language, the only
-// language an engine or report writer reads.
+// session, else the settings file) and on the language switch, the host's own messages read
+// it, dialog set-up hands it to the dialog as Form::language, and a dialog hands that to its
+// engine as OutputOptions::language, the only language an engine or report writer reads.
 extern std::int32_t UILanguage;
 // The dialog being shown; set by SetupDialog, cleared when a dialog unloads.
 extern platform::forms::Form* CurrentForm;

@@ -48,10 +48,12 @@ std::vector<double> WorksheetNumbers(const Range& range) {
   return numbers;
 }
 
-bool IsValidRange(std::string_view RangeText) {
-  if (RangeText.empty() || !ExcelApp) return false;
+bool IsValidRange(std::string_view RangeText) { return IsValidRange(ExcelApp, RangeText); }
+
+bool IsValidRange(platform::sheet::Application* app, std::string_view RangeText) {
+  if (RangeText.empty() || !app) return false;
   try {
-    ExcelApp->range(RangeText);
+    app->range(RangeText);
     return true;
   } catch (const std::exception&) {
     return false;
@@ -60,8 +62,9 @@ bool IsValidRange(std::string_view RangeText) {
 
 bool ValidateRangeBox(platform::forms::TextBox& Box) {
   if (Box.text().empty()) return false;
-  if (IsValidRange(Box.text())) return false;
-  platform::ui::current().msgBox(ByLang("请输入有效的单元格范围！", "Please input a valid range!"),
+  const platform::forms::Form& form = Box.form();
+  if (IsValidRange(form.app(), Box.text())) return false;
+  platform::ui::current().msgBox(ByLang<std::string>(form.language(), "请输入有效的单元格范围！", "Please input a valid range!"),
                                  platform::ui::vbOKOnly, "^_^");
   return true;
 }

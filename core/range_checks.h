@@ -14,17 +14,23 @@
 namespace platform::forms {
 class TextBox;
 }
+namespace platform::sheet {
+class Application;
+}
 
 namespace Dorn_Func {
 
 using platform::sheet::Range;
 
-// Whether the host resolves the text to a range (an address, a sheet-qualified
-// address or a defined name; unqualified addresses on the active sheet).
+// Whether the application resolves the text to a range (an address, a sheet-qualified
+// address or a defined name; unqualified addresses on the active sheet); False without one.
+bool IsValidRange(platform::sheet::Application* app, std::string_view RangeText);
+// The same in the host's connected application, for the host's own procedures.
 bool IsValidRange(std::string_view RangeText);
 
-// The leave-validation of a range box: True (cancel, the focus stays) after telling the
-// user the text is no valid range; False for an empty box or a valid range.
+// The leave-validation of a range box in its dialog's application and language: True
+// (cancel, the focus stays) after telling the user the text is no valid range; False for an
+// empty box or a valid range.
 bool ValidateRangeBox(platform::forms::TextBox& Box);
 
 // Data without its label line (first row by column, first column by row), when it has

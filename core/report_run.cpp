@@ -41,6 +41,19 @@ std::string AsDefined(sh::Worksheet& sheet, const std::string& refersTo) {
 // Whether every cell of the range is a number, empty or the empty text.
 bool IsEmptyValue(const fm::Value& v) { return v.isEmpty() || (v.isText() && v.asText().empty()); }
 
+// The options with the application named: the dialog's, else the one of the cells the report
+// goes to, else the host's connected one.
+OutputOptions WithApplication(OutputOptions output) {
+  if (output.app) return output;
+  if (!output.newSheet && output.target)
+    output.app = &output.target->application();
+  else if (output.newSheet && output.newSheetAfter)
+    output.app = &output.newSheetAfter->application();
+  else
+    output.app = ExcelApp;
+  return output;
+}
+
 }  // namespace
 
 std::optional<Range> FirstEmptyCell(const Range& range) {
@@ -74,7 +87,7 @@ void ManualCalculation::restore() {
 }
 
 Report::Report(const OutputOptions& output)
-    : output_(output), calculation_(*ExcelApp, output.holdCalculation) {}
+    : output_(WithApplication(output)), calculation_(*output_.app, output.holdCalculation) {}
 
 std::optional<Range> Report::Data(const Range& range, const DataRule& rule, Bilingual overlap) {
   Range data = StripLabelLine(range, output_.hasLabel, output_.byColumn, true);
@@ -94,7 +107,7 @@ bool Report::Refuse(Bilingual message) {
 const Range& Report::Anchor() {
   if (!anchor_) {
     if (output_.newSheet) {
-      sh::Workbook& book = output_.newSheetAfter ? output_.newSheetAfter->parent() : *ExcelApp->activeWorkbook();
+      sh::Workbook& book = output_.newSheetAfter ? output_.newSheetAfter->parent() : *App().activeWorkbook();
       auto sheets = book.worksheets();
       sh::Worksheet* after = output_.newSheetAfter ? output_.newSheetAfter : &sheets.item(sheets.count());
       anchor_ = sheets.add(nullptr, after).range("A1");
@@ -359,10 +372,16 @@ bool RunReport(const OutputOptions& output, const std::function<bool(Report&)>& 
 }
 
 std::string LayOutOnNewSheet(const std::function<std::string(sh::Worksheet&)>& layOut) {
+  return LayOutOnNewSheet(ExcelApp, UILanguage, layOut);
+}
+
+std::string LayOutOnNewSheet(sh::Application* app, std::int32_t language,
+                             const std::function<std::string(sh::Worksheet&)>& layOut) {
   OutputOptions output;
   output.newSheet = true;
   output.holdCalculation = false;
-  output.language = UILanguage;
+  output.language = language;
+  output.app = app;
   std::string result;
   RunReport(output, [&](Report& r) {
     sh::Worksheet& sheet = r.Sheet();

@@ -62,6 +62,9 @@ struct OutputOptions {
   bool hasLabel = false;        // the data ranges begin with a label line
   bool byColumn = true;         // variables in columns (the label line is the first row)
   std::int32_t language = kLangEnglish;  // of every text the report writes
+  // The application the report writes into (its dialog's); null: the target's, or the one of
+  // `newSheetAfter`, else the host's connected one.
+  platform::sheet::Application* app = nullptr;
   // Calculation manual while the report is written; an input template laid out for the user
   // to fill leaves the host's calculation mode as it is.
   bool holdCalculation = true;
@@ -137,6 +140,8 @@ class Report {
   platform::sheet::Worksheet& Sheet();
   ReportNames& Names() { return names_; }
   std::int32_t Language() const { return output_.language; }
+  // The application the report writes into: its calculation, its copy mode, its evaluation.
+  platform::sheet::Application& App() const { return *output_.app; }
 
   // Names the named cells of `table` at `at`, so that templates may name them before they
   // are written (a table's formulas may name cells of tables written later).
@@ -258,7 +263,11 @@ bool RunReport(const OutputOptions& output, const std::function<bool(Report&)>& 
 // Lays out an input sheet for the user to fill on a new worksheet after the last one, made
 // active, the host's calculation mode left as it is: returns what `layOut` returns (the
 // address of the block to select for the analysis), or "" after an error of the host, which
-// has been shown titled "错误！" / "Error!".
+// has been shown titled "错误！" / "Error!". The sheet goes into the active workbook of `app`
+// and the error is told in `language`; without them, the host's connected application and
+// the UI language.
+std::string LayOutOnNewSheet(platform::sheet::Application* app, std::int32_t language,
+                             const std::function<std::string(platform::sheet::Worksheet&)>& layOut);
 std::string LayOutOnNewSheet(const std::function<std::string(platform::sheet::Worksheet&)>& layOut);
 
 // The engines' error exit: the description titled "错误！" / "Error!" in the report's language.

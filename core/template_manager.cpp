@@ -150,7 +150,7 @@ void frmTemplate::cmdSaveAsTemplate_Click() {
         ByLang("您确认要把当前文档保存为Tavo模板吗？", "Are you sure to save this workbook as tavo template?"),
         ui::vbYesNoCancel + ui::vbDefaultButton2, ByLang("请确认", "Please confirm"));
     if (answer == ui::vbYes) {
-      platform::sheet::Workbook* book = ExcelApp ? ExcelApp->activeWorkbook() : nullptr;
+      platform::sheet::Workbook* book = app() ? app()->activeWorkbook() : nullptr;
       if (!book) throw platform::sheet::HostError(platform::sheet::messages::kObjectDefined);
       std::string name = ui::current().inputText("Template name", "Please input your template name",
                                                  WithoutExtension(book->name()));

@@ -273,17 +273,17 @@ AnovaDesign DesignOf(const Counts& counts) {
 
 void AnovaDialogForm::cmdDesign_Click() {
   using namespace anova_frame_cpp;
-  if (!IsValidRange(BoxText("txtTargetRangeDesign"))) {
+  if (!IsValidRange(app(), BoxText("txtTargetRangeDesign"))) {
     RefuseBox(*this, "txtTargetRangeDesign", "目标范围选择错误！", "Target range is error!");
     return;
   }
   Counts counts;
   if (!ReadCounts(counts, true)) return;
-  const std::string address = dialog_.design(ExcelApp->range(BoxText("txtTargetRangeDesign")),
-                                             {DesignOf(counts), UILanguage});
+  const std::string address = dialog_.design(app()->range(BoxText("txtTargetRangeDesign")),
+                                             {DesignOf(counts), language()});
   SetBoxText(*this, "txtDataRange", address);
   if (address.empty()) return;
-  SetBoxText(*this, "txtTargetRange", CellBeside(ExcelApp->range(address)));
+  SetBoxText(*this, "txtTargetRange", CellBeside(app()->range(address)));
   CloseAfterRun(*this);
 }
 
@@ -292,7 +292,7 @@ void AnovaDialogForm::cmdOK_Click() {
   if (!RangeBoxesValid(*this)) return;
   Counts counts;
   if (!ReadCounts(counts, false)) return;
-  const Range data = ExcelApp->range(BoxText("txtDataRange"));
+  const Range data = app()->range(BoxText("txtDataRange"));
   const std::int64_t rows = dialog_.rows(counts), columns = dialog_.columns(counts);
   if (data.rows().count() != rows || data.columns().count() != columns) {
     const std::string n = std::to_string(rows), c = std::to_string(columns);

@@ -167,7 +167,7 @@ frmQToolCapability::frmQToolCapability() : RangeDialogForm("frmQToolCapability",
 void frmQToolCapability::txtDataRange_Change() {
   using namespace frmQToolCapability_cpp;
   try {
-    platform::sheet::Range data = Dorn_Func::ExcelApp->range(BoxText("txtDataRange"));
+    platform::sheet::Range data = app()->range(BoxText("txtDataRange"));
     auto count = static_cast<std::int32_t>(Dorn_Func::WorksheetCount(data));
     Dorn_Func::SetBoxText(*this, "txtIntervals", std::to_string(Dorn_Func::GetHistClassCount(count)));
   } catch (const std::exception&) {

@@ -159,7 +159,7 @@ bool DrawAreaGraph(const Range& XRange, const Range& DataRange, const OutputOpti
         {"XCopy", [&](const Range& at) {
            x->copy();
            at.cells(1, 1).pasteSpecial(platform::sheet::xlPasteValuesAndNumberFormats);
-           ExcelApp->setCutCopyMode(platform::sheet::xlCutCopyModeOff);
+           r.App().setCutCopyMode(platform::sheet::xlCutCopyModeOff);
          }},
         {"YCopy", [&](const Range& at) { PasteValues(*data, at); }},
         {.name = "Variation", .bind = [&](std::int32_t i, ReportNames& row) {

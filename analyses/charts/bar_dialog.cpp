@@ -22,38 +22,38 @@ void FillTarget(Form& form, const Range& s) {
 
 void FillBarRanges(Form& form) {
   using Dorn_Func::TryStep;
-  TryStep([&] { form.get<TextBox>("txtDataRange").setText(Dorn_Func::ExcelApp->selection().address()); });
-  TryStep([&] { FillTarget(form, Dorn_Func::ExcelApp->selection()); });
+  TryStep([&] { form.get<TextBox>("txtDataRange").setText(form.app()->selection().address()); });
+  TryStep([&] { FillTarget(form, form.app()->selection()); });
 }
 
 void FillGroupedBarRanges(Form& form) {
   using Dorn_Func::TryStep;
   TryStep([&] {
-    const Range s = Dorn_Func::ExcelApp->selection();
+    const Range s = form.app()->selection();
     const std::int32_t columns = s.columns().count();
     if (columns < 2) return;
     form.get<TextBox>("txtGrpRange").setText(s.resize(s.rows().count(), columns - 1).address());
   });
   TryStep([&] {
-    const Range s = Dorn_Func::ExcelApp->selection();
+    const Range s = form.app()->selection();
     form.get<TextBox>("txtDataRange").setText(s.offset(0, s.columns().count() - 1).resize(s.rows().count(), 1).address());
   });
-  TryStep([&] { FillTarget(form, Dorn_Func::ExcelApp->selection()); });
+  TryStep([&] { FillTarget(form, form.app()->selection()); });
 }
 
 void FillMultiYRanges(Form& form) {
   using Dorn_Func::TryStep;
   TryStep([&] {
-    const Range s = Dorn_Func::ExcelApp->selection();
+    const Range s = form.app()->selection();
     form.get<TextBox>("txtGrpRange").setText(s.resize(s.rows().count(), 2).address());
   });
   TryStep([&] {
-    const Range s = Dorn_Func::ExcelApp->selection();
+    const Range s = form.app()->selection();
     const std::int32_t columns = s.columns().count();
     if (columns <= 2) return;
     form.get<TextBox>("txtDataRange").setText(s.offset(0, 2).resize(s.rows().count(), columns - 2).address());
   });
-  TryStep([&] { FillTarget(form, Dorn_Func::ExcelApp->selection()); });
+  TryStep([&] { FillTarget(form, form.app()->selection()); });
 }
 
 const Dorn_Func::ComboList kStatCombo{
@@ -65,9 +65,9 @@ bool StatPasses(Form& form) {
     Dorn_Func::RefuseBox(form, "cmbStat", "不能为空！", "It can't be empty!");
     return false;
   }
-  if (IsStatItem(text, Dorn_Func::UILanguage)) return true;
+  if (IsStatItem(text, form.language())) return true;
   Dorn_Func::RefuseBox(form, "cmbStat", "只能从列表项中选择！", "Please select from list items!");
-  Dorn_Func::SetBoxText(form, "cmbStat", kStatCombo.fallback.in(Dorn_Func::UILanguage));
+  Dorn_Func::SetBoxText(form, "cmbStat", kStatCombo.fallback.in(form.language()));
   return false;
 }
 

@@ -44,7 +44,7 @@ frmChartArea::frmChartArea() : RangeDialogForm("frmChartArea", &frmChartArea_cpp
   using namespace frmChartArea_cpp;
   WireRangeDialog({.combos = {&kOrderCombo, 1}, .dataBox = {}, .dataBoxes = kBoxes, .fillRanges = FillXAndYRanges},
                   [this](const Range& x, const Dorn_Func::OutputOptions& out) {
-                    return DrawAreaGraph(x, Dorn_Func::ExcelApp->range(BoxText("txtDataRange")), out,
+                    return DrawAreaGraph(x, app()->range(BoxText("txtDataRange")), out,
                                          BoxText("cmbVariableOrder"));
                   });
 }

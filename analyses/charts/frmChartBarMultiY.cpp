@@ -26,7 +26,7 @@ frmChartBarMultiY::frmChartBarMultiY() : RangeDialogForm("frmChartBarMultiY", &f
   using namespace frmChartBarMultiY_cpp;
   WireRangeDialog({.combos = {&kStatCombo, 1}, .dataBoxes = {&kGroupBox, 1}, .fillRanges = FillMultiYRanges},
                   [this](const Range& data, const Dorn_Func::OutputOptions& out) {
-                    return StatPasses(*this) && ChartBarMultiY(data, Dorn_Func::ExcelApp->range(BoxText("txtGrpRange")),
+                    return StatPasses(*this) && ChartBarMultiY(data, app()->range(BoxText("txtGrpRange")),
                                                                out, BoxText("cmbStat"));
                   });
 }

@@ -26,7 +26,7 @@ frmChartBarOneY::frmChartBarOneY() : RangeDialogForm("frmChartBarOneY", &frmChar
   using namespace frmChartBarOneY_cpp;
   WireRangeDialog({.combos = {&kStatCombo, 1}, .dataBoxes = {&kGroupBox, 1}, .fillRanges = FillGroupedBarRanges},
                   [this](const Range& data, const Dorn_Func::OutputOptions& out) {
-                    return StatPasses(*this) && DrawBarChartOneY(data, Dorn_Func::ExcelApp->range(BoxText("txtGrpRange")),
+                    return StatPasses(*this) && DrawBarChartOneY(data, app()->range(BoxText("txtGrpRange")),
                                                                  out, BoxText("cmbStat"));
                   });
 }

@@ -27,7 +27,7 @@ frmChartBarTableOneColumn::frmChartBarTableOneColumn() : RangeDialogForm("frmCha
   using namespace frmChartBarTableOneColumn_cpp;
   WireRangeDialog({.dataBoxes = {&kGroupBox, 1}, .fillRanges = FillGroupedBarRanges},
                   [this](const Range& data, const Dorn_Func::OutputOptions& out) {
-                    return ChartBarTableOneColumn(data, Dorn_Func::ExcelApp->range(BoxText("txtGrpRange")), out);
+                    return ChartBarTableOneColumn(data, app()->range(BoxText("txtGrpRange")), out);
                   });
 }
 

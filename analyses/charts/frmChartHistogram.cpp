@@ -98,9 +98,9 @@ frmChartHistogram::frmChartHistogram() : RangeDialogForm("frmChartHistogram", &f
 void frmChartHistogram::txtDataRange_Change() {
   using namespace frmChartHistogram_cpp;
   const std::string text = BoxText("txtDataRange");
-  if (!Dorn_Func::IsValidRange(text)) return;
+  if (!Dorn_Func::IsValidRange(app(), text)) return;
   try {
-    const Range data = Dorn_Func::ExcelApp->range(text);
+    const Range data = app()->range(text);
     const auto count = static_cast<std::int32_t>(Dorn_Func::WorksheetCount(data));
     Dorn_Func::SetBoxText(*this, "txtIntervals", std::to_string(Dorn_Func::GetHistClassCount(count)));
   } catch (const std::exception&) {

@@ -29,9 +29,11 @@ constexpr platform::forms::FormLayout kLayout{.caption = "Line Plot of One Y",
 constexpr Dorn_Func::DataBox kBoxes[] = {kGroupBox, kLabelBox};
 constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkSymbol", "1"}};
 
-bool OneColumn(std::string_view text) { return Dorn_Func::ExcelApp->range(text).columns().count() == 1; }
+bool OneColumn(platform::forms::Form& form, std::string_view text, std::string_view) {
+  return form.app()->range(text).columns().count() == 1;
+}
 const Dorn_Func::OkCheck kOkChecks[] = {
-    {"txtDataRange", OneColumn, {"数据范围只能包含1列！", "Data range must only one column!"}},
+    {.box = "txtDataRange", .message = {"数据范围只能包含1列！", "Data range must only one column!"}, .acceptsIn = OneColumn},
     kStatisticOk,
 };
 
@@ -47,7 +49,7 @@ frmChartLine1::frmChartLine1() : RangeDialogForm("frmChartLine1", &frmChartLine1
                    .dataBoxes = kBoxes,
                    .fillRanges = FillOneYRanges},
                   [this](const Range& data, const Dorn_Func::OutputOptions& out) {
-                    auto& app = *Dorn_Func::ExcelApp;
+                    auto& app = *this->app();
                     return WriteLinePlotOneY(data, app.range(BoxText("txtGrpRange")), app.range(BoxText("txtLblRange")),
                                              {out, BoxText("cmbStat"), Ticked("chkSymbol")});
                   });

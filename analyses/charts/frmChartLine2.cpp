@@ -39,7 +39,7 @@ frmChartLine2::frmChartLine2() : RangeDialogForm("frmChartLine2", &frmChartLine2
                    .dataBoxes = {&kGroupBox, 1},
                    .fillRanges = FillGroupAndYRanges},
                   [this](const Range& data, const Dorn_Func::OutputOptions& out) {
-                    return DrawLinePlotMultiY(data, Dorn_Func::ExcelApp->range(BoxText("txtGrpRange")),
+                    return DrawLinePlotMultiY(data, app()->range(BoxText("txtGrpRange")),
                                               {out, BoxText("cmbStat"), Ticked("chkSymbol")});
                   });
 }

@@ -42,7 +42,7 @@ constexpr Dorn_Func::DataBox kDataBoxes[] = {
 // the rest but the last, the group box the last; the target leaves one empty column.
 void FillXYRanges(Form& form) {
   using Dorn_Func::TryStep;
-  auto selection = [] { return Dorn_Func::ExcelApp->selection(); };
+  auto selection = [&] { return form.app()->selection(); };
   TryStep([&] {
     const Range s = selection();
     const std::int32_t h = (s.columns().count() - 1) / 2;
@@ -79,7 +79,7 @@ frmChartMatrixXY::frmChartMatrixXY() : PlotDialogForm("frmChartMatrixXY", &frmCh
                      .dataBoxes = kDataBoxes,
                      .fillRanges = FillXYRanges},
                     [this](const Range& x, const GroupedOptions& g) {
-                      const Range y = Dorn_Func::ExcelApp->range(BoxText("txtYRange"));
+                      const Range y = app()->range(BoxText("txtYRange"));
                       return ChartMatrixXY(y, x, MatrixEntries(g));
                     });
   WireTrendOptions();

@@ -48,7 +48,7 @@ frmChartPie::frmChartPie() : RangeDialogForm("frmChartPie", &frmChartPie_cpp::kL
   using namespace frmChartPie_cpp;
   WireRangeDialog({.defaults = kDefaults, .dataBoxes = {&kGroupBox, 1}, .fillRanges = FillGroupedBarRanges},
                   [this](const Range& data, const Dorn_Func::OutputOptions& out) {
-                    return DrawPieChart(data, Dorn_Func::ExcelApp->range(BoxText("txtGrpRange")),
+                    return DrawPieChart(data, app()->range(BoxText("txtGrpRange")),
                                         {.output = out,
                                          .Pie3D = Ticked("chk3D"),
                                          .OrderByCount = Ticked("chkOrder"),

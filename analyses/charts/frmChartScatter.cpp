@@ -61,7 +61,7 @@ constexpr Dorn_Func::DataBox kDataBoxes[] = {
 // the cell of its first row that leaves one empty column right of it.
 void FillScatterRanges(Form& form) {
   using Dorn_Func::TryStep;
-  auto selection = [] { return Dorn_Func::ExcelApp->selection(); };
+  auto selection = [&] { return form.app()->selection(); };
   TryStep([&] {
     const Range s = selection();
     form.get<TextBox>("txtXRange").setText(s.resize(s.rows().count(), 1).address());
@@ -119,7 +119,7 @@ frmChartScatter::frmChartScatter() : PlotDialogForm("frmChartScatter", &frmChart
                       Dorn_Func::SetBoxText(*this, "txtYRef", "5.25");
                       return false;
                     }
-                    const Range y = Dorn_Func::ExcelApp->range(BoxText("txtYRange"));
+                    const Range y = app()->range(BoxText("txtYRange"));
                     return ChartScatter(x, y,
                                         {.output = out,
                                          .GroupRange = g.GroupRange,

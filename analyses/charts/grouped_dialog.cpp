@@ -14,7 +14,7 @@ using platform::forms::TextBox;
 
 void FillGroupedRanges(Form& form) {
   using Dorn_Func::TryStep;
-  auto selection = [] { return Dorn_Func::ExcelApp->selection(); };
+  auto selection = [&] { return form.app()->selection(); };
   TryStep([&] {
     const Range s = selection();
     const std::int32_t columns = s.columns().count();
@@ -57,8 +57,8 @@ void GroupedDialogForm::WireGroupedDialog(Dorn_Func::RangeDialog dialog, Grouped
 bool ReadGroupRange(Form& form, GroupedOptions& o) {
   const std::string text = Dorn_Func::BoxText(form, "txtGrpRange");
   o.UseGroups = form.get<CheckBox>("chkGrpRange").value() != 0;
-  if (Dorn_Func::IsValidRange(text)) {
-    o.GroupRange = Dorn_Func::ExcelApp->range(text);
+  if (Dorn_Func::IsValidRange(form.app(), text)) {
+    o.GroupRange = form.app()->range(text);
   } else if (o.UseGroups) {
     Dorn_Func::RefuseBox(form, "txtGrpRange", "分组数据范围选择错误！", "Group data range is error!");
     return false;

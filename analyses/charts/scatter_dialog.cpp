@@ -37,7 +37,7 @@ std::int32_t OrderPeriodOf(std::string_view text) {
 
 void ShowOrderPeriod(Form& form) {
   const std::string type = Dorn_Func::BoxText(form, "cmbRegLineType");
-  const std::int32_t lang = Dorn_Func::UILanguage;
+  const std::int32_t lang = form.language();
   std::string_view caption = lang == Dorn_Func::kLangChinese ? "阶数或周期" : "Order / Period";
   bool enabled = false;
   if (type.starts_with("3")) {

@@ -71,7 +71,7 @@ void WriteKept(const Range& source, const Range& copy, const std::vector<std::in
     }
     k += height;
   }
-  ExcelApp->setCutCopyMode(platform::sheet::xlCutCopyModeOff);
+  copy.application().setCutCopyMode(platform::sheet::xlCutCopyModeOff);
   DrawTableGrid(copy.resize(k, static_cast<std::int32_t>(cols.size())), true, true);
 }
 

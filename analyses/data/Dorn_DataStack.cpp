@@ -132,7 +132,7 @@ constexpr auto kUnStackEntries = Joined(
 void PasteOriginal(const Range& data, const Range& copy) {
   data.copy();
   copy.cells(1, 1).pasteSpecial(sh::xlPasteValuesAndNumberFormats);
-  ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
+  copy.application().setCutCopyMode(sh::xlCutCopyModeOff);
 }
 
 // One formula, pasted as formulas across the grid's first row and then that row down the rest.
@@ -144,7 +144,7 @@ void WriteGrid(const ReportNames& names, const Range& grid) {
   first.cells(1, 2).resize(1, C - 1).pasteSpecial(sh::xlPasteFormulas);
   first.resize(1, C).copy();
   first.cells(2, 1).resize(R - 1, 1).pasteSpecial(sh::xlPasteFormulas);
-  ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
+  grid.application().setCutCopyMode(sh::xlCutCopyModeOff);
 }
 
 }  // namespace Dorn_DataStack_cpp

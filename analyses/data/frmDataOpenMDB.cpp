@@ -75,7 +75,7 @@ constexpr std::string_view kSection = "MDBSetting";
 // The controls of what this system does not use: a workgroup file, its user and passwords.
 constexpr const char* kUnused[] = {"txtFilePasswrod", "txtMdwPath", "cmdMdwPath", "txtUser", "txtPassword"};
 
-sh::Worksheet* ActiveSheet() { return Dorn_Func::ExcelApp ? Dorn_Func::ExcelApp->activeSheet() : nullptr; }
+sh::Worksheet* ActiveSheet(const fm::Form& form) { return form.app() ? form.app()->activeSheet() : nullptr; }
 
 // What could not be done, told as the failure it is: a scripted run ends there.
 void Tell(const std::string& message) {
@@ -247,7 +247,7 @@ void frmDataOpenMDB::cmdOK_Click() {
     if (host.msgBox(count, ui::vbYesNoCancel | ui::vbDefaultButton1, ByLang("请确认", "Please confirm")) != ui::vbYes)
       return;
     const bool newSheet = get<fm::CheckBox>("chkOutputToNewSheet").value() != 0;
-    sh::Worksheet* sheet = ActiveSheet();
+    sh::Worksheet* sheet = ActiveSheet(*this);
     if (!sheet) return;
     if (newSheet) {
       auto sheets = sheet->parent().worksheets();

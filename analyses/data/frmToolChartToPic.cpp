@@ -46,8 +46,8 @@ bool Refused(unsigned char c) {
          c == '<' || c == '>' || c == '|';
 }
 
-platform::sheet::Worksheet* ActiveSheet() {
-  return Dorn_Func::ExcelApp ? Dorn_Func::ExcelApp->activeSheet() : nullptr;
+platform::sheet::Worksheet* ActiveSheet(const fm::Form& form) {
+  return form.app() ? form.app()->activeSheet() : nullptr;
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ void frmToolChartToPic::Form_Activate() {
   Dorn_Func::TryStep([&] { list.clear(); });
   long count = 0;
   Dorn_Func::TryStep([&] {
-    platform::sheet::Worksheet* sheet = ActiveSheet();
+    platform::sheet::Worksheet* sheet = ActiveSheet(*this);
     if (!sheet) return;
     platform::chart::ChartObjects& charts = sheet->chartObjects();
     count = charts.Count();
@@ -114,7 +114,7 @@ void frmToolChartToPic::cmdOK_Click() {
   const bool gif = get<fm::OptionButton>("opbGif").value();
   std::string written;
   try {
-    platform::sheet::Worksheet* sheet = ActiveSheet();
+    platform::sheet::Worksheet* sheet = ActiveSheet(*this);
     if (!sheet) throw platform::chart::ChartError("There is no active worksheet");
     fs::create_directories(PictureFolder());
     for (int k = 0; k < list.listCount(); ++k) {

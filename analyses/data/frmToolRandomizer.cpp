@@ -88,7 +88,7 @@ void frmToolRandomizer::cmbDistribution_Click() {
   const int number = DistributionNumber(BoxText("cmbDistribution"));
   if (number == 0) return;
   const Distribution& d = kDistributions[number - 1];
-  const std::int32_t lang = Dorn_Func::UILanguage;
+  const std::int32_t lang = language();
   Dorn_Func::TryStep([&] { get<Label>("lblPara1").setCaption(std::string(d.para1.in(lang))); });
   Dorn_Func::TryStep([&] { get<Label>("lblPara2").setCaption(std::string(d.para2.in(lang))); });
   Dorn_Func::TryStep([&] { Dorn_Func::SetBoxText(*this, "txtPara1", d.default1); });
@@ -103,12 +103,12 @@ void frmToolRandomizer::cmbDistribution_Click() {
 bool frmToolRandomizer::Run() {
   using namespace frmToolRandomizer_cpp;
   using Dorn_Func::RefuseBox, Dorn_Func::RegionalValue;
-  if (!Dorn_Func::IsValidRange(BoxText("txtTargetRange"))) {
+  if (!Dorn_Func::IsValidRange(app(), BoxText("txtTargetRange"))) {
     RefuseBox(*this, "txtTargetRange", "目标范围选择错误！", "Target range is error!");
     return false;
   }
   const int number = DistributionNumber(BoxText("cmbDistribution"));
-  if (number == 0 || BoxText("cmbDistribution") != kDistributions[number - 1].item.in(Dorn_Func::UILanguage)) {
+  if (number == 0 || BoxText("cmbDistribution") != kDistributions[number - 1].item.in(language())) {
     RefuseBox(*this, "cmbDistribution", "只能从列表项中选择！", "Please select from list items!");
     return false;
   }

@@ -34,7 +34,7 @@ void CalculatorForm::WireCalculator(const CalculatorDialog& dialog, std::functio
   WireLeaveChecks(dialog.leaveChecks);
   onClick("cmdOK", [&form, dialog, run = std::move(run)] {
     if (!PassLeaveChecks(form, dialog.leaveChecks)) return;
-    if (!IsValidRange(Dorn_Func::BoxText(form, "txtTargetRange"))) {
+    if (!IsValidRange(form.app(), Dorn_Func::BoxText(form, "txtTargetRange"))) {
       RefuseBox(form, "txtTargetRange", "目标范围选择错误！", "Target range is error!");
       return;
     }

@@ -148,7 +148,7 @@ void frmDOEClassic::Form_Activate() {
   });
   TryStep([&] { get<CheckBox>("chkInteraction").setValue(1); });  // a clear box fills the list
   TryStep([&] { cmbTable_Click(); });
-  TryStep([&] { Dorn_Func::SetBoxText(*this, "txtTargetRange", Dorn_Func::ExcelApp->selection().address()); });
+  TryStep([&] { Dorn_Func::SetBoxText(*this, "txtTargetRange", app()->selection().address()); });
 }
 
 void frmDOEClassic::chkInteraction_Click() {
@@ -200,7 +200,7 @@ void frmDOEClassic::ValidateList(std::string_view box, bool& cancel) {
 
 void frmDOEClassic::cmdOK_Click() {
   using namespace frmDOEClassic_cpp;
-  if (!Dorn_Func::IsValidRange(BoxText("txtTargetRange")))
+  if (!Dorn_Func::IsValidRange(app(), BoxText("txtTargetRange")))
     return Dorn_Func::RefuseBox(*this, "txtTargetRange", "目标范围选择错误！", "Target range is error!");
   ClassicDOEOptions o;
   o.output = Dorn_Func::ReadOutputOptions(*this);

@@ -208,7 +208,7 @@ void frmDOEFactorDesignLevel2::Form_Activate() {
   TryStep([&] {
     auto& c = get<ComboBox>("cmbResidual");
     c.clear();
-    const bool zh = Dorn_Func::UILanguage == Dorn_Func::kLangChinese;
+    const bool zh = language() == Dorn_Func::kLangChinese;
     for (int i = 0; i < 3; ++i) c.addItem(zh ? kResidualsZh[i] : kResidualsEn[i]);
     c.setText(c.list(0));
   });
@@ -218,7 +218,7 @@ void frmDOEFactorDesignLevel2::Form_Activate() {
       get<CheckBox>(box).setValue(1);
   });
   std::optional<platform::sheet::Range> first;
-  TryStep([&] { first = Dorn_Func::ExcelApp->selection().resize(1, 1); });
+  TryStep([&] { first = app()->selection().resize(1, 1); });
   TryStep([&] {
     if (first) Dorn_Func::SetBoxText(*this, "txtTargetRangeDesign", first->address());
   });
@@ -351,7 +351,7 @@ void frmDOEFactorDesignLevel2::ShowResolutionAndTerms() {
   std::string fraction = full == R ? Dorn_Func::ByLang("全因子", "Full") : "1/" + Dorn_Func::CoefText(full / R);
   std::string resolution = "Full";
   if (std::optional<AliasRow> alias = AliasOf(k, R, BasicBlocks(B, P))) {
-    resolution = ResolutionText(alias->resolution, Dorn_Func::UILanguage);
+    resolution = ResolutionText(alias->resolution, language());
     auto& terms = get<ListBox>("lstTerm");
     terms.clear();
     for (const std::string& t : CommaTerms(alias->terms)) terms.addItem(t);
@@ -396,7 +396,7 @@ std::optional<std::int32_t> frmDOEFactorDesignLevel2::Count(std::string_view box
 
 bool frmDOEFactorDesignLevel2::ReadDesign(DesignChoiceCounts& d) {
   using namespace frmDOEFactorDesignLevel2_cpp;
-  if (!Dorn_Func::IsValidRange(BoxText("txtTargetRangeDesign"))) {
+  if (!Dorn_Func::IsValidRange(app(), BoxText("txtTargetRangeDesign"))) {
     Dorn_Func::RefuseBox(*this, "txtTargetRangeDesign", "设计目标范围选择错误！", "Target range of design is error!");
     return false;
   }
@@ -424,7 +424,7 @@ void frmDOEFactorDesignLevel2::cmdFactorDescription_Click() {
   DesignChoiceCounts d;
   if (!ReadDesign(d)) return;
   const std::string address =
-      WriteFactorDescription(Dorn_Func::ExcelApp->range(BoxText("txtTargetRangeDesign")), d, Dorn_Func::UILanguage);
+      WriteFactorDescription(app()->range(BoxText("txtTargetRangeDesign")), d, language());
   Dorn_Func::SetBoxText(*this, "txtFDescRange", address);
   if (!address.empty()) Dorn_Func::CloseAfterRun(*this);
 }
@@ -436,9 +436,9 @@ void frmDOEFactorDesignLevel2::cmdDesign_Click() {
   const bool text = Ticked("chkHasStringFactor");
   std::optional<platform::sheet::Range> description;
   if (text) {
-    if (!Dorn_Func::IsValidRange(BoxText("txtFDescRange")))
+    if (!Dorn_Func::IsValidRange(app(), BoxText("txtFDescRange")))
       return Dorn_Func::RefuseBox(*this, "txtFDescRange", "因子描述范围选择错误！", "Range of factorial description is error!");
-    description = Dorn_Func::ExcelApp->range(BoxText("txtFDescRange"));
+    description = app()->range(BoxText("txtFDescRange"));
     const std::int64_t filled = Dorn_Func::WorksheetCountA(description->resize(1, 1).offset(9, 1).resize(2, d.factors));
     if (filled != 2 * std::int64_t{d.factors}) {
       const std::string count = std::to_string(filled);
@@ -451,8 +451,8 @@ void frmDOEFactorDesignLevel2::cmdDesign_Click() {
   if (!InteractionsHaveMainEffects(SplitTerms(terms)))
     return Dorn_Func::RefuseBox(*this, "lstTerm", "交互作用项的每个因子都必须选为主效应！",
                                 "Each factor of an interaction must be selected as a main effect!");
-  const std::string address = BuildFactorialDesign(Dorn_Func::ExcelApp->range(BoxText("txtTargetRangeDesign")),
-                                                   description, d, text, terms, Dorn_Func::UILanguage);
+  const std::string address = BuildFactorialDesign(app()->range(BoxText("txtTargetRangeDesign")),
+                                                   description, d, text, terms, language());
   if (address.empty()) return;
   Dorn_Func::SetBoxText(*this, "txtDesignRange", address);
   Dorn_Func::CloseAfterRun(*this);
@@ -460,11 +460,11 @@ void frmDOEFactorDesignLevel2::cmdDesign_Click() {
 
 void frmDOEFactorDesignLevel2::cmdOK_Click() {
   using namespace frmDOEFactorDesignLevel2_cpp;
-  if (!Dorn_Func::IsValidRange(BoxText("txtDesignRange")))
+  if (!Dorn_Func::IsValidRange(app(), BoxText("txtDesignRange")))
     return Dorn_Func::RefuseBox(*this, "txtDesignRange", "试验设计表范围选择错误！", "Design table range is error!");
-  if (!Dorn_Func::IsValidRange(BoxText("txtTargetRange")))
+  if (!Dorn_Func::IsValidRange(app(), BoxText("txtTargetRange")))
     return Dorn_Func::RefuseBox(*this, "txtTargetRange", "目标范围选择错误！", "Target range is error!");
-  const platform::sheet::Range design = Dorn_Func::ExcelApp->range(BoxText("txtDesignRange"));
+  const platform::sheet::Range design = app()->range(BoxText("txtDesignRange"));
   const std::int32_t rows = design.rows().count(), cols = design.columns().count();
   if (rows < 17 || cols < 11)
     return Dorn_Func::RefuseBox(*this, "txtDesignRange", "试验设计表行数或列数选择错误！",

@@ -35,9 +35,10 @@ struct AnovaLayout {
 
 // Lays out the study's data sheet on a new worksheet after the last one (the manual's
 // example readings when InputManualData, which the dialog sends with 3, 3 and 10) and selects
-// its block. Returns the block's absolute address, or "" after an error (shown).
+// its block, in the active workbook of `app`, its texts in `lang`. Returns the block's absolute
+// address, or "" after an error (shown).
 std::string MSAAnovaDesign(bool InputManualData, std::int32_t Trials, std::int32_t Appraisers, std::int32_t Parts,
-                           std::int32_t Decimals);
+                           std::int32_t Decimals, platform::sheet::Application* app, std::int32_t lang);
 
 // Lays the data sheet out on `ws`, its window's gridlines hidden, and selects the block.
 // Host errors reach the caller.
@@ -66,16 +67,17 @@ bool MSAAnova(const Range& DataRange, const MSAAnovaOptions& Options);
 
 // The gauge performance curve's input sheet on a new worksheet: bias, GRR and the two
 // specification limits in the cyan cells of A1:C9 (the example's 0.05, 0.24, 1 and 0.6 when
-// UseExample). Returns "$A$1:$C$9", or "" after an error (shown).
+// UseExample), in the active workbook of `app`, its texts in `lang`. Returns "$A$1:$C$9", or ""
+// after an error (shown).
 std::string MSAGPCDesign(bool UseExample, const std::string& Bias, const std::string& GRR, const std::string& LSL,
-                         const std::string& USL);
+                         const std::string& USL, platform::sheet::Application* app, std::int32_t lang);
 
 // Lays the input block out on `ws`. Host errors reach the caller.
 void LayOutGPCSheet(platform::sheet::Worksheet& ws, bool UseExample, const std::string& Bias, const std::string& GRR,
                     const std::string& LSL, const std::string& USL, std::int32_t lang);
 
 // The probability of acceptance at twelve reference values in A11:C24 of DataRange's sheet,
-// read from its fixed input cells, and the curve's chart. True when written.
-bool MSAGPC(const Range& DataRange, bool IncludeFormula);
+// read from its fixed input cells, and the curve's chart, its texts in `lang`. True when written.
+bool MSAGPC(const Range& DataRange, bool IncludeFormula, std::int32_t lang);
 
 }  // namespace Dorn_MSA

@@ -76,9 +76,9 @@ Range LayOutAnovaDataSheet(sh::Worksheet& ws, const AnovaLayout& L, std::int32_t
 }
 
 std::string MSAAnovaDesign(bool InputManualData, std::int32_t Trials, std::int32_t Appraisers, std::int32_t Parts,
-                           std::int32_t Decimals) {
-  return LayOutOnNewSheet([&](sh::Worksheet& ws) {
-    return LayOutAnovaDataSheet(ws, AnovaLayout{Parts, Appraisers, Trials}, Decimals, InputManualData, UILanguage)
+                           std::int32_t Decimals, sh::Application* app, std::int32_t lang) {
+  return LayOutOnNewSheet(app, lang, [&](sh::Worksheet& ws) {
+    return LayOutAnovaDataSheet(ws, AnovaLayout{Parts, Appraisers, Trials}, Decimals, InputManualData, lang)
         .address();
   });
 }

@@ -36,9 +36,10 @@ struct AttributeLayout {
 extern const char* const kAttributeExampleRows[50];
 
 // Lays out the data sheet on a new worksheet after the last one (its block selected), filled
-// with the example when asked. Returns the block's absolute address, or "" after an error
-// (shown).
-std::string BuildAttributeMSASheet(bool IsExample, std::int32_t T, std::int32_t A, std::int32_t N);
+// with the example when asked, in the active workbook of `app`, its texts in `lang`. Returns the
+// block's absolute address, or "" after an error (shown).
+std::string BuildAttributeMSASheet(bool IsExample, std::int32_t T, std::int32_t A, std::int32_t N,
+                                   platform::sheet::Application* app, std::int32_t lang);
 
 // Lays the data sheet out on `ws` (its window's gridlines hidden) and selects the block.
 // Host errors reach the caller.

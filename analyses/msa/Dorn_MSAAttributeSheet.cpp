@@ -119,9 +119,10 @@ Range LayOutAttributeMSASheet(sh::Worksheet& ws, const AttributeLayout& L, bool 
   return block;
 }
 
-std::string BuildAttributeMSASheet(bool IsExample, std::int32_t T, std::int32_t A, std::int32_t N) {
-  return LayOutOnNewSheet([&](sh::Worksheet& ws) {
-    return LayOutAttributeMSASheet(ws, AttributeLayout{T, A, N}, IsExample, UILanguage).address();
+std::string BuildAttributeMSASheet(bool IsExample, std::int32_t T, std::int32_t A, std::int32_t N,
+                                   sh::Application* app, std::int32_t lang) {
+  return LayOutOnNewSheet(app, lang, [&](sh::Worksheet& ws) {
+    return LayOutAttributeMSASheet(ws, AttributeLayout{T, A, N}, IsExample, lang).address();
   });
 }
 

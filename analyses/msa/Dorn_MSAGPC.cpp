@@ -129,19 +129,19 @@ void LayOutGPCSheet(sh::Worksheet& ws, bool UseExample, const std::string& Bias,
 }
 
 std::string MSAGPCDesign(bool UseExample, const std::string& Bias, const std::string& GRR, const std::string& LSL,
-                         const std::string& USL) {
-  return LayOutOnNewSheet([&](sh::Worksheet& ws) {
-    LayOutGPCSheet(ws, UseExample, Bias, GRR, LSL, USL, UILanguage);
+                         const std::string& USL, sh::Application* app, std::int32_t lang) {
+  return LayOutOnNewSheet(app, lang, [&](sh::Worksheet& ws) {
+    LayOutGPCSheet(ws, UseExample, Bias, GRR, LSL, USL, lang);
     return std::string("$A$1:$C$9");
   });
 }
 
-bool MSAGPC(const Range& DataRange, bool IncludeFormula) {
+bool MSAGPC(const Range& DataRange, bool IncludeFormula, std::int32_t lang) {
   sh::Worksheet& ws = DataRange.worksheet();
   OutputOptions out;
   out.target = ws.range("A1");
   out.includeFormula = IncludeFormula;
-  out.language = UILanguage;
+  out.language = lang;
   return RunReport(out, [&](Report& r) {
     // The curve needs a spread above 0 and an upper limit above the lower one: anything else
     // would fill the table with error values.

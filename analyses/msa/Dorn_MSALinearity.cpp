@@ -315,7 +315,7 @@ bool MSALinearity(const Range& DataRange, const Range& RefRange, const Linearity
                {"Readings",
                 [&](const Range& at) {
                   paste(*data, at);
-                  ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
+                  r.App().setCutCopyMode(sh::xlCutCopyModeOff);
                 }},
                {"BiasAverages", AcrossParts},
                {"BIAS", biases},

@@ -98,7 +98,7 @@ bool MSARange(const Range& DataRange, const RangeMethodOptions& Options) {
                 [&](const Range& at) {
                   data->copy();
                   at.cells(1, 1).pasteSpecial(sh::xlPasteValues);
-                  ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
+                  r.App().setCutCopyMode(sh::xlCutCopyModeOff);
                 }},
                {"Numbers", [&](const Range& at) { WriteNumbers(at, g); }}});
     r.Fill("Trials", static_cast<double>(g));

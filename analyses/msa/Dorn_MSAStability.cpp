@@ -245,7 +245,7 @@ bool MSAStability(const Range& DataRange, const StabilityOptions& Options) {
     auto readings = [&](const Range& at) {
       data->copy();
       at.cells(1, 1).pasteSpecial(sh::xlPasteValues, sh::xlPasteSpecialOperationNone, false, !out.byColumn);
-      ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
+      r.App().setCutCopyMode(sh::xlCutCopyModeOff);
     };
     lay.Write({{"Readings", readings}, {"Numbers", [&](const Range& at) { WriteNumbers(at, k); }}, {"Factors", factors}});
     r.Finish();

@@ -111,7 +111,7 @@ void frmMSAAnova::cmdDesign_Click() {
   std::int32_t d = 0;
   if (!CountsWithin(*this, r, a, p)) return;
   if (!DecimalsWithin(*this, d)) return;
-  const std::string block = MSAAnovaDesign(Ticked("chkInputManulData"), r, a, p, d);
+  const std::string block = MSAAnovaDesign(Ticked("chkInputManulData"), r, a, p, d, app(), language());
   Dorn_Func::SetBoxText(*this, "txtDataRange", block);
   if (block.empty()) return;
   Dorn_Func::CloseAfterRun(*this);

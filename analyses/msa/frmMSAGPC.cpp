@@ -101,7 +101,7 @@ void frmMSAGPC::cmdDesign_Click() {
     return;
   }
   const std::string block =
-      MSAGPCDesign(Ticked("chkInputManulData"), BoxText("txtBias"), BoxText("txtGRR"), lsl, usl);
+      MSAGPCDesign(Ticked("chkInputManulData"), BoxText("txtBias"), BoxText("txtGRR"), lsl, usl, app(), language());
   Dorn_Func::SetBoxText(*this, "txtDataRange", block);
   if (block.empty()) return;
   Dorn_Func::CloseAfterRun(*this);
@@ -111,7 +111,7 @@ void frmMSAGPC::cmdOK_Click() {
   using namespace frmMSAGPC_cpp;
   const std::optional<platform::sheet::Range> data = DesignBlock(*this, 9, 3);
   if (!data) return;
-  if (MSAGPC(*data, Ticked("chkIncludeFormula"))) Dorn_Func::CloseAfterRun(*this);
+  if (MSAGPC(*data, Ticked("chkIncludeFormula"), language())) Dorn_Func::CloseAfterRun(*this);
 }
 
 }  // namespace Dorn_MSA

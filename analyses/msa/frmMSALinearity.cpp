@@ -47,7 +47,7 @@ void FillFromSelection(platform::forms::Form& form) {
   using platform::forms::TextBox;
   using platform::sheet::Range;
   Dorn_Func::TryStep([&] {
-    Range selection = Dorn_Func::ExcelApp->selection();
+    Range selection = form.app()->selection();
     std::int32_t rows = selection.rows().count(), columns = selection.columns().count();
     Dorn_Func::TryStep([&] { form.get<TextBox>("txtRefRange").setText(selection.resize(2, columns).address()); });
     Dorn_Func::TryStep([&] {
@@ -70,7 +70,7 @@ frmMSALinearity::frmMSALinearity() : RangeDialogForm("frmMSALinearity", &frmMSAL
                    .dataBoxes = kRangeBoxes,
                    .fillRanges = FillFromSelection},
                   [this](const Range& data, const Dorn_Func::OutputOptions& out) {
-                    Range refs = Dorn_Func::ExcelApp->range(BoxText("txtRefRange"));
+                    Range refs = app()->range(BoxText("txtRefRange"));
                     return MSALinearity(data, refs, {out, Dorn_Func::NumericReading(BoxText("txtLevel"))});
                   });
 }

@@ -17,7 +17,7 @@ void DesignDialogForm::WireDesignDialog(std::span<const Dorn_Func::DialogDefault
       Dorn_Func::TryStep([&] {
         if (Ticked(box)) userSetValue(std::string(box), "0");
       });
-    Dorn_Func::TryStep([&] { Dorn_Func::SetBoxText(*this, "txtDataRange", Dorn_Func::ExcelApp->selection().address()); });
+    Dorn_Func::TryStep([&] { Dorn_Func::SetBoxText(*this, "txtDataRange", app()->selection().address()); });
   });
   onValidate("txtDataRange", Dorn_Func::RangeBoxCheck(*this, "txtDataRange"));
   WireLeaveChecks(leaveChecks);

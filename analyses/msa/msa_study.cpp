@@ -95,8 +95,8 @@ void RefuseDataShape(platform::forms::Form& form, std::int64_t rows, std::int64_
 
 std::optional<Range> DesignBlock(platform::forms::Form& form, std::int64_t rows, std::int64_t columns) {
   const std::string text = BoxText(form, "txtDataRange");
-  if (IsValidRange(text)) {
-    Range data = ExcelApp->range(text);
+  if (IsValidRange(form.app(), text)) {
+    Range data = form.app()->range(text);
     if (data.rows().count() == rows && data.columns().count() == columns) return data;
   }
   RefuseDataShape(form, rows, columns);

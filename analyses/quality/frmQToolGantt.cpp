@@ -60,7 +60,7 @@ frmQToolGantt::frmQToolGantt() : RangeDialogForm("frmQToolGantt", &frmQToolGantt
   using namespace frmQToolGantt_cpp;
   WireRangeDialog({.defaults = kDefaults, .dataBox = "", .dataBoxes = kRangeBoxes, .fillRanges = FillFromSelection},
                   [this](const platform::sheet::Range& tasks, const Dorn_Func::OutputOptions& out) {
-                    auto range = [&](std::string_view box) { return Dorn_Func::ExcelApp->range(BoxText(box)); };
+                    auto range = [&](std::string_view box) { return app()->range(BoxText(box)); };
                     return WriteGanttChart({.Tasks = tasks,
                                             .PlanStart = range("txtStartRange"),
                                             .PlanEnd = range("txtEndRange"),

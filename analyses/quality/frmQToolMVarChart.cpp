@@ -129,18 +129,18 @@ bool frmQToolMVarChart::ReadDesign(std::int32_t& F, std::string& list, std::int3
 
 void frmQToolMVarChart::cmdDesign_Click() {
   using namespace frmQToolMVarChart_cpp;
-  if (!Dorn_Func::IsValidRange(BoxText("txtTargetRangeDesign"))) {
+  if (!Dorn_Func::IsValidRange(app(), BoxText("txtTargetRangeDesign"))) {
     Dorn_Func::RefuseBox(*this, "txtTargetRangeDesign", "目标范围选择错误！", "Target range is error!");
     return;
   }
   std::int32_t F = 0, R = 0;
   std::string list;
   if (!ReadDesign(F, list, R)) return;
-  const platform::sheet::Range target = Dorn_Func::ExcelApp->range(BoxText("txtTargetRangeDesign"));
-  const std::string address = QToolMVarDesign(target, F, list, R, Dorn_Func::UILanguage);
+  const platform::sheet::Range target = app()->range(BoxText("txtTargetRangeDesign"));
+  const std::string address = QToolMVarDesign(target, F, list, R, language());
   Dorn_Func::SetBoxText(*this, "txtDataRange", address);
   if (address.empty()) return;
-  const platform::sheet::Range block = Dorn_Func::ExcelApp->range(address);
+  const platform::sheet::Range block = app()->range(address);
   Dorn_Func::SetBoxText(*this, "txtTargetRange",
                         block.resize(1, 1).offset(0, static_cast<std::int32_t>(block.columns().count()) + 1).address());
   Dorn_Func::CloseAfterRun(*this);

@@ -74,7 +74,7 @@ frmQToolPareto::frmQToolPareto() : RangeDialogForm("frmQToolPareto", &frmQToolPa
                    .dataBoxes = kRangeBoxes,
                    .fillRanges = FillFromSelection},
                   [this](const Range& defects, const Dorn_Func::OutputOptions& out) {
-                    const Range freq = Dorn_Func::ExcelApp->range(BoxText("txtFreqRange"));
+                    const Range freq = app()->range(BoxText("txtFreqRange"));
                     return WriteParetoReport(defects, freq,
                                              {.output = out,
                                               .ShowPareto = Ticked("chkPareto"),

@@ -73,7 +73,7 @@ frmQToolParetoGenStat::frmQToolParetoGenStat() : RangeDialogForm("frmQToolPareto
   // A typed text that is one of the items chooses it, as a click on it does.
   onChange("cmbType", [this] {
     const std::string text = BoxText("cmbType");
-    for (std::string_view item : kTypeBox[0].itemsIn(Dorn_Func::UILanguage))
+    for (std::string_view item : kTypeBox[0].itemsIn(language()))
       if (text == item) cmbType_Click();
   });
   // OK reads only the boxes of the chosen layout, so it is the dialog's own.
@@ -121,7 +121,7 @@ bool frmQToolParetoGenStat::Run() {
   if (HasGroups(code)) boxes.push_back(kRangeBoxes[2]);
   if (!Dorn_Func::RangeBoxesValid(*this, boxes, "")) return false;
   if (code < '1' || code > '4') return false;
-  auto range = [&](std::string_view box) { return Dorn_Func::ExcelApp->range(BoxText(box)); };
+  auto range = [&](std::string_view box) { return app()->range(BoxText(box)); };
   const Range defects = range("txtDefectRange");
   std::optional<Range> freq, groups;
   if (HasFrequency(code)) freq = range("txtFreqRange");

@@ -224,16 +224,16 @@ std::optional<Candidates> ReadCandidates(Report& r, const fm::Array& x, const st
     c.values.push_back(std::move(column));
   }
   for (const std::string& e : expressions) {
-    if (!NamesOnlyX(e, K)) {
+    if (!NamesOnlyX(r.App(), e, K)) {
       r.Refuse({"附加的自变量表达式错误：" + e, "The expression of an additional variable is in error: " + e});
       return std::nullopt;
     }
     std::vector<double> column;
     for (std::int32_t i = 0; i < n; ++i) {
-      const std::string row = ReplaceX(e, [&](std::int32_t j) {
+      const std::string row = ReplaceX(r.App(), e, [&](std::int32_t j) {
         return "(" + fm::shortestNumberText(x.at(i, j - 1).asNumber()) + ")";
       });
-      const fm::Value v = ExcelApp->evaluate(row).at(0, 0);
+      const fm::Value v = r.App().evaluate(row).at(0, 0);
       if (!v.isNumber()) {
         r.Refuse({"附加的自变量" + e + "在第" + Number(i + 1) + "个观测处不是数值！",
                   "The additional variable " + e + " is not a number at observation " + Number(i + 1) + "!"});
@@ -534,7 +534,7 @@ void WriteCandidates(const Range& candidates, const fm::Array& x, const std::vec
   Range(candidates).resize(x.rows(), K).setValue(x);
   for (std::size_t t = 0; t < typed.size(); ++t) {
     const std::string first =
-        ReplaceX(typed[t], [&](std::int32_t j) { return LocalRef(candidates.cells(1, j), RefForm::A1Relative); });
+        ReplaceX(candidates.application(), typed[t], [&](std::int32_t j) { return LocalRef(candidates.cells(1, j), RefForm::A1Relative); });
     candidates.columns(K + static_cast<std::int32_t>(t) + 1).setFormula("=" + first);
   }
 }

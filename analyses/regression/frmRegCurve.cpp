@@ -55,7 +55,7 @@ const ComboList& CurveList() {
   return list;
 }
 
-std::string FirstFamily() { return std::string(CurveList().text.in(UILanguage)); }
+std::string FirstFamily(std::int32_t lang) { return std::string(CurveList().text.in(lang)); }
 
 }  // namespace frmRegCurve_cpp
 
@@ -70,7 +70,7 @@ frmRegCurve::frmRegCurve() : RegDialogForm("frmRegCurve", &frmRegCurve_cpp::kLay
     curveType_ = CurveTypeOf(list.text());
     if (curveType_ != 0) return true;
     RefuseBox(*this, "cmbCurveType", "只能从列表项中选择！", "Please select from list items!");
-    list.setText(FirstFamily());
+    list.setText(FirstFamily(language()));
     return false;
   };
   WireRegDialog({.xColumns = XColumns::One, .activate = fillList, .okCheck = curveType},

@@ -100,8 +100,8 @@ frmRegStepwise::frmRegStepwise() : RegDialogForm("frmRegStepwise", &frmRegStepwi
   // The Xn list follows the X range: one item a variable, by column or by row as grouped.
   onChange("txtXRange", [this] {
     const std::string text = BoxText("txtXRange");
-    if (!IsValidRange(text)) return;
-    const Range x = ExcelApp->range(text);
+    if (!IsValidRange(app(), text)) return;
+    const Range x = app()->range(text);
     const std::int32_t n = get<OptionButton>("opbGrpByColumn").value() ? x.columns().count() : x.rows().count();
     ListBox& items = get<ListBox>("lstAddX");
     for (int i = items.listCount() - 1; i >= 0; --i) items.removeItem(i);
@@ -136,11 +136,11 @@ bool frmRegStepwise::CheckExpression(std::string_view text) {
   if (text.empty()) return false;
   const std::int32_t n = get<ListBox>("lstAddX").listCount();
   bool accepted = false;
-  if (NamesOnlyX(text, n)) {
+  if (NamesOnlyX(*app(), text, n)) {
     // Each Xi as the number i. A candidate's values are numbers: a logical or a text result is
     // refused, and so is an unknown function (#NAME?).
     const platform::formula::Value v =
-        ExcelApp->evaluate(ReplaceX(text, [](std::int32_t i) { return "(" + std::to_string(i) + ")"; })).at(0, 0);
+        app()->evaluate(ReplaceX(*app(), text, [](std::int32_t i) { return "(" + std::to_string(i) + ")"; })).at(0, 0);
     accepted = v.isNumber() || (v.isError() && v.asError() != platform::formula::ErrorCode::Name &&
                                 v.asError() != platform::formula::ErrorCode::Ref);
   }

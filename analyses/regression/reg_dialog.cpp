@@ -90,14 +90,14 @@ void RegDialogForm::WireRegDialog(RegDialog dialog, RegRun run) {
   for (const LeaveCheck& c : dialog.leaveChecks) check(c);
   onClick("cmdOK", [this, dialog, hasX, run = std::move(run)] {
     for (const RangeBox& r : kRangeBoxes)
-      if ((hasX || r.box != "txtXRange") && !IsValidRange(BoxText(r.box))) {
+      if ((hasX || r.box != "txtXRange") && !IsValidRange(app(), BoxText(r.box))) {
         RefuseBox(*this, r.box, r.message.zh, r.message.en);
         return;
       }
     if (dialog.okCheck && !dialog.okCheck()) return;
     RegOptions o;
-    const platform::sheet::Range y = ExcelApp->range(BoxText("txtYRange"));
-    const platform::sheet::Range x = ExcelApp->range(BoxText(hasX ? "txtXRange" : "txtYRange"));
+    const platform::sheet::Range y = app()->range(BoxText("txtYRange"));
+    const platform::sheet::Range x = app()->range(BoxText(hasX ? "txtXRange" : "txtYRange"));
     o.output = ReadOutputOptions(*this);
     if (dialog.levels) {
       o.CILevel = NumericReading(BoxText("txtCILevel"));

@@ -13,13 +13,13 @@ namespace stepwise_expressions_cpp {
 
 namespace fm = platform::formula;
 
-// The references and names of `text` as written, read from A1 of the active sheet; none when
-// it does not parse.
-std::optional<std::vector<fm::WrittenReference>> Written(std::string_view text) {
-  platform::sheet::Worksheet* sheet = Dorn_Func::ExcelApp->activeSheet();
+// The references and names of `text` as written, read from A1 of the application's active
+// sheet; none when it does not parse.
+std::optional<std::vector<fm::WrittenReference>> Written(platform::sheet::Application& app, std::string_view text) {
+  platform::sheet::Worksheet* sheet = app.activeSheet();
   if (!sheet) return std::nullopt;
   try {
-    return fm::writtenReferences(text, Dorn_Func::ExcelApp->calculator(), fm::CellRef{sheet->id(), 0, 0});
+    return fm::writtenReferences(text, app.calculator(), fm::CellRef{sheet->id(), 0, 0});
   } catch (const fm::FormulaError&) {
     return std::nullopt;
   }
@@ -61,9 +61,9 @@ std::vector<std::string> SplitExpressions(std::string_view joined) {
   return out;
 }
 
-bool NamesOnlyX(std::string_view text, std::int32_t K) {
+bool NamesOnlyX(platform::sheet::Application& app, std::string_view text, std::int32_t K) {
   using namespace stepwise_expressions_cpp;
-  const auto written = Written(text);
+  const auto written = Written(app, text);
   if (!written) return false;
   for (const fm::WrittenReference& w : *written) {
     const std::int32_t j = XNumber(w);
@@ -72,9 +72,9 @@ bool NamesOnlyX(std::string_view text, std::int32_t K) {
   return true;
 }
 
-std::string ReplaceX(std::string_view text, const std::function<std::string(std::int32_t)>& replacement) {
+std::string ReplaceX(platform::sheet::Application& app, std::string_view text, const std::function<std::string(std::int32_t)>& replacement) {
   using namespace stepwise_expressions_cpp;
-  const auto written = Written(text);
+  const auto written = Written(app, text);
   if (!written) return std::string(text);
   std::string out;
   std::size_t at = 0;

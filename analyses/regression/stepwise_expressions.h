@@ -10,18 +10,23 @@
 #include <string_view>
 #include <vector>
 
+namespace platform::sheet {
+class Application;
+}
+
 namespace Dorn_Regression {
 
 // The expressions of a list joined by ",", cut at the commas that stand outside parentheses
 // and quotes: "X1*X2,Power(X1,2)" holds two. An empty list holds none.
 std::vector<std::string> SplitExpressions(std::string_view joined);
 
-// True when `text` reads as a formula whose references are all among X1..XK, written so (no
-// "$", no sheet, no range, no lower-case x), and which names no defined name.
-bool NamesOnlyX(std::string_view text, std::int32_t K);
+// True when `text` reads as a formula of `app` (from A1 of its active sheet) whose references
+// are all among X1..XK, written so (no "$", no sheet, no range, no lower-case x), and which
+// names no defined name.
+bool NamesOnlyX(platform::sheet::Application& app, std::string_view text, std::int32_t K);
 
 // `text` with each reference Xj replaced by `replacement(j)`; the rest as written. For a text
 // that NamesOnlyX accepts.
-std::string ReplaceX(std::string_view text, const std::function<std::string(std::int32_t)>& replacement);
+std::string ReplaceX(platform::sheet::Application& app, std::string_view text, const std::function<std::string(std::int32_t)>& replacement);
 
 }  // namespace Dorn_Regression

@@ -85,7 +85,7 @@ bool SPCBoxCoxTran(const Range& DataRange, const BoxCoxOptions& o) {
                 [&](const Range& at) {
                   data->copy();
                   Range(at).pasteSpecial(sh::xlPasteValues);
-                  ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
+                  r.App().setCutCopyMode(sh::xlCutCopyModeOff);
                 }},
                // One formula for the whole block: each cell's x is the copy's cell of its own place.
                {"Transformed", [&](const Range& at) { Range(at).setFormula(names.Fill(kTransform)); }},

@@ -154,7 +154,7 @@ std::string LastAbove(const ReportNames& names, std::string_view first, std::str
 
 void FitTimeWeightedColumns(Report& r, const ReportLayout& lay, std::int32_t n) {
   const std::int32_t lang = r.Language();
-  ExcelApp->calculate();
+  r.App().calculate();
   r.Block().resize(1, n + 20).entireColumn().autoFit();
   lay.Band("Info").columns(1).entireColumn().setColumnWidth(ByLang(lang, 16.0, 22.0));
   lay.Band("Datasheet").columns(1).entireColumn().setColumnWidth(ByLang(lang, 7.8, 9.7));

@@ -166,7 +166,7 @@ void NoteSignalsTitle(const Range& title, std::int32_t lang) {
 void FitColumns(Report& r, const ReportLayout& lay) {
   const std::int32_t lang = r.Language();
   // One recalculation while calculation is still manual; the charts are drawn on it.
-  ExcelApp->calculate();
+  r.App().calculate();
   r.Block().resize(1, lay.Cols() - 1).entireColumn().autoFit();  // every column but the last
   lay.Band("Info").columns(1).entireColumn().setColumnWidth(ByLang(lang, 14.7, 20.0));
   lay.Band("Datasheet").columns(1).entireColumn().setColumnWidth(ByLang(lang, 7.8, 9.7));

@@ -186,7 +186,7 @@ constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
 // the dialog opens with: it holds no sample sizes.
 void FillRateRanges(Form& form) {
   Dorn_Func::TryStep([&] {
-    const Dorn_Func::Range selection = Dorn_Func::ExcelApp->selection();
+    const Dorn_Func::Range selection = form.app()->selection();
     const std::int32_t rows = selection.rows().count(), columns = selection.columns().count();
     Dorn_Func::TryStep([&] {
       form.get<TextBox>("txtDataRange").setText(selection.resize(rows, std::max(columns - 1, 1)).address());
@@ -236,9 +236,9 @@ frmSPCAttChart::frmSPCAttChart(std::string name, const FormLayout* layout, std::
                     // The sample sizes' range as typed; where none is typed (a fixed size, np and
                     // c) the engine does not read it, and the active sheet's A1 stands for it.
                     const std::string sizes = rates ? BoxText("txtSmpRange") : std::string();
-                    const Dorn_Func::Range sizeRange = Dorn_Func::IsValidRange(sizes)
-                                                           ? Dorn_Func::ExcelApp->range(sizes)
-                                                           : Dorn_Func::ExcelApp->range("A1");
+                    const Dorn_Func::Range sizeRange = Dorn_Func::IsValidRange(app(), sizes)
+                                                           ? app()->range(sizes)
+                                                           : app()->range("A1");
                     return BuildAttributeChart(data, sizeRange, o);
                   });
   if (rates) {
@@ -274,7 +274,7 @@ bool frmSPCAttChart::EntriesAccepted() {
       Dorn_Func::SetBoxText(*this, "txtSubgroupSize", "1");
       return false;
     }
-  } else if (!Dorn_Func::IsValidRange(BoxText("txtSmpRange"))) {
+  } else if (!Dorn_Func::IsValidRange(app(), BoxText("txtSmpRange"))) {
     Dorn_Func::RefuseBox(*this, "txtSmpRange", "样本尺寸范围选择错误！",
                          "Samplse size range is error!");
     return false;

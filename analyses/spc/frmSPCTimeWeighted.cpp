@@ -380,7 +380,7 @@ frmSPCZMR::frmSPCZMR() : Form("frmSPCZMR", &ZMRLayout()) {
 }
 
 void frmSPCZMR::cmdOK_Click() {
-  if (!Dorn_Func::IsValidRange(Dorn_Func::BoxText(*this, "txtTargetRange"))) {
+  if (!Dorn_Func::IsValidRange(app(), Dorn_Func::BoxText(*this, "txtTargetRange"))) {
     Dorn_Func::RefuseBox(*this, "txtTargetRange", "目标范围选择错误！", "Target range is error!");
     return;
   }

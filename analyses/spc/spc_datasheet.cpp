@@ -17,7 +17,7 @@ void DateCells(const Range& dates) { Range(dates).setNumberFormatLocal("yy-m-d h
 void PasteSubgroups(const Range& data, const Range& at, bool byColumn) {
   data.copy();
   at.cells(1, 1).pasteSpecial(sh::xlPasteValues, sh::xlPasteSpecialOperationNone, false, !byColumn);
-  Dorn_Func::ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
+  at.application().setCutCopyMode(sh::xlCutCopyModeOff);
 }
 
 void InputCells(const Range& cells) { cells.interior().setColorIndex(Dorn_Func::InputCellColorIndex); }

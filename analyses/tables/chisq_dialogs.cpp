@@ -175,8 +175,8 @@ frmTableCrossTable::frmTableCrossTable() : RangeDialogForm("frmTableCrossTable",
                    .dataBoxes = kRangeBoxes,
                    .fillRanges = FillFromSelection},
                   [this](const Range& rows, const Dorn_Func::OutputOptions& out) {
-                    Range cols = Dorn_Func::ExcelApp->range(BoxText("txtColRange"));
-                    Range layers = Dorn_Func::ExcelApp->range(BoxText("txtLayerRange"));
+                    Range cols = app()->range(BoxText("txtColRange"));
+                    Range layers = app()->range(BoxText("txtLayerRange"));
                     const CrossTableOptions o{out, Ticked("chkIncludeMissing"),
                                               Level(BoxText("txtLevel"))};
                     return TableCrossTable(rows, cols, layers, o);
@@ -193,8 +193,8 @@ frmTableChiSqGoodnessFit::frmTableChiSqGoodnessFit()
                    .dataBoxes = kRangeBoxes,
                    .fillRanges = FillFromSelection},
                   [this](const Range& cats, const Dorn_Func::OutputOptions& out) {
-                    Range obs = Dorn_Func::ExcelApp->range(BoxText("txtColRange"));
-                    Range props = Dorn_Func::ExcelApp->range(BoxText("txtLayerRange"));
+                    Range obs = app()->range(BoxText("txtColRange"));
+                    Range props = app()->range(BoxText("txtLayerRange"));
                     return TableChiSqGoodnessFit(cats, obs, props, {out, Level(BoxText("txtLevel"))});
                   });
 }
@@ -211,12 +211,12 @@ frmTableRidit::frmTableRidit() : RangeDialogForm("frmTableRidit", &chisq_dialogs
                     std::optional<Range> standard;
                     if (Ticked("chkHasStdGrpRange")) {
                       const std::string text = BoxText("txtHasStdGrpRange");
-                      if (!Dorn_Func::IsValidRange(text)) {
+                      if (!Dorn_Func::IsValidRange(app(), text)) {
                         Dorn_Func::RefuseBox(*this, "txtHasStdGrpRange", "标准组范围选择错误！",
                                              "Standard group range is error!");
                         return false;
                       }
-                      standard = Dorn_Func::ExcelApp->range(text);
+                      standard = app()->range(text);
                     }
                     if (!Dorn_Func::PassOkChecks(*this, kOkChecks)) return false;
                     if (standard && (standard->rows().count() != data.rows().count() ||

@@ -103,8 +103,8 @@ frmTableDesc::frmTableDesc() : RangeDialogForm("frmTableDesc", &frmTableDesc_cpp
                    .dataBoxes = kRangeBoxes,
                    .fillRanges = FillFromSelection},
                   [this](const Range& rows, const Dorn_Func::OutputOptions& out) {
-                    Range cols = Dorn_Func::ExcelApp->range(BoxText("txtColRange"));
-                    Range vars = Dorn_Func::ExcelApp->range(BoxText("txtVarRange"));
+                    Range cols = app()->range(BoxText("txtColRange"));
+                    Range vars = app()->range(BoxText("txtVarRange"));
                     DescriptiveTablesOptions o{out, Ticked("chkIncludeMissing"), BoxText("txtObseEquTo"),
                                                BoxText("txtObseLower"), BoxText("txtObseUpper")};
                     return WriteDescriptiveTables(rows, cols, vars, o);

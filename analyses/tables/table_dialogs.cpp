@@ -10,7 +10,7 @@ namespace Dorn_Table {
 void FillColumnsFromSelection(platform::forms::Form& form, std::span<const std::string_view> boxes) {
   using platform::forms::TextBox;
   Dorn_Func::TryStep([&] {
-    platform::sheet::Range selection = Dorn_Func::ExcelApp->selection();
+    platform::sheet::Range selection = form.app()->selection();
     const std::int32_t rows = selection.rows().count(), columns = selection.columns().count();
     for (std::size_t c = 0; c < boxes.size(); ++c)
       Dorn_Func::TryStep([&] {

@@ -9,7 +9,7 @@ namespace Dorn_TimeSeries {
 void FillForecastRanges(platform::forms::Form& form) {
   using platform::forms::TextBox;
   Dorn_Func::TryStep([&] {
-    const Dorn_Func::Range selection = Dorn_Func::ExcelApp->selection();
+    const Dorn_Func::Range selection = form.app()->selection();
     const std::int32_t rows = selection.rows().count(), columns = selection.columns().count();
     Dorn_Func::TryStep(
         [&] { form.get<TextBox>("txtTimeSeriesRange").setText(selection.resize(rows, 1).address()); });

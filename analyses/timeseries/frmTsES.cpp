@@ -137,7 +137,7 @@ SmoothingDialog::SmoothingDialog(std::string name, const FormLayout* layout, Smo
                        .AvgTopN = average,
                        .TopN = n};
     if (holt) o.ModifyCoef = *Dorn_Func::RegionalValue(BoxText("txtModifyCoef"));
-    const Range data = Dorn_Func::ExcelApp->range(BoxText("txtDataRange"));
+    const Range data = app()->range(BoxText("txtDataRange"));
     return engine(time, data, o);
   });
 }

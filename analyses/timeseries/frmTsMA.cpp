@@ -89,7 +89,7 @@ const TavoxStat::DialogRegistration<frmTsMA2> registerFrmTsMA2("frmTsMA2");
 frmTsMA1::frmTsMA1() : RangeDialogForm("frmTsMA1", &frmTsMA_cpp::kLayoutMA1) {
   using namespace frmTsMA_cpp;
   WireRangeDialog(kDialog, [this](const Range& time, const Dorn_Func::OutputOptions& out) {
-    const Range data = Dorn_Func::ExcelApp->range(BoxText("txtDataRange"));
+    const Range data = app()->range(BoxText("txtDataRange"));
     return TsMA1(time, data, {{out, Ticked("chkChart")}, std::stoi(BoxText("cmbML"))});
   });
 }
@@ -97,7 +97,7 @@ frmTsMA1::frmTsMA1() : RangeDialogForm("frmTsMA1", &frmTsMA_cpp::kLayoutMA1) {
 frmTsMA2::frmTsMA2() : RangeDialogForm("frmTsMA2", &frmTsMA_cpp::kLayoutMA2) {
   using namespace frmTsMA_cpp;
   WireRangeDialog(kDialog, [this](const Range& time, const Dorn_Func::OutputOptions& out) {
-    const Range data = Dorn_Func::ExcelApp->range(BoxText("txtDataRange"));
+    const Range data = app()->range(BoxText("txtDataRange"));
     return TsMA2(time, data, {{out, Ticked("chkChart")}, std::stoi(BoxText("cmbML"))});
   });
 }

@@ -16,6 +16,7 @@
 // A modal Show hands the form to the front end's modal loop (ModalHost) and
 // returns once the form is hidden or unloaded.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,6 +27,10 @@
 
 #include "platform/common/property.h"
 #include "platform/forms/controls.h"
+
+namespace platform::sheet {
+class Application;
+}
 
 namespace platform::forms {
 
@@ -158,6 +163,16 @@ class Form {
   void setMousePointer(MousePointer v);
   const Picture& mouseIcon() const { return mouseIcon_; }
   void setMouseIcon(Picture v);
+
+  // ---- The host the dialog works in ----
+  // Handed over by the add-in's dialog set-up at every activation: the application its range
+  // boxes name and the language of its texts (an LCID; 0 until set up). Kept across loads.
+  sheet::Application* app() const { return app_; }
+  std::int32_t language() const { return language_; }
+  void setHost(sheet::Application* app, std::int32_t language) {
+    app_ = app;
+    language_ = language;
+  }
 
   // ---- Life cycle ----
   bool isLoaded() const { return loaded_; }
@@ -311,6 +326,8 @@ class Form {
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0, helpContextID_ = 0;
   MousePointer mousePointer_ = MousePointer::Default;
   Picture mouseIcon_;
+  sheet::Application* app_ = nullptr;
+  std::int32_t language_ = 0;
 
   bool initialized_ = false, loaded_ = false, visible_ = false, modal_ = false;
   ControlList controls_;

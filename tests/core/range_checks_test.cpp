@@ -39,7 +39,7 @@ TEST_F(RangeChecks, ValidateRangeBoxTellsTheUserOnlyAboutBadText) {
   EXPECT_TRUE(ui.questions().empty());
   box.setText("A1:::");
   EXPECT_TRUE(ValidateRangeBox(box));
-  UILanguage = 2052;
+  frm->setHost(frm->app(), kLangChinese);  // the dialog in Chinese
   EXPECT_TRUE(ValidateRangeBox(box));
   auto q = ui.questions();
   ASSERT_EQ(q.size(), 2u);

@@ -97,7 +97,7 @@ void ProposeIntervals(Form& form) {
   using namespace Dorn_Func;
   std::int64_t n = 0;
   try {
-    n = WorksheetCount(ExcelApp->range(BoxText(form, "txtDataRange")));
+    n = WorksheetCount(form.app()->range(BoxText(form, "txtDataRange")));
   } catch (const std::exception&) {
     RefuseBox(form, "txtDataRange", "数据范围选择错误！", "Your select range is error!");
     return;

@@ -153,8 +153,8 @@ bool ZeroOrEmpty(std::string_view text) {
   std::optional<double> v = Dorn_Func::RegionalValue(text);
   return v && *v == 0;
 }
-bool SameCellCount(std::string_view text, std::string_view other) {
-  return Dorn_Func::ExcelApp->range(text).count() == Dorn_Func::ExcelApp->range(other).count();
+bool SameCellCount(Form& form, std::string_view text, std::string_view other) {
+  return form.app()->range(text).count() == form.app()->range(other).count();
 }
 bool PercentAsAWhole(std::string_view text) {
   std::optional<double> v = Dorn_Func::RegionalValue(text);
@@ -164,12 +164,11 @@ constexpr Dorn_Func::OkCheck kZeroDifference{
     "txtU0", ZeroOrEmpty,
     {"假设差异只能为0：本检验直接比较样本，不检验其它差异。",
      "The hypothesized difference must be 0: the test compares the samples as they are and tests no other difference."}};
-constexpr Dorn_Func::OkCheck kEqualCells{"txtDataRange2",
-                                         nullptr,
-                                         {"数据范围1和数据范围2数据个数应相同！", "Cells of data range 1 must equal to data range 2!"},
-                                         {},
-                                         "txtDataRange1",
-                                         SameCellCount};
+constexpr Dorn_Func::OkCheck kEqualCells{
+    .box = "txtDataRange2",
+    .message = {"数据范围1和数据范围2数据个数应相同！", "Cells of data range 1 must equal to data range 2!"},
+    .other = "txtDataRange1",
+    .acceptsIn = SameCellCount};
 constexpr Dorn_Func::OkCheck kMedianNumber{"txtU0", IsNumber,
                                            {"零假设必须输入数字！", "You must input number for null hypothesis!"}};
 constexpr Dorn_Func::OkCheck kWholeLevel{
@@ -246,7 +245,7 @@ frmHypoEstiNp::frmHypoEstiNp(const NpDialog& dialog) : RangeDialogForm(std::stri
     }
     if (findControl("chkCIChart")) o.DrawCIChart = Ticked("chkCIChart");
     if (dialog.samples == Samples::Two)
-      return dialog.two(data, Dorn_Func::ExcelApp->range(BoxText("txtDataRange2")), o);
+      return dialog.two(data, app()->range(BoxText("txtDataRange2")), o);
     return dialog.one(data, o);
   });
 }

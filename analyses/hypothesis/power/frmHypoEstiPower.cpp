@@ -215,7 +215,7 @@ void ValidateBox(Form& form, const Dorn_Func::LeaveCheck& check, bool& cancel) {
 // for; then the calculator.
 bool OnOk(Form& form, const PowerDialog& dialog) {
   using namespace Dorn_Func;
-  if (!IsValidRange(BoxText(form, "txtTargetRange"))) {
+  if (!IsValidRange(form.app(), BoxText(form, "txtTargetRange"))) {
     RefuseBox(form, "txtTargetRange", "目标范围选择错误！", "Target range is error!");
     return false;
   }

@@ -22,11 +22,11 @@ bool OnOk(Form& form, const TestDialog& dialog, const TestRun& run) {
   const bool known = !form.findControl("opbSmpKnown") || form.get<OptionButton>("opbSmpKnown").value();
   if (!known)
     for (const DataBox& data : dialog.dataBoxes)
-      if (!IsValidRange(form.get<TextBox>(data.box).text())) {
+      if (!IsValidRange(form.app(), form.get<TextBox>(data.box).text())) {
         RefuseBox(form, data.box, data.message.zh, data.message.en);
         return false;
       }
-  if (!IsValidRange(form.get<TextBox>("txtTargetRange").text())) {
+  if (!IsValidRange(form.app(), form.get<TextBox>("txtTargetRange").text())) {
     RefuseBox(form, "txtTargetRange", "目标范围选择错误！", "Target range is error!");
     return false;
   }
@@ -41,7 +41,7 @@ void FillTestTypes(Form& form) {
   if (!form.findControl("lstTail")) return;  // a dialog of the family without a test type
   ListBox& list = form.get<ListBox>("lstTail");
   list.clear();
-  for (const Bilingual& item : kTestTypeItems) list.addItem(std::string(item.in(UILanguage)));
+  for (const Bilingual& item : kTestTypeItems) list.addItem(std::string(item.in(form.language())));
   list.setListIndex(0);
 }
 
@@ -91,8 +91,8 @@ void FillTwoSamplesFromSelection(Form& form) {
 
 platform::sheet::Range SampleOf(Form& form, bool statisticsKnown, std::string_view box,
                                 std::string_view placeholder) {
-  if (statisticsKnown) return ExcelApp->activeSheet()->range(placeholder);
-  return ExcelApp->range(form.get<TextBox>(box).text());
+  if (statisticsKnown) return form.app()->activeSheet()->range(placeholder);
+  return form.app()->range(form.get<TextBox>(box).text());
 }
 
 bool IsNumber(std::string_view text) { return RegionalValue(text).has_value(); }

@@ -94,7 +94,7 @@ constexpr std::string_view kRawControls[] = {"txtDataRange", "lblDataRange", "cm
 void ShowScaleCaption(Form& form) {
   const std::string text = Dorn_Func::BoxText(form, "cmbStdevVar");
   const Bilingual& caption = kScaleCaptions[!text.empty() && text.front() == '1' ? 0 : 1];
-  form.control("lblStdVarMean").setCaption(std::string(caption.in(Dorn_Func::UILanguage)));
+  form.control("lblStdVarMean").setCaption(std::string(caption.in(form.language())));
 }
 
 // Both scales in the UI language, the first chosen; a text that is none of them goes back to

@@ -116,7 +116,7 @@ TEST_F(StepwiseSteps, ExpressionsSplitOutsideParentheses) {
   EXPECT_EQ(SplitExpressions("Power(X1,2)"), std::vector<std::string>{"Power(X1,2)"});
   EXPECT_EQ(SplitExpressions(R"(X1*X2,Power(X1,2),Text(X1,"0,0"))"),
             (std::vector<std::string>{"X1*X2", "Power(X1,2)", R"(Text(X1,"0,0"))"}));
-  EXPECT_EQ(ReplaceX("X12-X1*Ln(X2)", [](std::int32_t j) { return "c" + std::to_string(j); }), "c12-c1*Ln(c2)");
+  EXPECT_EQ(ReplaceX(app, "X12-X1*Ln(X2)", [](std::int32_t j) { return "c" + std::to_string(j); }), "c12-c1*Ln(c2)");
 }
 
 }  // namespace regression_stepwise_steps_test

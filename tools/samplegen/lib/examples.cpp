@@ -2452,16 +2452,9 @@ constexpr const char* kCChartChinese[] = {
     "4. 单击“确定”：从目标单元格C1起输出控制图信息、含每块面板缺陷数和控制限的数据表、准则表、不受控信号以及c图。",
 };
 
-// The analysis-of-variance templates are laid out by their own builders, which work on the
-// add-in's host: it is set for the builder's call and put back after. The builder takes the
-// design and the example's language.
-template <class Build>
-void WithAddinHost(platform::sheet::Worksheet& sheet, Build build) {
-  platform::sheet::Application* const app = Dorn_Func::ExcelApp;
-  Dorn_Func::ExcelApp = &sheet.application();
-  build();
-  Dorn_Func::ExcelApp = app;
-}
+// The input templates (analyses of variance, designed experiments, the multi-vari chart) are laid
+// out by their own builders, in the application of the cells they are given; each builder takes
+// the design and the example's language.
 Dorn_ANOVA::AnovaTemplateOptions Template(Dorn_ANOVA::AnovaDesign design, bool chinese) {
   return {design, chinese ? Dorn_Func::kLangChinese : Dorn_Func::kLangEnglish};
 }
@@ -2483,9 +2476,7 @@ void Name(platform::sheet::Worksheet& sheet, const char* first, std::int32_t ste
 constexpr double kEtchRates[] = {575, 565, 600, 725, 542, 593, 651, 700, 530, 590,
                                  610, 715, 539, 579, 637, 685, 570, 610, 629, 710};
 void LayOutAnovaOneExample(platform::sheet::Worksheet& sheet, bool chinese) {
-  WithAddinHost(sheet, [&] {
-    Dorn_ANOVA::AnovaOneTemplate(sheet.range("A1"), Template({4, 0, 0, 5}, chinese));
-  });
+  Dorn_ANOVA::AnovaOneTemplate(sheet.range("A1"), Template({4, 0, 0, 5}, chinese));
   const char* const watts[] = {"160 W", "180 W", "200 W", "220 W"};
   for (std::int32_t i = 0; i < 4; ++i) sheet.range("B3").offset(i, 0).setValue(platform::formula::Value(watts[i]));
   Type(sheet, "A10", 4, kEtchRates);
@@ -2512,19 +2503,15 @@ constexpr const char* kAnovaOneChinese[] = {
 // order, typed into the design sheet that the dialog's Design writes.
 constexpr double kFiltrationRates[] = {45, 71, 48, 65, 68, 60, 80, 65, 43, 100, 45, 104, 75, 86, 70, 96};
 void LayOutFactorialExample(platform::sheet::Worksheet& sheet, bool chinese) {
-  WithAddinHost(sheet, [&] {
-    Dorn_DOE::LayOutFullFactorialExample(sheet.range("A1"), 4, kFiltrationRates,
-                                         chinese ? Dorn_Func::kLangChinese : Dorn_Func::kLangEnglish);
-  });
+  Dorn_DOE::LayOutFullFactorialExample(sheet.range("A1"), 4, kFiltrationRates,
+                                       chinese ? Dorn_Func::kLangChinese : Dorn_Func::kLangEnglish);
 }
 // Illustrative yields of a four-column, three-level experiment, two per run.
 constexpr double kClassicYields[] = {48.2, 52.0, 46.9, 46.1, 48.3, 51.4, 56.9, 60.0, 49.8,
                                      50.7, 42.3, 48.1, 39.6, 39.1, 55.2, 52.6, 43.0, 40.1};
 void LayOutClassicExample(platform::sheet::Worksheet& sheet, bool chinese) {
-  WithAddinHost(sheet, [&] {
-    Dorn_DOE::LayOutClassicExample(sheet.range("A1"), 2, kClassicYields,
-                                   chinese ? Dorn_Func::kLangChinese : Dorn_Func::kLangEnglish);
-  });
+  Dorn_DOE::LayOutClassicExample(sheet.range("A1"), 2, kClassicYields,
+                                 chinese ? Dorn_Func::kLangChinese : Dorn_Func::kLangEnglish);
 }
 constexpr const char* kClassicEnglish[] = {
     "Illustrative yields of an experiment on the L9 (3^4) table with two repeated trials per run, typed into the "
@@ -2572,9 +2559,7 @@ constexpr double kBatteryLives[] = {130, 155, 74,  180, 34,  40,  80,  75,  20, 
                                     150, 188, 159, 126, 136, 122, 106, 115, 25, 70,  58, 45,
                                     138, 110, 168, 160, 174, 120, 150, 139, 96, 104, 82, 60};
 void LayOutAnovaCrossedExample(platform::sheet::Worksheet& sheet, bool chinese) {
-  WithAddinHost(sheet, [&] {
-    Dorn_ANOVA::AnovaTwoCrossedTemplate(sheet.range("A1"), Template({3, 3, 0, 4}, chinese));
-  });
+  Dorn_ANOVA::AnovaTwoCrossedTemplate(sheet.range("A1"), Template({3, 3, 0, 4}, chinese));
   Name(sheet, "B3", 1, 3, "Material ", "材料", chinese);
   const char* const temperatures[] = {"15 F", "70 F", "125 F"};
   for (std::int32_t j = 0; j < 3; ++j) sheet.range("C3").offset(j, 0).setValue(platform::formula::Value(temperatures[j]));
@@ -2604,10 +2589,8 @@ constexpr double kShaftDiameters[] = {25.0005, 25.0035, 24.9970, 24.9980, 25.000
                                       25.0005, 25.0050, 24.9990, 24.9985, 25.0015, 24.9950, 25.0020, 25.0070, 24.9985,
                                       25.0035, 25.0075, 24.9990, 25.0000, 25.0035, 24.9975, 25.0050, 25.0080, 25.0005};
 void LayOutMultiVariExample(platform::sheet::Worksheet& sheet, bool chinese) {
-  WithAddinHost(sheet, [&] {
-    Dorn_QTools::QToolMVarDesign(sheet.range("A1"), 3, "3,3,3", 1,
-                                 chinese ? Dorn_Func::kLangChinese : Dorn_Func::kLangEnglish);
-  });
+  Dorn_QTools::QToolMVarDesign(sheet.range("A1"), 3, "3,3,3", 1,
+                               chinese ? Dorn_Func::kLangChinese : Dorn_Func::kLangEnglish);
   const char* const positions[][2] = {{"Left end", "左端"}, {"Middle", "中部"}, {"Right end", "右端"}};
   for (std::int32_t i = 0; i < 3; ++i)
     sheet.range("B3").offset(i, 0).setValue(platform::formula::Value(positions[i][chinese ? 1 : 0]));
@@ -2638,9 +2621,7 @@ constexpr const char* kMultiVariChinese[] = {
 constexpr double kPurities[] = {1,  -1, 0,  -2, -3, -4, -2, 0, 1, 1, 4,  0, 1, -2, -3, 0, 4, 2,
                                 -1, 0,  -2, 0,  3,  2,  2,  4, 0, -2, 0, 2, 1, -1, 2,  3, 2, 1};
 void LayOutAnovaNestedExample(platform::sheet::Worksheet& sheet, bool chinese) {
-  WithAddinHost(sheet, [&] {
-    Dorn_ANOVA::AnovaTwoNestedTemplate(sheet.range("A1"), Template({3, 4, 0, 3}, chinese));
-  });
+  Dorn_ANOVA::AnovaTwoNestedTemplate(sheet.range("A1"), Template({3, 4, 0, 3}, chinese));
   Name(sheet, "B3", 4, 3, "Supplier ", "供应商", chinese);
   Name(sheet, "D3", 1, 12, "Batch ", "批次", chinese);
   Type(sheet, "C18", 1, kPurities);
@@ -2669,9 +2650,7 @@ constexpr const char* kAnovaNestedChinese[] = {
 // innermost.
 constexpr double kFillDeviations[] = {-3, -1, -1, 0, -1, 0, 1, 1, 0, 1, 2, 1, 2, 3, 6, 5, 5, 4, 7, 6, 7, 9, 10, 11};
 void LayOutAnovaThreeCrossedExample(platform::sheet::Worksheet& sheet, bool chinese) {
-  WithAddinHost(sheet, [&] {
-    Dorn_ANOVA::AnovaFactorThreeCrossedTemplate(sheet.range("A1"), Template({3, 2, 2, 2}, chinese));
-  });
+  Dorn_ANOVA::AnovaFactorThreeCrossedTemplate(sheet.range("A1"), Template({3, 2, 2, 2}, chinese));
   const char* const levels[][3] = {{"10%", "12%", "14%"}, {"25 psi", "30 psi", nullptr}, {"200 bpm", "250 bpm", nullptr}};
   for (std::int32_t f = 0; f < 3; ++f)
     for (std::int32_t i = 0; i < 3 && levels[f][i]; ++i)
@@ -2703,9 +2682,7 @@ constexpr double kCoatingThicknesses[] = {31.0, 29.4, 30.2, 30.4, 29.7, 31.4, 32
                                           34.7, 33.1, 33.6, 36.5, 32.2, 33.2, 32.2, 32.9, 33.0, 33.2, 31.3, 33.0,
                                           36.8, 35.6, 34.0, 35.6, 37.2, 37.9, 39.7, 38.9, 38.7, 39.8, 37.6, 37.3};
 void LayOutAnovaThreeNestedExample(platform::sheet::Worksheet& sheet, bool chinese) {
-  WithAddinHost(sheet, [&] {
-    Dorn_ANOVA::AnovaFactorThreeNestedTemplate(sheet.range("A1"), Template({2, 3, 2, 3}, chinese));
-  });
+  Dorn_ANOVA::AnovaFactorThreeNestedTemplate(sheet.range("A1"), Template({2, 3, 2, 3}, chinese));
   Name(sheet, "B3", 6, 2, "Plant ", "工厂", chinese);
   Name(sheet, "D3", 2, 6, "Line ", "产线", chinese);
   Name(sheet, "F3", 1, 12, "Shift ", "班次", chinese);
