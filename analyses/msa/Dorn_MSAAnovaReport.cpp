@@ -497,7 +497,7 @@ void FormatVariationRows(const Range& at) {
   first.setVerticalAlignment(sh::xlCenter);
   first.copy();
   span(5, 1, 10).resize(5, 10).pasteSpecial(sh::xlPasteFormats);
-  ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
+  first.application().setCutCopyMode(sh::xlCutCopyModeOff);
 }
 
 class AnovaReport {

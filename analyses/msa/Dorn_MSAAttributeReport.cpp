@@ -505,7 +505,7 @@ bool WriteAttributeMSAReport(const Range& DataRange, bool /*IsExample*/, bool In
     AttributeReport report(r, ws, L);
     lay.Write(report.Hooks(Level));
     r.Finish(false);
-    ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
+    r.App().setCutCopyMode(sh::xlCutCopyModeOff);
     return true;
   });
 }

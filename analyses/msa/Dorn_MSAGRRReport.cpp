@@ -457,7 +457,7 @@ Range GRRReadings(platform::sheet::Worksheet& ws, const GRRLayout& L) {
     return ws.range(ws.cells(L.BlockRow(i), L.PartColumn(1)), ws.cells(L.BlockRow(i) + L.r - 1, L.PartColumn(L.n)));
   };
   Range readings = block(1);
-  for (std::int32_t i = 2; i <= L.a; ++i) readings = Dorn_Func::ExcelApp->unionOf(readings, block(i));
+  for (std::int32_t i = 2; i <= L.a; ++i) readings = readings.application().unionOf(readings, block(i));
   return readings;
 }
 
