@@ -63,7 +63,7 @@ struct MSAAnovaOptions {
 // Writes the report on DataRange's sheet below and beside its data block (read from B6
 // whatever the range) and draws its charts. True when the report was written; false after
 // No to covering or to taking another report's names, or a trapped error (shown).
-bool MSAAnova(const Range& DataRange, const MSAAnovaOptions& Options);
+bool MSAAnova(const Range& DataRange, const MSAAnovaOptions& Options, std::int32_t Language);
 
 // The gauge performance curve's input sheet on a new worksheet: bias, GRR and the two
 // specification limits in the cyan cells of A1:C9 (the example's 0.05, 0.24, 1 and 0.6 when

@@ -679,14 +679,14 @@ std::string AnovaReport::DrawCharts(const Range& below) {
 
 }  // namespace Dorn_MSAAnovaReport_cpp
 
-bool MSAAnova(const Range& DataRange, const MSAAnovaOptions& Options) {
+bool MSAAnova(const Range& DataRange, const MSAAnovaOptions& Options, std::int32_t Language) {
   using namespace Dorn_MSAAnovaReport_cpp;
   const AnovaLayout L{Options.Parts, Options.Appraisers, Options.Trials};
   sh::Worksheet& ws = DataRange.worksheet();
   OutputOptions out;
   out.target = ws.range("A1");
   out.includeFormula = Options.IncludeFormula;
-  out.language = UILanguage;
+  out.language = Language;
   return RunReport(out, [&](Report& r) {
     if (!r.Data(PlanArea(StudyPlan(), AnovaCounts(L), ws.range("A1"), "Data"), kAnovaRule)) return false;
     ReportLayout lay(r, StudyPlan(), AnovaCounts(L));

@@ -56,7 +56,8 @@ inline constexpr Dorn_Func::DataRule kAttributeRule{Dorn_Func::Holds::OnlyNumber
 // Writes the agreement report beside the data block on DataRange's sheet (the data at the
 // block's fixed cells, wherever DataRange lies). True when it was written; false after No to
 // covering what lies where it goes, or a trapped error (shown).
-bool WriteAttributeMSAReport(const Range& DataRange, bool IsExample, bool IncludeFormula, std::int32_t T,
-                             std::int32_t A, std::int32_t N, double Level);
+bool WriteAttributeMSAReport(const Range& DataRange, bool IsExample, bool IncludeFormula,
+                             std::int32_t T, std::int32_t A, std::int32_t N, double Level,
+                             std::int32_t Language);
 
 }  // namespace Dorn_MSA

@@ -488,15 +488,16 @@ void AttributeReport::Rates(const Range& s) {
 
 }  // namespace Dorn_MSAAttributeReport_cpp
 
-bool WriteAttributeMSAReport(const Range& DataRange, bool /*IsExample*/, bool IncludeFormula, std::int32_t T,
-                             std::int32_t A, std::int32_t N, double Level) {
+bool WriteAttributeMSAReport(const Range& DataRange, bool /*IsExample*/, bool IncludeFormula,
+                             std::int32_t T, std::int32_t A, std::int32_t N, double Level,
+                             std::int32_t Language) {
   using namespace Dorn_MSAAttributeReport_cpp;
   const AttributeLayout L{T, A, N};
   sh::Worksheet& ws = DataRange.worksheet();
   OutputOptions out;
   out.target = ws.range("A1");
   out.includeFormula = IncludeFormula;
-  out.language = UILanguage;
+  out.language = Language;
   return RunReport(out, [&](Report& r) {
     ReportLayout lay(r, kPlan, {{"N", N}, {"TA", T * A}, {"A", A}, {"pairs", L.Pairs()}});
     if (!r.Data(r.Names().Cells("Decisions"), kAttributeRule)) return false;

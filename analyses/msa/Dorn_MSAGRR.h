@@ -41,8 +41,9 @@ struct GRRLayout {
 // example of 3 trials, 3 appraisers and 10 parts with its readings when IsExample), protects
 // it with only its formula cells locked and selects the data block. Returns the block's
 // absolute address, or "" after an error, which has been shown.
-std::string BuildGRRDataSheet(bool IsExample, std::int32_t Trials, std::int32_t Appraisers, std::int32_t Parts,
-                              std::int32_t Decimals);
+std::string BuildGRRDataSheet(bool IsExample, std::int32_t Trials, std::int32_t Appraisers,
+                              std::int32_t Parts, std::int32_t Decimals,
+                              platform::sheet::Application* app, std::int32_t Language);
 
 // Lays the data-collection sheet out on `ws` (its active window's gridlines hidden), protects
 // it and selects the block; the readings of the manual's example when IsExample (with L the
@@ -71,7 +72,7 @@ struct GRROptions {
 // Writes the report below the data block of DataRange's sheet and draws its charts. True
 // when the report was written; False after the answer No to covering what lies where the
 // report goes or to taking another report's names, or a trapped error (shown).
-bool BuildGRRReport(const Range& DataRange, const GRROptions& Options);
+bool BuildGRRReport(const Range& DataRange, const GRROptions& Options, std::int32_t Language);
 
 // What the study's charts share: the sheet, the counts, the band geometry and the report's
 // names (the data table's limit pairs, the chart sources' appraiser column).

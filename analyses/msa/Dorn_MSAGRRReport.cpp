@@ -461,14 +461,14 @@ Range GRRReadings(platform::sheet::Worksheet& ws, const GRRLayout& L) {
   return readings;
 }
 
-bool BuildGRRReport(const Range& DataRange, const GRROptions& Options) {
+bool BuildGRRReport(const Range& DataRange, const GRROptions& Options, std::int32_t Language) {
   using namespace Dorn_MSAGRRReport_cpp;
   const GRRLayout L = Options.Layout();
   sh::Worksheet& ws = DataRange.worksheet();
   OutputOptions out;
   out.target = ws.range("A1");
   out.includeFormula = Options.IncludeFormula;
-  out.language = UILanguage;
+  out.language = Language;
   const std::int32_t lang = out.language;
   return RunReport(out, [&](Report& r) {
     if (!r.Data(GRRReadings(ws, L), kGRRRule)) return false;

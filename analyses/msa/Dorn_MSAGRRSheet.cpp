@@ -125,11 +125,13 @@ Range LayOutGRRDataSheet(sh::Worksheet& ws, const GRRLayout& L, std::int32_t Dec
   }
 }
 
-std::string BuildGRRDataSheet(bool IsExample, std::int32_t Trials, std::int32_t Appraisers, std::int32_t Parts,
-                              std::int32_t Decimals) {
+std::string BuildGRRDataSheet(bool IsExample, std::int32_t Trials, std::int32_t Appraisers,
+                              std::int32_t Parts, std::int32_t Decimals, sh::Application* app,
+                              std::int32_t Language) {
   const GRRLayout L = IsExample ? GRRLayout{3, 3, 10} : GRRLayout{Appraisers, Trials, Parts};
-  return LayOutOnNewSheet(
-      [&](sh::Worksheet& ws) { return LayOutGRRDataSheet(ws, L, Decimals, IsExample, UILanguage).address(); });
+  return LayOutOnNewSheet(app, Language, [&](sh::Worksheet& ws) {
+    return LayOutGRRDataSheet(ws, L, Decimals, IsExample, Language).address();
+  });
 }
 
 }  // namespace Dorn_MSA

@@ -449,26 +449,30 @@ Range LayOutNestedGRRSheet(sh::Worksheet& ws, const NestedLayout& L, std::int32_
 }
 
 std::string BuildNestedGRRSheet(std::int32_t Trials, std::int32_t Appraisers, std::int32_t Parts,
-                                std::int32_t Decimals) {
-  return LayOutOnNewSheet([&](sh::Worksheet& ws) {
-    const Range block = LayOutNestedGRRSheet(ws, NestedLayout{Trials, Appraisers, Parts}, Decimals, UILanguage);
-    platform::ui::current().msgBox(ByLang("请输入您的测试数据到青色区域。\r进行分析时请选择红色框内的区域！",
-                                          "Please input your testing data in cyan cells.\rSelect cells in red borders "
-                                          "before analysis!"),
-                                   platform::ui::vbOKOnly, "^_^");
+                                std::int32_t Decimals, sh::Application* app,
+                                std::int32_t Language) {
+  return LayOutOnNewSheet(app, Language, [&](sh::Worksheet& ws) {
+    const Range block =
+        LayOutNestedGRRSheet(ws, NestedLayout{Trials, Appraisers, Parts}, Decimals, Language);
+    platform::ui::current().msgBox(
+        ByLang<std::string>(
+            Language, "请输入您的测试数据到青色区域。\r进行分析时请选择红色框内的区域！",
+            "Please input your testing data in cyan cells.\rSelect cells in red borders "
+            "before analysis!"),
+        platform::ui::vbOKOnly, "^_^");
     return block.address();
   });
 }
 
-bool WriteNestedGRRReport(const Range& DataRange, bool IncludeFormula, std::int32_t Trials, std::int32_t Appraisers,
-                          std::int32_t Parts, const std::string& Tolerance, const std::string& ProcessStdDev,
-                          double Level) {
+bool WriteNestedGRRReport(const Range& DataRange, bool IncludeFormula, std::int32_t Trials,
+                          std::int32_t Appraisers, std::int32_t Parts, const std::string& Tolerance,
+                          const std::string& ProcessStdDev, double Level, std::int32_t Language) {
   const NestedLayout L{Trials, Appraisers, Parts};
   OutputOptions out;
   // The report's first cell, selected at the end: two columns right of the data, in its first row.
   out.target = DataRange.cells(1, DataRange.columns().count() + 2);
   out.includeFormula = IncludeFormula;
-  out.language = UILanguage;
+  out.language = Language;
   return RunReport(out, [&](Report& r) {
     if (!r.Data(DataRange.cells(2, 3).resize(L.Parts(), L.T), kNestedRule)) return false;
     ReportLayout lay(r, NestedPlan(), {{"T", L.T}, {"A", L.A}, {"P", L.P}, {"N", L.Parts()}, {"TP", L.T * L.P}});

@@ -14,6 +14,7 @@
 #include "platform/sheet/range.h"
 
 namespace platform::sheet {
+class Application;
 class Worksheet;
 }
 
@@ -36,7 +37,8 @@ inline constexpr Dorn_Func::DataRule kNestedRule{Dorn_Func::Holds::OnlyNumbers, 
 // the user to fill its cyan cells. Returns the block's absolute address, or "" after an
 // error (shown).
 std::string BuildNestedGRRSheet(std::int32_t Trials, std::int32_t Appraisers, std::int32_t Parts,
-                                std::int32_t Decimals);
+                                std::int32_t Decimals, platform::sheet::Application* app,
+                                std::int32_t Language);
 
 // Lays the block out on `ws` (its window's gridlines hidden) and selects it. Host errors reach
 // the caller.
@@ -46,8 +48,8 @@ Range LayOutNestedGRRSheet(platform::sheet::Worksheet& ws, const NestedLayout& L
 // Writes the report beside DataRange (a block laid out as above) and draws its charts.
 // Tolerance and ProcessStdDev go into their cells as typed. True when the report was written;
 // false after No to covering what lies where it goes, or a trapped error (shown).
-bool WriteNestedGRRReport(const Range& DataRange, bool IncludeFormula, std::int32_t Trials, std::int32_t Appraisers,
-                          std::int32_t Parts, const std::string& Tolerance, const std::string& ProcessStdDev,
-                          double Level);
+bool WriteNestedGRRReport(const Range& DataRange, bool IncludeFormula, std::int32_t Trials,
+                          std::int32_t Appraisers, std::int32_t Parts, const std::string& Tolerance,
+                          const std::string& ProcessStdDev, double Level, std::int32_t Language);
 
 }  // namespace Dorn_MSA

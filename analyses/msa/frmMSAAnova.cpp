@@ -139,8 +139,11 @@ void frmMSAAnova::cmdOK_Click() {
   if (!data) return;
   const std::int64_t typed = Dorn_Func::WorksheetCount(data->offset(5, 1).resize(p, a * r));
   if (!AnyReadingTyped(typed)) return;
-  if (MSAAnova(*data, {Ticked("chkIncludeFormula"), r, a, p, levelDel, level,
-                      Dorn_Func::NumericReading(BoxText("txtVarTimes")), BoxText("txtTolerance"), BoxText("txtHisStdDev")}))
+  if (MSAAnova(*data,
+               {Ticked("chkIncludeFormula"), r, a, p, levelDel, level,
+                Dorn_Func::NumericReading(BoxText("txtVarTimes")), BoxText("txtTolerance"),
+                BoxText("txtHisStdDev")},
+               language()))
     Dorn_Func::CloseAfterRun(*this);
 }
 

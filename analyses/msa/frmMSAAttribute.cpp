@@ -126,7 +126,8 @@ void frmMSAAttribute::cmdOK_Click() {
   // The decisions and references at the fixed cells of the block's sheet.
   const std::int64_t typed = TypedDecisions(data->worksheet().cells(6, 2).resize(N, T * A + 1));
   if (!AnyReadingTyped(typed)) return;
-  if (WriteAttributeMSAReport(*data, Ticked("chkInputManulData"), Ticked("chkIncludeFormula"), T, A, N, level))
+  if (WriteAttributeMSAReport(*data, Ticked("chkInputManulData"), Ticked("chkIncludeFormula"), T, A,
+                              N, level, language()))
     Dorn_Func::CloseAfterRun(*this);
 }
 

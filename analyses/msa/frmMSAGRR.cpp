@@ -139,7 +139,7 @@ void frmMSAGRR::cmdDesign_Click() {
   std::int32_t d = 0;
   if (!DecimalsWithin(*this, d)) return;
   const bool example = Ticked("chkInputManulData");
-  std::string block = BuildGRRDataSheet(example, r, a, n, d);
+  std::string block = BuildGRRDataSheet(example, r, a, n, d, app(), language());
   Dorn_Func::SetBoxText(*this, "txtDataRange", block);
   if (block.empty()) return;
   Dorn_Func::CloseAfterRun(*this);
@@ -157,8 +157,10 @@ void frmMSAGRR::cmdOK_Click() {
   data->worksheet().unprotect();
   const std::int64_t typed = TypedMeasurements(data->offset(4, 2).resize((r + 2) * a, n));
   if (!AnyReadingTyped(typed)) return;
-  if (BuildGRRReport(*data, {Ticked("chkInputManulData"), Ticked("chkIncludeFormula"), r, a, n,
-                             Ticked("chkEstiTVWithPVar"), BoxText("txtProcessVariance")}))
+  if (BuildGRRReport(*data,
+                     {Ticked("chkInputManulData"), Ticked("chkIncludeFormula"), r, a, n,
+                      Ticked("chkEstiTVWithPVar"), BoxText("txtProcessVariance")},
+                     language()))
     Dorn_Func::CloseAfterRun(*this);
 }
 

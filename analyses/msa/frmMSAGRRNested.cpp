@@ -92,7 +92,7 @@ void frmMSAGRRNested::cmdDesign_Click() {
   std::int32_t d = 0;
   if (!TrialsWithin(*this, T)) return;
   if (!DecimalsWithin(*this, d)) return;
-  const std::string block = BuildNestedGRRSheet(T, A, P, d);
+  const std::string block = BuildNestedGRRSheet(T, A, P, d, app(), language());
   Dorn_Func::SetBoxText(*this, "txtDataRange", block);
   if (block.empty()) return;
   Dorn_Func::CloseAfterRun(*this);
@@ -109,8 +109,9 @@ void frmMSAGRRNested::cmdOK_Click() {
   if (!data) return;
   const std::int64_t typed = Dorn_Func::WorksheetCount(data->offset(1, 2).resize(A * P, T));
   if (!AnyReadingTyped(typed)) return;
-  if (WriteNestedGRRReport(*data, Ticked("chkIncludeFormula"), T, A, P, BoxText("txtTolerance"), BoxText("txtHisStdDev"),
-                           Dorn_Func::NumericReading(BoxText("txtLevel"))))
+  if (WriteNestedGRRReport(*data, Ticked("chkIncludeFormula"), T, A, P, BoxText("txtTolerance"),
+                           BoxText("txtHisStdDev"), Dorn_Func::NumericReading(BoxText("txtLevel")),
+                           language()))
     Dorn_Func::CloseAfterRun(*this);
 }
 
