@@ -131,9 +131,10 @@ frmDataOpenMDB::frmDataOpenMDB() : Form("frmDataOpenMDB", &kLayout) {
 
 void frmDataOpenMDB::Form_Activate() {
   Dorn_Func::SetupDialog(*this);
-  const std::string tip = ByLang("不需要：读取数据库不用工作组文件、用户或密码，也不保存密码。",
-                                 "Not needed: the database is read without a workgroup file, user or password, "
-                                 "and no password is kept.");
+  const std::string tip = ByLang<std::string>(
+      language(), "不需要：读取数据库不用工作组文件、用户或密码，也不保存密码。",
+      "Not needed: the database is read without a workgroup file, user or password, "
+      "and no password is kept.");
   for (const char* name : kUnused)
     Dorn_Func::TryStep([&] {
       control(name).setEnabled(false);
@@ -161,7 +162,9 @@ void frmDataOpenMDB::cmdSaveSetting_Click() {
 }
 
 void frmDataOpenMDB::cmdMdbPath_Click() {
-  const std::string path = BrowseForFile("mdb", ByLang("请选择Access数据库", "Please select an Access database"));
+  const std::string path = BrowseForFile(
+      "mdb",
+      ByLang<std::string>(language(), "请选择Access数据库", "Please select an Access database"));
   if (path.empty()) return;
   Dorn_Func::SetBoxText(*this, "txtMdbPath", path);
   Dorn_Func::TryStep([&] { control("cmdMdbPath").setFocus(); });
@@ -173,7 +176,8 @@ bool frmDataOpenMDB::OpenDatabase() {
   // A path that names no file is told, rather than leaving the person to guess why nothing
   // happened.
   if (!DatabaseFileExists(path))
-    throw MdbError(ByLang("找不到数据库文件：" + path, "The database file " + path + " does not exist!"));
+    throw MdbError(ByLang<std::string>(language(), "找不到数据库文件：" + path,
+                                       "The database file " + path + " does not exist!"));
   database_.Open(path);
   return true;
 }
@@ -182,9 +186,11 @@ void frmDataOpenMDB::cmdConnect_Click() {
   try {
     if (!OpenDatabase()) return;
     if (database_.Entries().empty())
-      throw MdbError(ByLang("此数据库中没有可读取的表或查询。Access 2007 起用密码加密的.accdb文件在此无法读取。",
-                            "This database holds no table or query that can be read. An .accdb file encrypted "
-                            "with a password (Access 2007 on) cannot be read here."));
+      throw MdbError(ByLang<std::string>(
+          language(),
+          "此数据库中没有可读取的表或查询。Access 2007 起用密码加密的.accdb文件在此无法读取。",
+          "This database holds no table or query that can be read. An .accdb file encrypted "
+          "with a password (Access 2007 on) cannot be read here."));
     fm::ListBox& list = get<fm::ListBox>("lstDataSet");
     list.clear();
     for (const MdbEntry& e : database_.Entries()) list.addItem(e.name);
@@ -193,8 +199,10 @@ void frmDataOpenMDB::cmdConnect_Click() {
     Tell(e.what());
     return;
   }
-  ui::current().msgBox(ByLang("成功连接，请选择一个表或查询！", "Success for connection, please select a table or query!"),
-                       ui::vbOKOnly, "^_^");
+  ui::current().msgBox(
+      ByLang<std::string>(language(), "成功连接，请选择一个表或查询！",
+                          "Success for connection, please select a table or query!"),
+      ui::vbOKOnly, "^_^");
 }
 
 void frmDataOpenMDB::lstDataSet_Click() {
@@ -234,17 +242,24 @@ void frmDataOpenMDB::cmdOK_Click() {
     const std::int64_t n = static_cast<std::int64_t>(result.fields.size());
     const std::int64_t r = result.records.rows();
     if (r > most) {
-      host.msgBox(ByLang("数据太多，Excel无法容纳！", "Too many data for Excel maximum rows!"), ui::vbOKOnly, "^_^");
+      host.msgBox(ByLang<std::string>(language(), "数据太多，Excel无法容纳！",
+                                      "Too many data for Excel maximum rows!"),
+                  ui::vbOKOnly, "^_^");
       return;
     }
     if (n > platform::formula::kMaxCols) {
-      host.msgBox(ByLang("字段太多，工作表无法容纳！", "Too many fields for the worksheet's columns!"), ui::vbOKOnly, "^_^");
+      host.msgBox(ByLang<std::string>(language(), "字段太多，工作表无法容纳！",
+                                      "Too many fields for the worksheet's columns!"),
+                  ui::vbOKOnly, "^_^");
       return;
     }
-    const std::string count = ByLang("字段数：" + std::to_string(n) + "，记录数：" + std::to_string(r) + "，继续吗？",
-                                     "Fields=" + std::to_string(n) + ", Records=" + std::to_string(r) +
-                                         ", are you sure to continue?");
-    if (host.msgBox(count, ui::vbYesNoCancel | ui::vbDefaultButton1, ByLang("请确认", "Please confirm")) != ui::vbYes)
+    const std::string count = ByLang<std::string>(
+        language(),
+        "字段数：" + std::to_string(n) + "，记录数：" + std::to_string(r) + "，继续吗？",
+        "Fields=" + std::to_string(n) + ", Records=" + std::to_string(r) +
+            ", are you sure to continue?");
+    if (host.msgBox(count, ui::vbYesNoCancel | ui::vbDefaultButton1,
+                    ByLang<std::string>(language(), "请确认", "Please confirm")) != ui::vbYes)
       return;
     const bool newSheet = get<fm::CheckBox>("chkOutputToNewSheet").value() != 0;
     sh::Worksheet* sheet = ActiveSheet(*this);
@@ -256,8 +271,11 @@ void frmDataOpenMDB::cmdOK_Click() {
     }
     sh::Range block = sheet->range("A1").resize(static_cast<std::int32_t>(r + 1), static_cast<std::int32_t>(n));
     if (!newSheet && Dorn_Func::RangeHasData(sheet->cells(), false)) {
-      if (host.msgBox(ByLang("目标工作簿含有数据，将被覆盖，继续吗？", "Current worksheet has data, are you sure to cover them?"),
-                      ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, ByLang("请确认", "Please confirm")) != ui::vbYes)
+      if (host.msgBox(
+              ByLang<std::string>(language(), "目标工作簿含有数据，将被覆盖，继续吗？",
+                                  "Current worksheet has data, are you sure to cover them?"),
+              ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2,
+              ByLang<std::string>(language(), "请确认", "Please confirm")) != ui::vbYes)
         return;
       block.clear();  // the cells the import writes, not the rest of the sheet
     }

@@ -108,7 +108,9 @@ void frmToolChartToPic::cmdOK_Click() {
   fm::ListBox& list = get<fm::ListBox>("lstCharts");
   platform::ui::Ui& ui = platform::ui::current();
   if (list.selCount() == 0) {
-    ui.msgBox(Dorn_Func::ByLang("请选择一个图表！", "Please select a chart!"), platform::ui::vbOKOnly, "^_^");
+    ui.msgBox(
+        Dorn_Func::ByLang<std::string>(language(), "请选择一个图表！", "Please select a chart!"),
+        platform::ui::vbOKOnly, "^_^");
     return;
   }
   const bool gif = get<fm::OptionButton>("opbGif").value();
@@ -124,11 +126,14 @@ void frmToolChartToPic::cmdOK_Click() {
       written += "\n" + file.string();
     }
   } catch (const std::exception& e) {
-    ui.msgBox(e.what(), platform::ui::vbOKOnly, Dorn_Func::ByLang("错误！", "Error!"));
+    ui.msgBox(e.what(), platform::ui::vbOKOnly,
+              Dorn_Func::ByLang<std::string>(language(), "错误！", "Error!"));
     unload();
     return;
   }
-  ui.msgBox(Dorn_Func::ByLang("图片已保存：", "The picture was saved:") + written, platform::ui::vbOKOnly, "^_^");
+  ui.msgBox(Dorn_Func::ByLang<std::string>(language(), "图片已保存：", "The picture was saved:") +
+                written,
+            platform::ui::vbOKOnly, "^_^");
   unload();
 }
 

@@ -348,7 +348,8 @@ void frmDOEFactorDesignLevel2::ShowResolutionAndTerms() {
   const std::int32_t B = LeadingWhole(BoxText("cmbBlock")), P = LeadingWhole(BoxText("cmbReplicate"));
   if (R <= 0) return;
   const double full = std::ldexp(1.0, k);
-  std::string fraction = full == R ? Dorn_Func::ByLang("全因子", "Full") : "1/" + Dorn_Func::CoefText(full / R);
+  std::string fraction = full == R ? Dorn_Func::ByLang<std::string>(language(), "全因子", "Full")
+                                   : "1/" + Dorn_Func::CoefText(full / R);
   std::string resolution = "Full";
   if (std::optional<AliasRow> alias = AliasOf(k, R, BasicBlocks(B, P))) {
     resolution = ResolutionText(alias->resolution, language());
@@ -357,7 +358,8 @@ void frmDOEFactorDesignLevel2::ShowResolutionAndTerms() {
     for (const std::string& t : CommaTerms(alias->terms)) terms.addItem(t);
     for (int i = 0; i < terms.listCount(); ++i) terms.setSelected(i, true);
   }
-  get<platform::forms::Label>("lblFraction").setCaption(fraction + Dorn_Func::ByLang("，", ", ") + resolution);
+  get<platform::forms::Label>("lblFraction")
+      .setCaption(fraction + Dorn_Func::ByLang<std::string>(language(), "，", ", ") + resolution);
 }
 
 void frmDOEFactorDesignLevel2::FillBlockList() {

@@ -138,7 +138,7 @@ void frmMSAAnova::cmdOK_Click() {
   const std::optional<platform::sheet::Range> data = DesignBlock(*this, rows, columns);
   if (!data) return;
   const std::int64_t typed = Dorn_Func::WorksheetCount(data->offset(5, 1).resize(p, a * r));
-  if (!AnyReadingTyped(typed)) return;
+  if (!AnyReadingTyped(*this, typed)) return;
   if (MSAAnova(*data,
                {Ticked("chkIncludeFormula"), r, a, p, levelDel, level,
                 Dorn_Func::NumericReading(BoxText("txtVarTimes")), BoxText("txtTolerance"),

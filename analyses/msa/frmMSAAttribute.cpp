@@ -125,7 +125,7 @@ void frmMSAAttribute::cmdOK_Click() {
   if (!data) return;
   // The decisions and references at the fixed cells of the block's sheet.
   const std::int64_t typed = TypedDecisions(data->worksheet().cells(6, 2).resize(N, T * A + 1));
-  if (!AnyReadingTyped(typed)) return;
+  if (!AnyReadingTyped(*this, typed)) return;
   if (WriteAttributeMSAReport(*data, Ticked("chkInputManulData"), Ticked("chkIncludeFormula"), T, A,
                               N, level, language()))
     Dorn_Func::CloseAfterRun(*this);

@@ -156,7 +156,7 @@ void frmMSAGRR::cmdOK_Click() {
   if (!data) return;
   data->worksheet().unprotect();
   const std::int64_t typed = TypedMeasurements(data->offset(4, 2).resize((r + 2) * a, n));
-  if (!AnyReadingTyped(typed)) return;
+  if (!AnyReadingTyped(*this, typed)) return;
   if (BuildGRRReport(*data,
                      {Ticked("chkInputManulData"), Ticked("chkIncludeFormula"), r, a, n,
                       Ticked("chkEstiTVWithPVar"), BoxText("txtProcessVariance")},

@@ -108,7 +108,7 @@ void frmMSAGRRNested::cmdOK_Click() {
   const std::optional<platform::sheet::Range> data = DesignBlock(*this, rows, columns);
   if (!data) return;
   const std::int64_t typed = Dorn_Func::WorksheetCount(data->offset(1, 2).resize(A * P, T));
-  if (!AnyReadingTyped(typed)) return;
+  if (!AnyReadingTyped(*this, typed)) return;
   if (WriteNestedGRRReport(*data, Ticked("chkIncludeFormula"), T, A, P, BoxText("txtTolerance"),
                            BoxText("txtHisStdDev"), Dorn_Func::NumericReading(BoxText("txtLevel")),
                            language()))

@@ -103,10 +103,11 @@ std::optional<Range> DesignBlock(platform::forms::Form& form, std::int64_t rows,
   return std::nullopt;
 }
 
-bool AnyReadingTyped(std::int64_t typed) {
+bool AnyReadingTyped(const platform::forms::Form& form, std::int64_t typed) {
   // An untouched block is told as such, not by its first empty cell.
   if (typed > 0) return true;
-  ui::current().msgBox(ByLang("数据区域中没有输入任何数据！", "No reading has been typed into the data cells!"),
+  ui::current().msgBox(ByLang<std::string>(form.language(), "数据区域中没有输入任何数据！",
+                                           "No reading has been typed into the data cells!"),
                        ui::vbOKOnly, "^_^");
   return false;
 }

@@ -97,6 +97,6 @@ std::optional<platform::sheet::Range> DesignBlock(platform::forms::Form& form, s
 
 // A block without a reading typed is refused at once (false); a block with some readings
 // missing goes on to its study's data rule, which names the first cell that is not a reading.
-bool AnyReadingTyped(std::int64_t typed);
+bool AnyReadingTyped(const platform::forms::Form& form, std::int64_t typed);
 
 }  // namespace Dorn_MSA

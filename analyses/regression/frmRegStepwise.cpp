@@ -145,7 +145,9 @@ bool frmRegStepwise::CheckExpression(std::string_view text) {
                                 v.asError() != platform::formula::ErrorCode::Ref);
   }
   if (!accepted)
-    platform::ui::current().msgBox(ByLang("表达式错误！", "Expression is error!"), platform::ui::vbOKOnly, "^_^");
+    platform::ui::current().msgBox(
+        ByLang<std::string>(language(), "表达式错误！", "Expression is error!"),
+        platform::ui::vbOKOnly, "^_^");
   return accepted;
 }
 
