@@ -52,7 +52,9 @@ class Converter {
   opencc_t handle_;
 };
 
-std::string Text(std::string_view zh, std::string_view en) { return Dorn_Func::ByLang(zh, en); }
+std::string Text(std::int32_t lang, std::string_view zh, std::string_view en) {
+  return Dorn_Func::ByLang<std::string>(lang, std::string(zh), std::string(en));
+}
 
 // A cell's constant to convert: a text that does not read as a number or a logical value.
 bool ConvertsCell(const sh::Range& cell) {
@@ -83,13 +85,15 @@ void ConvertTitles(ch::Chart& c, int direction) {
 }
 
 // Converts one opened workbook; the notes say what stayed as it was.
-void ConvertWorkbook(sh::Workbook& book, int direction, const std::string& file, std::vector<std::string>& notes) {
+void ConvertWorkbook(sh::Workbook& book, int direction, const std::string& file, std::int32_t lang,
+                     std::vector<std::string>& notes) {
   for (long i = 1; i <= book.charts().Count(); ++i) ConvertTitles(book.charts().Item(i).Chart(), direction);
   for (std::size_t i = 1; i <= book.worksheets().count(); ++i) {
     sh::Worksheet& ws = book.worksheets().item(i);
     if (ws.protectContents()) {
-      notes.push_back(file + Text("：工作表“" + ws.name() + "”受保护，未转换", ": sheet \"" + ws.name() +
-                                                                                   "\" is protected and was left as it is"));
+      notes.push_back(file +
+                      Text(lang, "：工作表“" + ws.name() + "”受保护，未转换",
+                           ": sheet \"" + ws.name() + "\" is protected and was left as it is"));
       continue;
     }
     const sh::Range used = ws.usedRange();
@@ -106,8 +110,9 @@ void ConvertWorkbook(sh::Workbook& book, int direction, const std::string& file,
     const std::string renamed = ConvertText(name, direction);
     if (renamed == name) continue;
     if (book.worksheets().find(renamed) || book.charts().find(renamed)) {
-      notes.push_back(file + Text("：工作表“" + name + "”的新名称“" + renamed + "”已被占用，保留原名",
-                                  ": sheet \"" + name + "\" keeps its name, as \"" + renamed + "\" is taken"));
+      notes.push_back(
+          file + Text(lang, "：工作表“" + name + "”的新名称“" + renamed + "”已被占用，保留原名",
+                      ": sheet \"" + name + "\" keeps its name, as \"" + renamed + "\" is taken"));
       continue;
     }
     ws.setName(renamed);
@@ -146,7 +151,8 @@ std::string PickFolder(std::string_view title) {
   return folder ? folder->string() : std::string();
 }
 
-ConversionResult ConvertWorkbooks(const std::vector<fs::path>& sources, const fs::path& target, int direction,
+ConversionResult ConvertWorkbooks(const std::vector<fs::path>& sources, const fs::path& target,
+                                  int direction, std::int32_t lang,
                                   const std::function<void(int, int)>& progress) {
   using namespace Dorn_GbToBig_cpp;
   ConversionResult result;
@@ -154,16 +160,18 @@ ConversionResult ConvertWorkbooks(const std::vector<fs::path>& sources, const fs
   std::error_code ec;
   if (!fs::is_directory(target, ec)) {
     if (!fs::create_directory(target, ec) || ec) {
-      result.refusal = Text("无法创建目标文件夹“" + target.string() + "”：" + ec.message(),
-                            "The target folder \"" + target.string() + "\" cannot be made: " + ec.message());
+      result.refusal =
+          Text(lang, "无法创建目标文件夹“" + target.string() + "”：" + ec.message(),
+               "The target folder \"" + target.string() + "\" cannot be made: " + ec.message());
       return result;
     }
   }
   for (const fs::path& source : sources)
     if (SameFolder(source.parent_path().empty() ? fs::path(".") : source.parent_path(), target)) {
-      result.refusal = Text("目标文件夹是源文件“" + source.string() + "”所在的文件夹，请另选目标文件夹！",
-                            "The target folder holds the source \"" + source.string() +
-                                "\": choose another target folder!");
+      result.refusal =
+          Text(lang, "目标文件夹是源文件“" + source.string() + "”所在的文件夹，请另选目标文件夹！",
+               "The target folder holds the source \"" + source.string() +
+                   "\": choose another target folder!");
       return result;
     }
   result.started = true;
@@ -174,35 +182,40 @@ ConversionResult ConvertWorkbooks(const std::vector<fs::path>& sources, const fs
     const std::string file = source.filename().string();
     const fs::path destination = target / fs::path(source.filename()).replace_extension(".xlsx");
     if (!fs::is_regular_file(source, ec)) {
-      result.notes.push_back(source.string() + Text("：文件不存在", ": the file does not exist"));
+      result.notes.push_back(source.string() +
+                             Text(lang, "：文件不存在", ": the file does not exist"));
     } else {
       sh::Workbook* book = nullptr;
       try {
         book = &platform::io::openWorkbook(priv, source.string());
       } catch (const std::exception& e) {
-        result.notes.push_back(source.string() + Text("：无法读取（", ": cannot be read (") + e.what() +
-                               Text("）", ")"));
+        result.notes.push_back(source.string() + Text(lang, "：无法读取（", ": cannot be read (") +
+                               e.what() + Text(lang, "）", ")"));
       }
       if (book && !written.insert(destination).second) {
-        result.notes.push_back(source.string() + Text("：本次已写入同名的目标文件“" + destination.filename().string() + "”，跳过",
-                                                      ": passed over, as this run already wrote \"" +
-                                                          destination.filename().string() + "\""));
+        result.notes.push_back(
+            source.string() +
+            Text(lang, "：本次已写入同名的目标文件“" + destination.filename().string() + "”，跳过",
+                 ": passed over, as this run already wrote \"" + destination.filename().string() +
+                     "\""));
       } else if (book) {
         const fs::path temporary =
             target / ("." + destination.filename().string() + "." + std::to_string(::getpid()) + ".tmp.xlsx");
         try {
           priv.setCalculation(sh::xlCalculationManual);
-          ConvertWorkbook(*book, direction, file, result.notes);
+          ConvertWorkbook(*book, direction, file, lang, result.notes);
           priv.calculate();
           const std::vector<std::string> lost = platform::io::saveXlsx(*book, temporary.string());
           fs::rename(temporary, destination);
           ++result.converted;
           for (const std::string& line : lost)
-            result.notes.push_back(destination.filename().string() + Text("：", ": ") + line);
+            result.notes.push_back(destination.filename().string() + Text(lang, "：", ": ") + line);
         } catch (const std::exception& e) {
           fs::remove(temporary, ec);
-          result.notes.push_back(destination.string() + Text("：无法转换或保存（", ": cannot be converted or saved (") +
-                                 e.what() + Text("）", ")"));
+          result.notes.push_back(
+              destination.string() +
+              Text(lang, "：无法转换或保存（", ": cannot be converted or saved (") + e.what() +
+              Text(lang, "）", ")"));
         }
       }
       if (book) priv.workbooks().close(*book);
@@ -213,12 +226,13 @@ ConversionResult ConvertWorkbooks(const std::vector<fs::path>& sources, const fs
   return result;
 }
 
-std::string ConversionMessage(const ConversionResult& result) {
+std::string ConversionMessage(const ConversionResult& result, std::int32_t lang) {
   using namespace Dorn_GbToBig_cpp;
-  std::string text = Text("已转换" + std::to_string(result.converted) + "个工作簿，共" + std::to_string(result.total) +
-                              "个。",
-                          "Converted " + std::to_string(result.converted) + " of " + std::to_string(result.total) +
-                              " workbooks.");
+  std::string text = Text(lang,
+                          "已转换" + std::to_string(result.converted) + "个工作簿，共" +
+                              std::to_string(result.total) + "个。",
+                          "Converted " + std::to_string(result.converted) + " of " +
+                              std::to_string(result.total) + " workbooks.");
   for (const std::string& note : result.notes) text += "\n" + note;
   return text;
 }

@@ -3,6 +3,7 @@
 // tables), the folder chooser, and the conversion of whole workbook files into a target
 // folder, each opened in a private host of its own and saved as .xlsx.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,7 +24,7 @@ std::string PickFolder(std::string_view title);
 std::string ConvertText(std::string_view text, int direction);
 
 // What a run of ConvertWorkbookFiles did: how many workbooks were written, and one line per
-// file that was passed over or what did not carry over into its target, in the UI language.
+// file that was passed over or what did not carry over into its target, in the run's language.
 struct ConversionResult {
   bool started = false;  // false: refused before any file was handled (told by `refusal`)
   std::string refusal;
@@ -38,12 +39,13 @@ struct ConversionResult {
 // sheets too; a protected worksheet stays as it is. A target that is the folder of a source
 // is refused before any file is handled. Each target is written to a temporary file in the
 // target folder and renamed into place, so a failed save leaves what was there. `progress`
-// is called after each file with the number handled.
+// is called after each file with the number handled. Texts are in `language` (an LCID).
 ConversionResult ConvertWorkbooks(const std::vector<std::filesystem::path>& sources,
                                   const std::filesystem::path& target, int direction,
+                                  std::int32_t language,
                                   const std::function<void(int done, int total)>& progress = {});
 
-// The closing message of a run: the count converted, then the notes.
-std::string ConversionMessage(const ConversionResult& result);
+// The closing message of a run, in `language`: the count converted, then the notes.
+std::string ConversionMessage(const ConversionResult& result, std::int32_t language);
 
 }  // namespace Dorn_GbToBig

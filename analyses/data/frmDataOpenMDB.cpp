@@ -175,10 +175,10 @@ bool frmDataOpenMDB::OpenDatabase() {
   if (path.empty()) return false;
   // A path that names no file is told, rather than leaving the person to guess why nothing
   // happened.
-  if (!DatabaseFileExists(path))
+  if (!DatabaseFileExists(path, language()))
     throw MdbError(ByLang<std::string>(language(), "找不到数据库文件：" + path,
                                        "The database file " + path + " does not exist!"));
-  database_.Open(path);
+  database_.Open(path, language());
   return true;
 }
 

@@ -125,7 +125,7 @@ void frmToolGbToBig::ConvertWorkbookFiles(int direction) {
   running_ = true;
   ConversionResult result;
   try {
-    result = ConvertWorkbooks(sources, target, direction, [this](int done, int total) {
+    result = ConvertWorkbooks(sources, target, direction, language(), [this](int done, int total) {
       Dorn_Func::TryStep([&] { get<fm::Label>("lblProgress").setCaption(ProgressText(done, total)); });
     });
   } catch (...) {
@@ -133,8 +133,9 @@ void frmToolGbToBig::ConvertWorkbookFiles(int direction) {
     throw;
   }
   running_ = false;
-  platform::ui::current().msgBox(result.started ? ConversionMessage(result) : result.refusal,
-                                 platform::ui::vbOKOnly, "^_^");
+  platform::ui::current().msgBox(
+      result.started ? ConversionMessage(result, language()) : result.refusal,
+      platform::ui::vbOKOnly, "^_^");
 }
 
 }  // namespace Dorn_GbToBig

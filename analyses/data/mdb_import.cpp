@@ -16,8 +16,12 @@ namespace Dorn_DataProcess {
 namespace {
 
 namespace fs = std::filesystem;
-using Dorn_Func::ByLang;
 using platform::formula::Value;
+
+// A message in the language `lang` (an LCID).
+std::string Say(std::int32_t lang, std::string_view zh, std::string_view en) {
+  return Dorn_Func::ByLang<std::string>(lang, std::string(zh), std::string(en));
+}
 
 // The fields of the reader's output, each ended by a NUL.
 std::vector<std::string> Fields0(const std::string& out) {
@@ -86,30 +90,42 @@ std::vector<std::string> QueryArguments(const fs::path& file) {
 
 // The reader's reason for refusing a file, in the user's language.
 // A damaged table, by name: `read` sound records where its definition holds `total`.
-std::string DamagedTable(const std::string& name, const std::string& read, const std::string& total) {
+std::string DamagedTable(const std::string& name, const std::string& read, const std::string& total,
+                         std::int32_t lang) {
   if (read == "0")
-    return ByLang("表“" + name + "”已损坏：其" + total + "条记录都无法读取。",
-                  "The table \"" + name + "\" is damaged: none of its " + total + " records can be read.");
-  return ByLang("表“" + name + "”已损坏：定义中有" + total + "条记录，能完整读取的有" + read + "条。",
-                "The table \"" + name + "\" is damaged: its definition holds " + total + " records, of which " +
-                    read + " can be read whole.");
+    return Say(
+        lang, "表“" + name + "”已损坏：其" + total + "条记录都无法读取。",
+        "The table \"" + name + "\" is damaged: none of its " + total + " records can be read.");
+  return Say(lang,
+             "表“" + name + "”已损坏：定义中有" + total + "条记录，能完整读取的有" + read + "条。",
+             "The table \"" + name + "\" is damaged: its definition holds " + total +
+                 " records, of which " + read + " can be read whole.");
 }
 
-std::string ReaderReason(const std::string& reason, const std::string& detail) {
-  if (reason == "not-access") return ByLang("这不是Access数据库。", "It is not an Access database.");
+std::string ReaderReason(const std::string& reason, const std::string& detail, std::int32_t lang) {
+  if (reason == "not-access")
+    return Say(lang, "这不是Access数据库。", "It is not an Access database.");
   if (reason == "catalogue")
-    return ByLang("无法读取数据库的目录：文件已损坏，或是用密码加密的.accdb文件（Access 2007起），在此无法读取。",
-                  "Its list of tables cannot be read: the file is damaged, or it is an .accdb file encrypted with a "
-                  "password (Access 2007 on), which cannot be read here.");
+    return Say(lang,
+               "无法读取数据库的目录：文件已损坏，或是用密码加密的.accdb文件（Access "
+               "2007起），在此无法读取。",
+               "Its list of tables cannot be read: the file is damaged, or it is an .accdb file "
+               "encrypted with a "
+               "password (Access 2007 on), which cannot be read here.");
   if (reason == "damaged-catalogue") {
     const std::size_t slash = detail.find('/');
-    if (slash == std::string::npos) return ByLang("文件已损坏：无法读取数据库的目录。", "The file is damaged: its list of tables cannot be read.");
+    if (slash == std::string::npos)
+      return Say(lang, "文件已损坏：无法读取数据库的目录。",
+                 "The file is damaged: its list of tables cannot be read.");
     const std::string read = detail.substr(0, slash), total = detail.substr(slash + 1);
-    return ByLang("文件已损坏：数据库目录的" + total + "条记录中只有" + read + "条可以读取。",
-                  "The file is damaged: only " + read + " of the " + total + " records of its list of tables can be read.");
+    return Say(lang, "文件已损坏：数据库目录的" + total + "条记录中只有" + read + "条可以读取。",
+               "The file is damaged: only " + read + " of the " + total +
+                   " records of its list of tables can be read.");
   }
-  if (reason == "table") return ByLang("无法读取表“" + detail + "”。", "The table \"" + detail + "\" cannot be read.");
-  return ByLang("无法建立数据库的副本：", "The copy of the database cannot be made: ") + detail;
+  if (reason == "table")
+    return Say(lang, "无法读取表“" + detail + "”。",
+               "The table \"" + detail + "\" cannot be read.");
+  return Say(lang, "无法建立数据库的副本：", "The copy of the database cannot be made: ") + detail;
 }
 
 fs::path ReaderProgram() {
@@ -141,9 +157,9 @@ int ReadOnlyAuthorizer(void* denied, int action, const char*, const char*, const
   }
 }
 
-std::string RefusedText() {
-  return ByLang("只能运行读取数据的语句（SELECT），数据库不会被修改。",
-                "Only a statement that reads data (SELECT) can run; the database is never changed.");
+std::string RefusedText(std::int32_t lang) {
+  return Say(lang, "只能运行读取数据的语句（SELECT），数据库不会被修改。",
+             "Only a statement that reads data (SELECT) can run; the database is never changed.");
 }
 
 void OpenReadOnly(Connection& c, const fs::path& copy) {
@@ -159,13 +175,13 @@ struct Statement {
 };
 
 // Prepares `sql` as the one reading statement it must be.
-void Prepare(Connection& c, const std::string& sql, Statement& s) {
+void Prepare(Connection& c, const std::string& sql, Statement& s, std::int32_t lang) {
   const char* tail = nullptr;
   if (sqlite3_prepare_v2(c.db, sql.c_str(), -1, &s.st, &tail) != SQLITE_OK) {
-    if (c.denied) throw MdbError(RefusedText());
+    if (c.denied) throw MdbError(RefusedText(lang));
     throw MdbError(sqlite3_errmsg(c.db));
   }
-  if (!s.st) throw MdbError(ByLang("SQL语句是空的。", "The SQL statement is empty."));
+  if (!s.st) throw MdbError(Say(lang, "SQL语句是空的。", "The SQL statement is empty."));
   // Whatever follows must be empty, blanks, semicolons or comments.
   Statement next;
   const char* rest = tail;
@@ -173,11 +189,12 @@ void Prepare(Connection& c, const std::string& sql, Statement& s) {
     const char* after = nullptr;
     c.denied = false;
     if (sqlite3_prepare_v2(c.db, rest, -1, &next.st, &after) != SQLITE_OK || next.st)
-      throw MdbError(ByLang("一次只能运行一条SQL语句。", "Only one SQL statement can run at a time."));
+      throw MdbError(
+          Say(lang, "一次只能运行一条SQL语句。", "Only one SQL statement can run at a time."));
     if (after == rest) break;
     rest = after;
   }
-  if (!sqlite3_stmt_readonly(s.st)) throw MdbError(RefusedText());
+  if (!sqlite3_stmt_readonly(s.st)) throw MdbError(RefusedText(lang));
 }
 
 }  // namespace
@@ -202,12 +219,13 @@ int& MdbTimeLimitSeconds() {
   return seconds;
 }
 
-bool DatabaseFileExists(const std::string& path) {
+bool DatabaseFileExists(const std::string& path, std::int32_t lang) {
   std::error_code ec;
   const fs::path p(path);
   const bool regular = fs::is_regular_file(p, ec);
   if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)
-    throw MdbError(ByLang("数据库路径无效：", "The database path is not valid: ") + ec.message());
+    throw MdbError(Say(lang, "数据库路径无效：", "The database path is not valid: ") +
+                   ec.message());
   return regular && !p.filename().string().starts_with('.');
 }
 
@@ -216,7 +234,9 @@ MdbDatabase::~MdbDatabase() {
   if (!folder_.empty()) fs::remove_all(folder_, ec);
 }
 
-void MdbDatabase::Open(const fs::path& file) {
+void MdbDatabase::Open(const fs::path& file, std::int32_t language) {
+  language_ = language;
+  const std::int32_t lang = language;
   std::error_code ec;
   const fs::path source = fs::absolute(file, ec);
   const auto written = fs::last_write_time(file, ec);
@@ -226,7 +246,7 @@ void MdbDatabase::Open(const fs::path& file) {
   if (folder_.empty()) {
     std::string pattern = (fs::temp_directory_path(ec) / "tavostat-mdb-XXXXXX").string();
     if (!mkdtemp(pattern.data()))  // a folder only this user can enter
-      throw MdbError(ByLang("无法建立临时文件夹。", "A temporary folder cannot be made."));
+      throw MdbError(Say(lang, "无法建立临时文件夹。", "A temporary folder cannot be made."));
     folder_ = pattern;
   }
   if (!copy_.empty()) fs::remove(copy_, ec);
@@ -240,19 +260,21 @@ void MdbDatabase::Open(const fs::path& file) {
   try {
     run = RunTool(argv);
   } catch (const platform::os::OsError& e) {
-    throw MdbError(ByLang("无法启动Access读取程序：", "The Access reader cannot start: ") + e.what());
+    throw MdbError(Say(lang, "无法启动Access读取程序：", "The Access reader cannot start: ") +
+                   e.what());
   }
   const std::vector<std::string> fields = Fields0(run.output);
   if (!run.succeeded()) {
     fs::remove(copy, ec);
     std::string why;
     if (run.timedOut)
-      why = ByLang("读取超时。", "Reading took too long and was stopped.");
+      why = Say(lang, "读取超时。", "Reading took too long and was stopped.");
     else if (fields.size() >= 3 && fields.front() == "E")
-      why = ReaderReason(fields[1], fields[2]);
+      why = ReaderReason(fields[1], fields[2], lang);
     else
-      why = ByLang("文件已损坏。", "The file is damaged.");
-    throw MdbError(ByLang("无法读取此Access数据库：", "This Access database cannot be read: ") + why);
+      why = Say(lang, "文件已损坏。", "The file is damaged.");
+    throw MdbError(Say(lang, "无法读取此Access数据库：", "This Access database cannot be read: ") +
+                   why);
   }
   for (std::size_t i = 0; i + 1 < fields.size();) {
     const std::string& kind = fields[i];
@@ -260,11 +282,14 @@ void MdbDatabase::Open(const fs::path& file) {
       entries_.push_back({fields[i + 1], kind == "Q", {}});
       i += 2;
     } else if (kind == "q" && i + 2 < fields.size()) {
-      entries_.push_back({fields[i + 1], true,
-                          ByLang("此查询的SQL在这里无法运行：", "The SQL of this query cannot run here: ") + fields[i + 2]});
+      entries_.push_back(
+          {fields[i + 1], true,
+           Say(lang, "此查询的SQL在这里无法运行：", "The SQL of this query cannot run here: ") +
+               fields[i + 2]});
       i += 3;
     } else if (kind == "D" && i + 3 < fields.size()) {
-      entries_.push_back({fields[i + 1], false, DamagedTable(fields[i + 1], fields[i + 2], fields[i + 3])});
+      entries_.push_back(
+          {fields[i + 1], false, DamagedTable(fields[i + 1], fields[i + 2], fields[i + 3], lang)});
       i += 4;
     } else {
       break;
@@ -282,7 +307,7 @@ std::vector<std::string> MdbDatabase::Fields(const std::string& entry) const {
   Connection c;
   OpenReadOnly(c, copy_);
   Statement s;
-  Prepare(c, "SELECT * FROM " + QuoteName(entry), s);
+  Prepare(c, "SELECT * FROM " + QuoteName(entry), s, language_);
   std::vector<std::string> names;
   for (int k = 0; k < sqlite3_column_count(s.st); ++k) names.emplace_back(sqlite3_column_name(s.st, k));
   return names;
@@ -293,7 +318,7 @@ MdbResult MdbDatabase::Run(const std::string& sql, std::int64_t maxRecords) cons
   OpenReadOnly(c, copy_);
   Statement s;
   try {
-    Prepare(c, sql, s);
+    Prepare(c, sql, s, language_);
   } catch (const MdbError& e) {
     // A damaged table is left out of the copy: a statement that reads it is told why.
     for (const MdbEntry& d : entries_)

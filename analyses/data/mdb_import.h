@@ -16,7 +16,7 @@
 
 namespace Dorn_DataProcess {
 
-// A message for the user, in the UI language.
+// A message for the user, in the language of the call that raised it.
 class MdbError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -33,8 +33,8 @@ int& MdbTimeLimitSeconds();
 struct MdbEntry {
   std::string name;
   bool query = false;
-  // Why it cannot be read, in the UI language: a query whose SQL SQLite does not take, a
-  // damaged table; empty when it can.
+  // Why it cannot be read, in the language the database was opened in: a query whose SQL SQLite
+  // does not take, a damaged table; empty when it can.
   std::string problem;
 };
 
@@ -54,8 +54,8 @@ class MdbDatabase {
   ~MdbDatabase();
 
   // Reads `file` unless the copy in hand is of that file as it is now. MdbError when it
-  // cannot be read.
-  void Open(const std::filesystem::path& file);
+  // cannot be read. Messages, here and of Fields and Run, are in `language` (an LCID).
+  void Open(const std::filesystem::path& file, std::int32_t language);
   // The tables and saved select queries, tables first, in the file's order.
   const std::vector<MdbEntry>& Entries() const { return entries_; }
   // The fields of a table or query.
@@ -70,11 +70,12 @@ class MdbDatabase {
   std::filesystem::file_time_type written_{};
   std::uintmax_t size_ = 0;
   int copies_ = 0;
+  std::int32_t language_ = 0;
   std::vector<MdbEntry> entries_;
 };
 
 // Whether the path box names an ordinary file that is not hidden; MdbError for a path that
-// cannot be tested.
-bool DatabaseFileExists(const std::string& path);
+// cannot be tested, in `language`.
+bool DatabaseFileExists(const std::string& path, std::int32_t language);
 
 }  // namespace Dorn_DataProcess

@@ -109,8 +109,9 @@ const TavoxStat::DialogRegistration<frmDOEFactorDesignLevel2> registerFrmDOEFact
 constexpr const char* kResidualsEn[] = {"1. Regular", "2. Standardized", "3. Deleted"};
 constexpr const char* kResidualsZh[] = {"1、正规", "2、标准化", "3、删除后的"};
 
-void Tell(std::string_view zh, std::string_view en) {
-  platform::ui::current().msgBox(Dorn_Func::ByLang(zh, en), platform::ui::vbOKOnly, "^_^");
+void Tell(std::int32_t lang, std::string_view zh, std::string_view en) {
+  platform::ui::current().msgBox(Dorn_Func::ByLang<std::string_view>(lang, zh, en),
+                                 platform::ui::vbOKOnly, "^_^");
 }
 
 // The number at the start of a box's text, 0 for none, taken whole.
@@ -162,7 +163,7 @@ frmDOEFactorDesignLevel2::frmDOEFactorDesignLevel2() : RangeDialogForm("frmDOEFa
       }
       const double v = Dorn_Func::NumericReading(text);
       if (nb.open ? (v <= nb.low || v >= nb.high) : (v < nb.low || v > nb.high)) {
-        Tell(nb.zh, nb.en);
+        Tell(language(), nb.zh, nb.en);
         Dorn_Func::SetBoxText(*this, nb.box, nb.fallback);
         cancel = true;
       }
@@ -300,12 +301,12 @@ void frmDOEFactorDesignLevel2::ValidateCombo(std::string_view box, bool onlyWith
   auto& c = get<ComboBox>(box);
   if (onlyWithItems && c.listCount() == 0) return;
   if (c.text().empty()) {
-    Tell("不能为空！", "It can't be empty!");
+    Tell(language(), "不能为空！", "It can't be empty!");
     cancel = true;
     return;
   }
   if (c.list().find(c.text()) >= 0) return;
-  Tell("只能从列表项中选择！", "Please select from list items!");
+  Tell(language(), "只能从列表项中选择！", "Please select from list items!");
   // The first item put back is no pick: the lists stay those of the last one.
   const bool was = quietLists_;
   quietLists_ = true;
@@ -472,7 +473,9 @@ void frmDOEFactorDesignLevel2::cmdOK_Click() {
     return Dorn_Func::RefuseBox(*this, "txtDesignRange", "试验设计表行数或列数选择错误！",
                                 "Rows/Columns of design table range is error!");
   const platform::sheet::Range responses = design.offset(13, cols - 1).resize(rows - 13, 1);
-  if (Dorn_Func::WorksheetCount(responses) != rows - 13) return Tell("试验数据没有输入完毕！", "You must input all test data in cyan cells!");
+  if (Dorn_Func::WorksheetCount(responses) != rows - 13)
+    return Tell(language(), "试验数据没有输入完毕！",
+                "You must input all test data in cyan cells!");
   for (std::string_view box : {"cmbFactor", "cmbBlock", "cmbCenterPoint", "cmbReplicate"})
     if (!Count(box)) return;
   const std::string terms = SelectedTerms();
