@@ -10,7 +10,7 @@
 #include "core/dialog_wiring.h"
 #include "core/form_setting.h"
 #include "core/globals.h"
+#include "core/output_options.h"
 #include "core/range_checks.h"
 #include "core/references.h"
-#include "core/report_run.h"
 #include "core/settings.h"

@@ -26,7 +26,7 @@
 #include <string_view>
 
 #include "core/dialog_checks.h"
-#include "core/report_run.h"
+#include "core/output_options.h"
 #include "platform/forms/form.h"
 
 namespace Dorn_Func {
@@ -60,7 +60,7 @@ struct LeaveCheck {
 // (none: the text stays as typed), and the engine does not run.
 struct OkCheck {
   std::string_view box;
-  bool (*accepts)(std::string_view text);
+  bool (*accepts)(std::string_view text) = nullptr;
   Bilingual message;
   std::optional<std::string_view> reset = {};
   std::string_view other = {};

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "core/report_run.h"
+#include "core/output_options.h"
 
 namespace Dorn_Func {
 

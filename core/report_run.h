@@ -40,8 +40,9 @@
 #include <vector>
 
 #include "core/data_rule.h"
-#include "core/report_chart.h"
+#include "core/output_options.h"
 #include "core/report_cells.h"
+#include "core/report_chart.h"
 #include "core/report_names.h"
 #include "platform/sheet/range.h"
 
@@ -51,26 +52,6 @@ class Worksheet;
 }  // namespace platform::sheet
 
 namespace Dorn_Func {
-
-// Where and how a report goes, as every range dialog reads it.
-struct OutputOptions {
-  std::optional<Range> target;  // the target cell (its first cell counts); unused with newSheet
-  bool newSheet = false;        // a new worksheet after the last one, from A1
-  // With newSheet: the sheet the new one follows instead of the last (the input's own).
-  platform::sheet::Worksheet* newSheetAfter = nullptr;
-  bool includeFormula = true;   // keep the live formulas; false freezes the report to values
-  bool hasLabel = false;        // the data ranges begin with a label line
-  bool byColumn = true;         // variables in columns (the label line is the first row)
-  std::int32_t language = kLangEnglish;  // of every text the report writes
-  // The application the report writes into (its dialog's); null: the target's, or the one of
-  // `newSheetAfter`, else the host's connected one.
-  platform::sheet::Application* app = nullptr;
-  // Calculation manual while the report is written; an input template laid out for the user
-  // to fill leaves the host's calculation mode as it is.
-  bool holdCalculation = true;
-};
-
-
 
 // The first cell of `range` that is empty or holds the empty text, area by area and row by
 // row; nullopt when every cell holds something.

@@ -17,10 +17,12 @@
 
 #include "analyses/anova/Dorn_ANOVA.h"
 #include "core/dialog_wiring.h"
+#include "core/output_options.h"
+#include "core/report_cells.h"
 #include "core/report_layout.h"
-#include "core/report_rows.h"
+#include "core/report_names.h"
 #include "core/report_plan.h"
-#include "core/report_run.h"
+#include "core/report_rows.h"
 
 namespace Dorn_ANOVA {
 

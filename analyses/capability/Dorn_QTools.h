@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/report_run.h"
+#include "core/data_rule.h"
+#include "core/output_options.h"
 #include "platform/formula/value.h"
 #include "platform/sheet/range.h"
 

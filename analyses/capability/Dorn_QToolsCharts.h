@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/report_run.h"
+#include "core/output_options.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_QTools {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "core/report_run.h"
+#include "core/output_options.h"
 
 namespace Dorn_Chart {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/report_run.h"
+#include "core/output_options.h"
 
 namespace Dorn_Chart {
 

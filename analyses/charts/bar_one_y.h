@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/report_run.h"
+#include "core/output_options.h"
 
 namespace Dorn_Chart {
 

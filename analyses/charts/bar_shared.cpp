@@ -1,6 +1,7 @@
 #include "analyses/charts/bar_shared.h"
 
 #include "analyses/charts/chart_shared.h"
+#include "core/report_run.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
 #include "platform/chart/series.h"

@@ -7,8 +7,12 @@
 #include <deque>
 #include <span>
 #include <string>
+#include <string_view>
 
-#include "core/report_run.h"
+#include "core/output_options.h"
+#include "core/report_cells.h"
+#include "core/report_chart.h"
+#include "core/report_names.h"
 
 namespace Dorn_Chart {
 

@@ -18,9 +18,11 @@
 #include <vector>
 
 #include "analyses/charts/chart_shared.h"
+#include "core/output_options.h"
 #include "core/references.h"
+#include "core/report_cells.h"
+#include "core/report_names.h"
 #include "core/report_plan.h"
-#include "core/report_run.h"
 
 namespace Dorn_Chart {
 

@@ -4,8 +4,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "core/report_run.h"
+#include "core/output_options.h"
+#include "core/report_cells.h"
+#include "core/report_chart.h"
 #include "platform/chart/constants.h"
 
 namespace Dorn_Chart {

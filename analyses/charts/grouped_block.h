@@ -20,8 +20,9 @@
 #include <vector>
 
 #include "analyses/charts/chart_shared.h"
+#include "core/output_options.h"
+#include "core/report_cells.h"
 #include "core/report_plan.h"
-#include "core/report_run.h"
 
 namespace Dorn_Chart {
 

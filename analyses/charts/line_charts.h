@@ -7,8 +7,9 @@
 // report has been frozen to values.
 
 #include <string>
+#include <string_view>
 
-#include "core/report_run.h"
+#include "core/output_options.h"
 
 namespace Dorn_Chart {
 

@@ -11,7 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/report_run.h"
+#include "core/output_options.h"
+#include "core/report_cells.h"
+#include "core/report_chart.h"
+#include "core/report_names.h"
 #include "platform/formula/value.h"
 
 namespace Dorn_Chart {

@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
-#include "core/report_run.h"
+#include "core/output_options.h"
 
 namespace platform::chart {
 class Series;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/report_run.h"
+#include "core/output_options.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_DataProcess {

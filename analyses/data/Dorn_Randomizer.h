@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/report_run.h"
+#include "core/output_options.h"
 
 namespace Dorn_Randomizer {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/range_checks.h"
+#include "core/report_run.h"
 #include "platform/formula/value.h"
 
 namespace Dorn_DataProcess {

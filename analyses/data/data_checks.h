@@ -3,7 +3,7 @@
 // check before anything is written: data holding a text, a logical or an error value are
 // refused naming the first such cell, and data without a number are refused.
 
-#include "core/report_run.h"
+#include "core/output_options.h"
 
 namespace Dorn_DataProcess {
 

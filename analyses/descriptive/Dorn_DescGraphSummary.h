@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/report_run.h"
+#include "core/data_rule.h"
+#include "core/output_options.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_DescStat {

@@ -6,7 +6,9 @@
 #include <span>
 #include <string>
 
-#include "core/report_run.h"
+#include "core/data_rule.h"
+#include "core/output_options.h"
+#include "core/report_cells.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_DescStat {

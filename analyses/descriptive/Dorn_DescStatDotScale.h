@@ -2,7 +2,8 @@
 // The dot scale diagram engine: the sorted sample with the stacked height of each dot,
 // a table of statistics with the heights of their marks, and the chart drawn from them.
 
-#include "core/report_run.h"
+#include "core/data_rule.h"
+#include "core/output_options.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_DescStat {

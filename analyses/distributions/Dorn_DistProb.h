@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "core/data_rule.h"
-#include "core/report_run.h"
+#include "core/output_options.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_DistProb {

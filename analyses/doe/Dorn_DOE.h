@@ -70,7 +70,8 @@ Dorn_Func::PlanHook FactorLetters();
 void FillParameterBlock(Dorn_Func::Report& r, const DesignChoiceCounts& design);
 }  // namespace Dorn_DOE
 
-#include "core/report_run.h"
+#include "core/data_rule.h"
+#include "core/output_options.h"
 
 namespace Dorn_DOE {
 

@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "analyses/doe/oa_catalogue.h"
-#include "core/report_run.h"
+#include "core/output_options.h"
+#include "core/report_cells.h"
+#include "core/report_chart.h"
+#include "core/report_names.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_DOE {

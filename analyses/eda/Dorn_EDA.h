@@ -4,7 +4,9 @@
 
 #include <optional>
 
-#include "core/report_run.h"
+#include "core/data_rule.h"
+#include "core/output_options.h"
+#include "core/report_cells.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_EDA {

@@ -4,7 +4,7 @@
 // the judgement and the chart of the biases with the line and its confidence band.
 
 #include "core/data_rule.h"
-#include "core/report_run.h"
+#include "core/output_options.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_MSA {

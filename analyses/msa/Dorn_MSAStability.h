@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/data_rule.h"
-#include "core/report_run.h"
+#include "core/output_options.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_MSA {

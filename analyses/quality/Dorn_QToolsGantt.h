@@ -3,7 +3,8 @@
 // data (a plan row and an actual row per task with calendar days, working days, days from
 // today and days ahead or behind plan), its names and a stacked-bar chart.
 
-#include "core/report_run.h"
+#include "core/data_rule.h"
+#include "core/output_options.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_QTools {

@@ -11,7 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/report_run.h"
+#include "core/data_rule.h"
+#include "core/output_options.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_QTools {

@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "core/report_run.h"
+#include "core/data_rule.h"
+#include "core/output_options.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_QTools {

@@ -1,5 +1,6 @@
 #include "analyses/quality/quality_report.h"
 
+#include "core/report_run.h"
 #include "platform/formula/value.h"
 
 namespace Dorn_QTools {

@@ -7,6 +7,7 @@
 
 #include "core/coef_database.h"
 #include "core/globals.h"
+#include "core/report_run.h"
 #include "platform/db/recordset.h"
 
 namespace Dorn_Regression {

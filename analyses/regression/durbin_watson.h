@@ -10,7 +10,8 @@
 #include <span>
 #include <string>
 
-#include "core/report_run.h"
+#include "core/output_options.h"
+#include "core/report_cells.h"
 
 namespace Dorn_Regression {
 

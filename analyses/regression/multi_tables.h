@@ -27,13 +27,15 @@
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "analyses/regression/durbin_watson.h"
+#include "core/output_options.h"
+#include "core/report_cells.h"
 #include "core/report_plan.h"
-#include "core/report_run.h"
 
 namespace Dorn_Regression {
 

@@ -8,8 +8,10 @@
 #include <span>
 #include <string_view>
 
+#include "core/output_options.h"
+#include "core/report_chart.h"
 #include "core/report_plan.h"
-#include "core/report_run.h"
+#include "platform/chart/chart.h"
 
 namespace platform::chart {
 class Chart;

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/references.h"
+#include "core/report_run.h"
 #include "platform/formula/value.h"
 
 namespace Dorn_Regression {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "analyses/regression/Dorn_Regression.h"
-#include "core/report_run.h"
+#include "core/output_options.h"
 #include "platform/formula/functions/stat_kernels.h"
 
 namespace Dorn_Regression {

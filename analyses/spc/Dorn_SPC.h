@@ -20,7 +20,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/report_run.h"
+#include "core/data_rule.h"
+#include "core/output_options.h"
+#include "core/report_cells.h"
+#include "core/report_chart.h"
+#include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
 #include "platform/sheet/range.h"
 

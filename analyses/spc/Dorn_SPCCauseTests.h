@@ -21,8 +21,9 @@
 #include <string_view>
 
 #include "analyses/spc/Dorn_SPC.h"
+#include "core/output_options.h"
+#include "core/report_cells.h"
 #include "core/report_plan.h"
-#include "core/report_run.h"
 
 namespace Dorn_SPC {
 

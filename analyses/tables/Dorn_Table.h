@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/report_run.h"
+#include "core/output_options.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_Table {

@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "core/category_lists.h"
+#include "core/output_options.h"
+#include "core/report_cells.h"
 #include "core/report_plan.h"
-#include "core/report_run.h"
 #include "core/report_table.h"
 
 namespace Dorn_Table {

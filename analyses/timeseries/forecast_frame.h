@@ -17,8 +17,9 @@
 #include <string_view>
 
 #include "analyses/timeseries/Dorn_TimeSeries.h"
+#include "core/output_options.h"
+#include "core/report_cells.h"
 #include "core/report_chart.h"
-#include "core/report_run.h"
 
 namespace Dorn_TimeSeries {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/report_run.h"
 #include "core_fixture.h"
 #include "platform/sheet/worksheet.h"
 

@@ -10,7 +10,8 @@
 #include <string>
 
 #include "core/data_rule.h"
-#include "core/report_run.h"
+#include "core/output_options.h"
+#include "core/report_cells.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_HypoEsti {

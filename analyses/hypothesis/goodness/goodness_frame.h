@@ -21,9 +21,10 @@
 #include <vector>
 
 #include "analyses/hypothesis/goodness/Dorn_HypoEstiGoodness.h"
+#include "core/output_options.h"
+#include "core/report_cells.h"
 #include "core/report_chart.h"
 #include "core/report_plan.h"
-#include "core/report_run.h"
 
 namespace Dorn_HypoEsti {
 

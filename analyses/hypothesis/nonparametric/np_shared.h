@@ -11,8 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/output_options.h"
+#include "core/report_cells.h"
 #include "core/report_plan.h"
-#include "core/report_run.h"
 #include "platform/formula/value.h"
 
 namespace platform::sheet {

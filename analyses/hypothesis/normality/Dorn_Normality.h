@@ -4,7 +4,7 @@
 // level cell, and the verdict), over the report protocol of core/.
 
 #include "core/data_rule.h"
-#include "core/report_run.h"
+#include "core/output_options.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_Normality {

@@ -11,7 +11,7 @@
 
 #include "analyses/hypothesis/shared/test_direction.h"
 #include "core/data_rule.h"
-#include "core/report_run.h"
+#include "core/output_options.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_HypoEsti {

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "core/data_rule.h"
+#include "core/output_options.h"
+#include "core/report_cells.h"
 #include "core/report_plan.h"
-#include "core/report_run.h"
 
 namespace Dorn_Outlying {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "analyses/hypothesis/shared/test_direction.h"
-#include "core/report_run.h"
+#include "core/output_options.h"
 
 namespace Dorn_HypoEsti {
 

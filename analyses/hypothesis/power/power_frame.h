@@ -24,8 +24,10 @@
 
 #include "analyses/hypothesis/power/Dorn_HypoEstiPower.h"
 #include "analyses/hypothesis/power/power_t_tables.h"
+#include "core/output_options.h"
+#include "core/report_cells.h"
 #include "core/report_chart.h"
-#include "core/report_run.h"
+#include "core/report_names.h"
 #include "platform/chart/constants.h"
 #include "platform/common/xl_constants.h"
 #include "platform/sheet/format.h"

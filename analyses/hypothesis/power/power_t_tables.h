@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/output_options.h"
 #include "core/report_plan.h"
-#include "core/report_run.h"
 
 namespace Dorn_HypoEsti {
 

@@ -5,7 +5,7 @@
 // "Graphs" block and the confidence-interval chart "TavoxStat_StDevCIChart" below it.
 
 #include "analyses/hypothesis/shared/test_direction.h"
-#include "core/report_run.h"
+#include "core/output_options.h"
 
 namespace Dorn_HypoEsti {
 

@@ -6,8 +6,8 @@
 
 #include <span>
 
+#include "core/output_options.h"
 #include "core/report_plan.h"
-#include "core/report_run.h"
 
 namespace Dorn_HypoEsti {
 

@@ -1,4 +1,5 @@
 #include "analyses/hypothesis/shared/hypothesis.h"
+#include "core/report_run.h"
 
 namespace Dorn_HypoEsti {
 

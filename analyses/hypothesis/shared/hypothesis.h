@@ -17,7 +17,9 @@
 #include <string_view>
 
 #include "analyses/hypothesis/shared/test_direction.h"
-#include "core/report_run.h"
+#include "core/output_options.h"
+#include "core/report_cells.h"
+#include "core/report_names.h"
 #include "platform/sheet/format.h"
 
 namespace Dorn_HypoEsti {

@@ -13,8 +13,9 @@
 #include <span>
 #include <string_view>
 
+#include "core/output_options.h"
+#include "core/report_cells.h"
 #include "core/report_chart.h"
-#include "core/report_run.h"
 #include "platform/chart/constants.h"
 #include "platform/sheet/constants.h"
 

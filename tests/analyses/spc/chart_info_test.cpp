@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "analyses/spc/Dorn_SPC.h"
+#include "core/report_run.h"
 #include "core/report_style.h"
 #include "platform/sheet/constants.h"
 #include "spc_fixture.h"

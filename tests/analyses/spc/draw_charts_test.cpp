@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "analyses/spc/Dorn_SPC.h"
+#include "core/report_run.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/chart_objects.h"
