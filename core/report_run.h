@@ -46,11 +46,6 @@
 #include "core/report_names.h"
 #include "platform/sheet/range.h"
 
-namespace platform::sheet {
-class Application;
-class Worksheet;
-}  // namespace platform::sheet
-
 namespace Dorn_Func {
 
 // The first cell of `range` that is empty or holds the empty text, area by area and row by
