@@ -42,8 +42,6 @@ namespace sh = platform::sheet;
 using platform::formula::Value;
 
 constexpr Rule kMultiplierRule{sh::xlValidateDecimal, sh::xlBetween, "4", "7", sh::xlValidAlertStop};
-constexpr Rule kPositiveRule{sh::xlValidateDecimal, sh::xlGreater, "0", {}, sh::xlValidAlertStop};
-constexpr Rule kLevelRule{sh::xlValidateDecimal, sh::xlBetween, "0", "1", sh::xlValidAlertStop};
 constexpr std::uint32_t kMark = kBold | kRedFont | kCentre;
 constexpr std::uint32_t kHead = kBold | kCentre;
 
@@ -296,7 +294,6 @@ constexpr ReportCell kLimits[] = {
 constexpr ReportCell kCellAverage[] = {FormulaCell(0, 0, "", R"f(=If(IsError(Average({~D})),"",Average({~D})))f")};
 constexpr ReportCell kCellRange[] = {FormulaCell(0, 0, "", "=Max({~D})-Min({~D})")};
 constexpr ReportCell kCellSum[] = {FormulaCell(0, 0, "", "=Sum({~D})")};
-constexpr ReportCell kColumnAverage[] = {FormulaCell(0, 0, "", "=Average({~D})")};
 // The chart sources: a subgroup's average and range; a reading, empty where none was typed.
 constexpr ReportCell kSubgroupLinks[] = {FormulaCell(0, 0, "", "={~Avg}"), FormulaCell(0, 1, "", "={~Rng}")};
 constexpr ReportCell kReadingLink[] = {FormulaCell(0, 0, "", R"f(=IF({~X}="","",{~X}))f")};
@@ -312,11 +309,7 @@ constexpr SeriesSpec kVarCompSeries[] = {
     {"={ContributionHead}", "={Contributions}", "={Sources}"},
     {"={ToleranceShareHead}", "={ToleranceShares}", "={Sources}"},
 };
-constexpr ChartSpec kVarCompChart{.name = "TavoxStat_VarComp",
-                                  .type = ch::xlColumnClustered,
-                                  .series = kVarCompSeries,
-                                  .title = {"变异分量", "Variance Components"},
-                                  .legend = ch::xlLegendPositionTop};
+constexpr ChartSpec kVarCompChart = VarCompChart(kVarCompSeries);
 // The R and X-bar charts: the limits over the subgroups' whole sequence, then the subgroups.
 constexpr SeriesSpec kRChartSeries[] = {
     {{R"f(="控制上限")f", R"f(="UCL")f"}, "={UCLRLine}", "={XHAxesMax}", kLimitLook},

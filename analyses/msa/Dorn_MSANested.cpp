@@ -40,8 +40,6 @@ namespace ch = platform::chart;
 namespace sh = platform::sheet;
 using platform::formula::Value;
 
-constexpr Rule kPositiveRule{sh::xlValidateDecimal, sh::xlGreater, "0", {}, sh::xlValidAlertStop};
-constexpr Rule kLevelRule{sh::xlValidateDecimal, sh::xlBetween, "0", "1", sh::xlValidAlertStop};
 constexpr std::uint32_t kMark = kRedFont | kCentre;
 
 // Rows 0 to 5 of the base column: the counts and the cyan tolerance and sigma.
@@ -217,7 +215,6 @@ constexpr ReportCell kPartStatistics[] = {
     FormulaCell(0, 1, "", "=Max({~D})-Min({~D})"),
 };
 constexpr ReportCell kReadingLink[] = {FormulaCell(0, 0, "", "={~X}")};
-constexpr ReportCell kColumnAverage[] = {FormulaCell(0, 0, "", "=Average({~D})")};
 
 constexpr SeriesLook kBlackDots{.lineColorIndex = 1, .markerStyle = ch::xlMarkerStyleCircle, .markerColorIndex = 1,
                                 .markerSize = 6};
@@ -231,11 +228,7 @@ constexpr SeriesSpec kVarCompSeries[] = {
     {"={ToleranceShareHead}", "={ToleranceShares}", "={Sources}"},
     {"={ProcessShareHead}", "={ProcessShares}", "={Sources}"},
 };
-constexpr ChartSpec kVarCompChart{.name = "TavoxStat_VarComp",
-                                  .type = ch::xlColumnClustered,
-                                  .series = kVarCompSeries,
-                                  .title = {"变异分量", "Variance Components"},
-                                  .legend = ch::xlLegendPositionTop};
+constexpr ChartSpec kVarCompChart = VarCompChart(kVarCompSeries);
 constexpr SeriesSpec kRChartSeries[] = {
     {"UCL", "={UCLRLine}", "={XAxisPair}", kLimitLook},
     {"CL", "={CLRLine}", "={XAxisPair}", kCentreLook},

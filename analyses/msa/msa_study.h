@@ -1,7 +1,8 @@
 #pragma once
-// What the gauge R&R studies share that write their reports beside their data-collection
-// blocks on the block's own sheet (through the toolkit's report over fixed areas): the chart
-// looks, the appraisers' letters and the K factors' rounding; and what their dialogs share:
+// What the gauge studies' reports share: the input cells' rules; what the gauge R&R studies
+// share that write their reports beside their data-collection blocks on the block's own sheet
+// (through the toolkit's report over fixed areas): the chart looks and the variance components
+// chart, the appraisers' letters and the K factors' rounding; and what their dialogs share:
 // the checks of the design counts, of the data block's shape and of the readings typed.
 
 #include <cstdint>
@@ -10,8 +11,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/report_cells.h"
 #include "core/report_chart.h"
 #include "platform/chart/constants.h"
+#include "platform/sheet/format.h"
 #include "platform/sheet/range.h"
 
 namespace platform::forms {
@@ -32,6 +35,26 @@ inline constexpr Dorn_Func::SeriesLook kLimitLook{.lineColorIndex = 3,
                                                   .markerStyle = platform::chart::xlMarkerStyleNone};
 inline constexpr Dorn_Func::SeriesLook kCentreLook{.lineColorIndex = 10,
                                                    .markerStyle = platform::chart::xlMarkerStyleNone};
+
+// The studies' typed inputs, refused with a stop: a tolerance or sigma above 0, a level of
+// significance between 0 and 1.
+inline constexpr Dorn_Func::Rule kPositiveRule{platform::sheet::xlValidateDecimal, platform::sheet::xlGreater, "0",
+                                               {}, platform::sheet::xlValidAlertStop};
+inline constexpr Dorn_Func::Rule kLevelRule{platform::sheet::xlValidateDecimal, platform::sheet::xlBetween, "0", "1",
+                                            platform::sheet::xlValidAlertStop};
+
+// The variance components chart of the ANOVA and nested studies: clustered columns of the
+// sources' shares, `series` a column each.
+constexpr Dorn_Func::ChartSpec VarCompChart(std::span<const Dorn_Func::SeriesSpec> series) {
+  return {.name = "TavoxStat_VarComp",
+          .type = platform::chart::xlColumnClustered,
+          .series = series,
+          .title = {"变异分量", "Variance Components"},
+          .legend = platform::chart::xlLegendPositionTop};
+}
+
+// A column's average over {~D}, written once and filled across the columns.
+inline constexpr Dorn_Func::ReportCell kColumnAverage[] = {Dorn_Func::FormulaCell(0, 0, "", "=Average({~D})")};
 
 // The reference manual's gauge R&R example: 10 parts read three times by each of three
 // appraisers; nine comma-separated lists of the 10 parts' readings, appraiser A's trials 1 to
