@@ -86,6 +86,15 @@ constexpr SeriesSpec kOneSidedSeries[] = {
     {{"控制下限", "LCL"}, "={LCL}", "={XAxes}", kLimitLine},
     {{"特殊原因", "Special Cause"}, "={UpperCuSum}", "={XAxesAbnormal}", kMarksOnly},
 };
+// The series' own sources: the sums' columns, the target and ±H as two-point rows.
+constexpr ChartName kOneSidedNames[] = {
+    {"UpperCuSum", "=Offset({FirstUpper},,,{Count})"},
+    {"LowerCuSum", "=Offset({FirstLower},,,{Count})"},
+    {"Target", "=Offset({TargetInput},,,,2)"},
+    {"XAxes", "=Offset({XAxesFirst},,,,2)"},
+    {"UCL", "=Offset({H},,,,2)"},
+    {"LCL", "=Offset({NegH},,,,2)"},
+};
 
 constexpr ReportCell kVMaskRows[] = {
     LabelCell(15, 0, {"估计标准差", "Estimate Sigma"}),
@@ -127,6 +136,14 @@ constexpr SeriesSpec kVMaskSeries[] = {
     {{"目标", "Target"}, "={Target}", "={XAxes}", kTargetLine},
     {{"控制上限", "UCL"}, "={UCL}", "={XAxesSource}", kLimitLine},
     {{"特殊原因", "Special Cause"}, "={CuSum}", "={XAxesAbnormal}", kMarksOnly},
+};
+// The series' own sources: the sums' and the arms' columns, the target as a two-point row.
+constexpr ChartName kVMaskNames[] = {
+    {"CuSum", "=Offset({FirstSum},,,{Count})"},
+    {"Target", "=Offset({TargetInput},,,,2)"},
+    {"XAxes", "=Offset({XAxesFirst},,,,2)"},
+    {"LCL", "=Offset({FirstLowerArm},,,{Count})"},
+    {"UCL", "=Offset({FirstUpperArm},,,{Count})"},
 };
 
 constexpr Bilingual kValueTitle{"累积和控制图", "CuSum Control Chart"};
@@ -221,16 +238,8 @@ bool BuildCuSumChart(const Range& DataRange, const CuSumOptions& o) {
     if (!run) return false;
 
     ReportLayout lay(r, {kTimeWeightedBands, kOneSidedEntries, 500, {"n", 33}}, {{"n", run->n}, {"m", run->m}, {"median", 0}});
-    NameTimeWeighted(r, "m");
+    NameTimeWeighted(r, "m", kOneSidedNames);
     ReportNames& names = r.Names();
-    r.DefineName("XAxesSource", "=Offset({FirstId},,,{Count})");
-    r.DefineName("UpperCuSum", "=Offset({FirstUpper},,,{Count})");
-    r.DefineName("LowerCuSum", "=Offset({FirstLower},,,{Count})");
-    r.DefineName("Target", "=Offset({TargetInput},,,,2)");
-    r.DefineName("XAxes", "=Offset({XAxesFirst},,,,2)");
-    r.DefineName("UCL", "=Offset({H},,,,2)");
-    r.DefineName("LCL", "=Offset({NegH},,,,2)");
-    r.DefineName("XAxesAbnormal", "=Offset({FirstMark},,,{Count})");
     if (!lay.Begin()) return false;
 
     names.Text("PrevUp", LastAbove(names, "FirstUpper", "{FIR}"));
@@ -254,15 +263,8 @@ bool RunCuSumVMaskChart(const Range& DataRange, const CuSumOptions& o) {
     if (!run) return false;
 
     ReportLayout lay(r, {kTimeWeightedBands, kVMaskEntries, 500, {"n", 33}}, {{"n", run->n}, {"m", run->m}, {"median", 0}});
-    NameTimeWeighted(r, "m");
+    NameTimeWeighted(r, "m", kVMaskNames);
     ReportNames& names = r.Names();
-    r.DefineName("XAxesSource", "=Offset({FirstId},,,{Count})");
-    r.DefineName("CuSum", "=Offset({FirstSum},,,{Count})");
-    r.DefineName("Target", "=Offset({TargetInput},,,,2)");
-    r.DefineName("XAxes", "=Offset({XAxesFirst},,,,2)");
-    r.DefineName("LCL", "=Offset({FirstLowerArm},,,{Count})");
-    r.DefineName("UCL", "=Offset({FirstUpperArm},,,{Count})");
-    r.DefineName("XAxesAbnormal", "=Offset({FirstMark},,,{Count})");
     if (!lay.Begin()) return false;
 
     names.Text("PrevSum", LastAbove(names, "FirstSum", "0"));

@@ -90,6 +90,13 @@ constexpr SeriesSpec kSeries[] = {
     {{"控制下限", "LCL"}, "={LCL}", "={XAxesSource}", kLimitLine},
     {{"特殊原因", "Special Cause"}, "={EWMA}", "={XAxesAbnormal}", kMarksOnly},
 };
+// The series' own columns.
+constexpr ChartName kChartNames[] = {
+    {"EWMA", "=Offset({FirstZ},,,{Count})"},
+    {"LCL", "=Offset({FirstLCL},,,{Count})"},
+    {"CL", "=Offset({FirstCL},,,{Count})"},
+    {"UCL", "=Offset({FirstUCL},,,{Count})"},
+};
 
 }  // namespace Dorn_SPCEWMA_cpp
 
@@ -104,14 +111,8 @@ bool BuildEWMAChart(const Range& DataRange, const EWMAOptions& o) {
     if (!SigmaMethodFits(r, o, n)) return false;
 
     ReportLayout lay(r, kPlan, {{"n", n}, {"m", m}, {"median", 1}});
-    NameTimeWeighted(r, "SubgroupSize");
+    NameTimeWeighted(r, "SubgroupSize", kChartNames);
     ReportNames& names = r.Names();
-    r.DefineName("XAxesSource", "=Offset({FirstId},,,{Count})");
-    r.DefineName("EWMA", "=Offset({FirstZ},,,{Count})");
-    r.DefineName("LCL", "=Offset({FirstLCL},,,{Count})");
-    r.DefineName("CL", "=Offset({FirstCL},,,{Count})");
-    r.DefineName("UCL", "=Offset({FirstUCL},,,{Count})");
-    r.DefineName("XAxesAbnormal", "=Offset({FirstMark},,,{Count})");
     // As deep as the report: no row is written that was not checked, cleared and frozen.
     if (!lay.Begin()) return false;
 

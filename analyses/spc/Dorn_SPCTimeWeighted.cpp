@@ -70,13 +70,16 @@ bool SigmaMethodFits(Report& r, const TimeWeightedOptions& o, std::int32_t n) {
                    "Each subgroup holds one reading: σ0 cannot be estimated from ranges or standard deviations!"});
 }
 
-void NameTimeWeighted(Report& r, std::string_view sizeCell) {
+void NameTimeWeighted(Report& r, std::string_view sizeCell, std::span<const ChartName> chartNames) {
   const std::int32_t lang = r.Language();
   ReportNames& names = r.Names();
   names.Text("SigmaMethods", JoinedItems(kSigmaMethods, lang));
   names.Text("MeanMethods", JoinedItems(kMeanMethods, lang));
   names.Cell("Size", names.Cells(sizeCell));
   names.Text("SigmaX", names.Fill(kSigmaOfAverage));
+  r.DefineName("XAxesSource", "=Offset({FirstId},,,{Count})");
+  for (const ChartName& n : chartNames) r.DefineName(n.name, n.refersTo);
+  r.DefineName("XAxesAbnormal", "=Offset({FirstMark},,,{Count})");
 }
 
 void FillTimeWeightedInfo(Report& r, const TimeWeightedOptions& o, std::int32_t n) {

@@ -214,11 +214,19 @@ inline constexpr std::array kTimeWeightedSignalEntries = {
 // of subgroups of one reading, which have neither; true when the engine may go on.
 bool SigmaMethodFits(Dorn_Func::Report& r, const TimeWeightedOptions& o, std::int32_t SubgroupSize);
 
+// A sheet name a chart's series read, and what it refers to (a template).
+struct ChartName {
+  std::string_view name;
+  std::string_view refersTo;
+};
+
 // The names of the texts the templates read, before Report::Begin: the method lists, {Size}
 // (the cell `sizeCell`, the subgroup size) and {SigmaX}, the σ of one plotted subgroup average
 // as a formula piece: σ0/√{Size} when σ0 measures single values (typed, R̄/d2, S̄/c4), σ0
-// itself when it comes from moving ranges of the averages.
-void NameTimeWeighted(Dorn_Func::Report& r, std::string_view sizeCell);
+// itself when it comes from moving ranges of the averages. Then the chart's sheet names: the
+// subgroups' IDs (XAxesSource), the engine's own `chartNames`, and the signals' marks
+// (XAxesAbnormal), each column as deep as the subgroups counted.
+void NameTimeWeighted(Dorn_Func::Report& r, std::string_view sizeCell, std::span<const ChartName> chartNames);
 
 // The hooks of kTimeWeightedSignalEntries: the note on the signals' title, and the marks of
 // `mark` (centred).
