@@ -111,8 +111,7 @@ void LayOutGPCSheet(sh::Worksheet& ws, bool UseExample, const std::string& Bias,
   ws.setDisplayGridlines(false);
   Range block = ws.range("A1:C9");
   Range font = ws.range("A1:G9");
-  font.font().setName(ByLang<std::string>(lang, "宋体", "Arial"));
-  font.font().setSize(ByLang(lang, 9.0, 8.0));
+  SetReportFont(font, lang);
   ws.range("A1:G1").setColumnWidth(15);
   ReportNames names;
   NameInputs(names, ws);

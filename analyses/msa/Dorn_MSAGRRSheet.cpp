@@ -50,8 +50,7 @@ Range LayOutGRRDataSheet(sh::Worksheet& ws, const GRRLayout& L, std::int32_t Dec
     // The sheet's font and, below, its unlocked cells on the block the study uses: a format
     // over every cell of the sheet would be written cell by cell into the saved file.
     Range block = ws.range(ws.cells(1, 1), ws.cells(last, avg));
-    block.font().setName(ByLang<std::string>(lang, "宋体", "Arial"));
-    block.font().setSize(ByLang(lang, 9.0, 8.0));
+    SetReportFont(block, lang);
     ws.cells(1, 1).setColumnWidth(12);
     ws.cells(1, 2).setColumnWidth(7);
     for (std::int32_t k = 1; k <= L.n - 2; ++k) ws.cells(1, L.PartColumn(k)).setColumnWidth(6.5);

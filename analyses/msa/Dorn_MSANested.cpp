@@ -417,8 +417,7 @@ Range LayOutNestedGRRSheet(sh::Worksheet& ws, const NestedLayout& L, std::int32_
   const std::int32_t N = L.Parts();
   ws.setDisplayGridlines(false);
   Range block = ws.range(ws.cells(1, 1), ws.cells(N + 1, L.T + 2));
-  block.font().setName(ByLang<std::string>(lang, "宋体", "Arial"));
-  block.font().setSize(ByLang(lang, 9.0, 8.0));
+  SetReportFont(block, lang);
   ws.cells(1, 1).setValue(Value(ByLang<std::string>(lang, "零件", "Part")));
   ws.cells(1, 2).setValue(Value(ByLang<std::string>(lang, "评价人", "Appraiser")));
   for (std::int32_t k = 1; k <= L.T; ++k)
