@@ -229,9 +229,9 @@ constexpr CuSumKind kVMask{{kTimeWeightedBands, kVMaskEntries, 500, {"n", 33}}, 
 // refused, the plan laid out and its names defined, then the plan's entries, the cells filled
 // from the options (the head start where the kind has one), the columns fitted and the chart.
 bool WriteCuSum(Report& r, const Range& data, const CuSumOptions& o, const CuSumKind& kind) {
-  const std::int32_t n = o.output.byColumn ? data.columns().count() : data.rows().count();
-  const std::int32_t m = o.output.byColumn ? data.rows().count() : data.columns().count();
-  if (!SigmaMethodFits(r, o, n)) return false;
+  const std::optional<Subgroups> subgroups = MeasureSubgroups(r, data, o);
+  if (!subgroups) return false;
+  const std::int32_t n = subgroups->n, m = subgroups->m;
 
   ReportLayout lay(r, kind.plan, {{"n", n}, {"m", m}, {"median", 0}});
   NameTimeWeighted(r, "m", kind.chartNames);

@@ -105,10 +105,9 @@ bool BuildEWMAChart(const Range& DataRange, const EWMAOptions& o) {
   return RunReport(o.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, kTimeWeightedRule);
     if (!data) return false;
-    const bool byColumn = o.output.byColumn;
-    const std::int32_t n = byColumn ? data->columns().count() : data->rows().count();
-    const std::int32_t m = byColumn ? data->rows().count() : data->columns().count();
-    if (!SigmaMethodFits(r, o, n)) return false;
+    const std::optional<Subgroups> subgroups = MeasureSubgroups(r, *data, o);
+    if (!subgroups) return false;
+    const std::int32_t n = subgroups->n, m = subgroups->m;
 
     ReportLayout lay(r, kPlan, {{"n", n}, {"m", m}, {"median", 1}});
     NameTimeWeighted(r, "SubgroupSize", kChartNames);
@@ -117,7 +116,7 @@ bool BuildEWMAChart(const Range& DataRange, const EWMAOptions& o) {
     if (!lay.Begin()) return false;
 
     names.Text("LastEWMA", LastAbove(names, "FirstZ", "{Avg0}"));
-    const TimeWeightedHooks h = TimeWeightedWriters(r, *data, byColumn, m, kMark);
+    const TimeWeightedHooks h = TimeWeightedWriters(r, *data, o.output.byColumn, m, kMark);
     lay.Write({h.coefficients, h.note, h.ids, h.dates, h.readings, h.inputs, h.title, h.marks});
     FillTimeWeightedInfo(r, o, n);
     r.Fill("Lambda", o.Lambda);

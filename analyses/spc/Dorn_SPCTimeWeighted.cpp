@@ -63,11 +63,16 @@ std::string JoinedItems(std::span<const Bilingual> items, std::int32_t lang) {
 std::span<const Bilingual> SigmaEstimateMethods() { return kSigmaMethods; }
 std::span<const Bilingual> MeanEstimateMethods() { return kMeanMethods; }
 
-bool SigmaMethodFits(Report& r, const TimeWeightedOptions& o, std::int32_t n) {
+std::optional<Subgroups> MeasureSubgroups(Report& r, const Range& data, const TimeWeightedOptions& o) {
+  const bool byColumn = o.output.byColumn;
+  Subgroups s;
+  s.n = byColumn ? data.columns().count() : data.rows().count();
+  s.m = byColumn ? data.rows().count() : data.columns().count();
   const char method = o.SigmaMethod.empty() ? '\0' : o.SigmaMethod[0];
-  if (n > 1 || (method != '3' && method != '4')) return true;
-  return r.Refuse({"每个子组只有一个读数，不能用极差或标准偏差估计σ0！",
-                   "Each subgroup holds one reading: σ0 cannot be estimated from ranges or standard deviations!"});
+  if (s.n > 1 || (method != '3' && method != '4')) return s;
+  r.Refuse({"每个子组只有一个读数，不能用极差或标准偏差估计σ0！",
+            "Each subgroup holds one reading: σ0 cannot be estimated from ranges or standard deviations!"});
+  return std::nullopt;
 }
 
 void NameTimeWeighted(Report& r, std::string_view sizeCell, std::span<const ChartName> chartNames) {

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -210,9 +211,14 @@ inline constexpr std::array kTimeWeightedSignalEntries = {
     Dorn_Func::BandFrame("Log", 3, 0, {"m", 1}, 1),
 };
 
-// Refuses, before anything is written, a σ0 by ranges or standard deviations (methods 3 and 4)
-// of subgroups of one reading, which have neither; true when the engine may go on.
-bool SigmaMethodFits(Dorn_Func::Report& r, const TimeWeightedOptions& o, std::int32_t SubgroupSize);
+// A block's subgroups as the options group them: n readings each (the subgroup size), m of them.
+struct Subgroups {
+  std::int32_t n = 0, m = 0;
+};
+// The subgroups of the checked block `data`. Refuses, before anything is written, a σ0 by
+// ranges or standard deviations (methods 3 and 4) of subgroups of one reading, which have
+// neither: nothing then.
+std::optional<Subgroups> MeasureSubgroups(Dorn_Func::Report& r, const Range& data, const TimeWeightedOptions& o);
 
 // A sheet name a chart's series read, and what it refers to (a template).
 struct ChartName {
