@@ -127,11 +127,7 @@ void WriteCoefficients(Report& r, const Range& table) {
 std::array<PlanHook, 2> SignalWriters(Report& r, std::string_view mark) {
   const std::int32_t lang = r.Language();
   return {PlanHook{"SignalsTitle",
-                   [lang](const Range& at) {
-                     if (lang == kLangChinese) return;
-                     Range(at).clearComments();
-                     Range(at).addComment("Out-of-control Signals");
-                   }},
+                   [lang](const Range& at) { NoteSignalsTitle(at, lang); }},
           // The marks the report holds are centred: a format over empty rows down to the
           // sheet's row 65536 would be kept and saved cell by cell.
           PlanHook{"Marks", [&r, mark](const Range& at) {
@@ -164,8 +160,7 @@ void FitTimeWeightedColumns(Report& r, const ReportLayout& lay, std::int32_t n) 
   const std::int32_t lang = r.Language();
   r.App().calculate();
   r.Block().resize(1, n + 20).entireColumn().autoFit();
-  lay.Band("Info").columns(1).entireColumn().setColumnWidth(ByLang(lang, 16.0, 22.0));
-  lay.Band("Datasheet").columns(1).entireColumn().setColumnWidth(ByLang(lang, 7.8, 9.7));
+  SetFirstColumnWidths(lay, lang, 16.0, 22.0);
 }
 
 ch::Chart& DrawTimeWeightedChart(Report& r, const Range& corner, std::string_view name,
