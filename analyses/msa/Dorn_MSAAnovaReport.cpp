@@ -555,9 +555,6 @@ void AnovaReport::DefineChartNames() {
 std::vector<PlanHook> AnovaReport::Hooks() {
   ReportNames& names = r_.Names();
   const std::int32_t a = L_.a, r = L_.r, p = L_.p;
-  auto column = [&names](std::string_view of) {
-    return [&names, of](std::int32_t, ReportNames& row) { row.Cell("D", names.Cells(of).columns().item(1)); };
-  };
   return {
       {"TableBlock",
        [wide = a * r >= 9](const Range& at) {
@@ -567,12 +564,10 @@ std::vector<PlanHook> AnovaReport::Hooks() {
       {.name = "Letter", .bind = BindAppraiserLetter},
       {.name = "AppraiserReadings",
        .bind = [this](std::int32_t i, ReportNames& row) { row.Cell("D", Readings(1, i + 1)); }},
-      {.name = "FirstAverages",
-       .bind = [&names](std::int32_t, ReportNames& row) { row.Cell("D", names.Cells("CellAverages").rows().item(1)); }},
-      {.name = "FirstReadings",
-       .bind = [&names](std::int32_t, ReportNames& row) { row.Cell("D", names.Cells("Data").rows().item(1)); }},
-      {.name = "FirstAverageColumn", .bind = column("CellAverages")},
-      {.name = "FirstSums", .bind = column("CellSums")},
+      {.name = "FirstAverages", .bind = FirstRowOf(names, "CellAverages")},
+      {.name = "FirstReadings", .bind = FirstRowOf(names, "Data")},
+      {.name = "FirstAverageColumn", .bind = FirstColumnOf(names, "CellAverages")},
+      {.name = "FirstSums", .bind = FirstColumnOf(names, "CellSums")},
       {"SubgroupNumbers", [n = a * p](const Range& at) { WriteNumbers(at.cells(1, 1), n); }},
       {.name = "SubgroupLinks",
        .bind =

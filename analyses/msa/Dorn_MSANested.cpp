@@ -344,8 +344,7 @@ std::vector<PlanHook> NestedReport::Hooks(const Range& DataRange) {
   ReportNames& names = r_.Names();
   return {
       {"Copy", [DataRange](const Range& at) { DataRange.copy(at.cells(1, 1)); }},
-      {.name = "FirstReadings",
-       .bind = [&names](std::int32_t, ReportNames& row) { row.Cell("D", names.Cells("Data").rows().item(1)); }},
+      {.name = "FirstReadings", .bind = FirstRowOf(names, "Data")},
       {.name = "Letter", .bind = BindAppraiserLetter},
       {"Numbers", [n = L_.T * L_.P](const Range& at) { WriteNumbers(at.cells(1, 1), n); }},
       // Copy i of trial k: appraiser i's first part read in trial k.
@@ -355,8 +354,7 @@ std::vector<PlanHook> NestedReport::Hooks(const Range& DataRange) {
              const std::int32_t i = index % A, k = index / A;
              row.Cell("X", names.Cells("Data").cells(1 + i * P, 1 + k));
            }},
-      {.name = "FirstLinks",
-       .bind = [&names](std::int32_t, ReportNames& row) { row.Cell("D", names.Cells("Links").columns().item(1)); }},
+      {.name = "FirstLinks", .bind = FirstColumnOf(names, "Links")},
       {.name = "Components",
        .bind = [&names](std::int32_t, ReportNames& row) { row.Cell("V", names.Cells("VarGRR")); }},
   };

@@ -52,6 +52,18 @@ std::string AppraiserLetter(std::int32_t i) {
 
 void BindAppraiserLetter(std::int32_t i, Dorn_Func::ReportNames& copy) { copy.Text("L", AppraiserLetter(i + 1)); }
 
+CopyBinder FirstRowOf(const Dorn_Func::ReportNames& names, std::string_view area) {
+  return [&names, area](std::int32_t, Dorn_Func::ReportNames& copy) {
+    copy.Cell("D", names.Cells(area).rows().item(1));
+  };
+}
+
+CopyBinder FirstColumnOf(const Dorn_Func::ReportNames& names, std::string_view area) {
+  return [&names, area](std::int32_t, Dorn_Func::ReportNames& copy) {
+    copy.Cell("D", names.Cells(area).columns().item(1));
+  };
+}
+
 double RoundHalfEven4(double x) { return std::nearbyint(x * 1e4) / 1e4; }
 
 std::int32_t DesignCount(platform::forms::Form& form, std::string_view box) {

@@ -6,6 +6,7 @@
 // the checks of the design counts, of the data block's shape and of the readings typed.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -78,6 +79,12 @@ std::string AppraiserLetter(std::int32_t i);
 // gives copy i (from 0) the letter of appraiser i + 1.
 inline constexpr Dorn_Func::ReportCell kAppraiserLetter[] = {Dorn_Func::LabelCell(0, 0, "{L}")};
 void BindAppraiserLetter(std::int32_t i, Dorn_Func::ReportNames& copy);
+
+// The binder of a table copied down or across from the first row (column) of the area named
+// `area` in `names`: every copy's {~D} is that first row (column), as the plan places it.
+using CopyBinder = std::function<void(std::int32_t, Dorn_Func::ReportNames&)>;
+CopyBinder FirstRowOf(const Dorn_Func::ReportNames& names, std::string_view area);
+CopyBinder FirstColumnOf(const Dorn_Func::ReportNames& names, std::string_view area);
 
 // K factors as the forms print them: four decimals, a tie to the even digit.
 double RoundHalfEven4(double x);
