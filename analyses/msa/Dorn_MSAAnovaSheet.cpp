@@ -66,11 +66,10 @@ Range LayOutAnovaDataSheet(sh::Worksheet& ws, const AnovaLayout& L, std::int32_t
 
   Range inputs = ws.range(ws.cells(6, 2), ws.cells(bottom, last));
   inputs.interior().setColorIndex(InputCellColorIndex);
-  inputs.setNumberFormat(Decimals <= 0 ? "0" : "0." + RepeatText("0", Decimals));
+  inputs.setNumberFormat(ReadingFormat(Decimals));
   DrawTableGrid(ws.range(ws.cells(6, 1), ws.cells(bottom, last)), true, true);
   DrawHighlightFrame(block);
-  ws.activate();
-  block.select();
+  SelectDataBlock(block);
   return block;
 }
 

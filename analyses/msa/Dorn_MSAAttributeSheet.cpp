@@ -113,8 +113,7 @@ Range LayOutAttributeMSASheet(sh::Worksheet& ws, const AttributeLayout& L, bool 
   inputs.validation().add(sh::xlValidateList, std::nullopt, std::nullopt, "0,1");
 
   DrawHighlightFrame(block);
-  ws.activate();
-  block.select();
+  SelectDataBlock(block);
   return block;
 }
 

@@ -123,8 +123,7 @@ void LayOutGPCSheet(sh::Worksheet& ws, bool UseExample, const std::string& Bias,
   SetTypedEntry(ws.range("B8"), UseExample ? "1" : USL);
   SetTypedEntry(ws.range("B9"), UseExample ? "0.6" : LSL);
   DrawHighlightFrame(block);
-  ws.activate();
-  block.select();
+  SelectDataBlock(block);
 }
 
 std::string MSAGPCDesign(bool UseExample, const std::string& Bias, const std::string& GRR, const std::string& LSL,

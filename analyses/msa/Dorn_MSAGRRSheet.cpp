@@ -80,7 +80,7 @@ Range LayOutGRRDataSheet(sh::Worksheet& ws, const GRRLayout& L, std::int32_t Dec
     row(4, 3, avg).setHorizontalAlignment(sh::xlCenter);
     DrawTableGrid(row(4, 3, avg), true, true);
 
-    const std::string numberFormat = Decimals <= 0 ? "0" : "0." + RepeatText("0", Decimals);
+    const std::string numberFormat = ReadingFormat(Decimals);
     for (std::int32_t i = 1; i <= L.a; ++i) {
       const std::int32_t f = L.BlockRow(i);
       ws.cells(f, 1).setValue(Value(ByLang<std::string>(lang, "评价人", "Appraiser ") + std::to_string(i)));
@@ -113,8 +113,7 @@ Range LayOutGRRDataSheet(sh::Worksheet& ws, const GRRLayout& L, std::int32_t Dec
     if (IsExample) FillExample(ws, L);
 
     DrawHighlightFrame(block);
-    ws.activate();
-    block.select();
+    SelectDataBlock(block);
     // Only the formulas are locked: the appraisers type into every other cell of the block.
     block.format().setLocked(false);
     for (std::int32_t i = 1; i <= L.a; ++i) row(L.BlockRow(i) + L.r, 3, L.PartColumn(L.n)).resize(2, L.n).format().setLocked(true);

@@ -21,7 +21,6 @@
 #include "core/report_run.h"
 #include "core/report_style.h"
 #include "core/report_table.h"
-#include "core/stat_helpers.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
 #include "platform/chart/series.h"
@@ -431,10 +430,9 @@ Range LayOutNestedGRRSheet(sh::Worksheet& ws, const NestedLayout& L, std::int32_
   Range inputs = ws.range(ws.cells(2, 3), ws.cells(N + 1, L.T + 2));
   inputs.interior().setColorIndex(InputCellColorIndex);
   // The readings shown to the decimals asked for, as the other gauge sheets show them.
-  inputs.setNumberFormat(Decimals <= 0 ? "0" : "0." + RepeatText("0", Decimals));
+  inputs.setNumberFormat(ReadingFormat(Decimals));
   DrawTableGrid(block, true, true);
-  ws.activate();
-  block.select();
+  SelectDataBlock(block);
   return block;
 }
 

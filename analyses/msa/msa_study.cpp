@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/range_checks.h"
 #include "core/report_cells.h"
+#include "core/stat_helpers.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
@@ -48,6 +49,15 @@ std::string AppraiserLetter(std::int32_t i) {
   if (code < 65 || code > 255) throw std::runtime_error("Invalid procedure call or argument");
   if (code < 0x80) return std::string(1, static_cast<char>(code));
   return {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
+}
+
+std::string ReadingFormat(std::int32_t decimals) {
+  return decimals <= 0 ? "0" : "0." + Dorn_Func::RepeatText("0", decimals);
+}
+
+void SelectDataBlock(const Range& block) {
+  block.worksheet().activate();
+  block.select();
 }
 
 void BindAppraiserLetter(std::int32_t i, Dorn_Func::ReportNames& copy) { copy.Text("L", AppraiserLetter(i + 1)); }

@@ -72,6 +72,13 @@ inline constexpr Dorn_Func::Bilingual kFillNotice{
 void WriteDataSheetHead(platform::sheet::Worksheet& ws, std::int32_t columns, Dorn_Func::Bilingual title,
                         std::int32_t lang, Dorn_Func::Bilingual notice = kFillNotice);
 
+// The number format of the readings a data sheet takes, to `decimals` places: "0", or "0."
+// and that many zeros.
+std::string ReadingFormat(std::int32_t decimals);
+
+// A data sheet's last step: its sheet active and the block the study reads selected.
+void SelectDataBlock(const Range& block);
+
 // The letter of appraiser i (1 = "A"), the character of code 64 + i; an error past code 255.
 std::string AppraiserLetter(std::int32_t i);
 
