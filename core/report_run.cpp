@@ -228,8 +228,7 @@ bool Report::BeginAreas(std::span<const ReportArea> areas) {
   for (const ReportArea& a : areas) {
     a.cells.validation().remove();
     if (!a.written || !a.reportFont) continue;
-    a.cells.font().setName(ByLang<std::string>(lang, "宋体", "Arial"));
-    a.cells.font().setSize(ByLang(lang, 9.0, 8.0));
+    SetReportFont(a.cells, lang);
   }
   for (const PendingName& n : pending) Sheet().names().add(n.name, n.refersTo);
   block_ = areas.front().cells;

@@ -12,6 +12,12 @@ constexpr std::int32_t kOuterEdges[] = {sh::xlEdgeLeft, sh::xlEdgeTop, sh::xlEdg
 constexpr sh::Rgb kRed = 255;
 }  // namespace
 
+void SetReportFont(const Range& cells, std::int32_t LangID) {
+  auto font = cells.font();
+  font.setName(ByLang<std::string>(LangID, "宋体", "Arial"));
+  font.setSize(ByLang(LangID, 9.0, 8.0));
+}
+
 bool ResetOutputStyle(const std::optional<Range>& Target, std::int32_t LangID) {
   if (!Target) return false;
   try {
@@ -22,9 +28,8 @@ bool ResetOutputStyle(const std::optional<Range>& Target, std::int32_t LangID) {
     // The general alignment has no vertical counterpart; bottom is the host's default.
     block.setVerticalAlignment(sh::xlBottom);
     block.borders().setLineStyle(sh::xlLineStyleNone);
+    SetReportFont(block, LangID);
     auto font = block.font();
-    font.setName(ByLang<std::string>(LangID, "宋体", "Arial"));
-    font.setSize(ByLang(LangID, 9.0, 8.0));
     font.setBold(false);
     font.setItalic(false);
     font.setUnderline(sh::xlUnderlineStyleNone);

@@ -15,6 +15,9 @@ using platform::sheet::Range;
 // The colour index (light cyan) of every cell the user is meant to fill in or change.
 inline constexpr std::int32_t InputCellColorIndex = 34;
 
+// The report font of the language on `cells`: 宋体 9 points in Chinese, Arial 8 otherwise.
+void SetReportFont(const Range& cells, std::int32_t LangID);
+
 // Clears the block and gives it the report base style (General, no borders, the report
 // font of the language, no fill). True when every step ran; stops at a refused step.
 bool ResetOutputStyle(const std::optional<Range>& Target, std::int32_t LangID);

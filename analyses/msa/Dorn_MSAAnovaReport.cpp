@@ -42,8 +42,6 @@ namespace sh = platform::sheet;
 using platform::formula::Value;
 
 constexpr Rule kMultiplierRule{sh::xlValidateDecimal, sh::xlBetween, "4", "7", sh::xlValidAlertStop};
-constexpr Rule kPositiveRule{sh::xlValidateDecimal, sh::xlGreater, "0", {}, sh::xlValidAlertStop};
-constexpr Rule kLevelRule{sh::xlValidateDecimal, sh::xlBetween, "0", "1", sh::xlValidAlertStop};
 constexpr std::uint32_t kMark = kBold | kRedFont | kCentre;
 constexpr std::uint32_t kHead = kBold | kCentre;
 
@@ -296,7 +294,6 @@ constexpr ReportCell kLimits[] = {
 constexpr ReportCell kCellAverage[] = {FormulaCell(0, 0, "", R"f(=If(IsError(Average({~D})),"",Average({~D})))f")};
 constexpr ReportCell kCellRange[] = {FormulaCell(0, 0, "", "=Max({~D})-Min({~D})")};
 constexpr ReportCell kCellSum[] = {FormulaCell(0, 0, "", "=Sum({~D})")};
-constexpr ReportCell kColumnAverage[] = {FormulaCell(0, 0, "", "=Average({~D})")};
 // The chart sources: a subgroup's average and range; a reading, empty where none was typed.
 constexpr ReportCell kSubgroupLinks[] = {FormulaCell(0, 0, "", "={~Avg}"), FormulaCell(0, 1, "", "={~Rng}")};
 constexpr ReportCell kReadingLink[] = {FormulaCell(0, 0, "", R"f(=IF({~X}="","",{~X}))f")};
@@ -312,11 +309,7 @@ constexpr SeriesSpec kVarCompSeries[] = {
     {"={ContributionHead}", "={Contributions}", "={Sources}"},
     {"={ToleranceShareHead}", "={ToleranceShares}", "={Sources}"},
 };
-constexpr ChartSpec kVarCompChart{.name = "TavoxStat_VarComp",
-                                  .type = ch::xlColumnClustered,
-                                  .series = kVarCompSeries,
-                                  .title = {"变异分量", "Variance Components"},
-                                  .legend = ch::xlLegendPositionTop};
+constexpr ChartSpec kVarCompChart = VarCompChart(kVarCompSeries);
 // The R and X-bar charts: the limits over the subgroups' whole sequence, then the subgroups.
 constexpr SeriesSpec kRChartSeries[] = {
     {{R"f(="控制上限")f", R"f(="UCL")f"}, "={UCLRLine}", "={XHAxesMax}", kLimitLook},
@@ -562,9 +555,6 @@ void AnovaReport::DefineChartNames() {
 std::vector<PlanHook> AnovaReport::Hooks() {
   ReportNames& names = r_.Names();
   const std::int32_t a = L_.a, r = L_.r, p = L_.p;
-  auto column = [&names](std::string_view of) {
-    return [&names, of](std::int32_t, ReportNames& row) { row.Cell("D", names.Cells(of).columns().item(1)); };
-  };
   return {
       {"TableBlock",
        [wide = a * r >= 9](const Range& at) {
@@ -574,12 +564,10 @@ std::vector<PlanHook> AnovaReport::Hooks() {
       {.name = "Letter", .bind = BindAppraiserLetter},
       {.name = "AppraiserReadings",
        .bind = [this](std::int32_t i, ReportNames& row) { row.Cell("D", Readings(1, i + 1)); }},
-      {.name = "FirstAverages",
-       .bind = [&names](std::int32_t, ReportNames& row) { row.Cell("D", names.Cells("CellAverages").rows().item(1)); }},
-      {.name = "FirstReadings",
-       .bind = [&names](std::int32_t, ReportNames& row) { row.Cell("D", names.Cells("Data").rows().item(1)); }},
-      {.name = "FirstAverageColumn", .bind = column("CellAverages")},
-      {.name = "FirstSums", .bind = column("CellSums")},
+      {.name = "FirstAverages", .bind = FirstRowOf(names, "CellAverages")},
+      {.name = "FirstReadings", .bind = FirstRowOf(names, "Data")},
+      {.name = "FirstAverageColumn", .bind = FirstColumnOf(names, "CellAverages")},
+      {.name = "FirstSums", .bind = FirstColumnOf(names, "CellSums")},
       {"SubgroupNumbers", [n = a * p](const Range& at) { WriteNumbers(at.cells(1, 1), n); }},
       {.name = "SubgroupLinks",
        .bind =

@@ -31,8 +31,7 @@ Range LayOutAnovaDataSheet(sh::Worksheet& ws, const AnovaLayout& L, std::int32_t
   ws.setDisplayGridlines(false);
   // The font over the block the study uses; the report gives its own cells the same.
   Range block = ws.range(ws.cells(1, 1), ws.cells(bottom, last));
-  block.font().setName(ByLang<std::string>(lang, "宋体", "Arial"));
-  block.font().setSize(ByLang(lang, 9.0, 8.0));
+  SetReportFont(block, lang);
   ws.range("A1:J1").setColumnWidth(9.83);
 
   WriteDataSheetHead(ws, last, {"方差分析报告", "ANOVA Report"}, lang);
@@ -67,11 +66,10 @@ Range LayOutAnovaDataSheet(sh::Worksheet& ws, const AnovaLayout& L, std::int32_t
 
   Range inputs = ws.range(ws.cells(6, 2), ws.cells(bottom, last));
   inputs.interior().setColorIndex(InputCellColorIndex);
-  inputs.setNumberFormat(Decimals <= 0 ? "0" : "0." + RepeatText("0", Decimals));
+  inputs.setNumberFormat(ReadingFormat(Decimals));
   DrawTableGrid(ws.range(ws.cells(6, 1), ws.cells(bottom, last)), true, true);
   DrawHighlightFrame(block);
-  ws.activate();
-  block.select();
+  SelectDataBlock(block);
   return block;
 }
 

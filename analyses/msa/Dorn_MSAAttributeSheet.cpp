@@ -59,8 +59,7 @@ Range LayOutAttributeMSASheet(sh::Worksheet& ws, const AttributeLayout& L, bool 
   // The sheet's font on the block: a format over every cell of the sheet would be written cell
   // by cell into the saved file.
   Range block = ws.range(ws.cells(1, 1), ws.cells(L.Rows(), width));
-  block.font().setName(ByLang<std::string>(lang, "宋体", "Arial"));
-  block.font().setSize(ByLang(lang, 9.0, 8.0));
+  SetReportFont(block, lang);
 
   WriteDataSheetHead(ws, width, {"计数型测量系统研究", "Attribute Measurement System Study"}, lang,
                      {"请在青色区域输入0或1，0表示不合格，不通过等等，1则相反。分析时请选择红色框内的区域！",
@@ -114,8 +113,7 @@ Range LayOutAttributeMSASheet(sh::Worksheet& ws, const AttributeLayout& L, bool 
   inputs.validation().add(sh::xlValidateList, std::nullopt, std::nullopt, "0,1");
 
   DrawHighlightFrame(block);
-  ws.activate();
-  block.select();
+  SelectDataBlock(block);
   return block;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analyses/msa/Dorn_MSA.h"
+#include "analyses/msa/msa_study.h"
 #include "core/data_arrays.h"
 #include "core/report_plan.h"
 #include "core/report_table.h"
@@ -27,7 +28,6 @@ namespace sh = platform::sheet;
 constexpr std::int32_t kMaxClasses = 50;
 
 constexpr Rule kClassChoices{sh::xlValidateList, 0, "{ClassList}"};
-constexpr Rule kLevel{sh::xlValidateDecimal, sh::xlBetween, "0", "1", sh::xlValidAlertStop};
 
 // The statistics, histogram settings and judgement in columns 0 and 1; {M} is the column of
 // measurements down to the sheet's end. Equal measurements leave no spread (σb 0): t is
@@ -60,7 +60,7 @@ constexpr ReportCell kLeftPart[] = {
     GridFrame(13, 0, 2, 2),
     LabelCell(16, 0, {"判断", "Judgement"}, kBold),
     LabelCell(17, 0, {"显著性水平", "α level"}, kCentre),
-    InputCell(17, 1, "Alpha", kPlain, kLevel),
+    InputCell(17, 1, "Alpha", kPlain, kLevelRule),
     LabelCell(18, 0, {"查表", "Query table"}, kItalic),
     LabelCell(19, 0, "d2 *", kCentre),
     ValueCell(19, 1, "D2Star"),

@@ -111,8 +111,7 @@ void LayOutGPCSheet(sh::Worksheet& ws, bool UseExample, const std::string& Bias,
   ws.setDisplayGridlines(false);
   Range block = ws.range("A1:C9");
   Range font = ws.range("A1:G9");
-  font.font().setName(ByLang<std::string>(lang, "宋体", "Arial"));
-  font.font().setSize(ByLang(lang, 9.0, 8.0));
+  SetReportFont(font, lang);
   ws.range("A1:G1").setColumnWidth(15);
   ReportNames names;
   NameInputs(names, ws);
@@ -124,8 +123,7 @@ void LayOutGPCSheet(sh::Worksheet& ws, bool UseExample, const std::string& Bias,
   SetTypedEntry(ws.range("B8"), UseExample ? "1" : USL);
   SetTypedEntry(ws.range("B9"), UseExample ? "0.6" : LSL);
   DrawHighlightFrame(block);
-  ws.activate();
-  block.select();
+  SelectDataBlock(block);
 }
 
 std::string MSAGPCDesign(bool UseExample, const std::string& Bias, const std::string& GRR, const std::string& LSL,

@@ -202,12 +202,18 @@ std::string DrawRunChart(const GRRChartContext& c, const ReportNames& names) {
   return {};
 }
 
+// Every observation of the chart source `source` as one series of dots in `colour` over the
+// observations' x values, in the groups of MarkObservationGroups.
+void DrawObservations(const GRRChartContext& c, const ReportNames& names, const std::string& source,
+                      std::int32_t colour, std::string_view name, Bilingual title, StudyChart::Band band) {
+  StudyChart chart(c, names);
+  chart.Series("点", "Dot", "={" + source + "}", "={XVAxes}", {.lineColorIndex = colour, .markerColorIndex = colour});
+  MarkObservationGroups(chart.Draw(name, title, false, band), c);
+}
+
 void DrawScatterAndWhiskers(const GRRChartContext& c, const ReportNames& names) {
   const GRRLayout& L = c.layout;
-  StudyChart scatter(c, names);
-  scatter.Series("点", "Dot", "={ScatterPlot}", "={XVAxes}", {.lineColorIndex = 9, .markerColorIndex = 9});
-  ch::Chart& dots = scatter.Draw("TavoxStat_ScatterPlot", {"散点图", "Scatter Plot"}, false, kScatter);
-  MarkObservationGroups(dots, c);
+  DrawObservations(c, names, "ScatterPlot", 9, "TavoxStat_ScatterPlot", {"散点图", "Scatter Plot"}, kScatter);
   for (std::int32_t i = 1; i <= L.a; ++i) {
     StudyChart chart(c, names);
     for (std::int32_t j = 1; j <= L.r; ++j)
@@ -224,10 +230,7 @@ void DrawScatterAndWhiskers(const GRRChartContext& c, const ReportNames& names) 
 
 void DrawErrorAndXYPlots(const GRRChartContext& c, const ReportNames& names) {
   const GRRLayout& L = c.layout;
-  StudyChart errors(c, names);
-  errors.Series("点", "Dot", "={ErrorCharts}", "={XVAxes}", {.lineColorIndex = 10, .markerColorIndex = 10});
-  ch::Chart& dots = errors.Draw("TavoxStat_ErrorChart", {"误差图", "Error Charts"}, false, kErrors);
-  MarkObservationGroups(dots, c);
+  DrawObservations(c, names, "ErrorCharts", 10, "TavoxStat_ErrorChart", {"误差图", "Error Charts"}, kErrors);
 
   // Appraiser i's trials and averages against x (the study's part averages, or another
   // appraiser's), the average series with a line colour of its own.

@@ -93,7 +93,6 @@ constexpr ReportCell kConstants[] = {
     GridFrame(0, 9, 4, 2),
 };
 
-constexpr Rule kPositive{sh::xlValidateDecimal, sh::xlGreater, "0", {}, sh::xlValidAlertStop};
 constexpr Rule kDenominators{sh::xlValidateList, 0, "{DenominatorList}"};
 constexpr Bilingual kTotalVariation{"1.总变差（TV）", "1. Total Variation (TV)"};
 constexpr Bilingual kProcessVariation{"2.过程公差（6σ）", "2. Process Variation (6σ)"};
@@ -108,7 +107,7 @@ constexpr ReportCell kHeader[] = {
                "appraiser and unit as originally used or discard values and re-average and re-compute range average "
                "and limiting value from the remaining observations."}),
     LabelCell(5, 0, {"过程公差（6σ）=", "Process Variation (6σ)="}, kRight),
-    InputCell(5, 1, "ProcessVar", kLeft, kPositive),
+    InputCell(5, 1, "ProcessVar", kLeft, kPositiveRule),
     LabelCell(6, 0, {"量具重复性和再现性报告", "Gage Repeatability and Reproducibility Report"}, kBold | kCentre),
     LabelCell(7, 0, {"零件号和名称：", "Part No. & Name:"}),
     LabelCell(8, 0, {"特性：", "Characteristics:"}),

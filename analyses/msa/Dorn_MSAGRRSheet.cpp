@@ -50,8 +50,7 @@ Range LayOutGRRDataSheet(sh::Worksheet& ws, const GRRLayout& L, std::int32_t Dec
     // The sheet's font and, below, its unlocked cells on the block the study uses: a format
     // over every cell of the sheet would be written cell by cell into the saved file.
     Range block = ws.range(ws.cells(1, 1), ws.cells(last, avg));
-    block.font().setName(ByLang<std::string>(lang, "宋体", "Arial"));
-    block.font().setSize(ByLang(lang, 9.0, 8.0));
+    SetReportFont(block, lang);
     ws.cells(1, 1).setColumnWidth(12);
     ws.cells(1, 2).setColumnWidth(7);
     for (std::int32_t k = 1; k <= L.n - 2; ++k) ws.cells(1, L.PartColumn(k)).setColumnWidth(6.5);
@@ -81,7 +80,7 @@ Range LayOutGRRDataSheet(sh::Worksheet& ws, const GRRLayout& L, std::int32_t Dec
     row(4, 3, avg).setHorizontalAlignment(sh::xlCenter);
     DrawTableGrid(row(4, 3, avg), true, true);
 
-    const std::string numberFormat = Decimals <= 0 ? "0" : "0." + RepeatText("0", Decimals);
+    const std::string numberFormat = ReadingFormat(Decimals);
     for (std::int32_t i = 1; i <= L.a; ++i) {
       const std::int32_t f = L.BlockRow(i);
       ws.cells(f, 1).setValue(Value(ByLang<std::string>(lang, "评价人", "Appraiser ") + std::to_string(i)));
@@ -114,8 +113,7 @@ Range LayOutGRRDataSheet(sh::Worksheet& ws, const GRRLayout& L, std::int32_t Dec
     if (IsExample) FillExample(ws, L);
 
     DrawHighlightFrame(block);
-    ws.activate();
-    block.select();
+    SelectDataBlock(block);
     // Only the formulas are locked: the appraisers type into every other cell of the block.
     block.format().setLocked(false);
     for (std::int32_t i = 1; i <= L.a; ++i) row(L.BlockRow(i) + L.r, 3, L.PartColumn(L.n)).resize(2, L.n).format().setLocked(true);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analyses/msa/Dorn_MSA.h"
+#include "analyses/msa/msa_study.h"
 #include "core/globals.h"
 #include "core/range_checks.h"
 #include "core/references.h"
@@ -26,7 +27,6 @@ namespace ch = platform::chart;
 namespace sh = platform::sheet;
 using platform::formula::Value;
 
-constexpr Rule kLevel{sh::xlValidateDecimal, sh::xlBetween, "0", "1", sh::xlValidAlertStop};
 
 // The statistics of the line of bias (y) on reference value (x) over the g·m measurements.
 // {REF} is the row of reference values, {BIAS} the block of biases, {BiasAverages} their
@@ -39,7 +39,7 @@ constexpr ReportCell kStatistics[] = {
     LabelCell(4, 0, {"试验次数（m）", "Trials (m)"}, kCentre),
     ValueCell(4, 1, "Trials"),
     LabelCell(5, 0, {"显著性水平（α）", "α level"}, kCentre),
-    InputCell(5, 1, "Alpha", kPlain, kLevel),
+    InputCell(5, 1, "Alpha", kPlain, kLevelRule),
     LabelCell(6, 0, {"基准值平均值", "Ref. Average"}, kCentre),
     FormulaCell(6, 1, "RefAverage", "=Average({REF})"),
     LabelCell(7, 0, {"偏倚平均值", "Bias Average"}, kCentre),

@@ -21,7 +21,6 @@
 #include "core/report_run.h"
 #include "core/report_style.h"
 #include "core/report_table.h"
-#include "core/stat_helpers.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
 #include "platform/chart/series.h"
@@ -40,8 +39,6 @@ namespace ch = platform::chart;
 namespace sh = platform::sheet;
 using platform::formula::Value;
 
-constexpr Rule kPositiveRule{sh::xlValidateDecimal, sh::xlGreater, "0", {}, sh::xlValidAlertStop};
-constexpr Rule kLevelRule{sh::xlValidateDecimal, sh::xlBetween, "0", "1", sh::xlValidAlertStop};
 constexpr std::uint32_t kMark = kRedFont | kCentre;
 
 // Rows 0 to 5 of the base column: the counts and the cyan tolerance and sigma.
@@ -217,7 +214,6 @@ constexpr ReportCell kPartStatistics[] = {
     FormulaCell(0, 1, "", "=Max({~D})-Min({~D})"),
 };
 constexpr ReportCell kReadingLink[] = {FormulaCell(0, 0, "", "={~X}")};
-constexpr ReportCell kColumnAverage[] = {FormulaCell(0, 0, "", "=Average({~D})")};
 
 constexpr SeriesLook kBlackDots{.lineColorIndex = 1, .markerStyle = ch::xlMarkerStyleCircle, .markerColorIndex = 1,
                                 .markerSize = 6};
@@ -231,11 +227,7 @@ constexpr SeriesSpec kVarCompSeries[] = {
     {"={ToleranceShareHead}", "={ToleranceShares}", "={Sources}"},
     {"={ProcessShareHead}", "={ProcessShares}", "={Sources}"},
 };
-constexpr ChartSpec kVarCompChart{.name = "TavoxStat_VarComp",
-                                  .type = ch::xlColumnClustered,
-                                  .series = kVarCompSeries,
-                                  .title = {"变异分量", "Variance Components"},
-                                  .legend = ch::xlLegendPositionTop};
+constexpr ChartSpec kVarCompChart = VarCompChart(kVarCompSeries);
 constexpr SeriesSpec kRChartSeries[] = {
     {"UCL", "={UCLRLine}", "={XAxisPair}", kLimitLook},
     {"CL", "={CLRLine}", "={XAxisPair}", kCentreLook},
@@ -351,8 +343,7 @@ std::vector<PlanHook> NestedReport::Hooks(const Range& DataRange) {
   ReportNames& names = r_.Names();
   return {
       {"Copy", [DataRange](const Range& at) { DataRange.copy(at.cells(1, 1)); }},
-      {.name = "FirstReadings",
-       .bind = [&names](std::int32_t, ReportNames& row) { row.Cell("D", names.Cells("Data").rows().item(1)); }},
+      {.name = "FirstReadings", .bind = FirstRowOf(names, "Data")},
       {.name = "Letter", .bind = BindAppraiserLetter},
       {"Numbers", [n = L_.T * L_.P](const Range& at) { WriteNumbers(at.cells(1, 1), n); }},
       // Copy i of trial k: appraiser i's first part read in trial k.
@@ -362,8 +353,7 @@ std::vector<PlanHook> NestedReport::Hooks(const Range& DataRange) {
              const std::int32_t i = index % A, k = index / A;
              row.Cell("X", names.Cells("Data").cells(1 + i * P, 1 + k));
            }},
-      {.name = "FirstLinks",
-       .bind = [&names](std::int32_t, ReportNames& row) { row.Cell("D", names.Cells("Links").columns().item(1)); }},
+      {.name = "FirstLinks", .bind = FirstColumnOf(names, "Links")},
       {.name = "Components",
        .bind = [&names](std::int32_t, ReportNames& row) { row.Cell("V", names.Cells("VarGRR")); }},
   };
@@ -424,8 +414,7 @@ Range LayOutNestedGRRSheet(sh::Worksheet& ws, const NestedLayout& L, std::int32_
   const std::int32_t N = L.Parts();
   ws.setDisplayGridlines(false);
   Range block = ws.range(ws.cells(1, 1), ws.cells(N + 1, L.T + 2));
-  block.font().setName(ByLang<std::string>(lang, "宋体", "Arial"));
-  block.font().setSize(ByLang(lang, 9.0, 8.0));
+  SetReportFont(block, lang);
   ws.cells(1, 1).setValue(Value(ByLang<std::string>(lang, "零件", "Part")));
   ws.cells(1, 2).setValue(Value(ByLang<std::string>(lang, "评价人", "Appraiser")));
   for (std::int32_t k = 1; k <= L.T; ++k)
@@ -441,10 +430,9 @@ Range LayOutNestedGRRSheet(sh::Worksheet& ws, const NestedLayout& L, std::int32_
   Range inputs = ws.range(ws.cells(2, 3), ws.cells(N + 1, L.T + 2));
   inputs.interior().setColorIndex(InputCellColorIndex);
   // The readings shown to the decimals asked for, as the other gauge sheets show them.
-  inputs.setNumberFormat(Decimals <= 0 ? "0" : "0." + RepeatText("0", Decimals));
+  inputs.setNumberFormat(ReadingFormat(Decimals));
   DrawTableGrid(block, true, true);
-  ws.activate();
-  block.select();
+  SelectDataBlock(block);
   return block;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analyses/msa/Dorn_MSA.h"
+#include "analyses/msa/msa_study.h"
 #include "core/globals.h"
 #include "core/report_plan.h"
 #include "core/report_table.h"
@@ -18,7 +19,6 @@ namespace Dorn_MSARange_cpp {
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
-constexpr Rule kPositive{sh::xlValidateDecimal, sh::xlGreater, "0", {}, sh::xlValidAlertStop};
 
 // GRR % and its verdict wait for the process standard deviation: empty while its cell is.
 constexpr ReportCell kStatistics[] = {
@@ -35,7 +35,7 @@ constexpr ReportCell kStatistics[] = {
     LabelCell(7, 0, "GRR", kCentre),
     FormulaCell(7, 1, "GRR", "={RangeAverage}/{D2Star}"),
     LabelCell(8, 0, {"过程标准偏差", "Process StDev"}, kCentre),
-    InputCell(8, 1, "ProcessStDev", kPlain, kPositive),
+    InputCell(8, 1, "ProcessStDev", kPlain, kPositiveRule),
     LabelCell(9, 0, "GRR %", kCentre),
     FormulaCell(9, 1, "GRRPercent", R"(=If({ProcessStDev}="","",{GRR}/{ProcessStDev}))", kPercent),
     GridFrame(3, 0, 7, 2),

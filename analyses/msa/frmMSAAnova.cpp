@@ -112,9 +112,7 @@ void frmMSAAnova::cmdDesign_Click() {
   if (!CountsWithin(*this, r, a, p)) return;
   if (!DecimalsWithin(*this, d)) return;
   const std::string block = MSAAnovaDesign(Ticked("chkInputManulData"), r, a, p, d, app(), language());
-  Dorn_Func::SetBoxText(*this, "txtDataRange", block);
-  if (block.empty()) return;
-  Dorn_Func::CloseAfterRun(*this);
+  TakeDesignedBlock(block);
 }
 
 void frmMSAAnova::cmdOK_Click() {

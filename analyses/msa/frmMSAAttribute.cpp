@@ -105,9 +105,7 @@ void frmMSAAttribute::cmdDesign_Click() {
   std::int32_t T, A, N;
   if (!ReadCounts(T, A, N)) return;
   const std::string block = BuildAttributeMSASheet(Ticked("chkInputManulData"), T, A, N, app(), language());
-  Dorn_Func::SetBoxText(*this, "txtDataRange", block);
-  if (block.empty()) return;
-  Dorn_Func::CloseAfterRun(*this);
+  TakeDesignedBlock(block);
 }
 
 void frmMSAAttribute::cmdOK_Click() {

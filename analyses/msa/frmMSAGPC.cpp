@@ -102,9 +102,7 @@ void frmMSAGPC::cmdDesign_Click() {
   }
   const std::string block =
       MSAGPCDesign(Ticked("chkInputManulData"), BoxText("txtBias"), BoxText("txtGRR"), lsl, usl, app(), language());
-  Dorn_Func::SetBoxText(*this, "txtDataRange", block);
-  if (block.empty()) return;
-  Dorn_Func::CloseAfterRun(*this);
+  TakeDesignedBlock(block);
 }
 
 void frmMSAGPC::cmdOK_Click() {

@@ -140,9 +140,7 @@ void frmMSAGRR::cmdDesign_Click() {
   if (!DecimalsWithin(*this, d)) return;
   const bool example = Ticked("chkInputManulData");
   std::string block = BuildGRRDataSheet(example, r, a, n, d, app(), language());
-  Dorn_Func::SetBoxText(*this, "txtDataRange", block);
-  if (block.empty()) return;
-  Dorn_Func::CloseAfterRun(*this);
+  TakeDesignedBlock(block);
 }
 
 void frmMSAGRR::cmdOK_Click() {

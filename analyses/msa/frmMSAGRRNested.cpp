@@ -93,9 +93,7 @@ void frmMSAGRRNested::cmdDesign_Click() {
   if (!TrialsWithin(*this, T)) return;
   if (!DecimalsWithin(*this, d)) return;
   const std::string block = BuildNestedGRRSheet(T, A, P, d, app(), language());
-  Dorn_Func::SetBoxText(*this, "txtDataRange", block);
-  if (block.empty()) return;
-  Dorn_Func::CloseAfterRun(*this);
+  TakeDesignedBlock(block);
 }
 
 void frmMSAGRRNested::cmdOK_Click() {

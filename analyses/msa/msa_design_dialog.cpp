@@ -23,4 +23,9 @@ void DesignDialogForm::WireDesignDialog(std::span<const Dorn_Func::DialogDefault
   WireLeaveChecks(leaveChecks);
 }
 
+void DesignDialogForm::TakeDesignedBlock(const std::string& block) {
+  Dorn_Func::SetBoxText(*this, "txtDataRange", block);
+  if (!block.empty()) Dorn_Func::CloseAfterRun(*this);
+}
+
 }  // namespace Dorn_MSA

@@ -3,9 +3,10 @@
 // no target box; each activation runs the dialog set-up, sets the defaults, unticks the
 // boxes named (their click handlers run) and puts the selection's address into the data
 // box; the data box and the option boxes are checked when the focus leaves them. Each dialog
-// wires its own Design and OK.
+// wires its own Design and OK; Design ends in TakeDesignedBlock.
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/dialog_layout.h"
@@ -39,6 +40,9 @@ class DesignDialogForm : public Dorn_Func::RangeDialogForm {
 
   void WireDesignDialog(std::span<const Dorn_Func::DialogDefault> defaults, std::span<const std::string_view> unticked,
                         std::span<const Dorn_Func::LeaveCheck> leaveChecks);
+  // After Design: the address of the new data sheet's block in the data box, and the dialog
+  // closed when a sheet was made (the address is empty when none was).
+  void TakeDesignedBlock(const std::string& block);
 };
 
 }  // namespace Dorn_MSA

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/range_checks.h"
 #include "core/report_cells.h"
+#include "core/stat_helpers.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
@@ -50,7 +51,28 @@ std::string AppraiserLetter(std::int32_t i) {
   return {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
 }
 
+std::string ReadingFormat(std::int32_t decimals) {
+  return decimals <= 0 ? "0" : "0." + Dorn_Func::RepeatText("0", decimals);
+}
+
+void SelectDataBlock(const Range& block) {
+  block.worksheet().activate();
+  block.select();
+}
+
 void BindAppraiserLetter(std::int32_t i, Dorn_Func::ReportNames& copy) { copy.Text("L", AppraiserLetter(i + 1)); }
+
+CopyBinder FirstRowOf(const Dorn_Func::ReportNames& names, std::string_view area) {
+  return [&names, area](std::int32_t, Dorn_Func::ReportNames& copy) {
+    copy.Cell("D", names.Cells(area).rows().item(1));
+  };
+}
+
+CopyBinder FirstColumnOf(const Dorn_Func::ReportNames& names, std::string_view area) {
+  return [&names, area](std::int32_t, Dorn_Func::ReportNames& copy) {
+    copy.Cell("D", names.Cells(area).columns().item(1));
+  };
+}
 
 double RoundHalfEven4(double x) { return std::nearbyint(x * 1e4) / 1e4; }
 

@@ -1,17 +1,21 @@
 #pragma once
-// What the gauge R&R studies share that write their reports beside their data-collection
-// blocks on the block's own sheet (through the toolkit's report over fixed areas): the chart
-// looks, the appraisers' letters and the K factors' rounding; and what their dialogs share:
+// What the gauge studies' reports share: the input cells' rules; what the gauge R&R studies
+// share that write their reports beside their data-collection blocks on the block's own sheet
+// (through the toolkit's report over fixed areas): the chart looks and the variance components
+// chart, the appraisers' letters and the K factors' rounding; and what their dialogs share:
 // the checks of the design counts, of the data block's shape and of the readings typed.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "core/report_cells.h"
 #include "core/report_chart.h"
 #include "platform/chart/constants.h"
+#include "platform/sheet/format.h"
 #include "platform/sheet/range.h"
 
 namespace platform::forms {
@@ -33,6 +37,26 @@ inline constexpr Dorn_Func::SeriesLook kLimitLook{.lineColorIndex = 3,
 inline constexpr Dorn_Func::SeriesLook kCentreLook{.lineColorIndex = 10,
                                                    .markerStyle = platform::chart::xlMarkerStyleNone};
 
+// The studies' typed inputs, refused with a stop: a tolerance or sigma above 0, a level of
+// significance between 0 and 1.
+inline constexpr Dorn_Func::Rule kPositiveRule{platform::sheet::xlValidateDecimal, platform::sheet::xlGreater, "0",
+                                               {}, platform::sheet::xlValidAlertStop};
+inline constexpr Dorn_Func::Rule kLevelRule{platform::sheet::xlValidateDecimal, platform::sheet::xlBetween, "0", "1",
+                                            platform::sheet::xlValidAlertStop};
+
+// The variance components chart of the ANOVA and nested studies: clustered columns of the
+// sources' shares, `series` a column each.
+constexpr Dorn_Func::ChartSpec VarCompChart(std::span<const Dorn_Func::SeriesSpec> series) {
+  return {.name = "TavoxStat_VarComp",
+          .type = platform::chart::xlColumnClustered,
+          .series = series,
+          .title = {"变异分量", "Variance Components"},
+          .legend = platform::chart::xlLegendPositionTop};
+}
+
+// A column's average over {~D}, written once and filled across the columns.
+inline constexpr Dorn_Func::ReportCell kColumnAverage[] = {Dorn_Func::FormulaCell(0, 0, "", "=Average({~D})")};
+
 // The reference manual's gauge R&R example: 10 parts read three times by each of three
 // appraisers; nine comma-separated lists of the 10 parts' readings, appraiser A's trials 1 to
 // 3, then B's, then C's.
@@ -48,6 +72,13 @@ inline constexpr Dorn_Func::Bilingual kFillNotice{
 void WriteDataSheetHead(platform::sheet::Worksheet& ws, std::int32_t columns, Dorn_Func::Bilingual title,
                         std::int32_t lang, Dorn_Func::Bilingual notice = kFillNotice);
 
+// The number format of the readings a data sheet takes, to `decimals` places: "0", or "0."
+// and that many zeros.
+std::string ReadingFormat(std::int32_t decimals);
+
+// A data sheet's last step: its sheet active and the block the study reads selected.
+void SelectDataBlock(const Range& block);
+
 // The letter of appraiser i (1 = "A"), the character of code 64 + i; an error past code 255.
 std::string AppraiserLetter(std::int32_t i);
 
@@ -55,6 +86,12 @@ std::string AppraiserLetter(std::int32_t i);
 // gives copy i (from 0) the letter of appraiser i + 1.
 inline constexpr Dorn_Func::ReportCell kAppraiserLetter[] = {Dorn_Func::LabelCell(0, 0, "{L}")};
 void BindAppraiserLetter(std::int32_t i, Dorn_Func::ReportNames& copy);
+
+// The binder of a table copied down or across from the first row (column) of the area named
+// `area` in `names`: every copy's {~D} is that first row (column), as the plan places it.
+using CopyBinder = std::function<void(std::int32_t, Dorn_Func::ReportNames&)>;
+CopyBinder FirstRowOf(const Dorn_Func::ReportNames& names, std::string_view area);
+CopyBinder FirstColumnOf(const Dorn_Func::ReportNames& names, std::string_view area);
 
 // K factors as the forms print them: four decimals, a tie to the even digit.
 double RoundHalfEven4(double x);

@@ -424,8 +424,7 @@ bool BuildAttributeChart(const Range& DataRange, const Range& SampleSizeRange,
 
     // The columns fitted to what the cells show once computed, then the chart at its cell.
     r.Sheet().range(r.Anchor(), lay.Band("Log")).entireColumn().autoFit();
-    lay.Band("Info").columns(1).entireColumn().setColumnWidth(ByLang(r.Language(), 14.7, 20.0));
-    lay.Band("Datasheet").columns(1).entireColumn().setColumnWidth(ByLang(r.Language(), 7.8, 9.7));
+    SetFirstColumnWidths(lay, r.Language(), 14.7, 20.0);
     DrawAttributeChart(r, p, lay.Under("Datasheet", 1));
     return true;
   });

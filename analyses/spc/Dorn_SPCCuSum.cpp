@@ -86,6 +86,15 @@ constexpr SeriesSpec kOneSidedSeries[] = {
     {{"控制下限", "LCL"}, "={LCL}", "={XAxes}", kLimitLine},
     {{"特殊原因", "Special Cause"}, "={UpperCuSum}", "={XAxesAbnormal}", kMarksOnly},
 };
+// The series' own sources: the sums' columns, the target and ±H as two-point rows.
+constexpr ChartName kOneSidedNames[] = {
+    {"UpperCuSum", "=Offset({FirstUpper},,,{Count})"},
+    {"LowerCuSum", "=Offset({FirstLower},,,{Count})"},
+    {"Target", "=Offset({TargetInput},,,,2)"},
+    {"XAxes", "=Offset({XAxesFirst},,,,2)"},
+    {"UCL", "=Offset({H},,,,2)"},
+    {"LCL", "=Offset({NegH},,,,2)"},
+};
 
 constexpr ReportCell kVMaskRows[] = {
     LabelCell(15, 0, {"估计标准差", "Estimate Sigma"}),
@@ -127,6 +136,14 @@ constexpr SeriesSpec kVMaskSeries[] = {
     {{"目标", "Target"}, "={Target}", "={XAxes}", kTargetLine},
     {{"控制上限", "UCL"}, "={UCL}", "={XAxesSource}", kLimitLine},
     {{"特殊原因", "Special Cause"}, "={CuSum}", "={XAxesAbnormal}", kMarksOnly},
+};
+// The series' own sources: the sums' and the arms' columns, the target as a two-point row.
+constexpr ChartName kVMaskNames[] = {
+    {"CuSum", "=Offset({FirstSum},,,{Count})"},
+    {"Target", "=Offset({TargetInput},,,,2)"},
+    {"XAxes", "=Offset({XAxesFirst},,,,2)"},
+    {"LCL", "=Offset({FirstLowerArm},,,{Count})"},
+    {"UCL", "=Offset({FirstUpperArm},,,{Count})"},
 };
 
 constexpr Bilingual kValueTitle{"累积和控制图", "CuSum Control Chart"};
@@ -182,32 +199,57 @@ constexpr auto kVMaskEntries =
                 },
                 kTimeWeightedSignalEntries);
 
-// What both reports do before their own columns: refuse what the block cannot take, lay out
-// the plan and name the texts its templates read.
-struct CuSumRun {
-  std::int32_t n = 0, m = 0;
+// The chart's recursion that goes on from `start` down the column from the cell `first`, the
+// piece named `text` (LastAbove).
+struct Recursion {
+  std::string_view text, first, start;
 };
-std::optional<CuSumRun> Measure(Report& r, const Range& data, const CuSumOptions& o) {
-  CuSumRun run;
-  run.n = o.output.byColumn ? data.columns().count() : data.rows().count();
-  run.m = o.output.byColumn ? data.rows().count() : data.columns().count();
-  if (!SigmaMethodFits(r, o, run.n)) return std::nullopt;
-  return run;
-}
 
-// The written report: the plan's entries, then the cells filled from the options (the head
-// start of the one-sided sums where `headStart`), the columns fitted and the chart.
-void WriteCuSum(Report& r, ReportLayout& lay, const Range& data, const CuSumOptions& o, const CuSumRun& run,
-                bool headStart, std::string_view mark, std::string_view chart, std::span<const SeriesSpec> series) {
-  const TimeWeightedHooks h = TimeWeightedWriters(r, data, o.output.byColumn, run.m, mark);
+// What sets the two reports apart: the plan, the series' own sheet names, the recursions, the
+// head start filled or not, the mark of a signal and the chart.
+struct CuSumKind {
+  ReportPlan plan;
+  std::span<const ChartName> chartNames;
+  std::span<const Recursion> recursions;
+  bool headStart;
+  std::string_view mark, chart;
+  std::span<const SeriesSpec> series;
+};
+
+// The one-sided sums start from the head start and its mirror, the V mask's sum from 0.
+constexpr Recursion kOneSidedRecursions[] = {{"PrevUp", "FirstUpper", "{FIR}"}, {"PrevLo", "FirstLower", "-{FIR}"}};
+constexpr Recursion kVMaskRecursions[] = {{"PrevSum", "FirstSum", "0"}};
+
+constexpr CuSumKind kOneSided{{kTimeWeightedBands, kOneSidedEntries, 500, {"n", 33}}, kOneSidedNames,
+                              kOneSidedRecursions, true, kOneSidedMark, "TavoxStat_SPCCuSumChart", kOneSidedSeries};
+constexpr CuSumKind kVMask{{kTimeWeightedBands, kVMaskEntries, 500, {"n", 33}}, kVMaskNames,
+                           kVMaskRecursions, false, kVMaskMark, "TavoxStat_SPCCuSumVMaskChart", kVMaskSeries};
+
+// The report of `kind` on the checked block `data`: a σ0 method the subgroups cannot give
+// refused, the plan laid out and its names defined, then the plan's entries, the cells filled
+// from the options (the head start where the kind has one), the columns fitted and the chart.
+bool WriteCuSum(Report& r, const Range& data, const CuSumOptions& o, const CuSumKind& kind) {
+  const std::optional<Subgroups> subgroups = MeasureSubgroups(r, data, o);
+  if (!subgroups) return false;
+  const std::int32_t n = subgroups->n, m = subgroups->m;
+
+  ReportLayout lay(r, kind.plan, {{"n", n}, {"m", m}, {"median", 0}});
+  NameTimeWeighted(r, "m", kind.chartNames);
+  if (!lay.Begin()) return false;
+
+  ReportNames& names = r.Names();
+  for (const Recursion& c : kind.recursions) names.Text(c.text, LastAbove(names, c.first, c.start));
+  const TimeWeightedHooks h = TimeWeightedWriters(r, data, o.output.byColumn, m, kind.mark);
   lay.Write({h.coefficients, h.note, h.ids, h.dates, h.readings, h.inputs, h.title, h.marks});
-  FillTimeWeightedInfo(r, o, run.n);
+  FillTimeWeightedInfo(r, o, n);
   r.Fill("TargetInput", o.TargetValue);
   r.Fill("h", o.DecisionH);
   r.Fill("k", o.ReferenceK);
-  if (headStart) r.Fill("FIR", o.FIR);
-  FitTimeWeightedColumns(r, lay, run.n);
-  DrawTimeWeightedChart(r, lay.Under("Datasheet", 1), chart, series, kValueTitle);
+  if (kind.headStart) r.Fill("FIR", o.FIR);
+  FitTimeWeightedColumns(r, lay, n);
+  DrawTimeWeightedChart(r, lay.Under("Datasheet", 1), kind.chart, kind.series, kValueTitle);
+  r.Finish(false);
+  return true;
 }
 
 }  // namespace Dorn_SPCCuSum_cpp
@@ -215,60 +257,21 @@ void WriteCuSum(Report& r, ReportLayout& lay, const Range& data, const CuSumOpti
 bool BuildCuSumChart(const Range& DataRange, const CuSumOptions& o) {
   using namespace Dorn_SPCCuSum_cpp;
   return RunReport(o.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, kTimeWeightedRule);
-    if (!data) return false;
-    const std::optional<CuSumRun> run = Measure(r, *data, o);
-    if (!run) return false;
-
-    ReportLayout lay(r, {kTimeWeightedBands, kOneSidedEntries, 500, {"n", 33}}, {{"n", run->n}, {"m", run->m}, {"median", 0}});
-    NameTimeWeighted(r, "m");
-    ReportNames& names = r.Names();
-    r.DefineName("XAxesSource", "=Offset({FirstId},,,{Count})");
-    r.DefineName("UpperCuSum", "=Offset({FirstUpper},,,{Count})");
-    r.DefineName("LowerCuSum", "=Offset({FirstLower},,,{Count})");
-    r.DefineName("Target", "=Offset({TargetInput},,,,2)");
-    r.DefineName("XAxes", "=Offset({XAxesFirst},,,,2)");
-    r.DefineName("UCL", "=Offset({H},,,,2)");
-    r.DefineName("LCL", "=Offset({NegH},,,,2)");
-    r.DefineName("XAxesAbnormal", "=Offset({FirstMark},,,{Count})");
-    if (!lay.Begin()) return false;
-
-    names.Text("PrevUp", LastAbove(names, "FirstUpper", "{FIR}"));
-    names.Text("PrevLo", LastAbove(names, "FirstLower", "-{FIR}"));
-    WriteCuSum(r, lay, *data, o, *run, true, kOneSidedMark, "TavoxStat_SPCCuSumChart", kOneSidedSeries);
-    r.Finish(false);
-    return true;
+    const std::optional<Range> data = r.Data(DataRange, kTimeWeightedRule);
+    return data && WriteCuSum(r, *data, o, kOneSided);
   });
 }
 
 bool RunCuSumVMaskChart(const Range& DataRange, const CuSumOptions& o) {
   using namespace Dorn_SPCCuSum_cpp;
   return RunReport(o.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, kTimeWeightedRule);
+    const std::optional<Range> data = r.Data(DataRange, kTimeWeightedRule);
     if (!data) return false;
     // The mask's vertex stands h/k past the last sum: a k given without a slope makes no mask
     // (an empty k is the report's input cell, left for the person to fill).
     if (!o.ReferenceK.empty() && !(NumericReading(o.ReferenceK) > 0))
       return r.Refuse({"V型模板的k必须大于0！", "The V-mask needs a k above 0!"});
-    const std::optional<CuSumRun> run = Measure(r, *data, o);
-    if (!run) return false;
-
-    ReportLayout lay(r, {kTimeWeightedBands, kVMaskEntries, 500, {"n", 33}}, {{"n", run->n}, {"m", run->m}, {"median", 0}});
-    NameTimeWeighted(r, "m");
-    ReportNames& names = r.Names();
-    r.DefineName("XAxesSource", "=Offset({FirstId},,,{Count})");
-    r.DefineName("CuSum", "=Offset({FirstSum},,,{Count})");
-    r.DefineName("Target", "=Offset({TargetInput},,,,2)");
-    r.DefineName("XAxes", "=Offset({XAxesFirst},,,,2)");
-    r.DefineName("LCL", "=Offset({FirstLowerArm},,,{Count})");
-    r.DefineName("UCL", "=Offset({FirstUpperArm},,,{Count})");
-    r.DefineName("XAxesAbnormal", "=Offset({FirstMark},,,{Count})");
-    if (!lay.Begin()) return false;
-
-    names.Text("PrevSum", LastAbove(names, "FirstSum", "0"));
-    WriteCuSum(r, lay, *data, o, *run, false, kVMaskMark, "TavoxStat_SPCCuSumVMaskChart", kVMaskSeries);
-    r.Finish(false);
-    return true;
+    return WriteCuSum(r, *data, o, kVMask);
   });
 }
 

@@ -90,6 +90,13 @@ constexpr SeriesSpec kSeries[] = {
     {{"控制下限", "LCL"}, "={LCL}", "={XAxesSource}", kLimitLine},
     {{"特殊原因", "Special Cause"}, "={EWMA}", "={XAxesAbnormal}", kMarksOnly},
 };
+// The series' own columns.
+constexpr ChartName kChartNames[] = {
+    {"EWMA", "=Offset({FirstZ},,,{Count})"},
+    {"LCL", "=Offset({FirstLCL},,,{Count})"},
+    {"CL", "=Offset({FirstCL},,,{Count})"},
+    {"UCL", "=Offset({FirstUCL},,,{Count})"},
+};
 
 }  // namespace Dorn_SPCEWMA_cpp
 
@@ -98,25 +105,18 @@ bool BuildEWMAChart(const Range& DataRange, const EWMAOptions& o) {
   return RunReport(o.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, kTimeWeightedRule);
     if (!data) return false;
-    const bool byColumn = o.output.byColumn;
-    const std::int32_t n = byColumn ? data->columns().count() : data->rows().count();
-    const std::int32_t m = byColumn ? data->rows().count() : data->columns().count();
-    if (!SigmaMethodFits(r, o, n)) return false;
+    const std::optional<Subgroups> subgroups = MeasureSubgroups(r, *data, o);
+    if (!subgroups) return false;
+    const std::int32_t n = subgroups->n, m = subgroups->m;
 
     ReportLayout lay(r, kPlan, {{"n", n}, {"m", m}, {"median", 1}});
-    NameTimeWeighted(r, "SubgroupSize");
+    NameTimeWeighted(r, "SubgroupSize", kChartNames);
     ReportNames& names = r.Names();
-    r.DefineName("XAxesSource", "=Offset({FirstId},,,{Count})");
-    r.DefineName("EWMA", "=Offset({FirstZ},,,{Count})");
-    r.DefineName("LCL", "=Offset({FirstLCL},,,{Count})");
-    r.DefineName("CL", "=Offset({FirstCL},,,{Count})");
-    r.DefineName("UCL", "=Offset({FirstUCL},,,{Count})");
-    r.DefineName("XAxesAbnormal", "=Offset({FirstMark},,,{Count})");
     // As deep as the report: no row is written that was not checked, cleared and frozen.
     if (!lay.Begin()) return false;
 
     names.Text("LastEWMA", LastAbove(names, "FirstZ", "{Avg0}"));
-    const TimeWeightedHooks h = TimeWeightedWriters(r, *data, byColumn, m, kMark);
+    const TimeWeightedHooks h = TimeWeightedWriters(r, *data, o.output.byColumn, m, kMark);
     lay.Write({h.coefficients, h.note, h.ids, h.dates, h.readings, h.inputs, h.title, h.marks});
     FillTimeWeightedInfo(r, o, n);
     r.Fill("Lambda", o.Lambda);

@@ -63,20 +63,28 @@ std::string JoinedItems(std::span<const Bilingual> items, std::int32_t lang) {
 std::span<const Bilingual> SigmaEstimateMethods() { return kSigmaMethods; }
 std::span<const Bilingual> MeanEstimateMethods() { return kMeanMethods; }
 
-bool SigmaMethodFits(Report& r, const TimeWeightedOptions& o, std::int32_t n) {
+std::optional<Subgroups> MeasureSubgroups(Report& r, const Range& data, const TimeWeightedOptions& o) {
+  const bool byColumn = o.output.byColumn;
+  Subgroups s;
+  s.n = byColumn ? data.columns().count() : data.rows().count();
+  s.m = byColumn ? data.rows().count() : data.columns().count();
   const char method = o.SigmaMethod.empty() ? '\0' : o.SigmaMethod[0];
-  if (n > 1 || (method != '3' && method != '4')) return true;
-  return r.Refuse({"每个子组只有一个读数，不能用极差或标准偏差估计σ0！",
-                   "Each subgroup holds one reading: σ0 cannot be estimated from ranges or standard deviations!"});
+  if (s.n > 1 || (method != '3' && method != '4')) return s;
+  r.Refuse({"每个子组只有一个读数，不能用极差或标准偏差估计σ0！",
+            "Each subgroup holds one reading: σ0 cannot be estimated from ranges or standard deviations!"});
+  return std::nullopt;
 }
 
-void NameTimeWeighted(Report& r, std::string_view sizeCell) {
+void NameTimeWeighted(Report& r, std::string_view sizeCell, std::span<const ChartName> chartNames) {
   const std::int32_t lang = r.Language();
   ReportNames& names = r.Names();
   names.Text("SigmaMethods", JoinedItems(kSigmaMethods, lang));
   names.Text("MeanMethods", JoinedItems(kMeanMethods, lang));
   names.Cell("Size", names.Cells(sizeCell));
   names.Text("SigmaX", names.Fill(kSigmaOfAverage));
+  r.DefineName("XAxesSource", "=Offset({FirstId},,,{Count})");
+  for (const ChartName& n : chartNames) r.DefineName(n.name, n.refersTo);
+  r.DefineName("XAxesAbnormal", "=Offset({FirstMark},,,{Count})");
 }
 
 void FillTimeWeightedInfo(Report& r, const TimeWeightedOptions& o, std::int32_t n) {
@@ -119,11 +127,7 @@ void WriteCoefficients(Report& r, const Range& table) {
 std::array<PlanHook, 2> SignalWriters(Report& r, std::string_view mark) {
   const std::int32_t lang = r.Language();
   return {PlanHook{"SignalsTitle",
-                   [lang](const Range& at) {
-                     if (lang == kLangChinese) return;
-                     Range(at).clearComments();
-                     Range(at).addComment("Out-of-control Signals");
-                   }},
+                   [lang](const Range& at) { NoteSignalsTitle(at, lang); }},
           // The marks the report holds are centred: a format over empty rows down to the
           // sheet's row 65536 would be kept and saved cell by cell.
           PlanHook{"Marks", [&r, mark](const Range& at) {
@@ -156,8 +160,7 @@ void FitTimeWeightedColumns(Report& r, const ReportLayout& lay, std::int32_t n) 
   const std::int32_t lang = r.Language();
   r.App().calculate();
   r.Block().resize(1, n + 20).entireColumn().autoFit();
-  lay.Band("Info").columns(1).entireColumn().setColumnWidth(ByLang(lang, 16.0, 22.0));
-  lay.Band("Datasheet").columns(1).entireColumn().setColumnWidth(ByLang(lang, 7.8, 9.7));
+  SetFirstColumnWidths(lay, lang, 16.0, 22.0);
 }
 
 ch::Chart& DrawTimeWeightedChart(Report& r, const Range& corner, std::string_view name,

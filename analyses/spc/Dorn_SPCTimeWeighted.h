@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -210,15 +211,28 @@ inline constexpr std::array kTimeWeightedSignalEntries = {
     Dorn_Func::BandFrame("Log", 3, 0, {"m", 1}, 1),
 };
 
-// Refuses, before anything is written, a σ0 by ranges or standard deviations (methods 3 and 4)
-// of subgroups of one reading, which have neither; true when the engine may go on.
-bool SigmaMethodFits(Dorn_Func::Report& r, const TimeWeightedOptions& o, std::int32_t SubgroupSize);
+// A block's subgroups as the options group them: n readings each (the subgroup size), m of them.
+struct Subgroups {
+  std::int32_t n = 0, m = 0;
+};
+// The subgroups of the checked block `data`. Refuses, before anything is written, a σ0 by
+// ranges or standard deviations (methods 3 and 4) of subgroups of one reading, which have
+// neither: nothing then.
+std::optional<Subgroups> MeasureSubgroups(Dorn_Func::Report& r, const Range& data, const TimeWeightedOptions& o);
+
+// A sheet name a chart's series read, and what it refers to (a template).
+struct ChartName {
+  std::string_view name;
+  std::string_view refersTo;
+};
 
 // The names of the texts the templates read, before Report::Begin: the method lists, {Size}
 // (the cell `sizeCell`, the subgroup size) and {SigmaX}, the σ of one plotted subgroup average
 // as a formula piece: σ0/√{Size} when σ0 measures single values (typed, R̄/d2, S̄/c4), σ0
-// itself when it comes from moving ranges of the averages.
-void NameTimeWeighted(Dorn_Func::Report& r, std::string_view sizeCell);
+// itself when it comes from moving ranges of the averages. Then the chart's sheet names: the
+// subgroups' IDs (XAxesSource), the engine's own `chartNames`, and the signals' marks
+// (XAxesAbnormal), each column as deep as the subgroups counted.
+void NameTimeWeighted(Dorn_Func::Report& r, std::string_view sizeCell, std::span<const ChartName> chartNames);
 
 // The hooks of kTimeWeightedSignalEntries: the note on the signals' title, and the marks of
 // `mark` (centred).

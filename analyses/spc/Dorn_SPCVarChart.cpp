@@ -154,13 +154,6 @@ void WriteMRTests(Report& r, const Range& cells) {
   cells.columns(3).setFormula(row.Fill(kMRTest));
 }
 
-// The title of the signals, noted in full in English.
-void NoteSignalsTitle(const Range& title, std::int32_t lang) {
-  if (lang == kLangChinese) return;
-  Range(title).clearComments();
-  Range(title).addComment("Out-of-control Signals");
-}
-
 // The columns fitted to what the cells show once computed, the anchor's and the ID column at
 // their widths.
 void FitColumns(Report& r, const ReportLayout& lay) {
@@ -168,8 +161,7 @@ void FitColumns(Report& r, const ReportLayout& lay) {
   // One recalculation while calculation is still manual; the charts are drawn on it.
   r.App().calculate();
   r.Block().resize(1, lay.Cols() - 1).entireColumn().autoFit();  // every column but the last
-  lay.Band("Info").columns(1).entireColumn().setColumnWidth(ByLang(lang, 14.7, 20.0));
-  lay.Band("Datasheet").columns(1).entireColumn().setColumnWidth(ByLang(lang, 7.8, 9.7));
+  SetFirstColumnWidths(lay, lang, 14.7, 20.0);
 }
 
 // The written report: its entries in the plan's order, each area by the hook of its name.

@@ -1,10 +1,16 @@
 #pragma once
 // What the control charts' datasheets write alike into the areas their plans give them: the
 // note under the title in blue, the date cells, the measurements pasted in subgroup order and
-// the cyan input cells.
+// the cyan input cells; the note on the signals' title and the widths of the first columns.
+
+#include <cstdint>
 
 #include "core/report_cells.h"
 #include "platform/sheet/range.h"
+
+namespace Dorn_Func {
+class ReportLayout;
+}
 
 namespace Dorn_SPC {
 
@@ -29,5 +35,12 @@ void DateCells(const Range& dates);
 void PasteSubgroups(const Range& data, const Range& at, bool byColumn);
 // The cells a person types new subgroups into, in the house input colour.
 void InputCells(const Range& cells);
+
+// The title of the signals, noted in full in English; in Chinese it is left as it is.
+void NoteSignalsTitle(const Range& title, std::int32_t lang);
+
+// The first column of the band "Info" `infoZh` or `infoEn` characters wide by the language,
+// and the datasheet's ID column at its width.
+void SetFirstColumnWidths(const Dorn_Func::ReportLayout& lay, std::int32_t lang, double infoZh, double infoEn);
 
 }  // namespace Dorn_SPC
