@@ -9,6 +9,7 @@
 
 #include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNp.h"
 #include "analyses/hypothesis/nonparametric/np_shared.h"
+#include "analyses/hypothesis/shared/hypothesis.h"
 #include "core/dialog_checks.h"
 #include "core/report_plan.h"
 #include "platform/formula/value.h"
@@ -65,9 +66,7 @@ constexpr ReportCell kTest[] = {
     LabelCell(8, 0, {"p值", "p-Value"}),
     FormulaCell(8, 1, "P", "=ChiDist({W},{G}-1)", kBold | kRedFont),
     LabelCell(9, 0, {"结论", "Conclusion"}, kYellowFill),
-    FormulaCell(9, 1, "", {R"(=If({P}<1-{Level},"拒绝零假设","接受零假设"))",
-                           R"(=If({P}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis"))"},
-                kBold | kRedFont | kYellowFill),
+    FormulaCell(9, 1, "", kPValueConclusion, kBold | kRedFont | kYellowFill),
     GridFrame(8, 0, 2, 2),
 };
 

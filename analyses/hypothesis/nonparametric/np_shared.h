@@ -45,6 +45,8 @@ inline constexpr Bilingual kUnequalSamples = {"数据范围1和数据范围2的�
 // `overlap2`; none when a sample is refused.
 struct TwoSamples {
   Range first, second;
+  // The numbers of both samples, pooled.
+  std::int32_t PooledCount() const;
 };
 std::optional<TwoSamples> ReadTwoSamples(Dorn_Func::Report& r, const Range& sample1, const Range& sample2,
                                          const Bilingual& overlap1, const Bilingual& overlap2);

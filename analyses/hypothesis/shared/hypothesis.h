@@ -106,6 +106,15 @@ inline constexpr ReportCell kResultBlock[] = {
     Dorn_Func::GridFrame(1, 0, 2, 2),
 };
 
+// The conclusion on a p value cell {P}: the null hypothesis rejected below 1 - level.
+inline constexpr Bilingual kPValueConclusion = {
+    R"(=If({P}<1-{Level},"拒绝零假设","接受零假设"))",
+    R"(=If({P}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis"))"};
+// The verdict on a p value cell {P} against the significance level {Level}.
+inline constexpr Bilingual kPValueVerdict = {
+    R"(=If({P}<{Level},"拒绝零假设","接受零假设"))",
+    R"(=If({P}<{Level},"Reject the null hypothesis","Accept the null hypothesis"))"};
+
 // The usual interval caption, for {Caption}: "95% Confidence Interval" at level 0.95.
 inline constexpr Bilingual kConfidenceCaption = {R"({Level}*100&"%置信区间")",
                                                  R"({Level}*100&"% Confidence Interval")"};

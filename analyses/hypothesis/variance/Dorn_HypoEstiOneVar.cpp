@@ -107,10 +107,7 @@ constexpr ReportCell kReport[] = {
                 kRedFont | kBold),
     LabelCell(33, 2, "", kRedFont | kBold),
     LabelCell(34, 0, {"结论", "Conclusion"}, kYellowFill),
-    FormulaCell(34, 1, "",
-                {R"(=If({P}<1-{Level},"拒绝零假设","接受零假设"))",
-                 R"(=If({P}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis"))"},
-                kRedFont | kBold | kYellowFill),
+    FormulaCell(34, 1, "", kPValueConclusion, kRedFont | kBold | kYellowFill),
 };
 
 // The statistics typed in the dialog, as numbers in input cells.
