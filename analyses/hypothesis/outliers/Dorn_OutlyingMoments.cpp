@@ -26,7 +26,8 @@ using namespace Dorn_Func;
 constexpr std::int32_t kFewest = kMomentOutlierRule.leastCount;  // the tables' first row
 
 // Test k, eight rows, its verdict in the last; {DATA} its observations, {FIRST} and {LAST} the smallest
-// and the largest, {C05} and {C01} the critical values of their count.
+// and the largest, {C05} and {C01} the critical values of their count, {StatisticLabel} the
+// statistic's label in the report's language.
 constexpr ReportCell kMomentTest[] = {
     LabelCell(0, 0, {"第{k}次检验", "Test {k}"}, kBold),
     LabelCell(1, 0, {"数据个数", "Count"}),
@@ -35,7 +36,7 @@ constexpr ReportCell kMomentTest[] = {
     FormulaCell(2, 1, "MEAN", "=Average({DATA})"),
     LabelCell(3, 0, {"检验目标数据", "Target Testing Data"}),
     FormulaCell(3, 1, "Target", "=If(Abs({FIRST}-{MEAN})>=Abs({LAST}-{MEAN}),{FIRST},{LAST})"),
-    LabelCell(4, 0, {"{StatisticZh}", "{StatisticEn}"}),
+    LabelCell(4, 0, "{StatisticLabel}"),
     ArrayCell(4, 1, "STAT", "{Statistic}"),
     LabelCell(5, 0, {"检出临界值", "Critical Value for Detection"}),
     FormulaCell(5, 1, "Cd", R"(=If({LVD}=0.05,{C05},If({LVD}=0.01,{C01},"")))"),
@@ -87,8 +88,7 @@ void WriteMomentSeries(Report& r, const MomentOutlierTest& t, ReportStack& serie
     test.Cell("LAST", sample.cells(count, 1));
     test.Text("C05", GetSplitItem(",", coef, 0));
     test.Text("C01", GetSplitItem(",", coef, 1));
-    test.Text("StatisticZh", std::string(t.statistic.zh));
-    test.Text("StatisticEn", std::string(t.statistic.en));
+    test.Text("StatisticLabel", std::string(t.statistic.in(lang)));
     // The statistic's own names are this test's cells.
     test.Place(kMomentTest, place);
     test.Text("Statistic", test.Fill(t.formula));

@@ -21,7 +21,7 @@ using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
 constexpr ReportCell kHead[] = {
-    LabelCell(0, 0, {"{TitleZh}", "{TitleEn}"}, kBold),
+    LabelCell(0, 0, "{Title}", kBold),
     LabelCell(2, 0, {"数据", "Data"}, kBold),
     LabelCell(3, 0, {"零假设", "Null Hypothesis"}),
     LabelCell(3, 1, {"非异常数据", "Non-Outlying Observation"}),
@@ -74,8 +74,7 @@ void AddOutlierHead(std::vector<PlanEntry>& entries, const OutlierReport& spec) 
 
 void NameOutlierHead(Report& r, const OutlierReport& spec) {
   ReportNames& names = r.Names();
-  names.Text("TitleZh", std::string(spec.title.zh));
-  names.Text("TitleEn", std::string(spec.title.en));
+  names.Text("Title", std::string(spec.title.in(r.Language())));
   names.Text("Levels", std::string(spec.levels));
 }
 
