@@ -7,11 +7,11 @@
 
 #include "analyses/hypothesis/normality/Dorn_Normality.h"
 #include "analyses/hypothesis/normality/Dorn_NormalityCoef.h"
+#include "analyses/hypothesis/shared/hypothesis.h"
 #include "analyses/hypothesis/shared/sample_copy.h"
 #include "core/data_arrays.h"
 #include "core/range_checks.h"
 #include "core/report_run.h"
-#include "core/stat_helpers.h"
 #include "platform/sheet/format.h"
 
 namespace Dorn_Normality {
@@ -77,8 +77,7 @@ bool MomentReport(const MomentTest& test, const Range& DataRange, const Normalit
     entries.push_back(BandTable("Test", kMomentTable));
     ReportLayout lay(r, {Dorn_HypoEsti::kSampleBands, entries}, {{"n", n}});
     ReportNames& names = r.Names();
-    names.Text("c05", GetSplitItem(",", coef, 0));
-    names.Text("c01", GetSplitItem(",", coef, 1));
+    Dorn_HypoEsti::NameTabledValues(names, coef, {"c05", "c01"});
     const std::int32_t lang = r.Language();
     names.Text("Title", std::string(test.title.in(lang)));
     names.Text("StatisticLabel", std::string(test.statisticLabel.in(lang)));

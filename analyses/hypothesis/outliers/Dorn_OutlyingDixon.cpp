@@ -6,18 +6,15 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "analyses/hypothesis/outliers/Dorn_Outlying.h"
 #include "analyses/hypothesis/outliers/Dorn_OutlyingCoef.h"
 #include "analyses/hypothesis/outliers/outliers_shared.h"
-#include "analyses/hypothesis/shared/sample_copy.h"
-#include "core/range_checks.h"
+#include "analyses/hypothesis/shared/hypothesis.h"
 #include "core/references.h"
 #include "core/report_plan.h"
 #include "core/report_style.h"
 #include "core/report_table.h"
-#include "core/stat_helpers.h"
 
 namespace Dorn_Outlying {
 
@@ -121,8 +118,7 @@ SeriesStep TwoTailedTest(const std::string& count, Report& r, ReportStack& serie
   test.Text("i", std::to_string(i));
   test.Text("UpperRatio", RatioFormula(r.Names(), sample, by, true));
   test.Text("LowerRatio", RatioFormula(r.Names(), sample, by, false));
-  test.Text("D05", GetSplitItem(",", twoSided, 0));
-  test.Text("D01", GetSplitItem(",", twoSided, 1));
+  Dorn_HypoEsti::NameTabledValues(test, twoSided, {"D05", "D01"});
   WriteCells(kTwoTailedTest, series.Take(kTestRows, 1), test, lang);
   WriteVerdict(r, test.Cells("Verdict"), kGuardedVerdict, LocalRef(test.Cells("S")), test.Cells("Cr"),
                test.Cells("Cd"));
@@ -140,8 +136,7 @@ void NameOneSidedTests(Report& r, std::string& count) {
   ReportNames& names = r.Names();
   const Range values = names.Cells("DATA");
   const std::string oneSided = GetDixonCoef(values.rows().count(), 1);
-  const char* const items[] = {"C10", "C05", "C01", "C005"};
-  for (int i = 0; i < 4; ++i) names.Text(items[i], GetSplitItem(",", oneSided, i));
+  Dorn_HypoEsti::NameTabledValues(names, oneSided, {"C10", "C05", "C01", "C005"});
   count = LocalRef(names.Cells("CNT"));
   names.Text("UpperRatio", RatioFormula(names, values, count, true));
   names.Text("LowerRatio", RatioFormula(names, values, count, false));

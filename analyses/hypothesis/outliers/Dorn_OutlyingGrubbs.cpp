@@ -9,11 +9,11 @@
 #include "analyses/hypothesis/outliers/Dorn_Outlying.h"
 #include "analyses/hypothesis/outliers/Dorn_OutlyingCoef.h"
 #include "analyses/hypothesis/outliers/outliers_shared.h"
+#include "analyses/hypothesis/shared/hypothesis.h"
 #include "analyses/hypothesis/shared/sample_copy.h"
 #include "core/range_checks.h"
 #include "core/references.h"
 #include "core/report_plan.h"
-#include "core/stat_helpers.h"
 
 namespace Dorn_Outlying {
 
@@ -90,8 +90,7 @@ bool OutlyingGrubbs(const Range& DataRange, const OutlyingOptions& Options) {
     NameOutlierHead(r, spec);
     ReportNames& names = r.Names();
     const std::string coef = GetGrubbsCoef(names.Cells("DATA").rows().count());
-    const char* const items[] = {"C10", "C05", "C025", "C01", "C005"};
-    for (int i = 0; i < 5; ++i) names.Text(items[i], GetSplitItem(",", coef, i));
+    Dorn_HypoEsti::NameTabledValues(names, coef, {"C10", "C05", "C025", "C01", "C005"});
     if (!lay.Begin()) return false;
 
     lay.Write({OutlierCopy(*data)});

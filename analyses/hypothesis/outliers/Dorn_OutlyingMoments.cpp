@@ -4,18 +4,15 @@
 // test. The skewness test compares |√b1| with the points its table holds.
 
 #include <string>
-#include <vector>
 
 #include "analyses/hypothesis/outliers/Dorn_Outlying.h"
 #include "analyses/hypothesis/outliers/Dorn_OutlyingCoef.h"
 #include "analyses/hypothesis/outliers/outliers_shared.h"
-#include "analyses/hypothesis/shared/sample_copy.h"
-#include "core/range_checks.h"
+#include "analyses/hypothesis/shared/hypothesis.h"
 #include "core/references.h"
 #include "core/report_plan.h"
 #include "core/report_style.h"
 #include "core/report_table.h"
-#include "core/stat_helpers.h"
 
 namespace Dorn_Outlying {
 
@@ -81,8 +78,7 @@ SeriesStep MomentTest(const MomentOutlierTest& t, Report& r, ReportStack& series
   test.Cell("DATA", sample);
   test.Cell("FIRST", sample.cells(1, 1));
   test.Cell("LAST", sample.cells(count, 1));
-  test.Text("C05", GetSplitItem(",", coef, 0));
-  test.Text("C01", GetSplitItem(",", coef, 1));
+  Dorn_HypoEsti::NameTabledValues(test, coef, {"C05", "C01"});
   test.Text("StatisticLabel", std::string(t.statistic.in(lang)));
   // The statistic's own names are this test's cells.
   test.Place(kMomentTest, place);

@@ -4,18 +4,15 @@
 // out of the next test.
 
 #include <string>
-#include <vector>
 
 #include "analyses/hypothesis/outliers/Dorn_Outlying.h"
 #include "analyses/hypothesis/outliers/Dorn_OutlyingCoef.h"
 #include "analyses/hypothesis/outliers/outliers_shared.h"
-#include "analyses/hypothesis/shared/sample_copy.h"
-#include "core/range_checks.h"
+#include "analyses/hypothesis/shared/hypothesis.h"
 #include "core/references.h"
 #include "core/report_plan.h"
 #include "core/report_style.h"
 #include "core/report_table.h"
-#include "core/stat_helpers.h"
 
 namespace Dorn_Outlying {
 
@@ -62,7 +59,7 @@ SeriesStep NairTest(Report& r, ReportStack& series, std::int32_t k, const Range&
   test.Cell("Dk", sample);
   test.Cell("Fk", sample.cells(1, 1));
   test.Cell("Lk", sample.cells(count, 1));
-  for (int i = 0; i < 5; ++i) test.Text("V" + std::to_string(i), GetSplitItem(",", coef, i));
+  Dorn_HypoEsti::NameTabledValues(test, coef, {"V0", "V1", "V2", "V3", "V4"});
   WriteCells(kNairTest, series.Take(kTestRows, 1), test, r.Language());
   WriteVerdict(r, test.Cells("Verdict"), kVerdict, LocalRef(test.Cells("X")), test.Cells("Kr"), test.Cells("Kd"));
   // The tested observation, the largest when both lie equally far, leaves the sample.

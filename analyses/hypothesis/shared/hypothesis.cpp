@@ -1,5 +1,7 @@
 #include "analyses/hypothesis/shared/hypothesis.h"
 
+#include "core/stat_helpers.h"
+
 namespace Dorn_HypoEsti {
 
 std::string_view TestTypeItem(TestDirection direction, std::int32_t lang) {
@@ -13,6 +15,12 @@ std::string TestTypeList(std::int32_t lang) {
     list += item.in(lang);
   }
   return list;
+}
+
+void NameTabledValues(Dorn_Func::ReportNames& names, std::string_view values,
+                      std::initializer_list<std::string_view> itemNames) {
+  std::int32_t i = 0;
+  for (std::string_view name : itemNames) names.Text(name, Dorn_Func::GetSplitItem(",", values, i++));
 }
 
 void BindStudentT(Dorn_Func::ReportNames& names, std::string twoSidedAlpha, std::string oneSidedAlpha) {

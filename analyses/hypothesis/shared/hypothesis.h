@@ -13,6 +13,7 @@
 // such as "$B$11-1".
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -131,6 +132,11 @@ inline constexpr std::string_view kTUpperLimit =
 // upper tail of |t|; the empty text for an undefined statistic.
 inline constexpr std::string_view kTPValue =
     R"(If({T}="","",If(Left({TestType},1)="1",TDist(Abs({T}),{DF},2),If(Left({TestType},1)="2",If({T}<0,1-TDist(Abs({T}),{DF},1),TDist(Abs({T}),{DF},1)),If({T}<0,TDist(Abs({T}),{DF},1),1-TDist(Abs({T}),{DF},1))))))";
+
+// Names the tabled values of a test, comma-joined in `values` ("0.475,0.521"), in order: the
+// first item for the first name, and so on.
+void NameTabledValues(Dorn_Func::ReportNames& names, std::string_view values,
+                      std::initializer_list<std::string_view> itemNames);
 
 // Binds {LowerLimit}, {UpperLimit} and {PValueFormula} to the t forms above, with the filled
 // first arguments of TInv ("1-$B$8" or "(1-$B$8)", and "(1-$B$8)*2"); {Mean}, {SE}, {DF}, {T}
