@@ -9,6 +9,7 @@
 #include "analyses/hypothesis/poisson/Dorn_HypoEstiPoisson.h"
 #include "analyses/hypothesis/poisson/poisson_charts.h"
 #include "analyses/hypothesis/shared/hypothesis.h"
+#include "analyses/hypothesis/shared/test_charts.h"
 #include "core/report_plan.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/worksheet.h"
@@ -166,8 +167,6 @@ bool TwoSamplesPoissonRate(const Range& DataRange1, const Range& DataRange2, con
       data2 = r.Data(DataRange2, kOccurrencesRule);
       if (!data2) return false;
     }
-    sh::Worksheet* chartSheet = raw ? &data1->worksheet() : nullptr;
-    if (o.output.newSheet) chartSheet = &r.Sheet();
     const std::int32_t lang = r.Language();
     ReportNames& names = r.Names();
     if (raw) {
@@ -211,7 +210,7 @@ bool TwoSamplesPoissonRate(const Range& DataRange1, const Range& DataRange2, con
       r.Fill("Total2", o.TotalOccurrences2);
     }
     r.Finish();
-    if (raw) DrawTwoPoissonCharts(r, lay.Under("Test", 1), *chartSheet, o.CIChart);
+    if (raw) DrawTwoPoissonCharts(r, lay.Under("Test", 1), ChartSheet(r, *data1, o.output.newSheet), o.CIChart);
     return true;
   });
 }

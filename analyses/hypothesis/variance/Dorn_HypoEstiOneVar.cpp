@@ -227,9 +227,8 @@ void DrawIntervalChart(Report& r, const ChartSpec& spec, const ChartPlace& place
 // The earlier add-in charts of the report's sheet go, chart or not; the two interval charts
 // from `under` the report on, one under the other.
 void DrawOneVarCICharts(Report& r, const Range& under, bool StatsKnown, bool CIChart) {
-  r.ClearCharts();
+  ChartStack charts = TestChartStack(r, under, r.Sheet());
   if (!CIChart) return;
-  ChartStack charts(under, r.Anchor(), r.Sheet());
   DrawIntervalChart(r, kSDChart, charts.Next(), StatsKnown);
   DrawIntervalChart(r, kVarChart, charts.Next(), StatsKnown);
 }
