@@ -24,9 +24,6 @@ namespace Dorn_HypoEsti {
 using Dorn_Func::Bilingual;
 using Dorn_Func::Range;
 
-inline constexpr Bilingual kReject = {"拒绝零假设", "Reject the null hypothesis"};
-inline constexpr Bilingual kAccept = {"接受零假设", "Accept the null hypothesis"};
-
 // The overlap refusals: of a report over one range, and of each of two samples (the sign and
 // two-sample median tests name the sample in Chinese only).
 inline constexpr Bilingual kOverlapData = {"数据范围和输出范围重叠！", "Overlap for data range and output range!"};

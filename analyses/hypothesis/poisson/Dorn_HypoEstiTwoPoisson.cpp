@@ -25,9 +25,6 @@ namespace sh = platform::sheet;
 // statistics the block keeps its place, empty.
 constexpr ReportBand kBands[] = {{"Test"}, {.name = "Graphs", .spaced = true}};
 
-constexpr Bilingual kReject = {R"("拒绝零假设")", R"("Reject the null hypothesis")"};
-constexpr Bilingual kAccept = {R"("接受零假设")", R"("Accept the null hypothesis")"};
-
 constexpr ReportCell kHead[] = {
     LabelCell(0, 0, {"双样本Poisson率", "Two Samples Poisson Rate"}, kBold),
     LabelCell(2, 0, {"选项", "Options"}, kBold),
@@ -181,8 +178,7 @@ bool TwoSamplesPoissonRate(const Range& DataRange1, const Range& DataRange2, con
     ReportLayout lay(r, {kBands, entries});
     if (!raw) lay.LeaveOut("Graphs");
     NameHypothesisRows(r, {"假设Poisson率差值", "Hypothesized Poisson Rate Difference"});
-    names.Text("Reject", std::string(kReject.in(lang)));
-    names.Text("Accept", std::string(kAccept.in(lang)));
+    NameDecisions(names, lang);
     names.Text("RateSE", names.Fill(kRateSE));
     names.Text("MeanSE", names.Fill(kMeanSE));
     BindLimits(names, "Rate");

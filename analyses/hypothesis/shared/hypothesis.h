@@ -107,6 +107,12 @@ inline constexpr ReportCell kResultBlock[] = {
     Dorn_Func::GridFrame(1, 0, 2, 2),
 };
 
+// The two decisions, and {Reject} and {Accept} bound to them as text literals of the report's
+// language ("Reject the null hypothesis" in its quotes), for formulas that choose between them.
+inline constexpr Bilingual kReject = {"拒绝零假设", "Reject the null hypothesis"};
+inline constexpr Bilingual kAccept = {"接受零假设", "Accept the null hypothesis"};
+void NameDecisions(Dorn_Func::ReportNames& names, std::int32_t lang);
+
 // The conclusion on a p value cell {P}: the null hypothesis rejected below 1 - level.
 inline constexpr Bilingual kPValueConclusion = {
     R"(=If({P}<1-{Level},"拒绝零假设","接受零假设"))",
