@@ -14,6 +14,7 @@
 #include "core/report_plan.h"
 #include "core/report_run.h"
 #include "platform/formula/value.h"
+#include "platform/sheet/format.h"
 
 namespace platform::sheet {
 class Worksheet;
@@ -31,6 +32,19 @@ inline constexpr Bilingual kOverlap1 = {"数据范围1和输出范围重叠！",
 inline constexpr Bilingual kOverlap2 = {"数据范围2和输出范围重叠！", "Overlap for data range 2 and output range!"};
 inline constexpr Bilingual kOverlapSample1 = {"数据范围1和输出范围重叠！", "Overlap for data range and output range!"};
 inline constexpr Bilingual kOverlapSample2 = {"数据范围2和输出范围重叠！", "Overlap for data range and output range!"};
+
+// The options rows of the tests of a difference of 0, from the first: the hypothesised
+// difference (an input cell {HypoDiff} that takes only 0), the null hypothesis and the
+// two-sided alternative.
+inline constexpr Dorn_Func::ReportCell kZeroDifferenceRows[] = {
+    Dorn_Func::LabelCell(0, 0, {"假设差异", "Hypothesized Difference"}),
+    Dorn_Func::InputCell(0, 1, "HypoDiff", Dorn_Func::kPlain,
+                         {platform::sheet::xlValidateWholeNumber, platform::sheet::xlEqual, "0"}),
+    Dorn_Func::LabelCell(1, 0, {"零假设（H0）", "Null Hypothesis (H0)"}),
+    Dorn_Func::FormulaCell(1, 1, "", R"(="＝"&{HypoDiff})"),
+    Dorn_Func::LabelCell(2, 0, {"备择假设（H1）", "Alternative Hypothesis (H1)"}),
+    Dorn_Func::FormulaCell(2, 1, "", R"(="≠"&{HypoDiff})"),
+};
 
 // The two stripped samples of a test that pairs or compares them cell by cell must hold as
 // many cells.
