@@ -4,6 +4,7 @@
 // accepts, its table has no value for a level, its sample would fall below three or the
 // largest number of tests is written. The ratio is r10, r11, r21 or r22 by the count.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -161,9 +162,7 @@ bool OutlyingDixon(const Range& DataRange, const OutlyingOptions& Options) {
        .testRows = kTestRows,
        .name = [&count](Report& r) { NameOneSidedTests(r, count); },
        .fill = WriteOneSidedVerdicts,
-       .test = [&count](Report& r, ReportStack& series, std::int32_t i, const Range& sample) {
-         return TwoTailedTest(count, r, series, i, sample);
-       }});
+       .test = std::bind_front(TwoTailedTest, std::cref(count))});
 }
 
 }  // namespace Dorn_Outlying

@@ -3,6 +3,7 @@
 // against the critical values of the two levels, and leaves that observation out of the next
 // test. The skewness test compares |√b1| with the points its table holds.
 
+#include <functional>
 #include <string>
 
 #include "analyses/hypothesis/outliers/Dorn_Outlying.h"
@@ -98,9 +99,7 @@ bool MomentOutlierReport(const MomentOutlierTest& t, const Range& DataRange, con
                            {.spec = t.report,
                             .table = tails,
                             .testRows = kTestRows,
-                            .test = [&t](Report& r, ReportStack& series, std::int32_t k, const Range& sample) {
-                              return MomentTest(t, r, series, k, sample);
-                            }});
+                            .test = std::bind_front(MomentTest, std::cref(t))});
 }
 
 }  // namespace Dorn_OutlyingMoments_cpp
