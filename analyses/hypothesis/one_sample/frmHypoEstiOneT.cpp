@@ -26,7 +26,7 @@ constexpr FormLayout kLayout{.caption = "One Sample t Test",
                              .controls = kControls};
 
 constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
-    kLevelCheck, kMeanCheck, PositiveBox("txtN"), PositiveBox("txtStDev"), kHypothesizedCheck,
+    kPercentLevelCheck, kMeanCheck, PositiveBox("txtN"), PositiveBox("txtStDev"), kHypothesizedCheck,
 };
 constexpr std::string_view kTypedControls[] = {"txtN", "lblN", "txtMean", "lblMean", "txtStDev", "lblStDev"};
 constexpr Dorn_Func::OkCheck kOkChecks[] = {kHypothesizedOk};

@@ -26,7 +26,7 @@ constexpr FormLayout kLayout{.caption = "One Sample Z Test",
                              .controls = kControls};
 
 constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
-    kLevelCheck, kMeanCheck, PositiveBox("txtN"), PositiveBox("txtSigma"), kHypothesizedCheck,
+    kPercentLevelCheck, kMeanCheck, PositiveBox("txtN"), PositiveBox("txtSigma"), kHypothesizedCheck,
 };
 // The known standard deviation stays enabled in both modes: the test needs it either way.
 constexpr std::string_view kTypedControls[] = {"txtN", "lblN", "txtMean", "lblMean"};

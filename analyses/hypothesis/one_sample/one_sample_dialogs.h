@@ -28,15 +28,8 @@ inline constexpr std::string_view kOneSampleRawControls[] = {"txtDataRange", "lb
                                                              "chkLabel",     "chkHistgram",  "chkIndiPlot",
                                                              "chkBoxWhisker"};
 
-inline constexpr Dorn_Func::Bilingual kMustBePositive = {"数值必须大于0！", "It must greater than 0!"};
-
-// The leave checks of a box the sample statistics are typed into.
-inline constexpr Dorn_Func::LeaveCheck PositiveBox(std::string_view box) {
-  return {box, true, RefusesNonPositive, kMustBePositive, std::nullopt, Dorn_Func::Reading::LeadingNumber};
-}
-inline constexpr Dorn_Func::LeaveCheck kLevelCheck = {
-    "txtLevel", false, RefusesOutsidePercent, {"数值必须在0-100之间！", "It must between 0 and 100!"}, "95",
-    Dorn_Func::Reading::LeadingNumber};
+// The leave checks of the boxes of the mean and the hypothesised value; the typed sizes and
+// deviations take PositiveBox.
 inline constexpr Dorn_Func::LeaveCheck kMeanCheck = {"txtMean", true, RefusesNothing, {}, std::nullopt};
 inline constexpr Dorn_Func::LeaveCheck kHypothesizedCheck = {"txtU0", false, RefusesNothing, {}, std::nullopt};
 

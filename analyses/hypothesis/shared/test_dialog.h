@@ -101,9 +101,11 @@ double TypedCount(std::string_view text);
 // The confidence level in percent, read by its leading number when the focus leaves its box:
 // between 0 and 100, else back to 95.
 bool RefusesOutsidePercent(double value);
-inline constexpr Dorn_Func::LeaveCheck kPercentLevelCheck = {
-    "txtLevel", false, RefusesOutsidePercent, {"数值必须在0-100之间！", "It must between 0 and 100!"}, "95",
-    Dorn_Func::Reading::LeadingNumber};
+inline constexpr Dorn_Func::LeaveCheck PercentLevelCheck(std::string_view box) {
+  return {box, false, RefusesOutsidePercent, {"数值必须在0-100之间！", "It must between 0 and 100!"}, "95",
+          Dorn_Func::Reading::LeadingNumber};
+}
+inline constexpr Dorn_Func::LeaveCheck kPercentLevelCheck = PercentLevelCheck("txtLevel");
 
 // A typed count when the focus leaves its box: a number, not below 0 (no events, no
 // occurrences are sound counts).
@@ -119,5 +121,12 @@ void KeepTarget(platform::forms::Form& form);
 bool RefusesNothing(double value);
 bool RefusesNonPositive(double value);
 bool RefusesOutsidePercent(double value);
+
+// A typed statistic, size or length when the focus leaves its box, read by its leading number:
+// above 0 (an empty box passes).
+inline constexpr Dorn_Func::LeaveCheck PositiveBox(std::string_view box) {
+  return {box, true, RefusesNonPositive, {"数值必须大于0！", "It must greater than 0!"}, std::nullopt,
+          Dorn_Func::Reading::LeadingNumber};
+}
 
 }  // namespace Dorn_HypoEsti

@@ -52,9 +52,8 @@ constexpr Dorn_Func::DialogDefault kDefaults[] = {
     {"chkIndiPlot", "1"},   {"chkEqualVar", "0"},  {"opbSmpUnknown", "1"},
 };
 constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
-    kTwoLevelCheck,          kDifferenceCheck,         NumberBox("txtMean1"),        NumberBox("txtMean2"),
-    PositiveNumberBox("txtN1"), PositiveNumberBox("txtN2"), PositiveNumberBox("txtStDev1"),
-    PositiveNumberBox("txtStDev2"),
+    kPercentLevelCheck,   kDifferenceCheck,     NumberBox("txtMean1"),   NumberBox("txtMean2"),
+    PositiveBox("txtN1"), PositiveBox("txtN2"), PositiveBox("txtStDev1"), PositiveBox("txtStDev2"),
 };
 constexpr std::string_view kTypedControls[] = {"lblSmp1", "lblSmp2",  "txtN1",    "lblN1",     "txtMean1",
                                                "lblMean1", "lblStDev1", "txtStDev1", "txtN2",     "lblN2",

@@ -75,10 +75,10 @@ constexpr Dorn_Func::DialogDefault kDefaults[] = {
     {"txtLevel", "95"}, {"opbSmpUnknown", "1"}, {"chkLabel", "1"}, {"chkCIChart", "1"}};
 constexpr DataBox kDataBox[] = {{"txtDataRange", {"数据范围选择错误！", "Data range is error!"}}};
 constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
-    kTwoLevelCheck,
+    kPercentLevelCheck,
     {"txtU0", false, RefusesNothing, {}, std::nullopt},
-    PositiveNumberBox("txtN"),
-    PositiveNumberBox("txtStDev"),
+    PositiveBox("txtN"),
+    PositiveBox("txtStDev"),
 };
 constexpr Dorn_Func::OkCheck kOkChecks[] = {
     {"txtU0", IsNumber, {"零假设必须输入数字！", "You must input number for null hypothesis!"}}};

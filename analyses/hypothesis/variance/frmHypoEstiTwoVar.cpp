@@ -65,8 +65,8 @@ constexpr FormLayout kLayout{.caption = "Two Variances Test",
 constexpr Dorn_Func::DialogDefault kDefaults[] = {
     {"txtLevel", "95"}, {"opbSmpUnknown", "1"}, {"chkCIChart", "1"}, {"chkBoxWhisker", "1"}, {"chkLabel", "1"}};
 constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
-    kTwoLevelCheck,         PositiveNumberBox("txtN1"), PositiveNumberBox("txtN2"),
-    PositiveNumberBox("txtVar1"), PositiveNumberBox("txtVar2"),
+    kPercentLevelCheck,     PositiveBox("txtN1"),   PositiveBox("txtN2"),
+    PositiveBox("txtVar1"), PositiveBox("txtVar2"),
 };
 constexpr Dorn_Func::OkCheck VarianceOk(std::string_view box) {
   return {box, IsPositiveNumber, {"样本方差必须是大于0的数字！", "The sample variance must be a number greater than 0!"}};
