@@ -166,6 +166,7 @@ constexpr Dorn_Func::OkCheck kZeroDifference{
      "The hypothesized difference must be 0: the test compares the samples as they are and tests no other difference."}};
 constexpr Dorn_Func::OkCheck kEqualCells{
     .box = "txtDataRange2",
+    .accepts = nullptr,
     .message = {"数据范围1和数据范围2数据个数应相同！", "Cells of data range 1 must equal to data range 2!"},
     .other = "txtDataRange1",
     .acceptsIn = SameCellCount};
