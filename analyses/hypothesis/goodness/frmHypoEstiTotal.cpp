@@ -103,7 +103,6 @@ constexpr Dorn_Func::LeaveCheck kAmountChecks[] = {
     PositiveBox("txtStDev"),
     PositiveBox("txtPSize"),
 };
-constexpr DataBox kAmountData[] = {{"txtDataRange", {"数据范围选择错误！", "Data range is error!"}}};
 // The typed sample size against the population; from a data range the engine counts the
 // sample's numbers against it.
 constexpr Dorn_Func::OkCheck kAmountTyped[] = {
@@ -130,7 +129,7 @@ frmHypoEstiTotalAmount::frmHypoEstiTotalAmount() : TestDialogForm("frmHypoEstiTo
   using namespace frmHypoEstiTotal_cpp;
   WireTestDialog({.defaults = kAmountDefaults,
                   .leaveChecks = kAmountChecks,
-                  .dataBoxes = kAmountData,
+                  .dataBoxes = kOneDataBox,
                   .typedChecks = kAmountTyped,
                   .okChecks = kAmountOk,
                   .typedControls = kTypedControls,

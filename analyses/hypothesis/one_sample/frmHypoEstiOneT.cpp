@@ -31,10 +31,9 @@ constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
 constexpr std::string_view kTypedControls[] = {"txtN", "lblN", "txtMean", "lblMean", "txtStDev", "lblStDev"};
 constexpr Dorn_Func::OkCheck kOkChecks[] = {kHypothesizedOk};
 constexpr Dorn_Func::OkCheck kTypedChecks[] = {
-    kTSampleSizeOk,
+    SampleSizeOk("txtN"),
     kSampleMeanOk,
-    {"txtStDev", IsPositiveNumber,
-     {"样本标准偏差必须是大于0的数字！", "The sample standard deviation must be a number greater than 0!"}},
+    kSampleStDevOk,
 };
 
 const TavoxStat::DialogRegistration<frmHypoEstiOneT> registerFrmHypoEstiOneT("frmHypoEstiOneT");

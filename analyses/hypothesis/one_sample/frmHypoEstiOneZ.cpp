@@ -35,7 +35,7 @@ constexpr Dorn_Func::OkCheck kOkChecks[] = {
     {"txtSigma", IsPositiveNumber,
      {"总体标准偏差必须是大于0的数字！", "The population standard deviation must be a number greater than 0!"}},
 };
-constexpr Dorn_Func::OkCheck kTypedChecks[] = {kSampleSizeOk, kSampleMeanOk};
+constexpr Dorn_Func::OkCheck kTypedChecks[] = {SampleCountOk("txtN"), kSampleMeanOk};
 
 const TavoxStat::DialogRegistration<frmHypoEstiOneZ> registerFrmHypoEstiOneZ("frmHypoEstiOneZ");
 

@@ -25,9 +25,6 @@ inline constexpr Dorn_Func::OkCheck LengthOk(std::string_view box) {
   return {box, IsWholeAtLeastOne,
           {"观测值长度必须是不小于1的整数！", "The length of observation must be a whole number of at least 1!"}};
 }
-inline constexpr Dorn_Func::OkCheck PoissonSampleSizeOk(std::string_view box) {
-  return {box, IsWholeAtLeastOne, {"样本容量必须是不小于1的整数！", "The sample size must be a whole number of at least 1!"}};
-}
 inline constexpr Dorn_Func::OkCheck TotalOk(std::string_view box) {
   return {box, IsWholeAtLeastZero,
           {"合计出现数必须是不小于0的整数！", "The total occurrences must be a whole number of at least 0!"}};
@@ -60,7 +57,7 @@ constexpr std::array<Dorn_Func::LeaveCheck, 3> SampleLeaveChecks(const PoissonSa
   return {{CountBox(s.total), PositiveBox(s.size), PositiveBox(s.length)}};
 }
 constexpr std::array<Dorn_Func::OkCheck, 2> SampleTypedChecks(const PoissonSample& s) {
-  return {{PoissonSampleSizeOk(s.size), TotalOk(s.total)}};
+  return {{SampleCountOk(s.size), TotalOk(s.total)}};
 }
 constexpr std::array<std::string_view, 4> SampleTypedControls(const PoissonSample& s) {
   return {{s.size, s.sizeLabel, s.total, s.totalLabel}};

@@ -25,7 +25,8 @@ namespace Dorn_HypoEsti {
 // A range box that OK checks when the data come from ranges, with its message.
 using Dorn_Func::DataBox;
 
-// The two data boxes of a two-sample dialog.
+// The data box of a one-sample dialog, and the two of a two-sample dialog.
+inline constexpr DataBox kOneDataBox[] = {{"txtDataRange", {"数据范围选择错误！", "Data range is error!"}}};
 inline constexpr DataBox kTwoDataBoxes[] = {
     {"txtDataRange1", {"数据范围1选择错误！", "Data range 1 is error!"}},
     {"txtDataRange2", {"数据范围2选择错误！", "Data range 2 is error!"}},
@@ -128,5 +129,22 @@ inline constexpr Dorn_Func::LeaveCheck PositiveBox(std::string_view box) {
   return {box, true, RefusesNonPositive, {"数值必须大于0！", "It must greater than 0!"}, std::nullopt,
           Dorn_Func::Reading::LeadingNumber};
 }
+
+// OK refuses what would break the report's formulas ("12abc" passes a leave check by its
+// leading number): a hypothesised value that is no number; a typed sample size that is no count
+// the report's input cell takes, a whole number of at least 2 where the test estimates a spread
+// from the sample (SampleSizeOk), of at least 1 elsewhere (SampleCountOk); a typed sample
+// standard deviation that is no number above 0.
+inline constexpr Dorn_Func::OkCheck kHypothesizedOk = {
+    "txtU0", IsNumber, {"零假设必须输入数字！", "You must input number for null hypothesis!"}};
+inline constexpr Dorn_Func::OkCheck SampleSizeOk(std::string_view box) {
+  return {box, IsWholeAtLeastTwo, {"样本容量必须是不小于2的整数！", "The sample size must be a whole number of at least 2!"}};
+}
+inline constexpr Dorn_Func::OkCheck SampleCountOk(std::string_view box) {
+  return {box, IsWholeAtLeastOne, {"样本容量必须是不小于1的整数！", "The sample size must be a whole number of at least 1!"}};
+}
+inline constexpr Dorn_Func::OkCheck kSampleStDevOk = {
+    "txtStDev", IsPositiveNumber,
+    {"样本标准偏差必须是大于0的数字！", "The sample standard deviation must be a number greater than 0!"}};
 
 }  // namespace Dorn_HypoEsti

@@ -53,7 +53,7 @@ constexpr std::string_view kTypedControls[] = {"txtN", "lblN", "txtMean", "lblMe
 constexpr std::string_view kRawControls[] = {"txtDataRange1", "lblDataRange1", "txtDataRange2", "lblDataRange2",
                                              "cmdDataRange1", "cmdDataRange2", "chkLabel",      "chkBoxWhisker",
                                              "chkIndiPlot",   "chkHistgram"};
-constexpr Dorn_Func::OkCheck kTypedChecks[] = {SizeOk("txtN"), MeanOk("txtMean"), StDevOk("txtStDev")};
+constexpr Dorn_Func::OkCheck kTypedChecks[] = {SampleSizeOk("txtN"), MeanOk("txtMean"), StDevOk("txtStDev")};
 
 const TavoxStat::DialogRegistration<frmHypoEstiPairedT> registerFrmHypoEstiPairedT("frmHypoEstiPairedT");
 

@@ -61,8 +61,8 @@ constexpr std::string_view kTypedControls[] = {"lblSmp1", "lblSmp2",  "txtN1",  
 constexpr std::string_view kRawControls[] = {"txtDataRange1", "lblDataRange1", "txtDataRange2",
                                              "lblDataRange2", "cmdDataRange1", "cmdDataRange2",
                                              "chkLabel",      "chkBoxWhisker", "chkIndiPlot"};
-constexpr Dorn_Func::OkCheck kTypedChecks[] = {SizeOk("txtN1"),     MeanOk("txtMean1"), StDevOk("txtStDev1"),
-                                               SizeOk("txtN2"),     MeanOk("txtMean2"), StDevOk("txtStDev2")};
+constexpr Dorn_Func::OkCheck kTypedChecks[] = {SampleSizeOk("txtN1"), MeanOk("txtMean1"), StDevOk("txtStDev1"),
+                                               SampleSizeOk("txtN2"), MeanOk("txtMean2"), StDevOk("txtStDev2")};
 
 const TavoxStat::DialogRegistration<frmHypoEstiTwoSmpT> registerFrmHypoEstiTwoSmpT("frmHypoEstiTwoSmpT");
 

@@ -24,12 +24,9 @@ inline constexpr Dorn_Func::LeaveCheck NumberBox(std::string_view box) {
   return {box, true, RefusesNothing, {}, std::nullopt};
 }
 
-// The typed statistics at OK: numbers, the sizes whole numbers of at least 2 (a standard
-// deviation is estimated from each) and the standard deviations above 0 ("12abc" passes the
-// leave check by its leading number and would break every formula).
-inline constexpr Dorn_Func::OkCheck SizeOk(std::string_view box) {
-  return {box, IsWholeAtLeastTwo, {"样本容量必须是不小于2的整数！", "The sample size must be a whole number of at least 2!"}};
-}
+// The typed statistics at OK: numbers, the sizes whole numbers of at least 2 (SampleSizeOk: a
+// standard deviation is estimated from each) and the standard deviations above 0 ("12abc"
+// passes the leave check by its leading number and would break every formula).
 inline constexpr Dorn_Func::OkCheck MeanOk(std::string_view box) {
   return {box, IsNumber, {"均值必须是数字！", "The mean must be a number!"}};
 }

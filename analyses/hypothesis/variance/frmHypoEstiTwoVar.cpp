@@ -3,7 +3,6 @@
 #include "analyses/hypothesis/shared/test_layout.h"
 #include "analyses/hypothesis/two_sample/two_sample_dialogs.h"
 #include "analyses/hypothesis/variance/Dorn_HypoEstiVar.h"
-#include "analyses/hypothesis/variance/variance_dialogs.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
