@@ -184,7 +184,7 @@ constexpr Dorn_Func::DialogDefault kRunDefaults[] = {{"chkLabel", "1"}};
 constexpr Dorn_Func::DialogDefault kMedianOneDefaults[] = {{"chkLabel", "1"}, {"chkCIChart", "1"}};
 
 constexpr Dorn_Func::LeaveCheck kTextLevelChecks[] = {kPercentLevelCheck};
-constexpr Dorn_Func::LeaveCheck kMedianChecks[] = {kDifferenceCheck};
+constexpr Dorn_Func::LeaveCheck kMedianChecks[] = {kHypothesizedCheck};
 
 }  // namespace
 

@@ -26,10 +26,8 @@ inline constexpr std::string_view kOneSampleRawControls[] = {"txtDataRange", "lb
                                                              "chkLabel",     "chkHistgram",  "chkIndiPlot",
                                                              "chkBoxWhisker"};
 
-// The leave checks of the boxes of the mean and the hypothesised value; the typed sizes and
-// deviations take PositiveBox.
+// The leave check of the mean's box; the typed sizes and deviations take PositiveBox.
 inline constexpr Dorn_Func::LeaveCheck kMeanCheck = {"txtMean", true, RefusesNothing, {}, std::nullopt};
-inline constexpr Dorn_Func::LeaveCheck kHypothesizedCheck = {"txtU0", false, RefusesNothing, {}, std::nullopt};
 
 // OK refuses a typed mean that is no number; the typed size is a count, of at least two values
 // in the t test, which estimates its standard deviation from the sample.

@@ -123,6 +123,9 @@ bool RefusesNothing(double value);
 bool RefusesNonPositive(double value);
 bool RefusesOutsidePercent(double value);
 
+// The hypothesised value when the focus leaves its box: any text (OK checks it is a number).
+inline constexpr Dorn_Func::LeaveCheck kHypothesizedCheck = {"txtU0", false, RefusesNothing, {}, std::nullopt};
+
 // A typed statistic, size or length when the focus leaves its box, read by its leading number:
 // above 0 (an empty box passes).
 inline constexpr Dorn_Func::LeaveCheck PositiveBox(std::string_view box) {

@@ -47,7 +47,7 @@ constexpr Dorn_Func::DialogDefault kDefaults[] = {
     {"chkBoxWhisker", "1"}, {"chkIndiPlot", "1"},  {"opbSmpUnknown", "1"},
 };
 constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
-    kPercentLevelCheck, kDifferenceCheck, NumberBox("txtMean"), PositiveBox("txtN"), PositiveBox("txtStDev"),
+    kPercentLevelCheck, kHypothesizedCheck, NumberBox("txtMean"), PositiveBox("txtN"), PositiveBox("txtStDev"),
 };
 constexpr std::string_view kTypedControls[] = {"txtN", "lblN", "txtMean", "lblMean", "txtStDev", "lblStDev"};
 constexpr std::string_view kRawControls[] = {"txtDataRange1", "lblDataRange1", "txtDataRange2", "lblDataRange2",

@@ -52,7 +52,7 @@ constexpr Dorn_Func::DialogDefault kDefaults[] = {
     {"chkIndiPlot", "1"},   {"chkEqualVar", "0"},  {"opbSmpUnknown", "1"},
 };
 constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
-    kPercentLevelCheck,   kDifferenceCheck,     NumberBox("txtMean1"),   NumberBox("txtMean2"),
+    kPercentLevelCheck,   kHypothesizedCheck,   NumberBox("txtMean1"),    NumberBox("txtMean2"),
     PositiveBox("txtN1"), PositiveBox("txtN2"), PositiveBox("txtStDev1"), PositiveBox("txtStDev2"),
 };
 constexpr std::string_view kTypedControls[] = {"lblSmp1", "lblSmp2",  "txtN1",    "lblN1",     "txtMean1",

@@ -19,7 +19,6 @@
 
 namespace Dorn_HypoEsti {
 
-inline constexpr Dorn_Func::LeaveCheck kDifferenceCheck = {"txtU0", false, RefusesNothing, {}, std::nullopt};
 inline constexpr Dorn_Func::LeaveCheck NumberBox(std::string_view box) {
   return {box, true, RefusesNothing, {}, std::nullopt};
 }

@@ -74,7 +74,7 @@ constexpr Dorn_Func::DialogDefault kDefaults[] = {
     {"txtLevel", "95"}, {"opbSmpUnknown", "1"}, {"chkLabel", "1"}, {"chkCIChart", "1"}};
 constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
     kPercentLevelCheck,
-    {"txtU0", false, RefusesNothing, {}, std::nullopt},
+    kHypothesizedCheck,
     PositiveBox("txtN"),
     PositiveBox("txtStDev"),
 };
