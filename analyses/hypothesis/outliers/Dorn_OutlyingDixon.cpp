@@ -121,8 +121,7 @@ SeriesStep TwoTailedTest(const std::string& count, Report& r, ReportStack& serie
   test.Text("LowerRatio", RatioFormula(r.Names(), sample, by, false));
   Dorn_HypoEsti::NameTabledValues(test, twoSided, {"D05", "D01"});
   WriteCells(kTwoTailedTest, series.Take(kTestRows, 1), test, lang);
-  WriteVerdict(r, test.Cells("Verdict"), kGuardedVerdict, LocalRef(test.Cells("S")), test.Cells("Cr"),
-               test.Cells("Cd"));
+  WriteVerdict(r, test, kGuardedVerdict, {"Verdict", "S", "Cr", "Cd"});
   // The lower tail suspected (or both alike): the smallest observation leaves the sample.
   ReadOptionalStatistic(test.Cells("U"), i, lang);
   const std::optional<double> lower = ReadOptionalStatistic(test.Cells("Lo"), i, lang);
@@ -145,9 +144,8 @@ void NameOneSidedTests(Report& r, std::string& count) {
 
 // The verdicts of the two one-sided tests.
 void WriteOneSidedVerdicts(Report& r) {
-  auto cell = [&](const char* name) { return r.Names().Cells(name); };
-  WriteVerdict(r, cell("UpperVerdict"), kGuardedVerdict, LocalRef(cell("US")), cell("UCr"), cell("UCd"));
-  WriteVerdict(r, cell("LowerVerdict"), kGuardedVerdict, LocalRef(cell("LS")), cell("LCr"), cell("LCd"));
+  WriteVerdict(r, r.Names(), kGuardedVerdict, {"UpperVerdict", "US", "UCr", "UCd"});
+  WriteVerdict(r, r.Names(), kGuardedVerdict, {"LowerVerdict", "LS", "LCr", "LCd"});
 }
 
 }  // namespace Dorn_OutlyingDixon_cpp

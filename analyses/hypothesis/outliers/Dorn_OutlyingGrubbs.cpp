@@ -12,7 +12,6 @@
 #include "analyses/hypothesis/shared/hypothesis.h"
 #include "analyses/hypothesis/shared/sample_copy.h"
 #include "core/range_checks.h"
-#include "core/references.h"
 #include "core/report_plan.h"
 
 namespace Dorn_Outlying {
@@ -95,10 +94,9 @@ bool OutlyingGrubbs(const Range& DataRange, const OutlyingOptions& Options) {
 
     lay.Write({OutlierCopy(*data)});
     FillOutlierLevels(r, Options.RemoveLevel, Options.DetectionLevel);
-    auto cell = [&](const char* name) { return names.Cells(name); };
-    WriteVerdict(r, cell("UpperVerdict"), kVerdict, LocalRef(cell("UG")), cell("UCr"), cell("UCd"));
-    WriteVerdict(r, cell("LowerVerdict"), kVerdict, LocalRef(cell("LG")), cell("LCr"), cell("LCd"));
-    WriteVerdict(r, cell("TwoVerdict"), kVerdict, LocalRef(cell("TG")), cell("TCr"), cell("TCd"));
+    WriteVerdict(r, names, kVerdict, {"UpperVerdict", "UG", "UCr", "UCd"});
+    WriteVerdict(r, names, kVerdict, {"LowerVerdict", "LG", "LCr", "LCd"});
+    WriteVerdict(r, names, kVerdict, {"TwoVerdict", "TG", "TCr", "TCd"});
     r.Finish();
     return true;
   });

@@ -9,7 +9,6 @@
 #include "analyses/hypothesis/outliers/Dorn_OutlyingCoef.h"
 #include "analyses/hypothesis/outliers/outliers_shared.h"
 #include "analyses/hypothesis/shared/hypothesis.h"
-#include "core/references.h"
 #include "core/report_plan.h"
 #include "core/report_style.h"
 #include "core/report_table.h"
@@ -61,7 +60,7 @@ SeriesStep NairTest(Report& r, ReportStack& series, std::int32_t k, const Range&
   test.Cell("Lk", sample.cells(count, 1));
   Dorn_HypoEsti::NameTabledValues(test, coef, {"V0", "V1", "V2", "V3", "V4"});
   WriteCells(kNairTest, series.Take(kTestRows, 1), test, r.Language());
-  WriteVerdict(r, test.Cells("Verdict"), kVerdict, LocalRef(test.Cells("X")), test.Cells("Kr"), test.Cells("Kd"));
+  WriteVerdict(r, test, kVerdict, {"Verdict", "X", "Kr", "Kd"});
   // The tested observation, the largest when both lie equally far, leaves the sample.
   const bool dropFirst = ReadStatistic(test.Cells("Target"), k, r.Language()) == sample.cells(1, 1).value().asNumber();
   return {.goesOn = !ReadVerdict(test.Cells("Verdict"), k, r.Language()).accepts, .dropsFirst = dropFirst};

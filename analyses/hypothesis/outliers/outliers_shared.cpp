@@ -56,6 +56,11 @@ void WriteVerdict(Report& r, const Range& at, const Bilingual& verdict, const st
                      }});
 }
 
+void WriteVerdict(Report& r, const ReportNames& names, const Bilingual& verdict, const VerdictCells& cells) {
+  WriteVerdict(r, names.Cells(cells.at), verdict, LocalRef(names.Cells(cells.stat)), names.Cells(cells.cvr),
+               names.Cells(cells.cvd));
+}
+
 std::optional<Range> OutlierSample(Report& r, const Range& DataRange, const OutlierReport& spec) {
   std::optional<Range> data = r.Data(DataRange, spec.rule);
   if (!data) return std::nullopt;

@@ -35,6 +35,13 @@ std::int32_t MaxTestsOf(const OutlyingOptions& o);
 // operand: a cell's address, or the absolute value of one) and the two critical-value cells.
 void WriteVerdict(Dorn_Func::Report& r, const Range& at, const Bilingual& verdict, const std::string& stat,
                   const Range& cvr, const Range& cvd);
+// The same over cells that `names` name: where the verdict goes, its statistic's cell and the
+// removal and detection values.
+struct VerdictCells {
+  std::string_view at, stat, cvr, cvd;
+};
+void WriteVerdict(Dorn_Func::Report& r, const Dorn_Func::ReportNames& names, const Bilingual& verdict,
+                  const VerdictCells& cells);
 
 // How a report of the family begins.
 struct OutlierReport {
