@@ -18,7 +18,6 @@ using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label
     Dorn_Func::layout::Buttons;
 
 using namespace platform::forms;
-using Dorn_Func::Reading;
 
 // In tab order.
 constexpr auto kAmountControls = Dorn_Func::Join(
@@ -77,13 +76,7 @@ constexpr auto kDiffControls = Dorn_Func::Join(
 constexpr FormLayout kDiffLayout{"CI Estimate for the Total Difference", "总体差异的置信区间估计", 4905, 4815, 6023,
                                  kDiffControls};
 
-constexpr Dorn_Func::Bilingual kAbove0 = {"数值必须大于0！", "It must greater than 0!"};
-constexpr Dorn_Func::LeaveCheck kLevelCheck = {
-    "txtCILevel", false, RefusesOutsidePercent, {"数值必须在0-100之间！", "It must between 0 and 100!"}, "95",
-    Reading::LeadingNumber};
-constexpr Dorn_Func::LeaveCheck PositiveBox(std::string_view box) {
-  return {box, true, RefusesNonPositive, kAbove0, std::nullopt, Reading::LeadingNumber};
-}
+constexpr Dorn_Func::LeaveCheck kLevelCheck = PercentLevelCheck("txtCILevel");
 
 // The sample may not exceed the population, each taken as a whole number (an empty box as 0).
 bool SampleWithinPopulation(std::string_view n, std::string_view population) {
@@ -110,7 +103,6 @@ constexpr Dorn_Func::LeaveCheck kAmountChecks[] = {
     PositiveBox("txtStDev"),
     PositiveBox("txtPSize"),
 };
-constexpr DataBox kAmountData[] = {{"txtDataRange", {"数据范围选择错误！", "Data range is error!"}}};
 // The typed sample size against the population; from a data range the engine counts the
 // sample's numbers against it.
 constexpr Dorn_Func::OkCheck kAmountTyped[] = {
@@ -137,7 +129,7 @@ frmHypoEstiTotalAmount::frmHypoEstiTotalAmount() : TestDialogForm("frmHypoEstiTo
   using namespace frmHypoEstiTotal_cpp;
   WireTestDialog({.defaults = kAmountDefaults,
                   .leaveChecks = kAmountChecks,
-                  .dataBoxes = kAmountData,
+                  .dataBoxes = kOneDataBox,
                   .typedChecks = kAmountTyped,
                   .okChecks = kAmountOk,
                   .typedControls = kTypedControls,

@@ -10,6 +10,7 @@
 #include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNp.h"
 #include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNpCoef.h"
 #include "analyses/hypothesis/nonparametric/np_shared.h"
+#include "analyses/hypothesis/shared/hypothesis.h"
 #include "core/data_arrays.h"
 #include "core/range_checks.h"
 #include "core/references.h"
@@ -109,9 +110,7 @@ constexpr ReportCell kNormal[] = {
     GridFrame(9, 0, 9, 2),
     LabelCell(19, 0, {"检验结果", "Result"}, kBold),
     LabelCell(20, 0, {"结论", "Conclusion"}, kYellowFill),
-    FormulaCell(20, 1, "", {R"(=If({P}<1-{Level},"拒绝零假设","接受零假设"))",
-                            R"(=If({P}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis"))"},
-                kBold | kRedFont | kYellowFill),
+    FormulaCell(20, 1, "", kPValueConclusion, kBold | kRedFont | kYellowFill),
     GridFrame(20, 0, 1, 2),
 };
 
@@ -194,14 +193,12 @@ bool WriteRunTestDiff(const Range& Sample1, const Range& Sample2, const NpOption
   return RunReport(o.output, [&](Report& r) {
     std::optional<TwoSamples> samples = ReadTwoSamples(r, Sample1, Sample2, kOverlap1, kOverlap2);
     if (!samples) return false;
-    const Range* s1 = &samples->first;
-    const Range* s2 = &samples->second;
-    const auto n = static_cast<std::int32_t>(WorksheetCount(*s1) + WorksheetCount(*s2));
+    const std::int32_t n = samples->PooledCount();
     ReportLayout lay(r, {kBands, kDiffEntries, {}, {}, kParts}, {{"n", n}});
     if (!lay.Begin()) return false;
 
     lay.Write({{"Codes", [&](const Range& tags) {
-      LoadTaggedArray(*s1, *s2);
+      LoadTaggedArray(samples->first, samples->second);
       SortTaggedArray(false);
       WriteTaggedArray(tags);
       tags.setHorizontalAlignment(sh::xlCenter);

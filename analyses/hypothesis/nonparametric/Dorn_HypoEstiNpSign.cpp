@@ -36,16 +36,13 @@ constexpr ReportCell kSignRow[] = {
     NameArea(1, 1, 1, 1, "B"),
 };
 
-// The block, from its first column.
-constexpr ReportCell kBlock[] = {
+// The block, from its first column: the title, the options from the family's difference
+// rows on, the test.
+constexpr ReportCell kTitle[] = {
     LabelCell(0, 0, {"符号检验", "Sign Test"}, kBold),
     LabelCell(2, 0, {"选项", "Options"}, kBold),
-    LabelCell(3, 0, {"假设差异", "Hypothesized Difference"}),
-    InputCell(3, 1, "HypoDiff", kPlain, {sh::xlValidateWholeNumber, sh::xlEqual, "0"}),
-    LabelCell(4, 0, {"零假设（H0）", "Null Hypothesis (H0)"}),
-    FormulaCell(4, 1, "", R"(="＝"&{HypoDiff})"),
-    LabelCell(5, 0, {"备择假设（H1）", "Alternative Hypothesis (H1)"}),
-    FormulaCell(5, 1, "", R"(="≠"&{HypoDiff})"),
+};
+constexpr ReportCell kBlock[] = {
     LabelCell(6, 0, {"置信水平", "Confidence level"}),
     ValueCell(6, 1, "Level"),
     GridFrame(3, 0, 4, 2),
@@ -82,6 +79,8 @@ constexpr PlanEntry kEntries[] = {
     BandArea("Data", "ValuesB", 1, 1, "n", 1),
     BandCopies("Data", kSignRow, {.count = "n"}),
     BandFrame("Data", 0, 0, {"n", 1}, 3),
+    BandTable("Test", kTitle),
+    BandTable("Test", kZeroDifferenceRows, 3),
     BandTable("Test", kBlock),
 };
 

@@ -9,6 +9,7 @@
 
 #include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNp.h"
 #include "analyses/hypothesis/nonparametric/np_shared.h"
+#include "analyses/hypothesis/shared/hypothesis.h"
 #include "core/dialog_checks.h"
 #include "core/report_plan.h"
 #include "platform/formula/value.h"
@@ -23,17 +24,13 @@ using namespace Dorn_Func;
 namespace sh = platform::sheet;
 using platform::formula::Value;
 
-// The result table, from its first column: the options, a row a sample, then the test one
-// empty row below them.
-constexpr ReportCell kOptions[] = {
+// The result table, from its first column: the title, the options from the family's
+// difference rows on, a row a sample, then the test one empty row below them.
+constexpr ReportCell kTitle[] = {
     LabelCell(0, 0, {"克鲁斯卡尔-沃利斯秩检验", "Kruskal-Wallis Rank Test"}, kBold),
     LabelCell(2, 0, {"选项", "Options"}, kBold),
-    LabelCell(3, 0, {"假设差异", "Hypothesized Difference"}),
-    InputCell(3, 1, "HypoDiff", kPlain, {sh::xlValidateWholeNumber, sh::xlEqual, "0"}),
-    LabelCell(4, 0, {"零假设（H0）", "Null Hypothesis (H0)"}),
-    FormulaCell(4, 1, "", R"(="＝"&{HypoDiff})"),
-    LabelCell(5, 0, {"备择假设（H1）", "Alternative Hypothesis (H1)"}),
-    FormulaCell(5, 1, "", R"(="≠"&{HypoDiff})"),
+};
+constexpr ReportCell kOptions[] = {
     LabelCell(6, 0, {"置信水平", "Confidence level"}),
     InputCell(6, 1, "Level", kPercent, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
     GridFrame(3, 0, 4, 2),
@@ -65,9 +62,7 @@ constexpr ReportCell kTest[] = {
     LabelCell(8, 0, {"p值", "p-Value"}),
     FormulaCell(8, 1, "P", "=ChiDist({W},{G}-1)", kBold | kRedFont),
     LabelCell(9, 0, {"结论", "Conclusion"}, kYellowFill),
-    FormulaCell(9, 1, "", {R"(=If({P}<1-{Level},"拒绝零假设","接受零假设"))",
-                           R"(=If({P}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis"))"},
-                kBold | kRedFont | kYellowFill),
+    FormulaCell(9, 1, "", kPValueConclusion, kBold | kRedFont | kYellowFill),
     GridFrame(8, 0, 2, 2),
 };
 
@@ -86,6 +81,8 @@ constexpr PlanEntry kEntries[] = {
     BandArea("Data", "Numbers", 1, 2, "m", 1),
     BandArea("Data", "Ranks", 1, 3, "m", 1),
     BandFrame("Data", 0, 0, {"m", 1}, 4),
+    BandTable("Results", kTitle),
+    BandTable("Results", kZeroDifferenceRows, 3),
     BandTable("Results", kOptions),
     BandCopies("Results", kSampleRow, {.count = "k", .bind = "SampleNames"}),
     BandArea("Results", "Sizes", 10, 1, "k", 1),

@@ -8,7 +8,6 @@
 #include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNp.h"
 #include "analyses/hypothesis/nonparametric/np_shared.h"
 #include "analyses/hypothesis/shared/hypothesis.h"
-#include "core/range_checks.h"
 #include "core/report_plan.h"
 #include "platform/sheet/format.h"
 #include "platform/sheet/worksheet.h"
@@ -59,9 +58,7 @@ constexpr ReportCell kStatistics[] = {
         R"(=If(Left({TestType},1)="1",2*(1-NormSDist(Abs({Z}))),If(Left({TestType},1)="2",If({Size1}<={Size2},1-NormSDist({Z}),NormSDist({Z})),If({Size1}<={Size2},NormSDist({Z}),1-NormSDist({Z})))))",
         kBold | kRedFont),
     LabelCell(24, 0, {"结论", "Conclusion"}, kYellowFill),
-    FormulaCell(24, 1, "", {R"(=If({P}<1-{Level},"拒绝零假设","接受零假设"))",
-                            R"(=If({P}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis"))"},
-                kBold | kRedFont | kYellowFill),
+    FormulaCell(24, 1, "", kPValueConclusion, kBold | kRedFont | kYellowFill),
     GridFrame(23, 0, 2, 2),
 };
 
@@ -77,12 +74,11 @@ bool WriteWilcoxonRankSumTest(const Range& Sample1, const Range& Sample2, const 
   return RunReport(o.output, [&](Report& r) {
     std::optional<TwoSamples> samples = ReadTwoSamples(r, Sample1, Sample2, kOverlap1, kOverlap2);
     if (!samples) return false;
-    const Range* s1 = &samples->first;
-    const Range* s2 = &samples->second;
-    const auto n = static_cast<std::int32_t>(WorksheetCount(*s1) + WorksheetCount(*s2));
+    const auto& [s1, s2] = *samples;
+    const std::int32_t n = samples->PooledCount();
     ReportNames& names = r.Names();
-    names.Text("Sample1", SampleRef(*s1, r.Sheet()));
-    names.Text("Sample2", SampleRef(*s2, r.Sheet()));
+    names.Text("Sample1", SampleRef(s1, r.Sheet()));
+    names.Text("Sample2", SampleRef(s2, r.Sheet()));
     std::vector<PlanEntry> entries(PooledTableEntries().begin(), PooledTableEntries().end());
     entries.insert(entries.end(), {BandTable("Tables", kTitle), BandTable("Tables", kHypothesisRows, 3),
                                    BandTable("Tables", kStatistics)});
@@ -90,7 +86,7 @@ bool WriteWilcoxonRankSumTest(const Range& Sample1, const Range& Sample2, const 
     NameHypothesisRows(r, {"假设均值", "Hypothesized Mean"});
     if (!lay.Begin()) return false;
 
-    lay.Write(PooledTableHooks(*s1, *s2, n));
+    lay.Write(PooledTableHooks(s1, s2, n));
     FillHypothesisRows(r, o.Direction, o.HypoDiff, o.ConfLevel);
     // The hypothesised difference takes only 0, as the dialog does.
     Range hypo = names.Cells("HypoValue");

@@ -166,17 +166,16 @@ constexpr Dorn_Func::OkCheck kZeroDifference{
      "The hypothesized difference must be 0: the test compares the samples as they are and tests no other difference."}};
 constexpr Dorn_Func::OkCheck kEqualCells{
     .box = "txtDataRange2",
+    .accepts = nullptr,
     .message = {"数据范围1和数据范围2数据个数应相同！", "Cells of data range 1 must equal to data range 2!"},
     .other = "txtDataRange1",
     .acceptsIn = SameCellCount};
-constexpr Dorn_Func::OkCheck kMedianNumber{"txtU0", IsNumber,
-                                           {"零假设必须输入数字！", "You must input number for null hypothesis!"}};
 constexpr Dorn_Func::OkCheck kWholeLevel{
     "txtLevel", PercentAsAWhole, {"数值必须在0-100之间！", "It must between 0 and 100!"}, "95"};
 
 constexpr Dorn_Func::OkCheck kSignChecks[] = {kEqualCells, kZeroDifference};
 constexpr Dorn_Func::OkCheck kDifferenceChecks[] = {kZeroDifference};
-constexpr Dorn_Func::OkCheck kMedianOneChecks[] = {kMedianNumber};
+constexpr Dorn_Func::OkCheck kMedianOneChecks[] = {kHypothesizedOk};
 constexpr Dorn_Func::OkCheck kMedianTwoChecks[] = {kEqualCells, kWholeLevel, kZeroDifference};
 
 constexpr Dorn_Func::DialogDefault kSampleDefaults[] = {{"chkLabel", "1"}, {"txtU0", "0"}};
@@ -184,8 +183,8 @@ constexpr Dorn_Func::DialogDefault kTextLevelDefaults[] = {{"chkLabel", "1"}, {"
 constexpr Dorn_Func::DialogDefault kRunDefaults[] = {{"chkLabel", "1"}};
 constexpr Dorn_Func::DialogDefault kMedianOneDefaults[] = {{"chkLabel", "1"}, {"chkCIChart", "1"}};
 
-constexpr Dorn_Func::LeaveCheck kTextLevelChecks[] = {kTwoLevelCheck};
-constexpr Dorn_Func::LeaveCheck kMedianChecks[] = {kDifferenceCheck};
+constexpr Dorn_Func::LeaveCheck kTextLevelChecks[] = {kPercentLevelCheck};
+constexpr Dorn_Func::LeaveCheck kMedianChecks[] = {kHypothesizedCheck};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNp.h"
 
 #include "core/data_arrays.h"
+#include "core/range_checks.h"
 #include "core/references.h"
 #include "core/report_run.h"
 #include "core/report_style.h"
@@ -21,6 +22,10 @@ std::optional<TwoSamples> ReadTwoSamples(Dorn_Func::Report& r, const Range& samp
   std::optional<Range> second = r.Data(sample2, kNpSampleRule, overlap2);
   if (!second) return std::nullopt;
   return TwoSamples{*first, *second};
+}
+
+std::int32_t TwoSamples::PooledCount() const {
+  return static_cast<std::int32_t>(Dorn_Func::WorksheetCount(first) + Dorn_Func::WorksheetCount(second));
 }
 
 std::vector<Value> CellsInOrder(const Range& range) {

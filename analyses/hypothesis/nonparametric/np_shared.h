@@ -15,6 +15,7 @@
 #include "core/report_cells.h"
 #include "core/report_plan.h"
 #include "platform/formula/value.h"
+#include "platform/sheet/format.h"
 
 namespace platform::sheet {
 class Worksheet;
@@ -25,9 +26,6 @@ namespace Dorn_HypoEsti {
 using Dorn_Func::Bilingual;
 using Dorn_Func::Range;
 
-inline constexpr Bilingual kReject = {"拒绝零假设", "Reject the null hypothesis"};
-inline constexpr Bilingual kAccept = {"接受零假设", "Accept the null hypothesis"};
-
 // The overlap refusals: of a report over one range, and of each of two samples (the sign and
 // two-sample median tests name the sample in Chinese only).
 inline constexpr Bilingual kOverlapData = {"数据范围和输出范围重叠！", "Overlap for data range and output range!"};
@@ -35,6 +33,19 @@ inline constexpr Bilingual kOverlap1 = {"数据范围1和输出范围重叠！",
 inline constexpr Bilingual kOverlap2 = {"数据范围2和输出范围重叠！", "Overlap for data range 2 and output range!"};
 inline constexpr Bilingual kOverlapSample1 = {"数据范围1和输出范围重叠！", "Overlap for data range and output range!"};
 inline constexpr Bilingual kOverlapSample2 = {"数据范围2和输出范围重叠！", "Overlap for data range and output range!"};
+
+// The options rows of the tests of a difference of 0, from the first: the hypothesised
+// difference (an input cell {HypoDiff} that takes only 0), the null hypothesis and the
+// two-sided alternative.
+inline constexpr Dorn_Func::ReportCell kZeroDifferenceRows[] = {
+    Dorn_Func::LabelCell(0, 0, {"假设差异", "Hypothesized Difference"}),
+    Dorn_Func::InputCell(0, 1, "HypoDiff", Dorn_Func::kPlain,
+                         {platform::sheet::xlValidateWholeNumber, platform::sheet::xlEqual, "0"}),
+    Dorn_Func::LabelCell(1, 0, {"零假设（H0）", "Null Hypothesis (H0)"}),
+    Dorn_Func::FormulaCell(1, 1, "", R"(="＝"&{HypoDiff})"),
+    Dorn_Func::LabelCell(2, 0, {"备择假设（H1）", "Alternative Hypothesis (H1)"}),
+    Dorn_Func::FormulaCell(2, 1, "", R"(="≠"&{HypoDiff})"),
+};
 
 // The two stripped samples of a test that pairs or compares them cell by cell must hold as
 // many cells.
@@ -46,6 +57,8 @@ inline constexpr Bilingual kUnequalSamples = {"数据范围1和数据范围2的�
 // `overlap2`; none when a sample is refused.
 struct TwoSamples {
   Range first, second;
+  // The numbers of both samples, pooled.
+  std::int32_t PooledCount() const;
 };
 std::optional<TwoSamples> ReadTwoSamples(Dorn_Func::Report& r, const Range& sample1, const Range& sample2,
                                          const Bilingual& overlap1, const Bilingual& overlap2);

@@ -3,6 +3,7 @@
 // value of A* and the verdict.
 
 #include "analyses/hypothesis/normality/Dorn_Normality.h"
+#include "analyses/hypothesis/shared/hypothesis.h"
 #include "analyses/hypothesis/shared/sample_copy.h"
 #include "core/data_arrays.h"
 #include "core/range_checks.h"
@@ -55,10 +56,7 @@ constexpr ReportCell kADTable[] = {
                 "1-Exp(-13.436+101.14*{AStar}-223.73*{AStar}^2)))))"),
     GridFrame(10, 0, 3, 2),
     LabelCell(14, 0, {"检验结果", "Test Result"}, kBold),
-    FormulaCell(15, 0, "",
-                {R"(=If({P}<{Level},"拒绝零假设","接受零假设"))",
-                 R"(=If({P}<{Level},"Reject the null hypothesis","Accept the null hypothesis"))"},
-                kBold | kRedFont),
+    FormulaCell(15, 0, "", Dorn_HypoEsti::kPValueVerdict, kBold | kRedFont),
     GridFrame(15, 0, 1, 2),
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analyses/hypothesis/normality/Dorn_Normality.h"
+#include "analyses/hypothesis/shared/hypothesis.h"
 #include "analyses/hypothesis/shared/sample_copy.h"
 #include "core/data_arrays.h"
 #include "core/range_checks.h"
@@ -47,10 +48,7 @@ constexpr ReportCell kJBTable[] = {
     LabelCell(13, 0, {"p值", "p Value"}),
     FormulaCell(13, 1, "P", "=ChiDist({~j},2)"),
     LabelCell(15, 0, {"检验结果", "Test Result"}, kBold),
-    FormulaCell(16, 0, "",
-                {R"(=If({P}<{Level},"拒绝零假设","接受零假设"))",
-                 R"(=If({P}<{Level},"Reject the null hypothesis","Accept the null hypothesis"))"},
-                kBold | kRedFont),
+    FormulaCell(16, 0, "", Dorn_HypoEsti::kPValueVerdict, kBold | kRedFont),
     GridFrame(0, 0, 17, 2),
     NameArea(10, 1, 1, 1, "s"),
     NameArea(11, 1, 1, 1, "k"),

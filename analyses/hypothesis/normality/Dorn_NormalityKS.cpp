@@ -4,12 +4,12 @@
 
 #include "analyses/hypothesis/normality/Dorn_Normality.h"
 #include "analyses/hypothesis/normality/Dorn_NormalityCoef.h"
+#include "analyses/hypothesis/shared/hypothesis.h"
 #include "analyses/hypothesis/shared/sample_copy.h"
 #include "core/data_arrays.h"
 #include "core/range_checks.h"
 #include "core/report_run.h"
 #include "core/report_table.h"
-#include "core/stat_helpers.h"
 #include "platform/sheet/format.h"
 
 namespace Dorn_Normality {
@@ -117,7 +117,7 @@ bool NormalityKS(const Range& DataRange, const NormalityOptions& Options) {
     if (n > kTabledSizes) {
       names.Text("Critical", names.Fill(kLargeSampleCritical));
     } else {
-      for (int i = 0; i < 5; ++i) names.Text("T" + std::to_string(i), GetSplitItem(",", coef, i));
+      Dorn_HypoEsti::NameTabledValues(names, coef, {"T0", "T1", "T2", "T3", "T4"});
       names.Text("Critical", names.Fill(kTabledCritical));
     }
     if (!lay.Begin()) return false;

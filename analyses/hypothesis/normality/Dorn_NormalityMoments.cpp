@@ -7,11 +7,11 @@
 
 #include "analyses/hypothesis/normality/Dorn_Normality.h"
 #include "analyses/hypothesis/normality/Dorn_NormalityCoef.h"
+#include "analyses/hypothesis/shared/hypothesis.h"
 #include "analyses/hypothesis/shared/sample_copy.h"
 #include "core/data_arrays.h"
 #include "core/range_checks.h"
 #include "core/report_run.h"
-#include "core/stat_helpers.h"
 #include "platform/sheet/format.h"
 
 namespace Dorn_Normality {
@@ -23,10 +23,10 @@ namespace sh = platform::sheet;
 
 constexpr std::int32_t kTableRows = 14;
 
-// The table of both tests; {Title}, {StatisticLabel}, {CriticalLabel} and {Statistic} are the
-// test's own.
+// The table of both tests; {Title}, {StatisticLabel}, {CriticalLabel} (in the report's
+// language) and {Statistic} are the test's own.
 constexpr ReportCell kMomentTable[] = {
-    LabelCell(0, 0, {"{TitleZh}", "{TitleEn}"}, kBold),
+    LabelCell(0, 0, "{Title}", kBold),
     LabelCell(2, 0, {"数据", "Data"}, kBold),
     LabelCell(3, 0, {"零假设", "Null Hypothesis"}),
     LabelCell(3, 1, {"是正态分布", "Normal Distribution"}),
@@ -36,10 +36,10 @@ constexpr ReportCell kMomentTable[] = {
     FormulaCell(5, 1, "N", "=Count({D})"),
     LabelCell(6, 0, {"平均值", "Mean"}),
     FormulaCell(6, 1, "M", "=Average({D})"),
-    LabelCell(7, 0, {"{StatisticZh}", "{StatisticEn}"}),
+    LabelCell(7, 0, "{StatisticLabel}"),
     ArrayCell(7, 1, "S", "{Statistic}"),
     LabelCell(9, 0, {"中间计算", "Intermediate Calculations"}, kBold),
-    LabelCell(10, 0, {"{CriticalZh}", "{CriticalEn}"}),
+    LabelCell(10, 0, "{CriticalLabel}"),
     FormulaCell(10, 1, "C", R"(=If({L}=0.05,{c05},If({L}=0.01,{c01},"")))"),
     LabelCell(12, 0, {"检验结果", "Test Result"}, kBold),
     FormulaCell(13, 0, "",
@@ -77,14 +77,11 @@ bool MomentReport(const MomentTest& test, const Range& DataRange, const Normalit
     entries.push_back(BandTable("Test", kMomentTable));
     ReportLayout lay(r, {Dorn_HypoEsti::kSampleBands, entries}, {{"n", n}});
     ReportNames& names = r.Names();
-    names.Text("c05", GetSplitItem(",", coef, 0));
-    names.Text("c01", GetSplitItem(",", coef, 1));
-    names.Text("TitleZh", std::string(test.title.zh));
-    names.Text("TitleEn", std::string(test.title.en));
-    names.Text("StatisticZh", std::string(test.statisticLabel.zh));
-    names.Text("StatisticEn", std::string(test.statisticLabel.en));
-    names.Text("CriticalZh", std::string(test.criticalLabel.zh));
-    names.Text("CriticalEn", std::string(test.criticalLabel.en));
+    Dorn_HypoEsti::NameTabledValues(names, coef, {"c05", "c01"});
+    const std::int32_t lang = r.Language();
+    names.Text("Title", std::string(test.title.in(lang)));
+    names.Text("StatisticLabel", std::string(test.statisticLabel.in(lang)));
+    names.Text("CriticalLabel", std::string(test.criticalLabel.in(lang)));
     names.Text("Statistic", names.Fill(test.statistic));
     if (!lay.Begin()) return false;
 

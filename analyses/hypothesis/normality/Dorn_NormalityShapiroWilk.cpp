@@ -7,12 +7,12 @@
 
 #include "analyses/hypothesis/normality/Dorn_Normality.h"
 #include "analyses/hypothesis/normality/Dorn_NormalityCoef.h"
+#include "analyses/hypothesis/shared/hypothesis.h"
 #include "analyses/hypothesis/shared/sample_copy.h"
 #include "core/data_arrays.h"
 #include "core/range_checks.h"
 #include "core/report_run.h"
 #include "core/report_table.h"
-#include "core/stat_helpers.h"
 #include "platform/sheet/format.h"
 
 namespace Dorn_Normality {
@@ -92,7 +92,7 @@ bool NormalityShapiroWilk(const Range& DataRange, const NormalityOptions& Option
     Dorn_HypoEsti::AddSampleColumn(entries, "D");
     entries.insert(entries.end(), std::begin(kCoefficients), std::end(kCoefficients));
     ReportLayout lay(r, {Dorn_HypoEsti::kSampleBands, entries}, {{"n", n}, {"h", h}});
-    for (int i = 0; i < 3; ++i) r.Names().Text("c" + std::to_string(i + 1), GetSplitItem(",", coef, i));
+    Dorn_HypoEsti::NameTabledValues(r.Names(), coef, {"c1", "c2", "c3"});
     if (!lay.Begin()) return false;
 
     lay.Write({{"D", [&](const Range& at) { CopySample(*data, at, false); }},

@@ -25,9 +25,9 @@ struct NormalDialog {
 namespace {
 
 // Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Buttons, Dorn_Func::layout::Check, Dorn_Func::layout::Combo,
-    Dorn_Func::layout::Label, Dorn_Func::layout::Line, Dorn_Func::layout::Option, Dorn_Func::layout::OutputBoxes,
-    Dorn_Func::layout::Picker, Dorn_HypoEsti::test_layout::TestHeading;
+using Dorn_Func::layout::Buttons, Dorn_Func::layout::Combo, Dorn_Func::layout::Label, Dorn_Func::layout::Line,
+    Dorn_Func::layout::OutputBoxes, Dorn_HypoEsti::test_layout::GroupedSample,
+    Dorn_HypoEsti::test_layout::kGroupedSampleDefaults, Dorn_HypoEsti::test_layout::TestHeading;
 
 // The controls of the design; `buttonsLeft` is the left edge of the first of the four
 // buttons and `inputHeading` the name of the "Input options" label.
@@ -36,13 +36,8 @@ constexpr auto NormalControls(int buttonsLeft, std::string_view inputHeading) {
       std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195), Line("Line4", 120, 240, 4680),
                  Label("Label97", "Level of Significance", "显著性水平", 360, 360, 1470, 195),
                  Combo("cmbLevel", "LimitInList,IsDefa,", 1920, 360, 1400, 315),
-                 Label(inputHeading, "Input options", "输入选项", 120, 720, 1095, 195), Line("Line3", 120, 840, 4680),
-                 Label("lblDataRange", "Sample", "样本", 360, 1080, 525, 195),
-                 Box("txtDataRange", "IsRange,", 960, 1080, 3240, 340), Picker("cmdDataRange", 3880, 1120, 280, 280),
-                 Check("chkLabel", "First cell in both ranges contain label", "标志位于第一行", 360, 1440, 3015, 345),
-                 Label("Label95", "Group By", "分组方式", 360, 1800, 675, 195),
-                 Option("opbGrpByColumn", "Column", "逐列", 1080, 1800, 945, 330),
-                 Option("opbGrpByRow", "Row", "逐行", 2040, 1800, 780, 330)},
+                 Label(inputHeading, "Input options", "输入选项", 120, 720, 1095, 195), Line("Line3", 120, 840, 4680)},
+      GroupedSample(1080),
       TestHeading("Label87", "Line2", "Output options", "输出选项", 2160),
       OutputBoxes({.newSheet = {360, 2400, 1935, 345},
                    .target = {{360, 2760, 960, 195}, {1320, 2760, 3240, 340}, {4240, 2799}},
@@ -96,8 +91,6 @@ constexpr NormalDialog kEppsPulley{"frmNormalEppsPulleyQ", &kLayoutEppsPulley, k
 constexpr NormalDialog kShapiroWilk{"frmNormalShapiroWilkQ", &kLayoutShapiroWilk, kShapiroWilkLevelBox,
                                     NormalityShapiroWilk};
 
-constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkLabel", "1"}, {"opbGrpByColumn", "1"}};
-
 const TavoxStat::DialogRegistration<frmNormalAD> registerFrmNormalAD("frmNormalAD");
 const TavoxStat::DialogRegistration<frmNormalKS> registerFrmNormalKS("frmNormalKS");
 const TavoxStat::DialogRegistration<frmNormalJB> registerFrmNormalJB("frmNormalJB");
@@ -109,7 +102,7 @@ const TavoxStat::DialogRegistration<frmNormalShapiroWilkQ> registerFrmNormalShap
 }  // namespace
 
 frmNormal::frmNormal(const NormalDialog& dialog) : RangeDialogForm(std::string(dialog.name), dialog.layout) {
-  WireRangeDialog({.defaults = kDefaults, .combos = dialog.level},
+  WireRangeDialog({.defaults = kGroupedSampleDefaults, .combos = dialog.level},
                   [this, engine = dialog.engine](const Range& data, const Dorn_Func::OutputOptions& out) {
                     return engine(data, {out, Dorn_Func::NumericReading(BoxText("cmbLevel"))});
                   });

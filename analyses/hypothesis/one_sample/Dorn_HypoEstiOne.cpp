@@ -169,8 +169,6 @@ bool HypoEstiOne(const Range& DataRange, const OneSampleOptions& o, Variant vari
   return RunReport(o.output, [&](Report& r) {
     const bool z = variant == Variant::Z;
     const bool known = o.StatisticsKnown;
-    // The charts go to the data's sheet, or to the new sheet with the report.
-    sh::Worksheet* chartSheet = &DataRange.worksheet();
     std::optional<Range> data;
     std::int32_t n = 0;
     if (!known) {
@@ -178,7 +176,6 @@ bool HypoEstiOne(const Range& DataRange, const OneSampleOptions& o, Variant vari
       if (!data) return false;
       n = static_cast<std::int32_t>(WorksheetCount(*data));
     }
-    if (o.output.newSheet) chartSheet = &r.Sheet();
     const std::int32_t classes = GetHistClassCount(n);
 
     const std::span<const ReportCell> head = z ? std::span<const ReportCell>(kZHead) : kTHead;
@@ -208,8 +205,7 @@ bool HypoEstiOne(const Range& DataRange, const OneSampleOptions& o, Variant vari
     }
     r.Finish();
 
-    r.ClearCharts(chartSheet);
-    ChartStack charts(lay.Under("Test", 1), r.Anchor(), *chartSheet);
+    ChartStack charts = TestChartStack(r, lay.Under("Test", 1), ChartSheet(r, DataRange, o.output.newSheet));
     if (o.ShowIndividualPlot) DrawIndividualPlot(r, charts.Next());
     if (o.ShowHistogram) DrawHistogram(r, charts.Next());
     if (o.ShowBoxWhisker) DrawBoxWhisker(r, charts.Next(), box->outside);

@@ -26,15 +26,14 @@ constexpr FormLayout kLayout{.caption = "One Sample t Test",
                              .controls = kControls};
 
 constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
-    kLevelCheck, kMeanCheck, PositiveBox("txtN"), PositiveBox("txtStDev"), kHypothesizedCheck,
+    kPercentLevelCheck, kMeanCheck, PositiveBox("txtN"), PositiveBox("txtStDev"), kHypothesizedCheck,
 };
 constexpr std::string_view kTypedControls[] = {"txtN", "lblN", "txtMean", "lblMean", "txtStDev", "lblStDev"};
 constexpr Dorn_Func::OkCheck kOkChecks[] = {kHypothesizedOk};
 constexpr Dorn_Func::OkCheck kTypedChecks[] = {
-    kTSampleSizeOk,
+    SampleSizeOk("txtN"),
     kSampleMeanOk,
-    {"txtStDev", IsPositiveNumber,
-     {"样本标准偏差必须是大于0的数字！", "The sample standard deviation must be a number greater than 0!"}},
+    kSampleStDevOk,
 };
 
 const TavoxStat::DialogRegistration<frmHypoEstiOneT> registerFrmHypoEstiOneT("frmHypoEstiOneT");

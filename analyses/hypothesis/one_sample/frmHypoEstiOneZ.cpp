@@ -26,7 +26,7 @@ constexpr FormLayout kLayout{.caption = "One Sample Z Test",
                              .controls = kControls};
 
 constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
-    kLevelCheck, kMeanCheck, PositiveBox("txtN"), PositiveBox("txtSigma"), kHypothesizedCheck,
+    kPercentLevelCheck, kMeanCheck, PositiveBox("txtN"), PositiveBox("txtSigma"), kHypothesizedCheck,
 };
 // The known standard deviation stays enabled in both modes: the test needs it either way.
 constexpr std::string_view kTypedControls[] = {"txtN", "lblN", "txtMean", "lblMean"};
@@ -35,7 +35,7 @@ constexpr Dorn_Func::OkCheck kOkChecks[] = {
     {"txtSigma", IsPositiveNumber,
      {"总体标准偏差必须是大于0的数字！", "The population standard deviation must be a number greater than 0!"}},
 };
-constexpr Dorn_Func::OkCheck kTypedChecks[] = {kSampleSizeOk, kSampleMeanOk};
+constexpr Dorn_Func::OkCheck kTypedChecks[] = {SampleCountOk("txtN"), kSampleMeanOk};
 
 const TavoxStat::DialogRegistration<frmHypoEstiOneZ> registerFrmHypoEstiOneZ("frmHypoEstiOneZ");
 

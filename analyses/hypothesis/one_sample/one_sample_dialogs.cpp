@@ -11,7 +11,7 @@ using platform::forms::TextBox;
 TestDialog OneSampleWiring(const OneSampleChecks& checks) {
   return {.defaults = kOneSampleDefaults,
           .leaveChecks = checks.leaveChecks,
-          .dataBoxes = kOneSampleDataBox,
+          .dataBoxes = kOneDataBox,
           .typedChecks = checks.typedChecks,
           .okChecks = checks.okChecks,
           .typedControls = checks.typedControls,

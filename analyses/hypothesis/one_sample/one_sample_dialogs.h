@@ -22,34 +22,15 @@ inline constexpr Dorn_Func::DialogDefault kOneSampleDefaults[] = {
     {"chkHistgram", "1"},  {"chkIndiPlot", "1"},   {"chkBoxWhisker", "1"},
 };
 
-inline constexpr DataBox kOneSampleDataBox[] = {{"txtDataRange", {"数据范围选择错误！", "Data range is error!"}}};
-
 inline constexpr std::string_view kOneSampleRawControls[] = {"txtDataRange", "lblDataRange", "cmdDataRange",
                                                              "chkLabel",     "chkHistgram",  "chkIndiPlot",
                                                              "chkBoxWhisker"};
 
-inline constexpr Dorn_Func::Bilingual kMustBePositive = {"数值必须大于0！", "It must greater than 0!"};
-
-// The leave checks of a box the sample statistics are typed into.
-inline constexpr Dorn_Func::LeaveCheck PositiveBox(std::string_view box) {
-  return {box, true, RefusesNonPositive, kMustBePositive, std::nullopt, Dorn_Func::Reading::LeadingNumber};
-}
-inline constexpr Dorn_Func::LeaveCheck kLevelCheck = {
-    "txtLevel", false, RefusesOutsidePercent, {"数值必须在0-100之间！", "It must between 0 and 100!"}, "95",
-    Dorn_Func::Reading::LeadingNumber};
+// The leave check of the mean's box; the typed sizes and deviations take PositiveBox.
 inline constexpr Dorn_Func::LeaveCheck kMeanCheck = {"txtMean", true, RefusesNothing, {}, std::nullopt};
-inline constexpr Dorn_Func::LeaveCheck kHypothesizedCheck = {"txtU0", false, RefusesNothing, {}, std::nullopt};
 
-// OK refuses what would break the report's formulas: a hypothesised mean, and typed
-// statistics, that are no numbers or no count ("12abc" passes the leave check by its leading number).
-inline constexpr Dorn_Func::OkCheck kHypothesizedOk = {
-    "txtU0", IsNumber, {"零假设必须输入数字！", "You must input number for null hypothesis!"}};
-// A typed sample size is a count: a whole number the report's input cell accepts. The t test
-// estimates its standard deviation from the sample, which takes two values at least.
-inline constexpr Dorn_Func::OkCheck kSampleSizeOk = {
-    "txtN", IsWholeAtLeastOne, {"样本容量必须是不小于1的整数！", "The sample size must be a whole number of at least 1!"}};
-inline constexpr Dorn_Func::OkCheck kTSampleSizeOk = {
-    "txtN", IsWholeAtLeastTwo, {"样本容量必须是不小于2的整数！", "The sample size must be a whole number of at least 2!"}};
+// OK refuses a typed mean that is no number; the typed size is a count, of at least two values
+// in the t test, which estimates its standard deviation from the sample.
 inline constexpr Dorn_Func::OkCheck kSampleMeanOk = {
     "txtMean", IsNumber, {"样本均值必须是数字！", "The sample mean must be a number!"}};
 

@@ -4,28 +4,24 @@
 // accepts, its table has no value for a level, its sample would fall below three or the
 // largest number of tests is written. The ratio is r10, r11, r21 or r22 by the count.
 
+#include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "analyses/hypothesis/outliers/Dorn_Outlying.h"
 #include "analyses/hypothesis/outliers/Dorn_OutlyingCoef.h"
 #include "analyses/hypothesis/outliers/outliers_shared.h"
-#include "analyses/hypothesis/shared/sample_copy.h"
-#include "core/range_checks.h"
+#include "analyses/hypothesis/shared/hypothesis.h"
 #include "core/references.h"
 #include "core/report_plan.h"
 #include "core/report_style.h"
 #include "core/report_table.h"
-#include "core/stat_helpers.h"
 
 namespace Dorn_Outlying {
 
 namespace Dorn_OutlyingDixon_cpp {
 
 using namespace Dorn_Func;
-
-constexpr std::int32_t kFewest = kDixonRule.leastCount;
 
 // The ratio chosen by the count {N}: r10 for 3 to 7 observations, r11 for 8 to 10, r21 for 11
 // to 13, r22 above; {D} the observations tested. A ratio whose range is 0 (the observations
@@ -109,76 +105,62 @@ std::string RatioFormula(const ReportNames& parent, const Range& sample, const s
   return names.Fill(kDefinedRatio);
 }
 
-// The two-tailed tests down the series, each on the observations the one before left, while
+// Two-tailed test i of the series, on the observations the one before left; test 1 chooses its
+// ratio by the count cell `count`, the later ones by their own count. The series goes on while
 // a test rejects, its table has values for both levels and three observations stay.
-void WriteTwoTailedSeries(Report& r, ReportStack& series, const Range& values, const std::string& count,
-                          std::int32_t maxTests) {
+SeriesStep TwoTailedTest(const std::string& count, Report& r, ReportStack& series, std::int32_t i,
+                         const Range& sample) {
+  if (WithoutSpread(sample)) return {};
   const std::int32_t lang = r.Language();
-  std::int32_t first = 0, size = values.rows().count();
-  for (std::int32_t i = 1; i <= maxTests; ++i) {
-    const Range sample = values.cells(first + 1, 1).resize(size, 1);
-    if (WithoutSpread(sample)) break;
-    // Test 1 chooses its ratio by the count cell, the later ones by their own count.
-    const std::string by = i == 1 ? count : std::to_string(size);
-    const std::string twoSided = GetDixonCoef(size, 2);
-    ReportNames test(&r.Names());
-    test.Text("i", std::to_string(i));
-    test.Text("UpperRatio", RatioFormula(r.Names(), sample, by, true));
-    test.Text("LowerRatio", RatioFormula(r.Names(), sample, by, false));
-    test.Text("D05", GetSplitItem(",", twoSided, 0));
-    test.Text("D01", GetSplitItem(",", twoSided, 1));
-    WriteCells(kTwoTailedTest, series.Take(kTestRows, 1), test, lang);
-    WriteVerdict(r, test.Cells("Verdict"), kGuardedVerdict, LocalRef(test.Cells("S")), test.Cells("Cr"),
-                 test.Cells("Cd"));
-    // The lower tail suspected (or both alike): the smallest observation leaves the sample.
-    ReadOptionalStatistic(test.Cells("U"), i, lang);
-    const std::optional<double> lower = ReadOptionalStatistic(test.Cells("Lo"), i, lang);
-    const bool dropFirst = lower && ReadStatistic(test.Cells("S"), i, lang) == *lower;
-    const Verdict verdict = ReadVerdict(test.Cells("Verdict"), i, lang);
-    if (verdict.accepts || verdict.empty || size - 1 < kFewest) break;
-    if (dropFirst) ++first;
-    --size;
-  }
+  const std::int32_t size = sample.rows().count();
+  const std::string by = i == 1 ? count : std::to_string(size);
+  const std::string twoSided = GetDixonCoef(size, 2);
+  ReportNames test(&r.Names());
+  test.Text("i", std::to_string(i));
+  test.Text("UpperRatio", RatioFormula(r.Names(), sample, by, true));
+  test.Text("LowerRatio", RatioFormula(r.Names(), sample, by, false));
+  Dorn_HypoEsti::NameTabledValues(test, twoSided, {"D05", "D01"});
+  WriteCells(kTwoTailedTest, series.Take(kTestRows, 1), test, lang);
+  WriteVerdict(r, test, kGuardedVerdict, {"Verdict", "S", "Cr", "Cd"});
+  // The lower tail suspected (or both alike): the smallest observation leaves the sample.
+  ReadOptionalStatistic(test.Cells("U"), i, lang);
+  const std::optional<double> lower = ReadOptionalStatistic(test.Cells("Lo"), i, lang);
+  const bool dropFirst = lower && ReadStatistic(test.Cells("S"), i, lang) == *lower;
+  const Verdict verdict = ReadVerdict(test.Cells("Verdict"), i, lang);
+  return {.goesOn = !verdict.accepts && !verdict.empty, .dropsFirst = dropFirst};
+}
+
+// Names the one-sided critical values of the sample's count and the ratios over it; `count`
+// becomes the count cell's address.
+void NameOneSidedTests(Report& r, std::string& count) {
+  ReportNames& names = r.Names();
+  const Range values = names.Cells("DATA");
+  const std::string oneSided = GetDixonCoef(values.rows().count(), 1);
+  Dorn_HypoEsti::NameTabledValues(names, oneSided, {"C10", "C05", "C01", "C005"});
+  count = LocalRef(names.Cells("CNT"));
+  names.Text("UpperRatio", RatioFormula(names, values, count, true));
+  names.Text("LowerRatio", RatioFormula(names, values, count, false));
+}
+
+// The verdicts of the two one-sided tests.
+void WriteOneSidedVerdicts(Report& r) {
+  WriteVerdict(r, r.Names(), kGuardedVerdict, {"UpperVerdict", "US", "UCr", "UCd"});
+  WriteVerdict(r, r.Names(), kGuardedVerdict, {"LowerVerdict", "LS", "LCr", "LCd"});
 }
 
 }  // namespace Dorn_OutlyingDixon_cpp
 
 bool OutlyingDixon(const Range& DataRange, const OutlyingOptions& Options) {
   using namespace Dorn_OutlyingDixon_cpp;
-  return RunReport(Options.output, [&](Report& r) {
-    const std::int32_t maxTests = MaxTestsOf(Options);
-    const OutlierReport spec{{"正态异常值狄克逊检验法", "Dixon Test for Outlying Detection"}, "0.1,0.05,0.01,0.005",
-                             kDixonRule, 30, true};
-    std::optional<Range> data = OutlierSample(r, DataRange, spec);
-    if (!data) return false;
-    std::vector<PlanEntry> entries;
-    AddOutlierHead(entries, spec);
-    entries.insert(entries.end(), {BandTable("Test", kDixonTable), kSeriesArea});
-    ReportLayout lay(r, {Dorn_HypoEsti::kSampleBands, entries},
-                     {{"n", WorksheetCount(*data)}, {"seriesRows", (kTestRows + 1) * std::int64_t{maxTests}}});
-    NameOutlierHead(r, spec);
-    ReportNames& names = r.Names();
-    const Range values = names.Cells("DATA");
-    const std::int32_t n = values.rows().count();
-    const std::string oneSided = GetDixonCoef(n, 1);
-    const char* const items[] = {"C10", "C05", "C01", "C005"};
-    for (int i = 0; i < 4; ++i) names.Text(items[i], GetSplitItem(",", oneSided, i));
-    const std::string count = LocalRef(names.Cells("CNT"));
-    names.Text("UpperRatio", RatioFormula(names, values, count, true));
-    names.Text("LowerRatio", RatioFormula(names, values, count, false));
-    if (!lay.Begin()) return false;
-
-    lay.Write({OutlierCopy(*data)});
-    FillOutlierLevels(r, Options.RemoveLevel, Options.DetectionLevel);
-    auto cell = [&](const char* name) { return names.Cells(name); };
-    WriteVerdict(r, cell("UpperVerdict"), kGuardedVerdict, LocalRef(cell("US")), cell("UCr"), cell("UCd"));
-    WriteVerdict(r, cell("LowerVerdict"), kGuardedVerdict, LocalRef(cell("LS")), cell("LCr"), cell("LCd"));
-    ReportStack series = SeriesStack(lay, r);
-    WriteTwoTailedSeries(r, series, values, count, maxTests);
-    DrawTableGrid(series.Held(2), true, true);
-    r.Finish();
-    return true;
-  });
+  std::string count;
+  return WriteSeriesReport(
+      DataRange, Options,
+      {.spec = {{"正态异常值狄克逊检验法", "Dixon Test for Outlying Detection"}, "0.1,0.05,0.01,0.005", kDixonRule, 30, true},
+       .table = kDixonTable,
+       .testRows = kTestRows,
+       .name = [&count](Report& r) { NameOneSidedTests(r, count); },
+       .fill = WriteOneSidedVerdicts,
+       .test = std::bind_front(TwoTailedTest, std::cref(count))});
 }
 
 }  // namespace Dorn_Outlying

@@ -9,11 +9,10 @@
 #include "analyses/hypothesis/outliers/Dorn_Outlying.h"
 #include "analyses/hypothesis/outliers/Dorn_OutlyingCoef.h"
 #include "analyses/hypothesis/outliers/outliers_shared.h"
+#include "analyses/hypothesis/shared/hypothesis.h"
 #include "analyses/hypothesis/shared/sample_copy.h"
 #include "core/range_checks.h"
-#include "core/references.h"
 #include "core/report_plan.h"
-#include "core/stat_helpers.h"
 
 namespace Dorn_Outlying {
 
@@ -90,16 +89,14 @@ bool OutlyingGrubbs(const Range& DataRange, const OutlyingOptions& Options) {
     NameOutlierHead(r, spec);
     ReportNames& names = r.Names();
     const std::string coef = GetGrubbsCoef(names.Cells("DATA").rows().count());
-    const char* const items[] = {"C10", "C05", "C025", "C01", "C005"};
-    for (int i = 0; i < 5; ++i) names.Text(items[i], GetSplitItem(",", coef, i));
+    Dorn_HypoEsti::NameTabledValues(names, coef, {"C10", "C05", "C025", "C01", "C005"});
     if (!lay.Begin()) return false;
 
     lay.Write({OutlierCopy(*data)});
     FillOutlierLevels(r, Options.RemoveLevel, Options.DetectionLevel);
-    auto cell = [&](const char* name) { return names.Cells(name); };
-    WriteVerdict(r, cell("UpperVerdict"), kVerdict, LocalRef(cell("UG")), cell("UCr"), cell("UCd"));
-    WriteVerdict(r, cell("LowerVerdict"), kVerdict, LocalRef(cell("LG")), cell("LCr"), cell("LCd"));
-    WriteVerdict(r, cell("TwoVerdict"), kVerdict, LocalRef(cell("TG")), cell("TCr"), cell("TCd"));
+    WriteVerdict(r, names, kVerdict, {"UpperVerdict", "UG", "UCr", "UCd"});
+    WriteVerdict(r, names, kVerdict, {"LowerVerdict", "LG", "LCr", "LCd"});
+    WriteVerdict(r, names, kVerdict, {"TwoVerdict", "TG", "TCr", "TCd"});
     r.Finish();
     return true;
   });

@@ -3,19 +3,17 @@
 // against the critical values of the two levels, and leaves that observation out of the next
 // test. The skewness test compares |√b1| with the points its table holds.
 
+#include <functional>
 #include <string>
-#include <vector>
 
 #include "analyses/hypothesis/outliers/Dorn_Outlying.h"
 #include "analyses/hypothesis/outliers/Dorn_OutlyingCoef.h"
 #include "analyses/hypothesis/outliers/outliers_shared.h"
-#include "analyses/hypothesis/shared/sample_copy.h"
-#include "core/range_checks.h"
+#include "analyses/hypothesis/shared/hypothesis.h"
 #include "core/references.h"
 #include "core/report_plan.h"
 #include "core/report_style.h"
 #include "core/report_table.h"
-#include "core/stat_helpers.h"
 
 namespace Dorn_Outlying {
 
@@ -23,10 +21,9 @@ namespace Dorn_OutlyingMoments_cpp {
 
 using namespace Dorn_Func;
 
-constexpr std::int32_t kFewest = kMomentOutlierRule.leastCount;  // the tables' first row
-
 // Test k, eight rows, its verdict in the last; {DATA} its observations, {FIRST} and {LAST} the smallest
-// and the largest, {C05} and {C01} the critical values of their count.
+// and the largest, {C05} and {C01} the critical values of their count, {StatisticLabel} the
+// statistic's label in the report's language.
 constexpr ReportCell kMomentTest[] = {
     LabelCell(0, 0, {"第{k}次检验", "Test {k}"}, kBold),
     LabelCell(1, 0, {"数据个数", "Count"}),
@@ -35,7 +32,7 @@ constexpr ReportCell kMomentTest[] = {
     FormulaCell(2, 1, "MEAN", "=Average({DATA})"),
     LabelCell(3, 0, {"检验目标数据", "Target Testing Data"}),
     FormulaCell(3, 1, "Target", "=If(Abs({FIRST}-{MEAN})>=Abs({LAST}-{MEAN}),{FIRST},{LAST})"),
-    LabelCell(4, 0, {"{StatisticZh}", "{StatisticEn}"}),
+    LabelCell(4, 0, "{StatisticLabel}"),
     ArrayCell(4, 1, "STAT", "{Statistic}"),
     LabelCell(5, 0, {"检出临界值", "Critical Value for Detection"}),
     FormulaCell(5, 1, "Cd", R"(=If({LVD}=0.05,{C05},If({LVD}=0.01,{C01},"")))"),
@@ -69,63 +66,40 @@ constexpr MomentOutlierTest kSkew{
     true,
     GetOutlyingSkewCoef};
 
-// The tests down the series, each on the observations the one before left, while the
-// observations vary, a test rejects and the table has a row for the count left.
-void WriteMomentSeries(Report& r, const MomentOutlierTest& t, ReportStack& series, const Range& values,
-                       std::int32_t maxTests) {
+// Test k of the series, on the observations the one before left; the series goes on while the
+// observations vary and a test rejects.
+SeriesStep MomentTest(const MomentOutlierTest& t, Report& r, ReportStack& series, std::int32_t k, const Range& sample) {
+  if (WithoutSpread(sample)) return {};
   const std::int32_t lang = r.Language();
-  std::int32_t first = 0, count = values.rows().count();
-  for (std::int32_t k = 1; k <= maxTests; ++k) {
-    const Range sample = values.cells(first + 1, 1).resize(count, 1);
-    if (WithoutSpread(sample)) break;
-    const std::string coef = t.coefficients(count);
-    const Range place = series.Take(kTestRows, 1);
-    ReportNames test(&r.Names());
-    test.Text("k", std::to_string(k));
-    test.Cell("DATA", sample);
-    test.Cell("FIRST", sample.cells(1, 1));
-    test.Cell("LAST", sample.cells(count, 1));
-    test.Text("C05", GetSplitItem(",", coef, 0));
-    test.Text("C01", GetSplitItem(",", coef, 1));
-    test.Text("StatisticZh", std::string(t.statistic.zh));
-    test.Text("StatisticEn", std::string(t.statistic.en));
-    // The statistic's own names are this test's cells.
-    test.Place(kMomentTest, place);
-    test.Text("Statistic", test.Fill(t.formula));
-    WriteCells(kMomentTest, place, test, lang);
-    const std::string stat = LocalRef(test.Cells("STAT"));
-    WriteVerdict(r, test.Cells("Verdict"), kVerdict, t.absolute ? "Abs(" + stat + ")" : stat, test.Cells("Cr"),
-                 test.Cells("Cd"));
-    ReadStatistic(test.Cells("STAT"), k, lang);
-    const bool dropFirst = ReadStatistic(test.Cells("Target"), k, lang) == sample.cells(1, 1).value().asNumber();
-    if (ReadVerdict(test.Cells("Verdict"), k, lang).accepts || count - 1 < kFewest) break;
-    if (dropFirst) ++first;
-    --count;
-  }
+  const std::int32_t count = sample.rows().count();
+  const std::string coef = t.coefficients(count);
+  const Range place = series.Take(kTestRows, 1);
+  ReportNames test(&r.Names());
+  test.Text("k", std::to_string(k));
+  test.Cell("DATA", sample);
+  test.Cell("FIRST", sample.cells(1, 1));
+  test.Cell("LAST", sample.cells(count, 1));
+  Dorn_HypoEsti::NameTabledValues(test, coef, {"C05", "C01"});
+  test.Text("StatisticLabel", std::string(t.statistic.in(lang)));
+  // The statistic's own names are this test's cells.
+  test.Place(kMomentTest, place);
+  test.Text("Statistic", test.Fill(t.formula));
+  WriteCells(kMomentTest, place, test, lang);
+  const std::string stat = LocalRef(test.Cells("STAT"));
+  WriteVerdict(r, test.Cells("Verdict"), kVerdict, t.absolute ? "Abs(" + stat + ")" : stat, test.Cells("Cr"),
+               test.Cells("Cd"));
+  ReadStatistic(test.Cells("STAT"), k, lang);
+  const bool dropFirst = ReadStatistic(test.Cells("Target"), k, lang) == sample.cells(1, 1).value().asNumber();
+  return {.goesOn = !ReadVerdict(test.Cells("Verdict"), k, lang).accepts, .dropsFirst = dropFirst};
 }
 
 bool MomentOutlierReport(const MomentOutlierTest& t, const Range& DataRange, const OutlyingOptions& Options) {
-  return RunReport(Options.output, [&](Report& r) {
-    const std::int32_t maxTests = MaxTestsOf(Options);
-    std::optional<Range> data = OutlierSample(r, DataRange, t.report);
-    if (!data) return false;
-    const ReportCell tails[] = {LabelCell(6, 0, t.tails)};
-    std::vector<PlanEntry> entries;
-    AddOutlierHead(entries, t.report);
-    entries.insert(entries.end(), {BandTable("Test", tails), kSeriesArea});
-    ReportLayout lay(r, {Dorn_HypoEsti::kSampleBands, entries},
-                     {{"n", WorksheetCount(*data)}, {"seriesRows", (kTestRows + 1) * std::int64_t{maxTests}}});
-    NameOutlierHead(r, t.report);
-    if (!lay.Begin()) return false;
-
-    lay.Write({OutlierCopy(*data)});
-    FillOutlierLevels(r, Options.RemoveLevel, Options.DetectionLevel);
-    ReportStack series = SeriesStack(lay, r);
-    WriteMomentSeries(r, t, series, r.Names().Cells("DATA"), maxTests);
-    DrawTableGrid(series.Held(2), true, true);
-    r.Finish();
-    return true;
-  });
+  const ReportCell tails[] = {LabelCell(6, 0, t.tails)};
+  return WriteSeriesReport(DataRange, Options,
+                           {.spec = t.report,
+                            .table = tails,
+                            .testRows = kTestRows,
+                            .test = std::bind_front(MomentTest, std::cref(t))});
 }
 
 }  // namespace Dorn_OutlyingMoments_cpp

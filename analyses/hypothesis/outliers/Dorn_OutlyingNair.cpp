@@ -4,26 +4,20 @@
 // out of the next test.
 
 #include <string>
-#include <vector>
 
 #include "analyses/hypothesis/outliers/Dorn_Outlying.h"
 #include "analyses/hypothesis/outliers/Dorn_OutlyingCoef.h"
 #include "analyses/hypothesis/outliers/outliers_shared.h"
-#include "analyses/hypothesis/shared/sample_copy.h"
-#include "core/range_checks.h"
-#include "core/references.h"
+#include "analyses/hypothesis/shared/hypothesis.h"
 #include "core/report_plan.h"
 #include "core/report_style.h"
 #include "core/report_table.h"
-#include "core/stat_helpers.h"
 
 namespace Dorn_Outlying {
 
 namespace Dorn_OutlyingNair_cpp {
 
 using namespace Dorn_Func;
-
-constexpr std::int32_t kFewest = kNairRule.leastCount;  // the table's first row
 
 constexpr ReportCell kNairKnown[] = {
     LabelCell(6, 0, {"已知的标准偏差", "Known Standard Deviation"}),
@@ -54,56 +48,35 @@ constexpr ReportCell kNairTest[] = {
 
 constexpr std::int32_t kTestRows = 9;
 
-// The tests down the series, each on the observations the one before left, while a test
-// rejects and the table has a row for the count left.
-void WriteNairSeries(Report& r, ReportStack& series, const Range& values, std::int32_t maxTests) {
-  std::int32_t first = 0, count = values.rows().count();
-  for (std::int32_t k = 1; k <= maxTests; ++k) {
-    const Range sample = values.cells(first + 1, 1).resize(count, 1);
-    const std::string coef = GetNairCoef(count);
-    ReportNames test(&r.Names());
-    test.Text("k", std::to_string(k));
-    test.Cell("Dk", sample);
-    test.Cell("Fk", sample.cells(1, 1));
-    test.Cell("Lk", sample.cells(count, 1));
-    for (int i = 0; i < 5; ++i) test.Text("V" + std::to_string(i), GetSplitItem(",", coef, i));
-    WriteCells(kNairTest, series.Take(kTestRows, 1), test, r.Language());
-    WriteVerdict(r, test.Cells("Verdict"), kVerdict, LocalRef(test.Cells("X")), test.Cells("Kr"), test.Cells("Kd"));
-    // The tested observation, the largest when both lie equally far, leaves the sample.
-    const bool dropFirst = ReadStatistic(test.Cells("Target"), k, r.Language()) == sample.cells(1, 1).value().asNumber();
-    if (ReadVerdict(test.Cells("Verdict"), k, r.Language()).accepts || count - 1 < kFewest) break;
-    if (dropFirst) ++first;
-    --count;
-  }
+// Test k of the series, on the observations the one before left; the series goes on while a
+// test rejects.
+SeriesStep NairTest(Report& r, ReportStack& series, std::int32_t k, const Range& sample) {
+  const std::int32_t count = sample.rows().count();
+  const std::string coef = GetNairCoef(count);
+  ReportNames test(&r.Names());
+  test.Text("k", std::to_string(k));
+  test.Cell("Dk", sample);
+  test.Cell("Fk", sample.cells(1, 1));
+  test.Cell("Lk", sample.cells(count, 1));
+  Dorn_HypoEsti::NameTabledValues(test, coef, {"V0", "V1", "V2", "V3", "V4"});
+  WriteCells(kNairTest, series.Take(kTestRows, 1), test, r.Language());
+  WriteVerdict(r, test, kVerdict, {"Verdict", "X", "Kr", "Kd"});
+  // The tested observation, the largest when both lie equally far, leaves the sample.
+  const bool dropFirst = ReadStatistic(test.Cells("Target"), k, r.Language()) == sample.cells(1, 1).value().asNumber();
+  return {.goesOn = !ReadVerdict(test.Cells("Verdict"), k, r.Language()).accepts, .dropsFirst = dropFirst};
 }
 
 }  // namespace Dorn_OutlyingNair_cpp
 
 bool OutlyingNair(const Range& DataRange, const OutlyingOptions& Options) {
   using namespace Dorn_OutlyingNair_cpp;
-  return RunReport(Options.output, [&](Report& r) {
-    const std::int32_t maxTests = MaxTestsOf(Options);
-    const OutlierReport spec{{"正态异常值奈尔检验法", "Nair Test for Outlying Detection"},
-                             "0.1,0.05,0.025,0.01,0.005", kNairRule, 100, true};
-    std::optional<Range> data = OutlierSample(r, DataRange, spec);
-    if (!data) return false;
-    std::vector<PlanEntry> entries;
-    AddOutlierHead(entries, spec);
-    entries.insert(entries.end(), {BandTable("Test", kNairKnown), kSeriesArea});
-    ReportLayout lay(r, {Dorn_HypoEsti::kSampleBands, entries},
-                     {{"n", WorksheetCount(*data)}, {"seriesRows", (kTestRows + 1) * std::int64_t{maxTests}}});
-    NameOutlierHead(r, spec);
-    if (!lay.Begin()) return false;
-
-    lay.Write({OutlierCopy(*data)});
-    FillOutlierLevels(r, Options.RemoveLevel, Options.DetectionLevel);
-    r.Fill("S", Options.StDev);
-    ReportStack series = SeriesStack(lay, r);
-    WriteNairSeries(r, series, r.Names().Cells("DATA"), maxTests);
-    DrawTableGrid(series.Held(2), true, true);
-    r.Finish();
-    return true;
-  });
+  return WriteSeriesReport(DataRange, Options,
+                           {.spec = {{"正态异常值奈尔检验法", "Nair Test for Outlying Detection"},
+                                     "0.1,0.05,0.025,0.01,0.005", kNairRule, 100, true},
+                            .table = kNairKnown,
+                            .testRows = kTestRows,
+                            .fill = [&](Report& r) { r.Fill("S", Options.StDev); },
+                            .test = NairTest});
 }
 
 }  // namespace Dorn_Outlying

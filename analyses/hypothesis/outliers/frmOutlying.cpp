@@ -28,8 +28,7 @@ struct OutlyingDialog {
 namespace {
 
 // Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Option,
-    Dorn_Func::layout::Picker, Dorn_HypoEsti::test_layout::TestHeading;
+using Dorn_Func::layout::Label, Dorn_HypoEsti::test_layout::GroupedSample, Dorn_HypoEsti::test_layout::TestHeading;
 
 using Controls = Dorn_Func::layout::Stack<40>;
 
@@ -57,15 +56,8 @@ constexpr Controls OutlyingControls(bool maxTests, bool stDev) {
     box(ControlKind::TextBox, "txtMaxTesing", "Required,");
   }
   c.add(TestHeading("Label101", "Line3", "Input options", "输入选项", c.Down(360)));
-  c.Down(360);
-  label("lblDataRange", "Sample", "样本", 525);
-  c.add(Box("txtDataRange", "IsRange,", 960, c.top, 3240, 340));
-  c.add(Picker("cmdDataRange", 3880, c.top + 40, 280, 280));
-  c.add(Check("chkLabel", "First cell in both ranges contain label", "标志位于第一行", 360, c.Down(360), 3015, 345));
-  c.Down(360);
-  label("Label95", "Group By", "分组方式", 675);
-  c.add(Option("opbGrpByColumn", "Column", "逐列", 1080, c.top, 945, 330));
-  c.add(Option("opbGrpByRow", "Row", "逐行", 2040, c.top, 780, 330));
+  c.add(GroupedSample(c.Down(360)));
+  c.Down(720);
   if (stDev) {
     c.Down(360);
     label("Label99", "Known Standard Deviation", "已知的标准偏差", 1695);
@@ -116,8 +108,6 @@ constexpr OutlyingDialog kDixon{"frmOutlyingDixonQ", &kLayoutDixon, kDixonBoxes,
 constexpr OutlyingDialog kSkew{"frmOutlyingSkewQ", &kLayoutSkew, kMomentBoxes, true, false, OutlyingSkew};
 constexpr OutlyingDialog kKurt{"frmOutlyingKurtQ", &kLayoutKurt, kMomentBoxes, true, false, OutlyingKurt};
 
-constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkLabel", "1"}, {"opbGrpByColumn", "1"}};
-
 // The OK checks after the range boxes: the removal level below the detection level (their
 // texts compared by character codes, which orders the items as their values), then the
 // largest number of tests and the known standard deviation above 0, each read as the host
@@ -155,7 +145,7 @@ void KeepAboveZero(Form& form, std::string_view box, bool& cancel) {
 frmOutlying::frmOutlying(const OutlyingDialog& dialog) : RangeDialogForm(std::string(dialog.name), dialog.layout) {
   using Checks = std::span<const Dorn_Func::OkCheck>;
   const Checks checks = dialog.stDev ? Checks(kNairChecks) : dialog.maxTests ? Checks(kSeriesChecks) : Checks(kGrubbsChecks);
-  WireRangeDialog({.defaults = kDefaults, .okChecks = checks, .combos = dialog.levels},
+  WireRangeDialog({.defaults = Dorn_HypoEsti::test_layout::kGroupedSampleDefaults, .okChecks = checks, .combos = dialog.levels},
                   [this, &dialog](const Range& data, const Dorn_Func::OutputOptions& out) {
                     OutlyingOptions o;
                     o.output = out;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "analyses/hypothesis/outliers/Dorn_Outlying.h"
 #include "analyses/hypothesis/shared/sample_copy.h"
@@ -10,7 +11,9 @@
 #include "core/globals.h"
 #include "core/range_checks.h"
 #include "core/references.h"
+#include "core/report_plan.h"
 #include "core/report_run.h"
+#include "core/report_style.h"
 #include "platform/sheet/format.h"
 
 namespace Dorn_Outlying {
@@ -21,7 +24,7 @@ using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
 constexpr ReportCell kHead[] = {
-    LabelCell(0, 0, {"{TitleZh}", "{TitleEn}"}, kBold),
+    LabelCell(0, 0, "{Title}", kBold),
     LabelCell(2, 0, {"数据", "Data"}, kBold),
     LabelCell(3, 0, {"零假设", "Null Hypothesis"}),
     LabelCell(3, 1, {"非异常数据", "Non-Outlying Observation"}),
@@ -53,6 +56,11 @@ void WriteVerdict(Report& r, const Range& at, const Bilingual& verdict, const st
                      }});
 }
 
+void WriteVerdict(Report& r, const ReportNames& names, const Bilingual& verdict, const VerdictCells& cells) {
+  WriteVerdict(r, names.Cells(cells.at), verdict, LocalRef(names.Cells(cells.stat)), names.Cells(cells.cvr),
+               names.Cells(cells.cvd));
+}
+
 std::optional<Range> OutlierSample(Report& r, const Range& DataRange, const OutlierReport& spec) {
   std::optional<Range> data = r.Data(DataRange, spec.rule);
   if (!data) return std::nullopt;
@@ -74,8 +82,7 @@ void AddOutlierHead(std::vector<PlanEntry>& entries, const OutlierReport& spec) 
 
 void NameOutlierHead(Report& r, const OutlierReport& spec) {
   ReportNames& names = r.Names();
-  names.Text("TitleZh", std::string(spec.title.zh));
-  names.Text("TitleEn", std::string(spec.title.en));
+  names.Text("Title", std::string(spec.title.in(r.Language())));
   names.Text("Levels", std::string(spec.levels));
 }
 
@@ -124,6 +131,38 @@ Verdict ReadVerdict(const Range& cell, std::int32_t k, std::int32_t lang) {
     verdict.accepts = v.asText() == "Accept the null hypothesis" || v.asText() == "不拒绝零假设";
   }
   return verdict;
+}
+
+bool WriteSeriesReport(const Range& DataRange, const OutlyingOptions& Options, const SeriesReport& report) {
+  return RunReport(Options.output, [&](Report& r) {
+    const std::int32_t maxTests = MaxTestsOf(Options);
+    std::optional<Range> data = OutlierSample(r, DataRange, report.spec);
+    if (!data) return false;
+    std::vector<PlanEntry> entries;
+    AddOutlierHead(entries, report.spec);
+    entries.insert(entries.end(), {BandTable("Test", report.table), kSeriesArea});
+    ReportLayout lay(r, {Dorn_HypoEsti::kSampleBands, entries},
+                     {{"n", WorksheetCount(*data)}, {"seriesRows", (report.testRows + 1) * std::int64_t{maxTests}}});
+    NameOutlierHead(r, report.spec);
+    if (report.name) report.name(r);
+    if (!lay.Begin()) return false;
+
+    lay.Write({OutlierCopy(*data)});
+    FillOutlierLevels(r, Options.RemoveLevel, Options.DetectionLevel);
+    if (report.fill) report.fill(r);
+    ReportStack series = SeriesStack(lay, r);
+    const Range values = r.Names().Cells("DATA");
+    std::int32_t first = 0, count = values.rows().count();
+    for (std::int32_t k = 1; k <= maxTests; ++k) {
+      const SeriesStep step = report.test(r, series, k, values.cells(first + 1, 1).resize(count, 1));
+      if (!step.goesOn || count - 1 < report.spec.rule.leastCount) break;
+      if (step.dropsFirst) ++first;
+      --count;
+    }
+    DrawTableGrid(series.Held(2), true, true);
+    r.Finish();
+    return true;
+  });
 }
 
 }  // namespace Dorn_Outlying

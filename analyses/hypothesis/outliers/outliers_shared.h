@@ -4,7 +4,9 @@
 // copy with its checks of the count, and the reading of a test's cells that decides a series.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,13 @@ std::int32_t MaxTestsOf(const OutlyingOptions& o);
 // operand: a cell's address, or the absolute value of one) and the two critical-value cells.
 void WriteVerdict(Dorn_Func::Report& r, const Range& at, const Bilingual& verdict, const std::string& stat,
                   const Range& cvr, const Range& cvd);
+// The same over cells that `names` name: where the verdict goes, its statistic's cell and the
+// removal and detection values.
+struct VerdictCells {
+  std::string_view at, stat, cvr, cvd;
+};
+void WriteVerdict(Dorn_Func::Report& r, const Dorn_Func::ReportNames& names, const Bilingual& verdict,
+                  const VerdictCells& cells);
 
 // How a report of the family begins.
 struct OutlierReport {
@@ -84,5 +93,32 @@ struct Verdict {
   bool empty = false;
 };
 Verdict ReadVerdict(const Range& cell, std::int32_t k, std::int32_t lang);
+
+// What one test of a series decided: whether the series goes on, and whether the observation
+// it tested is the smallest of those left (else the largest), which the next test leaves out.
+struct SeriesStep {
+  bool goesOn = false;
+  bool dropsFirst = false;
+};
+// Test k of a series, written down `series` over `sample`: the observations the tests before
+// left, as cells of the sorted copy.
+using SeriesTest = std::function<SeriesStep(Dorn_Func::Report& r, Dorn_Func::ReportStack& series, std::int32_t k,
+                                            const Range& sample)>;
+
+// A report whose tests run down a series under its table.
+struct SeriesReport {
+  OutlierReport spec;
+  std::span<const Dorn_Func::ReportCell> table;  // in "Test", under the head
+  std::int32_t testRows;                          // one test's rows, an empty row under each
+  // Names what the tables' formulas take once the plan is laid out, before anything is written.
+  std::function<void(Dorn_Func::Report& r)> name = {};
+  // Writes what the report holds besides the series, once the head is written.
+  std::function<void(Dorn_Func::Report& r)> fill = {};
+  SeriesTest test;
+};
+// The report of a series: the sample, the head and the table, then tests 1 to the largest
+// number of tests down the sorted copy while a test goes on and the table has a row for the
+// count left ({DATA} has at least the rule's fewest observations), framed as one grid.
+bool WriteSeriesReport(const Range& DataRange, const OutlyingOptions& Options, const SeriesReport& report);
 
 }  // namespace Dorn_Outlying

@@ -8,6 +8,7 @@
 #include "analyses/hypothesis/poisson/Dorn_HypoEstiPoisson.h"
 #include "analyses/hypothesis/poisson/poisson_charts.h"
 #include "analyses/hypothesis/shared/hypothesis.h"
+#include "analyses/hypothesis/shared/test_charts.h"
 #include "core/report_plan.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/worksheet.h"
@@ -141,9 +142,6 @@ bool OneSamplePoissonRate(const Range& DataRange, const OnePoissonOptions& o) {
       data = r.Data(DataRange, kOccurrencesRule);
       if (!data) return false;
     }
-    // The charts go to the data's sheet, or to the new sheet with the report.
-    sh::Worksheet* chartSheet = raw ? &data->worksheet() : nullptr;
-    if (o.output.newSheet) chartSheet = &r.Sheet();
     ReportNames& names = r.Names();
     if (raw) names.Data("Data", *data);
     const std::span<const ReportCell> statistics = raw ? std::span<const ReportCell>(kStatisticsRaw) : kStatisticsTyped;
@@ -170,7 +168,7 @@ bool OneSamplePoissonRate(const Range& DataRange, const OnePoissonOptions& o) {
       r.Fill("Total", o.TotalOccurrences);
     }
     r.Finish();
-    if (raw) DrawOnePoissonCharts(r, lay.Under("Test", 1), *chartSheet, o.CIChart);
+    if (raw) DrawOnePoissonCharts(r, lay.Under("Test", 1), ChartSheet(r, *data, o.output.newSheet), o.CIChart);
     return true;
   });
 }

@@ -9,6 +9,7 @@
 #include "analyses/hypothesis/poisson/Dorn_HypoEstiPoisson.h"
 #include "analyses/hypothesis/poisson/poisson_charts.h"
 #include "analyses/hypothesis/shared/hypothesis.h"
+#include "analyses/hypothesis/shared/test_charts.h"
 #include "core/report_plan.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/worksheet.h"
@@ -23,9 +24,6 @@ namespace sh = platform::sheet;
 // The report and, right of a narrow gap, the "Graphs" block of its charts; from typed
 // statistics the block keeps its place, empty.
 constexpr ReportBand kBands[] = {{"Test"}, {.name = "Graphs", .spaced = true}};
-
-constexpr Bilingual kReject = {R"("拒绝零假设")", R"("Reject the null hypothesis")"};
-constexpr Bilingual kAccept = {R"("接受零假设")", R"("Accept the null hypothesis")"};
 
 constexpr ReportCell kHead[] = {
     LabelCell(0, 0, {"双样本Poisson率", "Two Samples Poisson Rate"}, kBold),
@@ -166,8 +164,6 @@ bool TwoSamplesPoissonRate(const Range& DataRange1, const Range& DataRange2, con
       data2 = r.Data(DataRange2, kOccurrencesRule);
       if (!data2) return false;
     }
-    sh::Worksheet* chartSheet = raw ? &data1->worksheet() : nullptr;
-    if (o.output.newSheet) chartSheet = &r.Sheet();
     const std::int32_t lang = r.Language();
     ReportNames& names = r.Names();
     if (raw) {
@@ -182,8 +178,7 @@ bool TwoSamplesPoissonRate(const Range& DataRange1, const Range& DataRange2, con
     ReportLayout lay(r, {kBands, entries});
     if (!raw) lay.LeaveOut("Graphs");
     NameHypothesisRows(r, {"假设Poisson率差值", "Hypothesized Poisson Rate Difference"});
-    names.Text("Reject", std::string(kReject.in(lang)));
-    names.Text("Accept", std::string(kAccept.in(lang)));
+    NameDecisions(names, lang);
     names.Text("RateSE", names.Fill(kRateSE));
     names.Text("MeanSE", names.Fill(kMeanSE));
     BindLimits(names, "Rate");
@@ -211,7 +206,7 @@ bool TwoSamplesPoissonRate(const Range& DataRange1, const Range& DataRange2, con
       r.Fill("Total2", o.TotalOccurrences2);
     }
     r.Finish();
-    if (raw) DrawTwoPoissonCharts(r, lay.Under("Test", 1), *chartSheet, o.CIChart);
+    if (raw) DrawTwoPoissonCharts(r, lay.Under("Test", 1), ChartSheet(r, *data1, o.output.newSheet), o.CIChart);
     return true;
   });
 }

@@ -40,7 +40,6 @@ constexpr auto kLeaveChecks =
                                                   {"数值必须大于0！", "It must greater than 0!"}, std::nullopt},
                                                  kPercentLevelCheck}},
           SampleLeaveChecks(kOneSample));
-constexpr DataBox kDataBox[] = {{"txtDataRange", {"数据范围选择错误！", "Data range is error!"}}};
 constexpr Dorn_Func::OkCheck kOkChecks[] = {
     {"txtU0", IsNumber, {"您没有输入假设Poisson率！", "You must input hypothesized poisson rate!"}},
     LengthOk(kOneSample.length),
@@ -57,7 +56,7 @@ frmHypoEstiOnePoisson::frmHypoEstiOnePoisson() : TestDialogForm("frmHypoEstiOneP
   using namespace frmHypoEstiOnePoisson_cpp;
   WireTestDialog({.defaults = kDefaults,
                   .leaveChecks = kLeaveChecks,
-                  .dataBoxes = kDataBox,
+                  .dataBoxes = kOneDataBox,
                   .typedChecks = kTypedChecks,
                   .okChecks = kOkChecks,
                   .typedControls = kTypedControls,

@@ -49,7 +49,7 @@ constexpr Dorn_Func::DialogDefault kDefaults[] = {
 
 // Any difference of rates may be hypothesised.
 constexpr auto kLeaveChecks = Chain(
-    std::array<Dorn_Func::LeaveCheck, 2>{{{"txtU0", false, RefusesNothing, {}, std::nullopt}, kPercentLevelCheck}},
+    std::array<Dorn_Func::LeaveCheck, 2>{{kHypothesizedCheck, kPercentLevelCheck}},
     SampleLeaveChecks(kFirstSample), SampleLeaveChecks(kSecondSample));
 constexpr Dorn_Func::OkCheck kOkChecks[] = {LengthOk(kFirstSample.length), LengthOk(kSecondSample.length)};
 constexpr auto kTypedChecks = Chain(SampleTypedChecks(kFirstSample), SampleTypedChecks(kSecondSample));

@@ -111,9 +111,8 @@ std::span<const Dorn_Func::PlanEntry> TwoPoissonGraphEntries() {
 
 void DrawOnePoissonCharts(Report& r, const Range& under, platform::sheet::Worksheet& sheet, bool chart) {
   using namespace poisson_charts_cpp;
-  r.ClearCharts(&sheet);
+  ChartStack stack = TestChartStack(r, under, sheet);
   if (!chart) return;
-  ChartStack stack(under, r.Anchor(), sheet);
   for (const ChartSpec* spec : {&kOneRateChart, &kOneMeanChart}) {
     ch::Chart& c = r.Draw(*spec, stack.Next());
     MarkOnLines(c);
@@ -123,9 +122,8 @@ void DrawOnePoissonCharts(Report& r, const Range& under, platform::sheet::Worksh
 
 void DrawTwoPoissonCharts(Report& r, const Range& under, platform::sheet::Worksheet& sheet, bool chart) {
   using namespace poisson_charts_cpp;
-  r.ClearCharts(&sheet);
+  ChartStack stack = TestChartStack(r, under, sheet);
   if (!chart) return;
-  ChartStack stack(under, r.Anchor(), sheet);
   ch::Chart& rate = r.Draw(kTwoRateChart, stack.Next());
   MarkHypothesis(rate.SeriesCollection(2));
   HeightsAxis(rate, 1);

@@ -18,21 +18,12 @@
 
 namespace Dorn_HypoEsti {
 
-// A size or a length read by its leading number, above 0.
-inline constexpr Dorn_Func::LeaveCheck LeadingPositiveBox(std::string_view box) {
-  return {box, true, RefusesNonPositive, {"数值必须大于0！", "It must greater than 0!"}, std::nullopt,
-          Dorn_Func::Reading::LeadingNumber};
-}
-
 // At OK: a length of observation is a whole number of at least 1 (the report divides by it
 // and a fraction would be rounded silently); typed sizes and totals are whole numbers, sizes
 // at least 1, totals at least 0.
 inline constexpr Dorn_Func::OkCheck LengthOk(std::string_view box) {
   return {box, IsWholeAtLeastOne,
           {"观测值长度必须是不小于1的整数！", "The length of observation must be a whole number of at least 1!"}};
-}
-inline constexpr Dorn_Func::OkCheck PoissonSampleSizeOk(std::string_view box) {
-  return {box, IsWholeAtLeastOne, {"样本容量必须是不小于1的整数！", "The sample size must be a whole number of at least 1!"}};
 }
 inline constexpr Dorn_Func::OkCheck TotalOk(std::string_view box) {
   return {box, IsWholeAtLeastZero,
@@ -63,10 +54,10 @@ inline constexpr PoissonSample kSecondSample{"Sample 2",      "样本2",        
 // A sample's checks and the controls its input mode enables: the leave checks of its total,
 // size and length, the OK checks of its typed counts, its typed and its range controls.
 constexpr std::array<Dorn_Func::LeaveCheck, 3> SampleLeaveChecks(const PoissonSample& s) {
-  return {{CountBox(s.total), LeadingPositiveBox(s.size), LeadingPositiveBox(s.length)}};
+  return {{CountBox(s.total), PositiveBox(s.size), PositiveBox(s.length)}};
 }
 constexpr std::array<Dorn_Func::OkCheck, 2> SampleTypedChecks(const PoissonSample& s) {
-  return {{PoissonSampleSizeOk(s.size), TotalOk(s.total)}};
+  return {{SampleCountOk(s.size), TotalOk(s.total)}};
 }
 constexpr std::array<std::string_view, 4> SampleTypedControls(const PoissonSample& s) {
   return {{s.size, s.sizeLabel, s.total, s.totalLabel}};

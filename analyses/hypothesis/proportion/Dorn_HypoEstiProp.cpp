@@ -23,11 +23,7 @@ using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
 constexpr Bilingual kNormalMethod = {"正态近似方法", "Normal Approximation Method"};
-constexpr Bilingual kReject = {R"("拒绝零假设")", R"("Reject the null hypothesis")"};
 constexpr Bilingual kApplicability = {R"("不适用","适用")", R"("Inapplicability","Applicability")"};
-
-// The decisions, with the texts of the report's language bound as {Reject} and {Accept}.
-constexpr Bilingual kAccept = {R"("接受零假设")", R"("Accept the null hypothesis")"};
 
 // ---- One proportion: 29 rows by 6 columns, the test in columns 0 to 2.
 
@@ -123,8 +119,7 @@ constexpr ReportBand kBands[] = {{"Test"}, {.name = "Graphs", .spaced = true}};
 
 // The texts of the report's language that several formulas take.
 void BindTexts(ReportNames& names, std::int32_t lang) {
-  names.Text("Reject", std::string(kReject.in(lang)));
-  names.Text("Accept", std::string(kAccept.in(lang)));
+  NameDecisions(names, lang);
   names.Text("ApplicabilityTexts", std::string(kApplicability.in(lang)));
   names.Text("T", names.Fill("{Z}"));
   names.Text("NormalPValue", names.Fill(kZPValue));

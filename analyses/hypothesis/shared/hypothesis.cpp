@@ -1,6 +1,9 @@
 #include "analyses/hypothesis/shared/hypothesis.h"
 #include "core/report_run.h"
 
+#include "core/report_names.h"
+#include "core/stat_helpers.h"
+
 namespace Dorn_HypoEsti {
 
 std::string_view TestTypeItem(TestDirection direction, std::int32_t lang) {
@@ -14,6 +17,17 @@ std::string TestTypeList(std::int32_t lang) {
     list += item.in(lang);
   }
   return list;
+}
+
+void NameTabledValues(Dorn_Func::ReportNames& names, std::string_view values,
+                      std::initializer_list<std::string_view> itemNames) {
+  std::int32_t i = 0;
+  for (std::string_view name : itemNames) names.Text(name, Dorn_Func::GetSplitItem(",", values, i++));
+}
+
+void NameDecisions(Dorn_Func::ReportNames& names, std::int32_t lang) {
+  names.Text("Reject", Dorn_Func::TextLiteral(kReject.in(lang)));
+  names.Text("Accept", Dorn_Func::TextLiteral(kAccept.in(lang)));
 }
 
 void BindStudentT(Dorn_Func::ReportNames& names, std::string twoSidedAlpha, std::string oneSidedAlpha) {

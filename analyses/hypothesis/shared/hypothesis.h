@@ -13,6 +13,7 @@
 // such as "$B$11-1".
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -108,6 +109,21 @@ inline constexpr ReportCell kResultBlock[] = {
     Dorn_Func::GridFrame(1, 0, 2, 2),
 };
 
+// The two decisions, and {Reject} and {Accept} bound to them as text literals of the report's
+// language ("Reject the null hypothesis" in its quotes), for formulas that choose between them.
+inline constexpr Bilingual kReject = {"拒绝零假设", "Reject the null hypothesis"};
+inline constexpr Bilingual kAccept = {"接受零假设", "Accept the null hypothesis"};
+void NameDecisions(Dorn_Func::ReportNames& names, std::int32_t lang);
+
+// The conclusion on a p value cell {P}: the null hypothesis rejected below 1 - level.
+inline constexpr Bilingual kPValueConclusion = {
+    R"(=If({P}<1-{Level},"拒绝零假设","接受零假设"))",
+    R"(=If({P}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis"))"};
+// The verdict on a p value cell {P} against the significance level {Level}.
+inline constexpr Bilingual kPValueVerdict = {
+    R"(=If({P}<{Level},"拒绝零假设","接受零假设"))",
+    R"(=If({P}<{Level},"Reject the null hypothesis","Accept the null hypothesis"))"};
+
 // The usual interval caption, for {Caption}: "95% Confidence Interval" at level 0.95.
 inline constexpr Bilingual kConfidenceCaption = {R"({Level}*100&"%置信区间")",
                                                  R"({Level}*100&"% Confidence Interval")"};
@@ -124,6 +140,11 @@ inline constexpr std::string_view kTUpperLimit =
 // upper tail of |t|; the empty text for an undefined statistic.
 inline constexpr std::string_view kTPValue =
     R"(If({T}="","",If(Left({TestType},1)="1",TDist(Abs({T}),{DF},2),If(Left({TestType},1)="2",If({T}<0,1-TDist(Abs({T}),{DF},1),TDist(Abs({T}),{DF},1)),If({T}<0,TDist(Abs({T}),{DF},1),1-TDist(Abs({T}),{DF},1))))))";
+
+// Names the tabled values of a test, comma-joined in `values` ("0.475,0.521"), in order: the
+// first item for the first name, and so on.
+void NameTabledValues(Dorn_Func::ReportNames& names, std::string_view values,
+                      std::initializer_list<std::string_view> itemNames);
 
 // Binds {LowerLimit}, {UpperLimit} and {PValueFormula} to the t forms above, with the filled
 // first arguments of TInv ("1-$B$8" or "(1-$B$8)", and "(1-$B$8)*2"); {Mean}, {SE}, {DF}, {T}

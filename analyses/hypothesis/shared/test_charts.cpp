@@ -147,6 +147,15 @@ ChartStack::ChartStack(const Range& topCell, const Range& anchor, platform::shee
       width_(ChartWidth(22 * anchor.height())),
       sheet_(&sheet) {}
 
+platform::sheet::Worksheet& ChartSheet(Report& r, const Range& data, bool newSheet) {
+  return newSheet ? r.Sheet() : data.worksheet();
+}
+
+ChartStack TestChartStack(Report& r, const Range& under, platform::sheet::Worksheet& sheet) {
+  r.ClearCharts(&sheet);
+  return ChartStack(under, r.Anchor(), sheet);
+}
+
 ChartPlace ChartStack::Next() {
   return {.left = left_, .top = top_ + height_ * drawn_++, .width = width_, .height = height_, .sheet = sheet_};
 }

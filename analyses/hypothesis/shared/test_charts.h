@@ -50,6 +50,12 @@ class ChartStack {
   std::int32_t drawn_ = 0;
 };
 
+// The sheet a test's charts go to: the data's sheet, or the new sheet with the report.
+platform::sheet::Worksheet& ChartSheet(Dorn_Func::Report& r, const Dorn_Func::Range& data, bool newSheet);
+// The stack of a test's charts on `sheet` from the top of the cell `under` on, the add-in's
+// charts a run before left on that sheet removed first.
+ChartStack TestChartStack(Dorn_Func::Report& r, const Dorn_Func::Range& under, platform::sheet::Worksheet& sheet);
+
 // A confidence interval's line in `colour`: continuous through diamonds of 3 points at its
 // limits and its estimate.
 constexpr Dorn_Func::SeriesLook IntervalLook(std::int32_t colour) {

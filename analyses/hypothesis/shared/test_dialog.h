@@ -25,7 +25,8 @@ namespace Dorn_HypoEsti {
 // A range box that OK checks when the data come from ranges, with its message.
 using Dorn_Func::DataBox;
 
-// The two data boxes of a two-sample dialog.
+// The data box of a one-sample dialog, and the two of a two-sample dialog.
+inline constexpr DataBox kOneDataBox[] = {{"txtDataRange", {"数据范围选择错误！", "Data range is error!"}}};
 inline constexpr DataBox kTwoDataBoxes[] = {
     {"txtDataRange1", {"数据范围1选择错误！", "Data range 1 is error!"}},
     {"txtDataRange2", {"数据范围2选择错误！", "Data range 2 is error!"}},
@@ -101,9 +102,11 @@ double TypedCount(std::string_view text);
 // The confidence level in percent, read by its leading number when the focus leaves its box:
 // between 0 and 100, else back to 95.
 bool RefusesOutsidePercent(double value);
-inline constexpr Dorn_Func::LeaveCheck kPercentLevelCheck = {
-    "txtLevel", false, RefusesOutsidePercent, {"数值必须在0-100之间！", "It must between 0 and 100!"}, "95",
-    Dorn_Func::Reading::LeadingNumber};
+inline constexpr Dorn_Func::LeaveCheck PercentLevelCheck(std::string_view box) {
+  return {box, false, RefusesOutsidePercent, {"数值必须在0-100之间！", "It must between 0 and 100!"}, "95",
+          Dorn_Func::Reading::LeadingNumber};
+}
+inline constexpr Dorn_Func::LeaveCheck kPercentLevelCheck = PercentLevelCheck("txtLevel");
 
 // A typed count when the focus leaves its box: a number, not below 0 (no events, no
 // occurrences are sound counts).
@@ -119,5 +122,32 @@ void KeepTarget(platform::forms::Form& form);
 bool RefusesNothing(double value);
 bool RefusesNonPositive(double value);
 bool RefusesOutsidePercent(double value);
+
+// The hypothesised value when the focus leaves its box: any text (OK checks it is a number).
+inline constexpr Dorn_Func::LeaveCheck kHypothesizedCheck = {"txtU0", false, RefusesNothing, {}, std::nullopt};
+
+// A typed statistic, size or length when the focus leaves its box, read by its leading number:
+// above 0 (an empty box passes).
+inline constexpr Dorn_Func::LeaveCheck PositiveBox(std::string_view box) {
+  return {box, true, RefusesNonPositive, {"数值必须大于0！", "It must greater than 0!"}, std::nullopt,
+          Dorn_Func::Reading::LeadingNumber};
+}
+
+// OK refuses what would break the report's formulas ("12abc" passes a leave check by its
+// leading number): a hypothesised value that is no number; a typed sample size that is no count
+// the report's input cell takes, a whole number of at least 2 where the test estimates a spread
+// from the sample (SampleSizeOk), of at least 1 elsewhere (SampleCountOk); a typed sample
+// standard deviation that is no number above 0.
+inline constexpr Dorn_Func::OkCheck kHypothesizedOk = {
+    "txtU0", IsNumber, {"零假设必须输入数字！", "You must input number for null hypothesis!"}};
+inline constexpr Dorn_Func::OkCheck SampleSizeOk(std::string_view box) {
+  return {box, IsWholeAtLeastTwo, {"样本容量必须是不小于2的整数！", "The sample size must be a whole number of at least 2!"}};
+}
+inline constexpr Dorn_Func::OkCheck SampleCountOk(std::string_view box) {
+  return {box, IsWholeAtLeastOne, {"样本容量必须是不小于1的整数！", "The sample size must be a whole number of at least 1!"}};
+}
+inline constexpr Dorn_Func::OkCheck kSampleStDevOk = {
+    "txtStDev", IsPositiveNumber,
+    {"样本标准偏差必须是大于0的数字！", "The sample standard deviation must be a number greater than 0!"}};
 
 }  // namespace Dorn_HypoEsti

@@ -1,11 +1,13 @@
 #pragma once
 // The places the test dialogs share, in core's dialog vocabulary: a section heading with its
-// line across the dialog, the output options under theirs, and the button row under its line.
+// line across the dialog, a sample grouped by column or row, the output options under theirs,
+// and the button row under its line.
 
 #include <array>
 #include <string_view>
 
 #include "core/dialog_layout.h"
+#include "core/dialog_wiring.h"
 
 namespace Dorn_HypoEsti::test_layout {
 
@@ -19,6 +21,20 @@ constexpr std::array<ControlSpec, 2> TestHeading(std::string_view label, std::st
                                                  std::string_view zh, int top) {
   return Heading(label, line, en, zh, {.label = {120, top, 1095, 195}, .lineLeft = 120, .lineDrop = 120, .lineRight = 4680});
 }
+
+// A sample grouped by column or row, from its range box at `top`: the box with its picker, the
+// label line's check box 360 twips lower and the "Group By" options 360 below that; at
+// activation the label line is ticked and the grouping is by column.
+constexpr std::array<ControlSpec, 7> GroupedSample(int top) {
+  return {{Label("lblDataRange", "Sample", "样本", 360, top, 525, 195),
+           Box("txtDataRange", "IsRange,", 960, top, 3240, 340),
+           Picker("cmdDataRange", 3880, top + 40, 280, 280),
+           Check("chkLabel", "First cell in both ranges contain label", "标志位于第一行", 360, top + 360, 3015, 345),
+           Label("Label95", "Group By", "分组方式", 360, top + 720, 675, 195),
+           Option("opbGrpByColumn", "Column", "逐列", 1080, top + 720, 945, 330),
+           Option("opbGrpByRow", "Row", "逐行", 2040, top + 720, 780, 330)}};
+}
+inline constexpr Dorn_Func::DialogDefault kGroupedSampleDefaults[] = {{"chkLabel", "1"}, {"opbGrpByColumn", "1"}};
 
 // The output boxes below the heading at `top`, "Include formula" 960 twips lower.
 constexpr std::array<ControlSpec, 5> TestOutputBoxes(int top) {

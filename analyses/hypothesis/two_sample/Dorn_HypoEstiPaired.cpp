@@ -163,7 +163,6 @@ bool RunPairedTTest(const Range& Sample1, const Range& Sample2, const PairedOpti
   using namespace Dorn_HypoEstiPaired_cpp;
   return RunReport(o.output, [&](Report& r) {
     const bool known = o.StatsKnown;
-    sh::Worksheet* chartSheet = &Sample1.worksheet();
     std::optional<Range> y1, y2;
     std::int32_t n = 0;
     if (!known) {
@@ -176,7 +175,6 @@ bool RunPairedTTest(const Range& Sample1, const Range& Sample2, const PairedOpti
         return r.Refuse({unpaired->zh, unpaired->en});
       n = static_cast<std::int32_t>(WorksheetCount(*y1));
     }
-    if (o.output.newSheet) chartSheet = &r.Sheet();
     const std::int32_t classes = GetHistClassCount(n);
 
     // The block takes in every cell written: the data block and the graph tables grow with the
@@ -206,8 +204,7 @@ bool RunPairedTTest(const Range& Sample1, const Range& Sample2, const PairedOpti
     }
     r.Finish();
 
-    r.ClearCharts(chartSheet);
-    ChartStack charts(lay.Under("Test", 1), r.Anchor(), *chartSheet);
+    ChartStack charts = TestChartStack(r, lay.Under("Test", 1), ChartSheet(r, Sample1, o.output.newSheet));
     if (o.ShowIndiPlot) DrawIndividualPlot(r, charts.Next());
     if (o.ShowHistogram) DrawHistogram(r, charts.Next());
     if (o.ShowBoxWhisker) DrawBoxWhisker(r, charts.Next(), box->outside);

@@ -180,7 +180,6 @@ bool RunTwoSampleTTest(const Range& Sample1, const Range& Sample2, const TwoSamp
   return RunReport(o.output, [&](Report& r) {
     const bool known = o.StatsKnown;
     const std::int32_t lang = r.Language();
-    sh::Worksheet* chartSheet = &Sample1.worksheet();
     std::optional<Range> y1, y2;
     std::int32_t n1 = 0, n2 = 0;
     if (!known) {
@@ -196,7 +195,6 @@ bool RunTwoSampleTTest(const Range& Sample1, const Range& Sample2, const TwoSamp
       n1 = static_cast<std::int32_t>(WorksheetCount(*y1));
       n2 = static_cast<std::int32_t>(WorksheetCount(*y2));
     }
-    if (o.output.newSheet) chartSheet = &r.Sheet();
 
     // The block takes in every cell written: the data block and the positions grow with the
     // longer sample, the lists beyond the whiskers from row 10 by its values at the most.
@@ -229,8 +227,7 @@ bool RunTwoSampleTTest(const Range& Sample1, const Range& Sample2, const TwoSamp
     }
     r.Finish();
 
-    r.ClearCharts(chartSheet);
-    ChartStack charts(lay.Under("Test", 1), r.Anchor(), *chartSheet);
+    ChartStack charts = TestChartStack(r, lay.Under("Test", 1), ChartSheet(r, Sample1, o.output.newSheet));
     if (o.ShowIndiPlot) DrawSamplesIndividualPlot(r, charts.Next());
     if (o.ShowBoxWhisker) DrawSamplesBoxWhisker(r, charts.Next(), box[0].outside, box[1].outside);
     return true;

@@ -47,13 +47,13 @@ constexpr Dorn_Func::DialogDefault kDefaults[] = {
     {"chkBoxWhisker", "1"}, {"chkIndiPlot", "1"},  {"opbSmpUnknown", "1"},
 };
 constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
-    kTwoLevelCheck, kDifferenceCheck, NumberBox("txtMean"), PositiveNumberBox("txtN"), PositiveNumberBox("txtStDev"),
+    kPercentLevelCheck, kHypothesizedCheck, NumberBox("txtMean"), PositiveBox("txtN"), PositiveBox("txtStDev"),
 };
 constexpr std::string_view kTypedControls[] = {"txtN", "lblN", "txtMean", "lblMean", "txtStDev", "lblStDev"};
 constexpr std::string_view kRawControls[] = {"txtDataRange1", "lblDataRange1", "txtDataRange2", "lblDataRange2",
                                              "cmdDataRange1", "cmdDataRange2", "chkLabel",      "chkBoxWhisker",
                                              "chkIndiPlot",   "chkHistgram"};
-constexpr Dorn_Func::OkCheck kTypedChecks[] = {SizeOk("txtN"), MeanOk("txtMean"), StDevOk("txtStDev")};
+constexpr Dorn_Func::OkCheck kTypedChecks[] = {SampleSizeOk("txtN"), MeanOk("txtMean"), StDevOk("txtStDev")};
 
 const TavoxStat::DialogRegistration<frmHypoEstiPairedT> registerFrmHypoEstiPairedT("frmHypoEstiPairedT");
 

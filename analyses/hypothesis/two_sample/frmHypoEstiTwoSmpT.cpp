@@ -52,9 +52,8 @@ constexpr Dorn_Func::DialogDefault kDefaults[] = {
     {"chkIndiPlot", "1"},   {"chkEqualVar", "0"},  {"opbSmpUnknown", "1"},
 };
 constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
-    kTwoLevelCheck,          kDifferenceCheck,         NumberBox("txtMean1"),        NumberBox("txtMean2"),
-    PositiveNumberBox("txtN1"), PositiveNumberBox("txtN2"), PositiveNumberBox("txtStDev1"),
-    PositiveNumberBox("txtStDev2"),
+    kPercentLevelCheck,   kHypothesizedCheck,   NumberBox("txtMean1"),    NumberBox("txtMean2"),
+    PositiveBox("txtN1"), PositiveBox("txtN2"), PositiveBox("txtStDev1"), PositiveBox("txtStDev2"),
 };
 constexpr std::string_view kTypedControls[] = {"lblSmp1", "lblSmp2",  "txtN1",    "lblN1",     "txtMean1",
                                                "lblMean1", "lblStDev1", "txtStDev1", "txtN2",     "lblN2",
@@ -62,8 +61,8 @@ constexpr std::string_view kTypedControls[] = {"lblSmp1", "lblSmp2",  "txtN1",  
 constexpr std::string_view kRawControls[] = {"txtDataRange1", "lblDataRange1", "txtDataRange2",
                                              "lblDataRange2", "cmdDataRange1", "cmdDataRange2",
                                              "chkLabel",      "chkBoxWhisker", "chkIndiPlot"};
-constexpr Dorn_Func::OkCheck kTypedChecks[] = {SizeOk("txtN1"),     MeanOk("txtMean1"), StDevOk("txtStDev1"),
-                                               SizeOk("txtN2"),     MeanOk("txtMean2"), StDevOk("txtStDev2")};
+constexpr Dorn_Func::OkCheck kTypedChecks[] = {SampleSizeOk("txtN1"), MeanOk("txtMean1"), StDevOk("txtStDev1"),
+                                               SampleSizeOk("txtN2"), MeanOk("txtMean2"), StDevOk("txtStDev2")};
 
 const TavoxStat::DialogRegistration<frmHypoEstiTwoSmpT> registerFrmHypoEstiTwoSmpT("frmHypoEstiTwoSmpT");
 

@@ -19,24 +19,13 @@
 
 namespace Dorn_HypoEsti {
 
-inline constexpr Dorn_Func::LeaveCheck kTwoLevelCheck = {
-    "txtLevel", false, RefusesOutsidePercent, {"数值必须在0-100之间！", "It must between 0 and 100!"}, "95",
-    Dorn_Func::Reading::LeadingNumber};
-inline constexpr Dorn_Func::LeaveCheck kDifferenceCheck = {"txtU0", false, RefusesNothing, {}, std::nullopt};
 inline constexpr Dorn_Func::LeaveCheck NumberBox(std::string_view box) {
   return {box, true, RefusesNothing, {}, std::nullopt};
 }
-inline constexpr Dorn_Func::LeaveCheck PositiveNumberBox(std::string_view box) {
-  return {box, true, RefusesNonPositive, {"数值必须大于0！", "It must greater than 0!"}, std::nullopt,
-          Dorn_Func::Reading::LeadingNumber};
-}
 
-// The typed statistics at OK: numbers, the sizes whole numbers of at least 2 (a standard
-// deviation is estimated from each) and the standard deviations above 0 ("12abc" passes the
-// leave check by its leading number and would break every formula).
-inline constexpr Dorn_Func::OkCheck SizeOk(std::string_view box) {
-  return {box, IsWholeAtLeastTwo, {"样本容量必须是不小于2的整数！", "The sample size must be a whole number of at least 2!"}};
-}
+// The typed statistics at OK: numbers, the sizes whole numbers of at least 2 (SampleSizeOk: a
+// standard deviation is estimated from each) and the standard deviations above 0 ("12abc"
+// passes the leave check by its leading number and would break every formula).
 inline constexpr Dorn_Func::OkCheck MeanOk(std::string_view box) {
   return {box, IsNumber, {"均值必须是数字！", "The mean must be a number!"}};
 }

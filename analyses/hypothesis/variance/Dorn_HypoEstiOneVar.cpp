@@ -107,10 +107,7 @@ constexpr ReportCell kReport[] = {
                 kRedFont | kBold),
     LabelCell(33, 2, "", kRedFont | kBold),
     LabelCell(34, 0, {"结论", "Conclusion"}, kYellowFill),
-    FormulaCell(34, 1, "",
-                {R"(=If({P}<1-{Level},"拒绝零假设","接受零假设"))",
-                 R"(=If({P}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis"))"},
-                kRedFont | kBold | kYellowFill),
+    FormulaCell(34, 1, "", kPValueConclusion, kRedFont | kBold | kYellowFill),
 };
 
 // The statistics typed in the dialog, as numbers in input cells.
@@ -230,9 +227,8 @@ void DrawIntervalChart(Report& r, const ChartSpec& spec, const ChartPlace& place
 // The earlier add-in charts of the report's sheet go, chart or not; the two interval charts
 // from `under` the report on, one under the other.
 void DrawOneVarCICharts(Report& r, const Range& under, bool StatsKnown, bool CIChart) {
-  r.ClearCharts();
+  ChartStack charts = TestChartStack(r, under, r.Sheet());
   if (!CIChart) return;
-  ChartStack charts(under, r.Anchor(), r.Sheet());
   DrawIntervalChart(r, kSDChart, charts.Next(), StatsKnown);
   DrawIntervalChart(r, kVarChart, charts.Next(), StatsKnown);
 }

@@ -225,8 +225,7 @@ bool TwoVarTest(const Range& Sample1, const Range& Sample2, const TwoVarOptions&
     }
     r.Finish();
 
-    r.ClearCharts();
-    ChartStack charts(lay.Under("Test", 1), r.Anchor(), r.Sheet());
+    ChartStack charts = TestChartStack(r, lay.Under("Test", 1), r.Sheet());
     if (o.CIChart) {
       DrawIntervalChart(r, kSDChart, charts.Next());
       DrawIntervalChart(r, kVarChart, charts.Next());

@@ -5,7 +5,6 @@
 #include "analyses/hypothesis/shared/test_layout.h"
 #include "analyses/hypothesis/two_sample/two_sample_dialogs.h"
 #include "analyses/hypothesis/variance/Dorn_HypoEstiVar.h"
-#include "analyses/hypothesis/variance/variance_dialogs.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
@@ -73,19 +72,16 @@ constexpr Bilingual kScaleCaptions[] = {{"假设标准偏差", "Hypothesized Std
 
 constexpr Dorn_Func::DialogDefault kDefaults[] = {
     {"txtLevel", "95"}, {"opbSmpUnknown", "1"}, {"chkLabel", "1"}, {"chkCIChart", "1"}};
-constexpr DataBox kDataBox[] = {{"txtDataRange", {"数据范围选择错误！", "Data range is error!"}}};
 constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
-    kTwoLevelCheck,
-    {"txtU0", false, RefusesNothing, {}, std::nullopt},
-    PositiveNumberBox("txtN"),
-    PositiveNumberBox("txtStDev"),
+    kPercentLevelCheck,
+    kHypothesizedCheck,
+    PositiveBox("txtN"),
+    PositiveBox("txtStDev"),
 };
-constexpr Dorn_Func::OkCheck kOkChecks[] = {
-    {"txtU0", IsNumber, {"零假设必须输入数字！", "You must input number for null hypothesis!"}}};
+constexpr Dorn_Func::OkCheck kOkChecks[] = {kHypothesizedOk};
 constexpr Dorn_Func::OkCheck kTypedChecks[] = {
     SampleSizeOk("txtN"),
-    {"txtStDev", IsPositiveNumber,
-     {"样本标准偏差必须是大于0的数字！", "The sample standard deviation must be a number greater than 0!"}},
+    kSampleStDevOk,
 };
 constexpr std::string_view kTypedControls[] = {"txtN", "lblN", "txtStDev", "lblStDev"};
 constexpr std::string_view kRawControls[] = {"txtDataRange", "lblDataRange", "cmdDataRange", "chkLabel"};
@@ -115,7 +111,7 @@ frmHypoEstiOneVar::frmHypoEstiOneVar() : TestDialogForm("frmHypoEstiOneVar", &fr
   using namespace frmHypoEstiOneVar_cpp;
   WireTestDialog({.defaults = kDefaults,
                   .leaveChecks = kLeaveChecks,
-                  .dataBoxes = kDataBox,
+                  .dataBoxes = kOneDataBox,
                   .typedChecks = kTypedChecks,
                   .okChecks = kOkChecks,
                   .typedControls = kTypedControls,

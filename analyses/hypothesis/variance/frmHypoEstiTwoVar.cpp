@@ -3,7 +3,6 @@
 #include "analyses/hypothesis/shared/test_layout.h"
 #include "analyses/hypothesis/two_sample/two_sample_dialogs.h"
 #include "analyses/hypothesis/variance/Dorn_HypoEstiVar.h"
-#include "analyses/hypothesis/variance/variance_dialogs.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
@@ -65,8 +64,8 @@ constexpr FormLayout kLayout{.caption = "Two Variances Test",
 constexpr Dorn_Func::DialogDefault kDefaults[] = {
     {"txtLevel", "95"}, {"opbSmpUnknown", "1"}, {"chkCIChart", "1"}, {"chkBoxWhisker", "1"}, {"chkLabel", "1"}};
 constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
-    kTwoLevelCheck,         PositiveNumberBox("txtN1"), PositiveNumberBox("txtN2"),
-    PositiveNumberBox("txtVar1"), PositiveNumberBox("txtVar2"),
+    kPercentLevelCheck,     PositiveBox("txtN1"),   PositiveBox("txtN2"),
+    PositiveBox("txtVar1"), PositiveBox("txtVar2"),
 };
 constexpr Dorn_Func::OkCheck VarianceOk(std::string_view box) {
   return {box, IsPositiveNumber, {"样本方差必须是大于0的数字！", "The sample variance must be a number greater than 0!"}};
