@@ -24,4 +24,11 @@ struct SelectionBox {
 // column leaves the box of the other columns as it is).
 void FillBoxesFromSelection(platform::forms::Form& form, std::span<const SelectionBox> boxes);
 
+// Box k (from 0) of `boxes` takes column k + 1 of the selection with the selection's rows; the
+// target box takes the cell of the selection's first row that leaves one empty column right of
+// the whole selection. Each box stands alone: a box whose part cannot be computed keeps its text.
+void FillColumnBoxes(platform::forms::Form& form, std::span<const std::string_view> boxes);
+// Box `box` takes column `column` (from 1) of the selection; nothing when there is none.
+void FillColumnBox(platform::forms::Form& form, std::string_view box, std::int32_t column);
+
 }  // namespace Dorn_Func

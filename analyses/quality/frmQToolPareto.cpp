@@ -3,6 +3,7 @@
 #include "analyses/quality/Dorn_QToolsPareto.h"
 #include "analyses/quality/quality_dialog.h"
 #include "core/Dorn_Func.h"
+#include "core/dialog_selection.h"
 #include "host/dialogs.h"
 #include "platform/sheet/application.h"
 
@@ -59,7 +60,7 @@ constexpr Dorn_Func::DataBox kRangeBoxes[] = {
 
 void FillFromSelection(platform::forms::Form& form) {
   static constexpr std::string_view kBoxes[] = {"txtDefectRange", "txtFreqRange"};
-  FillColumnBoxes(form, kBoxes);
+  Dorn_Func::FillColumnBoxes(form, kBoxes);
 }
 
 const TavoxStat::DialogRegistration<frmQToolPareto> registerFrmQToolPareto("frmQToolPareto");

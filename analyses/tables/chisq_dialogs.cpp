@@ -8,6 +8,7 @@
 #include "analyses/tables/table_dialogs.h"
 #include "core/dialog_checks.h"
 #include "core/dialog_layout.h"
+#include "core/dialog_selection.h"
 #include "core/globals.h"
 #include "core/level_check.h"
 #include "core/range_checks.h"
@@ -109,7 +110,7 @@ constexpr Dorn_Func::DataBox kRangeBoxes[] = {
 // The selection's first three columns fill the three input boxes; the target
 // leaves one empty column right of the selection. A step that fails is skipped.
 constexpr std::string_view kInputBoxes[] = {"txtRowRange", "txtColRange", "txtLayerRange"};
-void FillFromSelection(platform::forms::Form& form) { FillColumnsFromSelection(form, kInputBoxes); }
+void FillFromSelection(platform::forms::Form& form) { Dorn_Func::FillColumnBoxes(form, kInputBoxes); }
 
 // The chi-square test: one data box, then the options as in the cross tabulation; a client
 // area of 4200 x 3720 twips.

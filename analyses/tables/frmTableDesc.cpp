@@ -4,6 +4,7 @@
 #include "analyses/tables/table_dialogs.h"
 #include "core/dialog_checks.h"
 #include "core/dialog_layout.h"
+#include "core/dialog_selection.h"
 #include "core/globals.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
@@ -88,7 +89,7 @@ constexpr Dorn_Func::DataBox kRangeBoxes[] = {
 // rows); the target leaves one empty column right of the selection. A step that fails is
 // skipped.
 constexpr std::string_view kInputBoxes[] = {"txtRowRange", "txtColRange", "txtVarRange"};
-void FillFromSelection(platform::forms::Form& form) { FillColumnsFromSelection(form, kInputBoxes); }
+void FillFromSelection(platform::forms::Form& form) { Dorn_Func::FillColumnBoxes(form, kInputBoxes); }
 
 const TavoxStat::DialogRegistration<frmTableDesc> registerFrmTableDesc("frmTableDesc");
 
