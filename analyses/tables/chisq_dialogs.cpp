@@ -167,17 +167,12 @@ const TavoxStat::DialogRegistration<frmTableChiSqTest> registerFrmTableChiSqTest
 
 }  // namespace chisq_dialogs_cpp
 
-frmTableCrossTable::frmTableCrossTable() : RangeDialogForm("frmTableCrossTable", &chisq_dialogs_cpp::kCrossLayout) {
+frmTableCrossTable::frmTableCrossTable()
+    : ThreeRangeDialogForm("frmTableCrossTable", &chisq_dialogs_cpp::kCrossLayout) {
   using namespace chisq_dialogs_cpp;
-  WireRangeDialog({.defaults = kCrossDefaults,
-                   .leaveChecks = kLeaveChecks,
-                   .okChecks = kOkChecks,
-                   .dataBox = "",
-                   .dataBoxes = kRangeBoxes,
-                   .fillRanges = FillFromSelection},
-                  [this](const Range& rows, const Dorn_Func::OutputOptions& out) {
-                    Range cols = app()->range(BoxText("txtColRange"));
-                    Range layers = app()->range(BoxText("txtLayerRange"));
+  WireThreeRanges({.defaults = kCrossDefaults, .leaveChecks = kLeaveChecks, .okChecks = kOkChecks}, kRangeBoxes,
+                  FillFromSelection,
+                  [this](const Range& rows, const Range& cols, const Range& layers, const Dorn_Func::OutputOptions& out) {
                     const CrossTableOptions o{out, Ticked("chkIncludeMissing"),
                                               Level(BoxText("txtLevel"))};
                     return TableCrossTable(rows, cols, layers, o);
@@ -185,17 +180,11 @@ frmTableCrossTable::frmTableCrossTable() : RangeDialogForm("frmTableCrossTable",
 }
 
 frmTableChiSqGoodnessFit::frmTableChiSqGoodnessFit()
-    : RangeDialogForm("frmTableChiSqGoodnessFit", &chisq_dialogs_cpp::kFitLayout) {
+    : ThreeRangeDialogForm("frmTableChiSqGoodnessFit", &chisq_dialogs_cpp::kFitLayout) {
   using namespace chisq_dialogs_cpp;
-  WireRangeDialog({.defaults = kDefaults,
-                   .leaveChecks = kLeaveChecks,
-                   .okChecks = kOkChecks,
-                   .dataBox = "",
-                   .dataBoxes = kRangeBoxes,
-                   .fillRanges = FillFromSelection},
-                  [this](const Range& cats, const Dorn_Func::OutputOptions& out) {
-                    Range obs = app()->range(BoxText("txtColRange"));
-                    Range props = app()->range(BoxText("txtLayerRange"));
+  WireThreeRanges({.defaults = kDefaults, .leaveChecks = kLeaveChecks, .okChecks = kOkChecks}, kRangeBoxes,
+                  FillFromSelection,
+                  [this](const Range& cats, const Range& obs, const Range& props, const Dorn_Func::OutputOptions& out) {
                     return TableChiSqGoodnessFit(cats, obs, props, {out, Level(BoxText("txtLevel"))});
                   });
 }

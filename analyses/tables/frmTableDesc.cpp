@@ -95,17 +95,11 @@ const TavoxStat::DialogRegistration<frmTableDesc> registerFrmTableDesc("frmTable
 
 }  // namespace frmTableDesc_cpp
 
-frmTableDesc::frmTableDesc() : RangeDialogForm("frmTableDesc", &frmTableDesc_cpp::kLayout) {
+frmTableDesc::frmTableDesc() : ThreeRangeDialogForm("frmTableDesc", &frmTableDesc_cpp::kLayout) {
   using namespace frmTableDesc_cpp;
-  WireRangeDialog({.defaults = kDefaults,
-                   .leaveChecks = kLeaveChecks,
-                   .okChecks = kOkChecks,
-                   .dataBox = "",
-                   .dataBoxes = kRangeBoxes,
-                   .fillRanges = FillFromSelection},
-                  [this](const Range& rows, const Dorn_Func::OutputOptions& out) {
-                    Range cols = app()->range(BoxText("txtColRange"));
-                    Range vars = app()->range(BoxText("txtVarRange"));
+  WireThreeRanges({.defaults = kDefaults, .leaveChecks = kLeaveChecks, .okChecks = kOkChecks}, kRangeBoxes,
+                  FillFromSelection,
+                  [this](const Range& rows, const Range& cols, const Range& vars, const Dorn_Func::OutputOptions& out) {
                     DescriptiveTablesOptions o{out, Ticked("chkIncludeMissing"), BoxText("txtObseEquTo"),
                                                BoxText("txtObseLower"), BoxText("txtObseUpper")};
                     return WriteDescriptiveTables(rows, cols, vars, o);
