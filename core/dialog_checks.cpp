@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/range_checks.h"
 #include "core/settings.h"
+#include "core/stat_helpers.h"
 #include "platform/formula/number_text.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
@@ -159,6 +160,15 @@ void SetBoxText(platform::forms::Form& form, std::string_view box, std::string_v
     combo->setText(std::string(text));
   else
     form.get<platform::forms::TextBox>(box).setText(std::string(text));
+}
+
+void FollowClassCount(platform::forms::Form& form, std::string_view dataBox, std::string_view classBox) {
+  try {
+    const platform::sheet::Range data = form.app()->range(BoxText(form, dataBox));
+    const auto count = static_cast<std::int32_t>(WorksheetCount(data));
+    SetBoxText(form, classBox, std::to_string(GetHistClassCount(count)));
+  } catch (const std::exception&) {
+  }
 }
 
 }  // namespace Dorn_Func
