@@ -32,6 +32,12 @@ std::optional<Dorn_Func::Range> NumberData(Dorn_Func::Report& r, const Dorn_Func
   return data;
 }
 
+std::optional<Dorn_Func::Range> FirstAreaData(Dorn_Func::Report& r, const Dorn_Func::Range& range) {
+  const std::optional<Dorn_Func::Range> data = r.Data(range, Dorn_Func::Holds::Anything);
+  if (!data) return std::nullopt;
+  return data->areas(1);
+}
+
 Dorn_Func::PlanHook NumbersDown(std::string_view area, const Dorn_Func::Range& data) {
   return {area, [data](const Dorn_Func::Range& at) {
             Dorn_Func::LoadDataArray(data);

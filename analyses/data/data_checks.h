@@ -2,7 +2,8 @@
 // What the engines that read numbers only (the linear transformations and the sort rank)
 // check before anything is written: data holding a text, a logical or an error value are
 // refused naming the first such cell, and data without a number are refused; and the column
-// of those numbers they both write.
+// of those numbers they both write. Besides, the one block the commands that rearrange cells
+// (stack, unstack, deletion of empty rows) read.
 
 #include <optional>
 
@@ -18,6 +19,10 @@ bool NumbersOnly(Dorn_Func::Report& r, const Dorn_Func::Range& data);
 // `range` read as the report's data (an input the report may not overlap) and checked by
 // NumbersOnly; nullopt when refused.
 std::optional<Dorn_Func::Range> NumberData(Dorn_Func::Report& r, const Dorn_Func::Range& range);
+
+// `range` read as the report's data, whatever it holds, and its first area: the one block the
+// commands that rearrange cells take; nullopt when refused.
+std::optional<Dorn_Func::Range> FirstAreaData(Dorn_Func::Report& r, const Dorn_Func::Range& range);
 
 // The writer of the plan's area `area`: the numbers of `data` in reading order (row by row,
 // left to right, blanks left out), down from the area's first cell.
