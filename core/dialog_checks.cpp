@@ -87,6 +87,10 @@ void FillBoxesFromSelection(platform::forms::Form& form, std::span<const Selecti
         case SelectionPart::FirstColumn: part = first.resize(rows, 1); break;
         case SelectionPart::SecondColumn: part = first.offset(0, 1).resize(rows, 1); break;
         case SelectionPart::ColumnsAfterFirst: part = first.offset(0, 1).resize(rows, columns - 1); break;
+        case SelectionPart::FirstTwoColumns: part = first.resize(rows, 2); break;
+        case SelectionPart::ColumnsAfterSecond: part = first.offset(0, 2).resize(rows, columns - 2); break;
+        case SelectionPart::ColumnsBeforeLast: part = first.resize(rows, columns - 1); break;
+        case SelectionPart::LastColumn: part = first.offset(0, columns - 1).resize(rows, 1); break;
         case SelectionPart::TargetCell: part = first.offset(0, columns + 1); break;
       }
       form.get<platform::forms::TextBox>(b.box).setText(part.address());

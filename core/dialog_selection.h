@@ -11,9 +11,20 @@
 namespace Dorn_Func {
 
 // The whole selection, its first column, the column right of the first, every column but the
-// first, or the cell of the selection's first row that leaves one empty column to its right
-// (the target).
-enum class SelectionPart : std::uint8_t { Whole, FirstColumn, SecondColumn, ColumnsAfterFirst, TargetCell };
+// first, its first two columns, every column after the second, every column but the last, its
+// last column, or the cell of the selection's first row that leaves one empty column to its
+// right (the target).
+enum class SelectionPart : std::uint8_t {
+  Whole,
+  FirstColumn,
+  SecondColumn,
+  ColumnsAfterFirst,
+  FirstTwoColumns,
+  ColumnsAfterSecond,
+  ColumnsBeforeLast,
+  LastColumn,
+  TargetCell,
+};
 struct SelectionBox {
   std::string_view box;
   SelectionPart part;
