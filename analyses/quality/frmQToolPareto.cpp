@@ -53,10 +53,7 @@ constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
     {"txtMainProb", false, OutsidePercentRange, {"70<其数值<100！", "70 < Its value < 100!"}, "80"},
 };
 
-constexpr Dorn_Func::DataBox kRangeBoxes[] = {
-    {"txtDefectRange", {"缺陷数据范围选择错误！", "Defects data range is error!"}},
-    {"txtFreqRange", {"频数数据范围选择错误！", "Frequency data range is error!"}},
-};
+constexpr Dorn_Func::DataBox kRangeBoxes[] = {kDefectBox, kFrequencyBox};
 
 void FillFromSelection(platform::forms::Form& form) {
   static constexpr std::string_view kBoxes[] = {"txtDefectRange", "txtFreqRange"};

@@ -44,10 +44,7 @@ constexpr Dorn_Func::ComboList kTypeBox[] = {{"cmbType", kTypesEn, kFirstType, k
 constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkLabel", "1"}, {"chkIncludeFormula", "1"}};
 
 constexpr Dorn_Func::DataBox kRangeBoxes[] = {
-    {"txtDefectRange", {"缺陷数据范围选择错误！", "Defects data range is error!"}},
-    {"txtFreqRange", {"频数数据范围选择错误！", "Frequency data range is error!"}},
-    {"txtGrpRange", {"分组数据范围选择错误！", "Groups data range is error!"}},
-};
+    kDefectBox, kFrequencyBox, {"txtGrpRange", {"分组数据范围选择错误！", "Groups data range is error!"}}};
 
 bool HasFrequency(char code) { return code == '2' || code == '4'; }
 bool HasGroups(char code) { return code == '3' || code == '4'; }

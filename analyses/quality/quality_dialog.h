@@ -1,14 +1,19 @@
 #pragma once
-// What the Pareto and Gantt dialogs share: the rows of their layouts; the frame of the run and
-// spec line charts.
+// What the Pareto and Gantt dialogs share: the Pareto dialogs' range boxes, the rows of their
+// layouts; the frame of the run and spec line charts.
 
 #include <span>
 #include <string_view>
 
+#include "core/dialog_checks.h"
 #include "core/dialog_layout.h"
 #include "platform/forms/form.h"
 
 namespace Dorn_QTools {
+
+// The Pareto dialogs' defect and frequency range boxes, checked at OK.
+inline constexpr Dorn_Func::DataBox kDefectBox{"txtDefectRange", {"缺陷数据范围选择错误！", "Defects data range is error!"}};
+inline constexpr Dorn_Func::DataBox kFrequencyBox{"txtFreqRange", {"频数数据范围选择错误！", "Frequency data range is error!"}};
 
 namespace layout {
 
