@@ -5,6 +5,7 @@
 
 #include "core/globals.h"
 #include "core/host_links.h"
+#include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/chart_objects.h"
 #include "platform/sheet/application.h"
@@ -64,6 +65,25 @@ void ApplyHouseGradient(ch::FillFormat& Fill) {
   Fill.Visible(ch::msoTrue);
   Fill.ForeColor().SchemeColor(kGradientFrom);
   Fill.BackColor().SchemeColor(kGradientTo);
+}
+
+void SetTitleFont(ch::Chart& cht, std::int32_t lang) {
+  cht.ChartTitle().AutoScaleFont(false);
+  cht.ChartTitle().Font().Name(ByLang<std::string>(lang, "宋体", "Arial"));
+  cht.ChartTitle().Font().Size(ByLang(lang, 12.0, 10.0));
+  cht.ChartTitle().Font().Bold(true);
+}
+
+void SetLegendFont(ch::Chart& cht, std::int32_t lang) {
+  cht.Legend().AutoScaleFont(false);
+  cht.Legend().Font().Name(ByLang<std::string>(lang, "宋体", "Arial"));
+  cht.Legend().Font().Size(ByLang(lang, 9.0, 8.0));
+}
+
+void SetTickLabelFont(ch::TickLabels& labels, std::int32_t lang) {
+  labels.AutoScaleFont(false);
+  labels.Font().Name(ByLang<std::string>(lang, "宋体", "Arial"));
+  labels.Font().Size(ByLang(lang, 9.0, 8.0));
 }
 
 bool DeleteOldCharts(ch::ChartObjects& Objects) {

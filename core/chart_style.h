@@ -9,6 +9,7 @@ namespace platform::chart {
 class Chart;
 class ChartObjects;
 class FillFormat;
+class TickLabels;
 }  // namespace platform::chart
 
 namespace Dorn_Func {
@@ -20,6 +21,12 @@ bool ApplyChartStyle(platform::chart::Chart& Cht, std::int32_t LangID);
 
 // The house gradient of chart areas and legends: horizontal bands from scheme colour 2 to 15.
 void ApplyHouseGradient(platform::chart::FillFormat& Fill);
+
+// A chart's texts in the language's font (宋体, Arial), not scaled with the chart: the title
+// bold at 12 or 10 points, the legend and a set of tick labels at 9 or 8.
+void SetTitleFont(platform::chart::Chart& cht, std::int32_t lang);
+void SetLegendFont(platform::chart::Chart& cht, std::int32_t lang);
+void SetTickLabelFont(platform::chart::TickLabels& labels, std::int32_t lang);
 
 // Deletes every chart object of the named sheet of the active workbook whose name begins
 // with "TavoxStat" (letter case counts). False after a failure (no such sheet, a

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/range_checks.h"
 #include "core/settings.h"
+#include "core/stat_helpers.h"
 #include "platform/formula/number_text.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
@@ -86,10 +87,32 @@ void FillBoxesFromSelection(platform::forms::Form& form, std::span<const Selecti
         case SelectionPart::FirstColumn: part = first.resize(rows, 1); break;
         case SelectionPart::SecondColumn: part = first.offset(0, 1).resize(rows, 1); break;
         case SelectionPart::ColumnsAfterFirst: part = first.offset(0, 1).resize(rows, columns - 1); break;
+        case SelectionPart::FirstTwoColumns: part = first.resize(rows, 2); break;
+        case SelectionPart::ColumnsAfterSecond: part = first.offset(0, 2).resize(rows, columns - 2); break;
+        case SelectionPart::ColumnsBeforeLast: part = first.resize(rows, columns - 1); break;
+        case SelectionPart::LastColumn: part = first.offset(0, columns - 1).resize(rows, 1); break;
         case SelectionPart::TargetCell: part = first.offset(0, columns + 1); break;
       }
       form.get<platform::forms::TextBox>(b.box).setText(part.address());
     });
+}
+
+void FillColumnBox(platform::forms::Form& form, std::string_view box, std::int32_t column) {
+  TryStep([&] {
+    const platform::sheet::Range selection = form.app()->selection();
+    const std::int32_t rows = static_cast<std::int32_t>(selection.rows().count());
+    const platform::sheet::Range part = selection.cells(1, 1).offset(0, column - 1).resize(rows, 1);
+    form.get<platform::forms::TextBox>(box).setText(part.address());
+  });
+}
+
+void FillColumnBoxes(platform::forms::Form& form, std::span<const std::string_view> boxes) {
+  for (std::size_t k = 0; k < boxes.size(); ++k) FillColumnBox(form, boxes[k], static_cast<std::int32_t>(k + 1));
+  TryStep([&] {
+    const platform::sheet::Range selection = form.app()->selection();
+    const auto columns = static_cast<std::int32_t>(selection.columns().count());
+    form.get<platform::forms::TextBox>("txtTargetRange").setText(selection.cells(1, 1).offset(0, columns + 1).address());
+  });
 }
 
 bool RangeBoxesValid(platform::forms::Form& form, std::span<const DataBox> more, std::string_view dataBox) {
@@ -141,6 +164,15 @@ void SetBoxText(platform::forms::Form& form, std::string_view box, std::string_v
     combo->setText(std::string(text));
   else
     form.get<platform::forms::TextBox>(box).setText(std::string(text));
+}
+
+void FollowClassCount(platform::forms::Form& form, std::string_view dataBox, std::string_view classBox) {
+  try {
+    const platform::sheet::Range data = form.app()->range(BoxText(form, dataBox));
+    const auto count = static_cast<std::int32_t>(WorksheetCount(data));
+    SetBoxText(form, classBox, std::to_string(GetHistClassCount(count)));
+  } catch (const std::exception&) {
+  }
 }
 
 }  // namespace Dorn_Func

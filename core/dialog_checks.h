@@ -69,6 +69,11 @@ std::string BoxText(platform::forms::Form& form, std::string_view box);
 // Puts `text` into the text box or combo box `box`.
 void SetBoxText(platform::forms::Form& form, std::string_view box, std::string_view text);
 
+// A histogram's class-count box following the data box while that names a range: the count
+// for the numbers in it (GetHistClassCount, 4 to 50). A text that names no range yet (an
+// address half typed) changes nothing.
+void FollowClassCount(platform::forms::Form& form, std::string_view dataBox, std::string_view classBox);
+
 // The leave-check of an option box: a text that is not a number (or an empty one unless
 // `emptyPasses`), or whose value `outOfRange` refuses, shows its message, gets the reset
 // text (none: the text stays as typed) and keeps the focus (cancel). With `leading` the box

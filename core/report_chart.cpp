@@ -9,6 +9,7 @@
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/chart_objects.h"
+#include "platform/chart/constants.h"
 #include "platform/chart/series.h"
 #include "platform/chart/text.h"
 #include "platform/sheet/worksheet.h"
@@ -130,6 +131,16 @@ void ShowFlagLabels(platform::chart::Series& series, std::int32_t lang) {
   labels.Font().Bold(true);
   labels.Font().Name(ByLang<std::string>(lang, "宋体", "Arial"));
   labels.Font().Size(ByLang(lang, 9.0, 8.0));
+}
+
+void LookAsHistogramWithCurve(platform::chart::Chart& chart) {
+  namespace ch = platform::chart;
+  chart.ChartGroups(1).GapWidth(0);
+  ch::Series& curve = chart.SeriesCollection(2);
+  curve.ChartType(ch::xlLineMarkers);
+  curve.MarkerStyle(ch::xlMarkerStyleNone);
+  curve.Smooth(true);
+  curve.AxisGroup(ch::xlSecondary);
 }
 
 }  // namespace Dorn_Func

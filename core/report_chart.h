@@ -127,4 +127,9 @@ std::string TooManySeriesNotice(Bilingual chart, std::int32_t series, std::int32
 // language's label font.
 void ShowFlagLabels(platform::chart::Series& series, std::int32_t lang);
 
+// A histogram with its fitted curve: the columns of the first chart group touching, and the
+// second series (the curve over the class centres) a smooth line without markers on the
+// secondary axis.
+void LookAsHistogramWithCurve(platform::chart::Chart& chart);
+
 }  // namespace Dorn_Func

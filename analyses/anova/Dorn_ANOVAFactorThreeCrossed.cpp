@@ -35,7 +35,6 @@ constexpr ReportCell kTitle[] = {LabelCell(0, 0, {"三因素方差分析（交�
 // of counts and one of sums, each under its header row of the column levels' descriptions, a
 // row per row level with the pair's count or sum over the factor columns of the copy and the
 // row's total.
-constexpr ReportCell kSummary2Title[] = {LabelCell(0, 0, {"摘要2", "Summary 2"}, kBold)};
 constexpr ReportCell kSubtitleAB[] = {LabelCell(0, 0, {"因素A-因素B", "Factor A vs Factor B"}, kBold)};
 constexpr ReportCell kSubtitleBC[] = {LabelCell(0, 0, {"因素B-因素C", "Factor B vs Factor C"}, kBold)};
 constexpr ReportCell kSubtitleCA[] = {LabelCell(0, 0, {"因素C-因素A", "Factor C vs Factor A"}, kBold)};
@@ -192,15 +191,13 @@ constexpr PlanEntry kKeptRows[] = {Below(BandArea(kBand, "", 0, 0, 2, 1), 0)};
 // The parameters, the copy and its statistics, Summary 1, the variance tests, Summary 2, the
 // ANOVA table and the comparisons of each factor's levels by their sums.
 std::vector<PlanEntry> Entries(const AnovaRows& anova, bool single) {
-  const PlanEntry tests[] = {Below(BandTable(kBand, BartlettOfDfs())), Within(BandTable(kBand, VarianceTests())),
-                             Below(BandTable(kBand, kSummary2Title))};
   const PlanEntry table[] = {Below(BandTable(kBand, anova.Cells()))};
   const PlanEntry mark[] = {Within(BandTable(kBand, kSingleMark))};
   const PlanEntry rest[] = {Within(BandTable(kBand, kAnova)), Within(BandTable(kBand, AnovaHeader(), 1)),
                             Below(BandTable(kBand, kCompareTitle))};
-  return Blocks({ThreeFactorStart(kTitle), ThreeFactorSummary(true), tests, TableEntries(kTableAB), TableEntries(kTableBC),
-                 TableEntries(kTableCA), table, single ? std::span<const PlanEntry>(mark) : std::span<const PlanEntry>(),
-                 rest, Comparison(1, "pairsA", 0, PairOfSums(), PairOfDescriptions()),
+  return Blocks({ThreeFactorStart(kTitle), ThreeFactorSummary(true), VarianceTestsOfSummary(kSummary2Title),
+                 TableEntries(kTableAB), TableEntries(kTableBC), TableEntries(kTableCA), table,
+                 single ? std::span<const PlanEntry>(mark) : std::span<const PlanEntry>(), rest, Comparison(1, "pairsA", 0, PairOfSums(), PairOfDescriptions()),
                  Comparison(2, "pairsB", 1, PairOfSums(), PairOfDescriptions()),
                  Comparison(3, "pairsC", 1, PairOfSums(), PairOfDescriptions()), kKeptRows});
 }

@@ -87,13 +87,9 @@ constexpr AnovaSource kSources[] = {
 // The parameters, the copy and its statistics, Summary 1, the variance tests, the summary of A
 // against B and the ANOVA table with its choice of B's effect.
 std::vector<PlanEntry> Entries(const AnovaRows& anova) {
-  const PlanEntry tests[] = {Below(BandTable(kBand, BartlettOfDfs())), Within(BandTable(kBand, VarianceTests())),
-                             Below(BandTable(kBand, kSummaryTitles))};
-  const PlanEntry table[] = {Below(BandTable(kBand, anova.Cells())), Within(BandTable(kBand, kAnova)),
-                             Within(BandTable(kBand, AnovaHeader(), 1))};
-  return Blocks({ThreeFactorStart(kTitle), ThreeFactorSummary(false), tests,
+  return Blocks({ThreeFactorStart(kTitle), ThreeFactorSummary(false), VarianceTestsOfSummary(kSummaryTitles),
                  SummaryBlock(kCountHead, 0, "CountCells", "CountColumns", "CountTotals"),
-                 SummaryBlock(kSumHead, 1, "SumCells", "SumColumns", "SumTotals"), table});
+                 SummaryBlock(kSumHead, 1, "SumCells", "SumColumns", "SumTotals"), AnovaTableEntries(anova, kAnova)});
 }
 
 }  // namespace Dorn_ANOVAFactorThreeNested_cpp

@@ -55,7 +55,6 @@ constexpr ReportCell kTitle[] = {LabelCell(0, 0, {"双因素方差分析（交�
 
 // Summary 2: a table per factor, a level a column whose label shows its description, its count,
 // sum and average of the observations whose factor column shows it, and the Total column.
-constexpr ReportCell kSummary2Title[] = {LabelCell(0, 0, {"摘要2", "Summary 2"}, kBold)};
 constexpr ReportCell kFactorATitle[] = {LabelCell(0, 0, {"因素A", "Factor A"}, kBold | kCentre)};
 constexpr ReportCell kFactorBTitle[] = {LabelCell(0, 0, {"因素B", "Factor B"}, kBold | kCentre)};
 constexpr ReportCell kFactorRowLabels[] = {
@@ -129,14 +128,9 @@ constexpr ReportCell kCompareTitle[] = {LabelCell(0, 0, {"因素比较", "Factor
 // The parameters, the copy of the template, Summary 1 of the a b cells, the variance tests,
 // Summary 2, the ANOVA table and the comparisons of each factor's levels.
 std::vector<PlanEntry> Entries(const AnovaRows& anova) {
-  const PlanEntry parameters[] = {BandTable(kBand, kTitle), Over(BandTable(kBand, kSignificance)),
-                                  Over(BandTable(kBand, TwoFactorCounts())),
-                                  Below(BandArea(kBand, "Copy", 0, 0, "rows", "cols"))};
-  const PlanEntry tests[] = {Below(BandTable(kBand, BartlettOfDfs())), Within(BandTable(kBand, VarianceTests())),
-                             Below(BandTable(kBand, kSummary2Title))};
-  const PlanEntry table[] = {Below(BandTable(kBand, anova.Cells())), Within(BandTable(kBand, kAnova)),
-                             Within(BandTable(kBand, AnovaHeader(), 1)), Below(BandTable(kBand, kCompareTitle))};
-  return Blocks({parameters, TwoFactorSummary(true), tests, kFactorATable, kFactorBTable, table,
+  const PlanEntry compare[] = {Below(BandTable(kBand, kCompareTitle))};
+  return Blocks({TwoFactorStart(kTitle), TwoFactorSummary(true), VarianceTestsOfSummary(kSummary2Title), kFactorATable,
+                 kFactorBTable, AnovaTableEntries(anova, kAnova), compare,
                  Comparison(1, "pairsA", 0, PairOfMeans(), PairOfLevels()),
                  Comparison(2, "pairsB", 1, PairOfMeans(), PairOfLevels())});
 }

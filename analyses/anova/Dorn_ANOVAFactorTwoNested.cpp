@@ -84,7 +84,6 @@ constexpr ReportCell kTitle[] = {LabelCell(0, 0, {"双因素方差分析（嵌�
 
 // Summary 2: a table of A's levels and one of the cells (levels of B), a level a column over its
 // observations {D}, the Total over all.
-constexpr ReportCell kSummary2Title[] = {LabelCell(0, 0, {"摘要2", "Summary 2"}, kBold)};
 constexpr ReportCell kFactorATitle[] = {LabelCell(0, 0, {"因素A", "Factor A"}, kCentre)};
 constexpr ReportCell kFactorBTitle[] = {LabelCell(0, 0, {"因素B", "Factor B"}, kCentre)};
 constexpr ReportCell kSummary2Labels[] = {
@@ -141,14 +140,8 @@ constexpr AnovaSource kSources[] = {
 // The parameters, the copy of the template, Summary 1 of the a b cells, the variance tests,
 // Summary 2 and the ANOVA table with its choice of B's effect.
 std::vector<PlanEntry> Entries(const AnovaRows& anova) {
-  const PlanEntry parameters[] = {BandTable(kBand, kTitle), Over(BandTable(kBand, kSignificance)),
-                                  Over(BandTable(kBand, TwoFactorCounts())),
-                                  Below(BandArea(kBand, "Copy", 0, 0, "rows", "cols"))};
-  const PlanEntry tests[] = {Below(BandTable(kBand, BartlettOfDfs())), Within(BandTable(kBand, VarianceTests())),
-                             Below(BandTable(kBand, kSummary2Title))};
-  const PlanEntry table[] = {Below(BandTable(kBand, anova.Cells())), Within(BandTable(kBand, kAnova)),
-                             Within(BandTable(kBand, AnovaHeader(), 1))};
-  return Blocks({parameters, TwoFactorSummary(false), tests, kFactorATable, kGrandMean, kFactorBTable, table});
+  return Blocks({TwoFactorStart(kTitle), TwoFactorSummary(false), VarianceTestsOfSummary(kSummary2Title), kFactorATable,
+                 kGrandMean, kFactorBTable, AnovaTableEntries(anova, kAnova)});
 }
 
 }  // namespace Dorn_ANOVAFactorTwoNested_cpp

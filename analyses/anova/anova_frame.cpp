@@ -390,6 +390,18 @@ std::vector<PlanEntry> Blocks(std::initializer_list<std::span<const PlanEntry>> 
   return all;
 }
 
+std::array<PlanEntry, 3> VarianceTestsOfSummary(std::span<const ReportCell> next) {
+  using namespace anova_frame_cpp;
+  return {Below(BandTable(kBand, BartlettOfDfs())), Within(BandTable(kBand, VarianceTests())),
+          Below(BandTable(kBand, next))};
+}
+
+std::array<PlanEntry, 3> AnovaTableEntries(const Dorn_Func::AnovaRows& anova, std::span<const ReportCell> title) {
+  using namespace anova_frame_cpp;
+  return {Below(BandTable(kBand, anova.Cells())), Within(BandTable(kBand, title)),
+          Within(BandTable(kBand, AnovaHeader(), 1))};
+}
+
 std::array<PlanEntry, 4> Comparison(std::int32_t factor, const char* pairs, std::int32_t gap,
                                     std::span<const ReportCell> pair, std::span<const ReportCell> label) {
   using namespace anova_frame_cpp;
@@ -479,6 +491,12 @@ void WriteTemplate(ReportLayout& lay, std::int32_t factors, std::int32_t rep, co
                        }});
   hooks.insert(hooks.end(), more.begin(), more.end());
   lay.Write(hooks);
+}
+
+std::array<PlanEntry, 4> TwoFactorStart(std::span<const ReportCell> title) {
+  using namespace anova_frame_cpp;
+  return {BandTable(kBand, title), Over(BandTable(kBand, kSignificance)), Over(BandTable(kBand, TwoFactorCounts())),
+          Below(BandArea(kBand, "Copy", 0, 0, "rows", "cols"))};
 }
 
 std::span<const ReportCell> TwoFactorCounts() { return anova_frame_cpp::kTwoFactorCounts; }

@@ -198,6 +198,15 @@ std::function<void(std::int32_t p, ReportNames& pair)> PairNames(const ReportNam
 // The entries of a plan, block after block.
 std::vector<PlanEntry> Blocks(std::initializer_list<std::span<const PlanEntry>> blocks);
 
+// Under Summary 1 of two or three factors: Bartlett's test over its df column with Levene's
+// within it (BartlettOfDfs, VarianceTests), then `next`, the title of the summary after them.
+std::array<PlanEntry, 3> VarianceTestsOfSummary(std::span<const ReportCell> next);
+// The title of Summary 2 of a crossed or nested design.
+inline constexpr ReportCell kSummary2Title[] = {Dorn_Func::LabelCell(0, 0, {"摘要2", "Summary 2"}, Dorn_Func::kBold)};
+// The ANOVA table below the block before: the cells of its source rows, its own title cells
+// `title` and the header row within them.
+std::array<PlanEntry, 3> AnovaTableEntries(const Dorn_Func::AnovaRows& anova, std::span<const ReportCell> title);
+
 // The comparisons of one factor `gap` rows below the block before: the header row of `factor`
 // (see ComparisonHead), and below it `pairs` rows, each a `pair` with its `label`, bound by the
 // hook named `pairs` (see PairNames), framed.
@@ -244,6 +253,9 @@ void WriteTemplate(ReportLayout& lay, std::int32_t factors, std::int32_t rep, co
                    std::initializer_list<PlanHook> more = {});
 
 // ---- Two factors ---------------------------------------------------------------------------
+// A two-factor report's opening: `title`, the significance level and the count rows over it,
+// and the copy of the template below them.
+std::array<PlanEntry, 4> TwoFactorStart(std::span<const ReportCell> title);
 // The three count rows of a two-factor report's parameters, framed with the significance level.
 std::span<const ReportCell> TwoFactorCounts();
 // Summary 1 of a two-factor report: a row for each of the design's "cells" with its levels'

@@ -5,7 +5,6 @@
 #include "analyses/capability/Dorn_QTools.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
-#include "core/stat_helpers.h"
 #include "host/dialogs.h"
 #include "platform/sheet/application.h"
 
@@ -164,15 +163,7 @@ frmQToolCapability::frmQToolCapability() : RangeDialogForm("frmQToolCapability",
 
 // The interval count follows the data box while it names a range: 1 + 3.322 ln N of the
 // numbers in it, 4 to 50.
-void frmQToolCapability::txtDataRange_Change() {
-  using namespace frmQToolCapability_cpp;
-  try {
-    platform::sheet::Range data = app()->range(BoxText("txtDataRange"));
-    auto count = static_cast<std::int32_t>(Dorn_Func::WorksheetCount(data));
-    Dorn_Func::SetBoxText(*this, "txtIntervals", std::to_string(Dorn_Func::GetHistClassCount(count)));
-  } catch (const std::exception&) {
-  }
-}
+void frmQToolCapability::txtDataRange_Change() { Dorn_Func::FollowClassCount(*this, "txtDataRange", "txtIntervals"); }
 
 // Lower limit below target below upper limit, for each pair that is given; equal values are
 // refused too. The focus goes to the upper limit.

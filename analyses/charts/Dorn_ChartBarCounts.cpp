@@ -281,17 +281,13 @@ void DrawCountCharts(Report& r, ReportLayout& lay, std::int32_t K, std::int32_t 
   };
   chartNames.reserve(2 * K);
   BarSeries simpleSeries("Simple");
-  const Range simple = names.Cells("SimpleRows");
-  names.Cell("SimpleCategories", simple.columns(1));
-  simpleSeries.Add(names, names.Cells("SimpleSelector"), simple.columns(2), "SimpleCategories");
+  simpleSeries.AddTableColumn(names, names.Cells("SimpleSelector"), names.Cells("SimpleRows"), 1, "SimpleCategories");
   draw("TavoxStat_BarSimpleChart", {"简单", "Simple"}, false, 0, simpleSeries.Specs());
   for (std::int32_t k = 1; k < K; ++k) {
     const ReportNames& table = lay.CopyNames("Cluster", k - 1);
-    const Range rows = table.Cells("ClusterRows");
     BarSeries series("Cluster" + std::to_string(k) + "_");
-    const std::string categories = "Cluster" + std::to_string(k) + "Categories";
-    names.Cell(categories, rows.resize(rows.rows().count(), k + 1));
-    series.Add(names, table.Cells("ClusterHeads").cells(1, k + 2), rows.columns(k + 2), categories);
+    series.AddTableColumn(names, table.Cells("ClusterHeads").cells(1, k + 2), table.Cells("ClusterRows"), k + 1,
+                          "Cluster" + std::to_string(k) + "Categories");
     draw("TavoxStat_BarClusterChart" + std::to_string(k), {"聚类", "Cluster"}, false, k, series.Specs());
   }
   if (M <= kMaxSeries) {

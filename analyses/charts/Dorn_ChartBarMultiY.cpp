@@ -185,12 +185,9 @@ void DrawMultiYCharts(Report& r, ReportLayout& lay, const CategoryData& d) {
   const double H = ChartHeight(r.Anchor(), 16);
   const Range below = lay.Under("GroupCopy", 1);
   BarSeries simpleSeries("Simple"), clusterSeries("Cluster"), stackSeries("Stack");
-  const Range simple = names.Cells("SimpleTable");
-  names.Cell("SimpleCategories", simple.columns(1));
-  simpleSeries.Add(names, names.Cells("Statistic"), simple.columns(2), "SimpleCategories");
-  const Range cluster = names.Cells("ClusterChart");
-  names.Cell("ClusterCategories", cluster.resize(cluster.rows().count(), G + 1));
-  clusterSeries.Add(names, names.Cells("ClusterHeads").cells(1, G + 2), cluster.columns(G + 2), "ClusterCategories");
+  simpleSeries.AddTableColumn(names, names.Cells("Statistic"), names.Cells("SimpleTable"), 1, "SimpleCategories");
+  clusterSeries.AddTableColumn(names, names.Cells("ClusterHeads").cells(1, G + 2), names.Cells("ClusterChart"), G + 1,
+                               "ClusterCategories");
   const Range stack = names.Cells("StackChart");
   names.Cell("StackCategories", stack.resize(stack.rows().count(), G));
   for (std::int32_t y = 1; y <= std::min(Y, kMaxSeries); ++y)

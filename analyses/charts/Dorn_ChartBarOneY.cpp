@@ -154,12 +154,9 @@ void DrawOneYCharts(Report& r, ReportLayout& lay, const CategoryData& d) {
   const double H = ChartHeight(r.Anchor(), 16);
   const Range below = lay.Under("GroupCopy", 1);
   BarSeries simpleSeries("Simple"), clusterSeries("Cluster"), stackSeries("Stack");
-  const Range simple = names.Cells("SimpleChart");
-  names.Cell("SimpleCategories", simple.columns(1));
-  simpleSeries.Add(names, names.Cells("Selector"), simple.columns(2), "SimpleCategories");
-  const Range cluster = names.Cells("ClusterChart");
-  names.Cell("ClusterCategories", cluster.resize(cluster.rows().count(), G));
-  clusterSeries.Add(names, names.Cells("ClusterHeads").cells(1, G + 1), cluster.columns(G + 1), "ClusterCategories");
+  simpleSeries.AddTableColumn(names, names.Cells("Selector"), names.Cells("SimpleChart"), 1, "SimpleCategories");
+  clusterSeries.AddTableColumn(names, names.Cells("ClusterHeads").cells(1, G + 1), names.Cells("ClusterChart"), G,
+                               "ClusterCategories");
   std::string notice;
   if (G == 2) {
     const Range stack = names.Cells("StackChart");

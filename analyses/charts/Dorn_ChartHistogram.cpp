@@ -161,12 +161,7 @@ void DrawHistograms(Report& r, const Range& corner, const Range& row, const Hist
     columns.HasDataLabels(true);
     columns.DataLabels().ShowValue(true);
     columns.DataLabels().Position(ch::xlLabelPositionInsideEnd);
-    chart.ChartGroups(1).GapWidth(0);
-    ch::Series& curve = chart.SeriesCollection(2);
-    curve.ChartType(ch::xlLineMarkers);
-    curve.MarkerStyle(ch::xlMarkerStyleNone);
-    curve.Smooth(true);
-    curve.AxisGroup(ch::xlSecondary);
+    LookAsHistogramWithCurve(chart);
     ++drawn;
   }
 }

@@ -3,57 +3,32 @@
 #include "analyses/charts/bar_statistic.h"
 
 #include "core/Dorn_Func.h"
+#include "core/dialog_selection.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
 
 namespace Dorn_Chart {
 
-using Dorn_Func::Range;
 using platform::forms::Form;
-using platform::forms::TextBox;
-
-namespace {
-
-void FillTarget(Form& form, const Range& s) {
-  form.get<TextBox>("txtTargetRange").setText(s.cells(1, 1).offset(0, s.columns().count() + 1).address());
-}
-
-}  // namespace
 
 void FillBarRanges(Form& form) {
-  using Dorn_Func::TryStep;
-  TryStep([&] { form.get<TextBox>("txtDataRange").setText(form.app()->selection().address()); });
-  TryStep([&] { FillTarget(form, form.app()->selection()); });
+  using enum Dorn_Func::SelectionPart;
+  static constexpr Dorn_Func::SelectionBox kBoxes[] = {{"txtDataRange", Whole}, {"txtTargetRange", TargetCell}};
+  Dorn_Func::FillBoxesFromSelection(form, kBoxes);
 }
 
 void FillGroupedBarRanges(Form& form) {
-  using Dorn_Func::TryStep;
-  TryStep([&] {
-    const Range s = form.app()->selection();
-    const std::int32_t columns = s.columns().count();
-    if (columns < 2) return;
-    form.get<TextBox>("txtGrpRange").setText(s.resize(s.rows().count(), columns - 1).address());
-  });
-  TryStep([&] {
-    const Range s = form.app()->selection();
-    form.get<TextBox>("txtDataRange").setText(s.offset(0, s.columns().count() - 1).resize(s.rows().count(), 1).address());
-  });
-  TryStep([&] { FillTarget(form, form.app()->selection()); });
+  using enum Dorn_Func::SelectionPart;
+  static constexpr Dorn_Func::SelectionBox kBoxes[] = {
+      {"txtGrpRange", ColumnsBeforeLast}, {"txtDataRange", LastColumn}, {"txtTargetRange", TargetCell}};
+  Dorn_Func::FillBoxesFromSelection(form, kBoxes);
 }
 
 void FillMultiYRanges(Form& form) {
-  using Dorn_Func::TryStep;
-  TryStep([&] {
-    const Range s = form.app()->selection();
-    form.get<TextBox>("txtGrpRange").setText(s.resize(s.rows().count(), 2).address());
-  });
-  TryStep([&] {
-    const Range s = form.app()->selection();
-    const std::int32_t columns = s.columns().count();
-    if (columns <= 2) return;
-    form.get<TextBox>("txtDataRange").setText(s.offset(0, 2).resize(s.rows().count(), columns - 2).address());
-  });
-  TryStep([&] { FillTarget(form, form.app()->selection()); });
+  using enum Dorn_Func::SelectionPart;
+  static constexpr Dorn_Func::SelectionBox kBoxes[] = {
+      {"txtGrpRange", FirstTwoColumns}, {"txtDataRange", ColumnsAfterSecond}, {"txtTargetRange", TargetCell}};
+  Dorn_Func::FillBoxesFromSelection(form, kBoxes);
 }
 
 const Dorn_Func::ComboList kStatCombo{

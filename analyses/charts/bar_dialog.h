@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "analyses/charts/chart_dialog_layout.h"
 #include "core/dialog_layout.h"
 #include "core/dialog_wiring.h"
 
@@ -24,14 +25,8 @@ constexpr auto kGroupRow = RangeRow("lblGrpRange", "Group Range", "分组数据�
 template <int top>
 constexpr auto OutputPart() {
   return Dorn_Func::Join(
-      std::array{Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, top, 3015, 345),
-                 Label("Label87", "Output options", "输出选项", 120, top + 420, 1095, 195),
-                 Line("Line2", 120, top + 540, 4320)},
-      OutputBoxes({.newSheet = {360, top + 660, 1935, 345},
-                   .target = {{360, top + 1020, 960, 195}, {1320, top + 1020, 2880, 340}, {3880, top + 1060}},
-                   .includeFormula = {360, top + 1380, 1515, 345}}),
-      std::array{Line("Line3", 120, top + 1800, 4320)},
-      Buttons({.help = 600, .example = 1480, .ok = 2480, .cancel = 3360}, top + 1920));
+      std::array{Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, top, 3015, 345)},
+      chart_layout::OutputTail<top + 420>());
 }
 
 constexpr auto kPlain = Dorn_Func::Join(kInputHead, kDataRow, OutputPart<720>());

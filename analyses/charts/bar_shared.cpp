@@ -42,6 +42,12 @@ void BarSeries::Add(ReportNames& names, const Range& label, const Range& values,
             "={" + std::string(categories) + "}");
 }
 
+void BarSeries::AddTableColumn(ReportNames& names, const Range& label, const Range& table, std::int32_t categoryColumns,
+                               const std::string& categories) {
+  names.Cell(categories, table.resize(table.rows().count(), categoryColumns));
+  Add(names, label, table.columns(categoryColumns + 1), categories);
+}
+
 Bilingual TooManyBarSeries(std::int32_t series) {
   // Kept for the life of the run: a refusal's texts are read before the next one is made.
   static thread_local std::string chinese, english;

@@ -23,6 +23,10 @@ class BarSeries {
   // A series named by `label`, of `values`, over the cells named `categories`.
   void Add(Dorn_Func::ReportNames& names, const Dorn_Func::Range& label, const Dorn_Func::Range& values,
            std::string_view categories);
+  // The series of column `categoryColumns` + 1 of `table`, named by `label`, over the table's
+  // first `categoryColumns` columns, which the report names `categories`.
+  void AddTableColumn(Dorn_Func::ReportNames& names, const Dorn_Func::Range& label, const Dorn_Func::Range& table,
+                      std::int32_t categoryColumns, const std::string& categories);
   std::span<const Dorn_Func::SeriesSpec> Specs() const { return list_.Specs(); }
   std::int32_t Count() const { return static_cast<std::int32_t>(list_.Count()); }
 

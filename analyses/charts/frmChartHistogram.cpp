@@ -7,7 +7,6 @@
 #include "analyses/charts/Dorn_Chart.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
-#include "core/stat_helpers.h"
 #include "host/dialogs.h"
 #include "platform/sheet/application.h"
 #include "platform/forms/frame.h"
@@ -96,15 +95,8 @@ frmChartHistogram::frmChartHistogram() : RangeDialogForm("frmChartHistogram", &f
 // The interval count follows the data box while it names a range: 1 + 3.322 ln N of the
 // numbers in it, 4 to 50.
 void frmChartHistogram::txtDataRange_Change() {
-  using namespace frmChartHistogram_cpp;
-  const std::string text = BoxText("txtDataRange");
-  if (!Dorn_Func::IsValidRange(app(), text)) return;
-  try {
-    const Range data = app()->range(text);
-    const auto count = static_cast<std::int32_t>(Dorn_Func::WorksheetCount(data));
-    Dorn_Func::SetBoxText(*this, "txtIntervals", std::to_string(Dorn_Func::GetHistClassCount(count)));
-  } catch (const std::exception&) {
-  }
+  if (Dorn_Func::IsValidRange(app(), BoxText("txtDataRange")))
+    Dorn_Func::FollowClassCount(*this, "txtDataRange", "txtIntervals");
 }
 
 }  // namespace Dorn_Chart

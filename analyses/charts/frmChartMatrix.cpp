@@ -16,7 +16,7 @@ constexpr auto kControls = Dorn_Func::Join(
     grouped_layout::kDataPart,
     std::array{Label("Label103", "Option", "选项", 120, 1500, 495, 195), Line("Line4", 120, 1620, 4320)},
     plot_layout::TrendRows<1740>(),
-    grouped_layout::OutputPart<3000>());
+    grouped_layout::OutputTail<3000>());
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Matrix of Plots",
                                               .tag = "图的矩阵",

@@ -24,7 +24,7 @@ constexpr auto kControls = Dorn_Func::Join(
         Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 1440, 3015, 345),
         Label("Label103", "Option", "选项", 120, 1860, 495, 195), Line("Line4", 120, 1980, 4320)},
     plot_layout::TrendRows<2100>(),
-    grouped_layout::OutputPart<3360>());
+    grouped_layout::OutputTail<3360>());
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Matrix Plots of Each Y Versus Each X",
                                               .tag = "每个Y与每个X的矩阵图",

@@ -8,6 +8,7 @@
 #include "analyses/charts/scatter_dialog.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
+#include "core/dialog_selection.h"
 #include "host/dialogs.h"
 #include "platform/formula/number_text.h"
 #include "platform/forms/controls.h"
@@ -19,7 +20,7 @@ namespace Dorn_Chart {
 namespace frmChartScatter_cpp {
 
 using namespace Dorn_Func::layout;
-using platform::forms::CheckBox, platform::forms::Form, platform::forms::TextBox;
+using platform::forms::CheckBox, platform::forms::Form;
 
 constexpr auto kControls = Dorn_Func::Join(
     std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195), Line("Line4", 120, 240, 4320)},
@@ -60,26 +61,12 @@ constexpr Dorn_Func::DataBox kDataBoxes[] = {
 // X the selection's first column, Y its second, the groups its third to last, the target
 // the cell of its first row that leaves one empty column right of it.
 void FillScatterRanges(Form& form) {
-  using Dorn_Func::TryStep;
-  auto selection = [&] { return form.app()->selection(); };
-  TryStep([&] {
-    const Range s = selection();
-    form.get<TextBox>("txtXRange").setText(s.resize(s.rows().count(), 1).address());
-  });
-  TryStep([&] {
-    const Range s = selection();
-    form.get<TextBox>("txtYRange").setText(s.offset(0, 1).resize(s.rows().count(), 1).address());
-  });
-  TryStep([&] {
-    const Range s = selection();
-    const std::int32_t columns = s.columns().count();
-    if (columns < 3) return;
-    form.get<TextBox>("txtGrpRange").setText(s.offset(0, 2).resize(s.rows().count(), columns - 2).address());
-  });
-  TryStep([&] {
-    const Range s = selection();
-    form.get<TextBox>("txtTargetRange").setText(s.cells(1, 1).offset(0, s.columns().count() + 1).address());
-  });
+  using enum Dorn_Func::SelectionPart;
+  static constexpr Dorn_Func::SelectionBox kBoxes[] = {{"txtXRange", FirstColumn},
+                                                       {"txtYRange", SecondColumn},
+                                                       {"txtGrpRange", ColumnsAfterSecond},
+                                                       {"txtTargetRange", TargetCell}};
+  Dorn_Func::FillBoxesFromSelection(form, kBoxes);
 }
 
 void EnableReferenceBoxes(Form& form) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Dorn_Func.h"
+#include "core/dialog_selection.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
 
@@ -10,26 +11,12 @@ namespace Dorn_Chart {
 
 using platform::forms::CheckBox;
 using platform::forms::Form;
-using platform::forms::TextBox;
 
 void FillGroupedRanges(Form& form) {
-  using Dorn_Func::TryStep;
-  auto selection = [&] { return form.app()->selection(); };
-  TryStep([&] {
-    const Range s = selection();
-    const std::int32_t columns = s.columns().count();
-    if (columns < 2) return;
-    form.get<TextBox>("txtDataRange").setText(s.resize(s.rows().count(), columns - 1).address());
-  });
-  TryStep([&] {
-    const Range s = selection();
-    const std::int32_t columns = s.columns().count();
-    form.get<TextBox>("txtGrpRange").setText(s.offset(0, columns - 1).resize(s.rows().count(), 1).address());
-  });
-  TryStep([&] {
-    const Range s = selection();
-    form.get<TextBox>("txtTargetRange").setText(s.cells(1, 1).offset(0, s.columns().count() + 1).address());
-  });
+  using enum Dorn_Func::SelectionPart;
+  static constexpr Dorn_Func::SelectionBox kBoxes[] = {
+      {"txtDataRange", ColumnsBeforeLast}, {"txtGrpRange", LastColumn}, {"txtTargetRange", TargetCell}};
+  Dorn_Func::FillBoxesFromSelection(form, kBoxes);
 }
 
 void EnableGroupBox(Form& form) {

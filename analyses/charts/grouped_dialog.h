@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "analyses/charts/Dorn_Chart.h"
+#include "analyses/charts/chart_dialog_layout.h"
 #include "core/dialog_layout.h"
 #include "core/dialog_wiring.h"
 
@@ -24,19 +25,9 @@ constexpr auto kDataPart = Dorn_Func::Join(
                Box("txtGrpRange", "IsRange,", 1560, 720, 2640, 340), Picker("cmdGrpRange", 3880, 760),
                Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 1080, 3015, 345)});
 
-// The output options from `top`, then the buttons.
-template <int top>
-constexpr auto OutputPart() {
-  return Dorn_Func::Join(
-      std::array{Label("Label87", "Output options", "输出选项", 120, top, 1095, 195), Line("Line2", 120, top + 120, 4320)},
-      OutputBoxes({.newSheet = {360, top + 240, 1935, 345},
-                   .target = {{360, top + 600, 960, 195}, {1320, top + 600, 2880, 340}, {3880, top + 640}},
-                   .includeFormula = {360, top + 960, 1515, 345}}),
-      std::array{Line("Line3", 120, top + 1380, 4320)},
-      Buttons({.help = 600, .example = 1480, .ok = 2480, .cancel = 3360}, top + 1500));
-}
+using chart_layout::OutputTail;
 
-constexpr auto kPlain = Dorn_Func::Join(kDataPart, OutputPart<1560>());
+constexpr auto kPlain = Dorn_Func::Join(kDataPart, OutputTail<1560>());
 constexpr int kPlainHeight = 1560 + 2000;
 
 constexpr auto kWithLevel = Dorn_Func::Join(
@@ -44,7 +35,7 @@ constexpr auto kWithLevel = Dorn_Func::Join(
     std::array{Label("Label103", "Option", "选项", 120, 1500, 495, 195), Line("Line4", 120, 1620, 4320),
                Label("Label92", "Confidence degree", "置信度", 360, 1780, 1400, 195),
                Box("txtCILevel", "IsDefa,", 1800, 1740, 1000, 340), Label("Label90", "%", "％", 2880, 1780, 240, 195)},
-    OutputPart<2280>());
+    OutputTail<2280>());
 constexpr int kWithLevelHeight = 2280 + 2000;
 
 }  // namespace grouped_layout

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "analyses/charts/bar_dialog.h"
+#include "analyses/charts/chart_dialog_layout.h"
 #include "analyses/charts/line_shared.h"
 #include "core/dialog_layout.h"
 #include "core/dialog_wiring.h"
@@ -32,18 +33,7 @@ constexpr auto StatisticPart() {
                     Check("chkSymbol", "With Symbols", "包含符号", 360, top + 800, 1935, 345)};
 }
 
-// The output options from `top` (their head), the buttons below; the dialog is `top` + 2000
-// high.
-template <int top>
-constexpr auto OutputTail() {
-  return Dorn_Func::Join(std::array{Label("Label87", "Output options", "输出选项", 120, top, 1095, 195),
-                                    Line("Line2", 120, top + 120, 4320)},
-                         OutputBoxes({.newSheet = {360, top + 240, 1935, 345},
-                                      .target = {{360, top + 600, 960, 195}, {1320, top + 600, 2880, 340}, {3880, top + 640}},
-                                      .includeFormula = {360, top + 960, 1515, 345}}),
-                         std::array{Line("Line3", 120, top + 1380, 4320)},
-                         Buttons({.help = 600, .example = 1480, .ok = 2480, .cancel = 3360}, top + 1500));
-}
+using chart_layout::OutputTail;
 
 }  // namespace line_layout
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analyses/data/Dorn_DataProcess.h"
+#include "analyses/data/data_checks.h"
 #include "core/globals.h"
 #include "core/report_plan.h"
 #include "core/report_style.h"
@@ -84,9 +85,9 @@ bool DataDelEmptyRow(const Range& DataRange, const OutputOptions& Output, Delete
   out.hasLabel = false;         // a header is data like any other
   out.includeFormula = true;    // the copy holds values already
   return RunReport(out, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::Anything);
-    if (!data) return false;
-    const Range source = data->areas(1);
+    const std::optional<Range> area = FirstAreaData(r, DataRange);
+    if (!area) return false;
+    const Range& source = *area;
     const fm::Array values = source.values();
     const std::int32_t R = values.rows(), C = values.cols();
     // Rows first, then the columns of the rows that stay: option 3 is option 1 followed by

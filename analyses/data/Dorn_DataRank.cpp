@@ -5,7 +5,6 @@
 
 #include "analyses/data/Dorn_DataProcess.h"
 #include "analyses/data/data_checks.h"
-#include "core/data_arrays.h"
 #include "core/range_checks.h"
 #include "core/report_layout.h"
 #include "core/report_plan.h"
@@ -42,16 +41,13 @@ constexpr PlanEntry kEntries[] = {
 bool DataRank(const Range& DataRange, const OutputOptions& Output) {
   using namespace Dorn_DataRank_cpp;
   return RunReport(Output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::Anything);
-    if (!data || !NumbersOnly(r, *data)) return false;
+    const std::optional<Range> data = NumberData(r, DataRange);
+    if (!data) return false;
     const std::int32_t n = static_cast<std::int32_t>(WorksheetCount(*data));
     if (!ReportFits(r, Output, n + 1, 2)) return false;
     ReportLayout lay(r, {kBand, kEntries}, {{"n", n}});
     if (!lay.Begin()) return false;
-    lay.Write({{"Data", [&](const Range& at) {
-      LoadDataArray(*data);
-      WriteDataArray(at.cells(1, 1));
-    }}});
+    lay.Write({NumbersDown("Data", *data)});
     r.Finish();
     return true;
   });

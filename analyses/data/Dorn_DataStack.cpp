@@ -9,6 +9,7 @@
 #include <string>
 
 #include "analyses/data/Dorn_DataProcess.h"
+#include "analyses/data/data_checks.h"
 #include "core/globals.h"
 #include "core/report_layout.h"
 #include "core/report_plan.h"
@@ -154,9 +155,9 @@ bool DataStack(const Range& DataRange, const OutputOptions& Output, const std::s
   OutputOptions out = Output;
   out.byColumn = true;  // the label is a row
   return RunReport(out, [&](Report& r) {
-    std::optional<Range> stripped = r.Data(DataRange, Holds::Anything);
-    if (!stripped) return false;
-    const Range data = stripped->areas(1);
+    const std::optional<Range> area = FirstAreaData(r, DataRange);
+    if (!area) return false;
+    const Range& data = *area;
     const std::int64_t n = data.rows().count(), m = data.columns().count();
     if (!ReportFits(r, out, n * m + 2, m + 9)) return false;
     ReportLayout lay(r, {kBands, kStackEntries}, {{"n", n}, {"m", m}, {"N", n * m}});
@@ -176,9 +177,9 @@ bool DataUnStack(const Range& DataRange, const UnStackOptions& o) {
   out.byColumn = true;  // the label is the first cell
   const std::int32_t R = o.RowCount, C = o.ColumnCount;
   return RunReport(out, [&](Report& r) {
-    std::optional<Range> stripped = r.Data(DataRange, Holds::Anything);
-    if (!stripped) return false;
-    const Range data = stripped->areas(1);
+    const std::optional<Range> area = FirstAreaData(r, DataRange);
+    if (!area) return false;
+    const Range& data = *area;
     if (data.columns().count() > 1)
       return r.Refuse({"数据范围必须是1列！", "Data range must be only 1 column!"});
     if (R < 2 || C < 2) return r.Refuse({"行数和列数必须是不小于2的整数！", "Rows and Columns must be whole numbers of at least 2!"});

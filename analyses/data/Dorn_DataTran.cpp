@@ -8,7 +8,6 @@
 
 #include "analyses/data/Dorn_DataProcess.h"
 #include "analyses/data/data_checks.h"
-#include "core/data_arrays.h"
 #include "core/range_checks.h"
 #include "core/report_layout.h"
 #include "core/report_plan.h"
@@ -86,8 +85,8 @@ constexpr PlanEntry kEntries[] = {
 bool DataTran(const Range& DataRange, const TranOptions& o) {
   using namespace Dorn_DataTran_cpp;
   return RunReport(o.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::Anything);
-    if (!data || !NumbersOnly(r, *data)) return false;
+    const std::optional<Range> data = NumberData(r, DataRange);
+    if (!data) return false;
     const std::int32_t n = static_cast<std::int32_t>(WorksheetCount(*data));
     if (!ReportFits(r, o.output, std::max(n + 1, 13), 9)) return false;
     ReportLayout lay(r, {kBands, kEntries}, {{"n", n}});
@@ -96,10 +95,7 @@ bool DataTran(const Range& DataRange, const TranOptions& o) {
     r.Fill("Divide", o.DivideValue);
     r.Fill("NewMin", o.RangeMinimum);
     r.Fill("NewMax", o.RangeMaximum);
-    lay.Write({{"Data", [&](const Range& at) {
-      LoadDataArray(*data);
-      WriteDataArray(at.cells(1, 1));
-    }}});
+    lay.Write({NumbersDown("Data", *data)});
     r.Finish();
     return true;
   });

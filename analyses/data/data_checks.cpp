@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/data_arrays.h"
 #include "core/range_checks.h"
 #include "core/report_run.h"
 #include "platform/formula/value.h"
@@ -24,6 +25,25 @@ bool NumbersOnly(Dorn_Func::Report& r, const Dorn_Func::Range& data) {
   }
   if (Dorn_Func::WorksheetCount(data) > 0) return true;
   return r.Refuse({"数据范围中没有数值！", "The data range holds no number!"});
+}
+
+std::optional<Dorn_Func::Range> NumberData(Dorn_Func::Report& r, const Dorn_Func::Range& range) {
+  std::optional<Dorn_Func::Range> data = r.Data(range, Dorn_Func::Holds::Anything);
+  if (!data || !NumbersOnly(r, *data)) return std::nullopt;
+  return data;
+}
+
+std::optional<Dorn_Func::Range> FirstAreaData(Dorn_Func::Report& r, const Dorn_Func::Range& range) {
+  const std::optional<Dorn_Func::Range> data = r.Data(range, Dorn_Func::Holds::Anything);
+  if (!data) return std::nullopt;
+  return data->areas(1);
+}
+
+Dorn_Func::PlanHook NumbersDown(std::string_view area, const Dorn_Func::Range& data) {
+  return {area, [data](const Dorn_Func::Range& at) {
+            Dorn_Func::LoadDataArray(data);
+            Dorn_Func::WriteDataArray(at.cells(1, 1));
+          }};
 }
 
 }  // namespace Dorn_DataProcess

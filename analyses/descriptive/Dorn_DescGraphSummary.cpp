@@ -246,12 +246,7 @@ void DrawCharts(Report& r, const Range& corner, std::int32_t unqualified, double
   counts.DataLabels().ShowValue(true);
   counts.DataLabels().Position(ch::xlLabelPositionInsideEnd);
   counts.DataLabels().Orientation(ch::xlTickLabelOrientationUpward);
-  hist.ChartGroups(1).GapWidth(0);
-  ch::Series& curve = hist.SeriesCollection(2);
-  curve.ChartType(ch::xlLineMarkers);
-  curve.MarkerStyle(ch::xlMarkerStyleNone);
-  curve.Smooth(true);
-  curve.AxisGroup(ch::xlSecondary);
+  LookAsHistogramWithCurve(hist);
 
   std::span<const SeriesSpec> box(kBoxSeries);
   r.Draw(kBoxChart, slot(1), unqualified < 1 ? box.first(box.size() - 1) : box);

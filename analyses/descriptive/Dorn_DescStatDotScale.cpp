@@ -146,15 +146,8 @@ constexpr MarkLook kMarkLooks[] = {{57, 7}, {10, 10}, {5, 5}, {5, 5}, {6, 0}, {6
 // The diagram's own look: fonts by language, gradient legend and chart area, the marks as
 // thick lines, no value axis.
 void StyleDotChart(ch::Chart& cht, std::int32_t lang) {
-  const bool chinese = lang == kLangChinese;
-  const std::string font = ByLang<std::string>(lang, "宋体", "Arial");
-  cht.ChartTitle().AutoScaleFont(false);
-  cht.ChartTitle().Font().Name(font);
-  cht.ChartTitle().Font().Size(chinese ? 12 : 10);
-  cht.ChartTitle().Font().Bold(true);
-  cht.Legend().AutoScaleFont(false);
-  cht.Legend().Font().Name(font);
-  cht.Legend().Font().Size(chinese ? 9 : 8);
+  SetTitleFont(cht, lang);
+  SetLegendFont(cht, lang);
   ApplyHouseGradient(cht.Legend().Fill());
   for (long k = 2; k <= 10; ++k) {
     const MarkLook& look = kMarkLooks[k - 2];
@@ -186,9 +179,7 @@ void StyleDotChart(ch::Chart& cht, std::int32_t lang) {
   value.HasMajorGridlines(false);
   value.Delete();
   ch::Axis& category = cht.Axes(ch::xlCategory, ch::xlPrimary);
-  category.TickLabels().AutoScaleFont(false);
-  category.TickLabels().Font().Name(font);
-  category.TickLabels().Font().Size(chinese ? 9 : 8);
+  SetTickLabelFont(category.TickLabels(), lang);
   cht.PlotArea().ClearFormats();
   ApplyHouseGradient(cht.ChartArea().Fill());
 }

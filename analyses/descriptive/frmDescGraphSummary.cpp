@@ -7,7 +7,6 @@
 #include "analyses/descriptive/desc_dialogs.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
-#include "core/stat_helpers.h"
 #include "host/dialogs.h"
 #include "platform/sheet/application.h"
 
@@ -84,14 +83,6 @@ frmDescGraphSummary::frmDescGraphSummary() : RangeDialogForm("frmDescGraphSummar
 
 // The class count follows the data box while it names a range. A text that names none yet
 // (an address half typed) changes nothing: the box is checked when the focus leaves it.
-void frmDescGraphSummary::txtDataRange_Change() {
-  using namespace frmDescGraphSummary_cpp;
-  try {
-    platform::sheet::Range data = app()->range(BoxText("txtDataRange"));
-    auto count = static_cast<std::int32_t>(Dorn_Func::WorksheetCount(data));
-    Dorn_Func::SetBoxText(*this, "txtIntervals", std::to_string(Dorn_Func::GetHistClassCount(count)));
-  } catch (const std::exception&) {
-  }
-}
+void frmDescGraphSummary::txtDataRange_Change() { Dorn_Func::FollowClassCount(*this, "txtDataRange", "txtIntervals"); }
 
 }  // namespace Dorn_DescStat

@@ -200,19 +200,9 @@ bool WriteQuantilePlot(const Range& DataRange, const OutputOptions& o, const Qua
 // The P-P chart's own look: the title and tick labels in the report's font, both axes on 0 to
 // 1 crossing at 0, the house gradient behind a cleared plot area.
 void StylePPChart(ch::Chart& cht, std::int32_t lang) {
-  const bool chinese = lang == kLangChinese;
-  const std::string font = ByLang<std::string>(lang, "宋体", "Arial");
-  cht.ChartTitle().AutoScaleFont(false);
-  cht.ChartTitle().Font().Name(font);
-  cht.ChartTitle().Font().Size(chinese ? 12 : 10);
-  cht.ChartTitle().Font().Bold(true);
+  SetTitleFont(cht, lang);
   cht.Axes(ch::xlValue, ch::xlPrimary).HasMajorGridlines(false);
-  for (int type : {ch::xlValue, ch::xlCategory}) {
-    ch::TickLabels& labels = cht.Axes(type, ch::xlPrimary).TickLabels();
-    labels.AutoScaleFont(false);
-    labels.Font().Name(font);
-    labels.Font().Size(chinese ? 9 : 8);
-  }
+  for (int type : {ch::xlValue, ch::xlCategory}) SetTickLabelFont(cht.Axes(type, ch::xlPrimary).TickLabels(), lang);
   cht.PlotArea().ClearFormats();
   ApplyHouseGradient(cht.ChartArea().Fill());
   for (int type : {ch::xlCategory, ch::xlValue}) {

@@ -5,7 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "analyses/distributions/Dorn_DistProb.h"
 #include "core/report_layout.h"
@@ -149,62 +152,81 @@ void DrawHistogram(Report& r, const TableOptions& o, Bilingual title, const Rang
   if (!freeFloating) r.Sheet().chartObjects().Item("TavoxStat_Histogram").Placement(ch::xlMoveAndSize);
 }
 
+// What sets one probability table apart: its plan's entries, the rows of its block beyond
+// the outcome rows and its columns (for the fit check), the number of outcomes over its
+// parameter cells (the height of the names XAxes and ProbVal), and its histogram's title and
+// placement.
+struct TableKind {
+  std::span<const PlanEntry> entries;
+  std::int64_t rowsBeyond, cols;
+  std::string_view count;
+  Bilingual title;
+  bool freeFloating;
+};
+constexpr TableKind kBinomialTable{.entries = kBinomialEntries,
+                                   .rowsBeyond = 10,
+                                   .cols = 6,
+                                   .count = "{N}+1",
+                                   .title = {"二项分布概率", "Binomial Distribution Probability"},
+                                   .freeFloating = false};
+constexpr TableKind kPoissonTable{.entries = kPoissonEntries,
+                                  .rowsBeyond = 8,
+                                  .cols = 6,
+                                  .count = "{To}-{From}+1",
+                                  .title = {"泊松分布概率", "Poisson Distribution Probability"},
+                                  .freeFloating = true};
+constexpr TableKind kHGeometricTable{.entries = kHGeometricEntries,
+                                     .rowsBeyond = 7,
+                                     .cols = 2,
+                                     .count = "{N}+1",
+                                     .title = {"超几何分布概率", "Hypergeometric Distribution Probability"},
+                                     .freeFloating = false};
+
+// The table of `kind` with the `outcomes` outcomes first, first + 1, ...: refused when it does
+// not fit, its names over the outcome columns, `fill` filling its parameter cells, the
+// outcomes written and the histogram drawn beside it.
+bool WriteTable(const TableKind& kind, std::int64_t outcomes, std::int32_t first, const TableOptions& o,
+                const std::function<void(Report&)>& fill) {
+  return RunReport(o.output, [&](Report& r) {
+    if (!ReportFits(r, o.output, outcomes + kind.rowsBeyond, kind.cols)) return false;
+    ReportLayout lay(r, {kBands, kind.entries}, {{"k", outcomes}});
+    r.DefineName("XAxes", "=Offset({XFirst},,," + std::string(kind.count) + ")");
+    r.DefineName("ProbVal", "=Offset({PFirst},,," + std::string(kind.count) + ")");
+    if (!lay.Begin()) return false;
+    fill(r);
+    lay.Write({{"Outcomes", [&](const Range& at) { WriteOutcomes(at, first); }}});
+    r.Finish();
+    DrawHistogram(r, o, kind.title, lay.Beside(), kind.freeFloating);
+    return true;
+  });
+}
+
 }  // namespace Dorn_DistProbTables_cpp
 
 bool WriteBinomialTable(std::int32_t SampleSize, double Probability, const TableOptions& o) {
   using namespace Dorn_DistProbTables_cpp;
-  return RunReport(o.output, [&](Report& r) {
-    const std::int64_t n = SampleSize;
-    if (!ReportFits(r, o.output, n + 11, 6)) return false;
-    ReportLayout lay(r, {kBands, kBinomialEntries}, {{"k", n + 1}});
-    r.DefineName("XAxes", "=Offset({XFirst},,,{N}+1)");
-    r.DefineName("ProbVal", "=Offset({PFirst},,,{N}+1)");
-    if (!lay.Begin()) return false;
+  return WriteTable(kBinomialTable, std::int64_t{SampleSize} + 1, 0, o, [&](Report& r) {
     r.Fill("N", SampleSize);
     r.Fill("P", Probability);
-    lay.Write({{"Outcomes", [](const Range& at) { WriteOutcomes(at, 0); }}});
-    r.Finish();
-    DrawHistogram(r, o, {"二项分布概率", "Binomial Distribution Probability"}, lay.Beside(), false);
-    return true;
   });
 }
 
 bool WritePoissonTable(double Lambda, std::int32_t FromX, std::int32_t ToX, const TableOptions& o) {
   using namespace Dorn_DistProbTables_cpp;
-  return RunReport(o.output, [&](Report& r) {
-    const std::int64_t count = std::int64_t(ToX) - FromX + 1;
-    if (!ReportFits(r, o.output, count + 8, 6)) return false;
-    ReportLayout lay(r, {kBands, kPoissonEntries}, {{"k", count}});
-    r.DefineName("XAxes", "=Offset({XFirst},,,{To}-{From}+1)");
-    r.DefineName("ProbVal", "=Offset({PFirst},,,{To}-{From}+1)");
-    if (!lay.Begin()) return false;
+  return WriteTable(kPoissonTable, std::int64_t{ToX} - FromX + 1, FromX, o, [&](Report& r) {
     r.Fill("Lambda", Lambda);
     r.Fill("From", FromX);
     r.Fill("To", ToX);
-    lay.Write({{"Outcomes", [&](const Range& at) { WriteOutcomes(at, FromX); }}});
-    r.Finish();
-    DrawHistogram(r, o, {"泊松分布概率", "Poisson Distribution Probability"}, lay.Beside(), true);
-    return true;
   });
 }
 
 bool WriteHGeometricTable(std::int32_t SampleSize, std::int32_t Successes, std::int32_t PopulationSize,
                           const TableOptions& o) {
   using namespace Dorn_DistProbTables_cpp;
-  return RunReport(o.output, [&](Report& r) {
-    const std::int64_t n = SampleSize;
-    if (!ReportFits(r, o.output, n + 8, 2)) return false;
-    ReportLayout lay(r, {kBands, kHGeometricEntries}, {{"k", n + 1}});
-    r.DefineName("XAxes", "=Offset({XFirst},,,{N}+1)");
-    r.DefineName("ProbVal", "=Offset({PFirst},,,{N}+1)");
-    if (!lay.Begin()) return false;
+  return WriteTable(kHGeometricTable, std::int64_t{SampleSize} + 1, 0, o, [&](Report& r) {
     r.Fill("N", SampleSize);
     r.Fill("K", Successes);
     r.Fill("Pop", PopulationSize);
-    lay.Write({{"Outcomes", [](const Range& at) { WriteOutcomes(at, 0); }}});
-    r.Finish();
-    DrawHistogram(r, o, {"超几何分布概率", "Hypergeometric Distribution Probability"}, lay.Beside(), false);
-    return true;
   });
 }
 

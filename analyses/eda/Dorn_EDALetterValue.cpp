@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "analyses/eda/Dorn_EDA.h"
+#include "analyses/eda/eda_report.h"
 #include "core/report_plan.h"
 
 namespace Dorn_EDA {
@@ -81,10 +82,7 @@ bool EDALetterValue(const Range& DataRange, const OutputOptions& Output) {
 
     // The copy holds values only: formulas arrive as what they show, formats stay behind.
     lay.Write({{"Copy", [&](const Range& at) { Range(at).setValue(data->values()); }}});
-    r.CalculateNow();
-    r.Block().columns().autoFit();
-    lay.Band("Gap").entireColumn().setColumnWidth(1);
-    r.Finish(false);
+    FinishBesideGap(r, lay);
     return true;
   });
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analyses/eda/Dorn_EDA.h"
+#include "analyses/eda/eda_report.h"
 #include "analyses/eda/stem_leaf.h"
 #include "core/report_plan.h"
 #include "core/report_style.h"
@@ -118,10 +119,7 @@ bool EDAStemLeaf(const Range& DataRange, const StemLeafOptions& Options) {
                 }}});
     r.Fill("Unit", unit);
 
-    r.CalculateNow();
-    r.Block().columns().autoFit();
-    lay.Band("Gap").entireColumn().setColumnWidth(1);
-    r.Finish(false);
+    FinishBesideGap(r, lay);
     return true;
   });
 }

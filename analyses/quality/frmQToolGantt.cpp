@@ -3,6 +3,7 @@
 #include "analyses/quality/Dorn_QToolsGantt.h"
 #include "analyses/quality/quality_dialog.h"
 #include "core/Dorn_Func.h"
+#include "core/dialog_selection.h"
 #include "host/dialogs.h"
 #include "platform/sheet/application.h"
 
@@ -49,7 +50,7 @@ constexpr Dorn_Func::DataBox kRangeBoxes[] = {
 void FillFromSelection(platform::forms::Form& form) {
   static constexpr std::string_view kBoxes[] = {"txtTaskRange",     "txtStartRange",  "txtEndRange",
                                                 "txtActStartRange", "txtActEndRange", "txtHolidayRange"};
-  FillColumnBoxes(form, kBoxes);
+  Dorn_Func::FillColumnBoxes(form, kBoxes);
 }
 
 const TavoxStat::DialogRegistration<frmQToolGantt> registerFrmQToolGantt("frmQToolGantt");

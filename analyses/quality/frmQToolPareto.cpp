@@ -3,6 +3,7 @@
 #include "analyses/quality/Dorn_QToolsPareto.h"
 #include "analyses/quality/quality_dialog.h"
 #include "core/Dorn_Func.h"
+#include "core/dialog_selection.h"
 #include "host/dialogs.h"
 #include "platform/sheet/application.h"
 
@@ -52,14 +53,11 @@ constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
     {"txtMainProb", false, OutsidePercentRange, {"70<其数值<100！", "70 < Its value < 100!"}, "80"},
 };
 
-constexpr Dorn_Func::DataBox kRangeBoxes[] = {
-    {"txtDefectRange", {"缺陷数据范围选择错误！", "Defects data range is error!"}},
-    {"txtFreqRange", {"频数数据范围选择错误！", "Frequency data range is error!"}},
-};
+constexpr Dorn_Func::DataBox kRangeBoxes[] = {kDefectBox, kFrequencyBox};
 
 void FillFromSelection(platform::forms::Form& form) {
   static constexpr std::string_view kBoxes[] = {"txtDefectRange", "txtFreqRange"};
-  FillColumnBoxes(form, kBoxes);
+  Dorn_Func::FillColumnBoxes(form, kBoxes);
 }
 
 const TavoxStat::DialogRegistration<frmQToolPareto> registerFrmQToolPareto("frmQToolPareto");

@@ -3,6 +3,7 @@
 #include "analyses/quality/Dorn_QToolsPareto.h"
 #include "analyses/quality/quality_dialog.h"
 #include "core/Dorn_Func.h"
+#include "core/dialog_selection.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
@@ -43,17 +44,14 @@ constexpr Dorn_Func::ComboList kTypeBox[] = {{"cmbType", kTypesEn, kFirstType, k
 constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkLabel", "1"}, {"chkIncludeFormula", "1"}};
 
 constexpr Dorn_Func::DataBox kRangeBoxes[] = {
-    {"txtDefectRange", {"缺陷数据范围选择错误！", "Defects data range is error!"}},
-    {"txtFreqRange", {"频数数据范围选择错误！", "Frequency data range is error!"}},
-    {"txtGrpRange", {"分组数据范围选择错误！", "Groups data range is error!"}},
-};
+    kDefectBox, kFrequencyBox, {"txtGrpRange", {"分组数据范围选择错误！", "Groups data range is error!"}}};
 
 bool HasFrequency(char code) { return code == '2' || code == '4'; }
 bool HasGroups(char code) { return code == '3' || code == '4'; }
 
 void FillFromSelection(platform::forms::Form& form) {
   static constexpr std::string_view kBoxes[] = {"txtDefectRange"};
-  FillColumnBoxes(form, kBoxes);
+  Dorn_Func::FillColumnBoxes(form, kBoxes);
 }
 
 const TavoxStat::DialogRegistration<frmQToolParetoGenStat> registerFrmQToolParetoGenStat("frmQToolParetoGenStat");
@@ -100,12 +98,12 @@ void frmQToolParetoGenStat::cmbType_Click() {
   if (code >= '1' && code <= '4') {
     const std::int32_t defectColumn = HasGroups(code) ? 2 : 1;
     if (HasGroups(code))
-      FillColumnBox(*this, "txtGrpRange", 1);
+      Dorn_Func::FillColumnBox(*this, "txtGrpRange", 1);
     else
       Dorn_Func::TryStep([&] { Dorn_Func::SetBoxText(*this, "txtGrpRange", ""); });
-    FillColumnBox(*this, "txtDefectRange", defectColumn);
+    Dorn_Func::FillColumnBox(*this, "txtDefectRange", defectColumn);
     if (HasFrequency(code))
-      FillColumnBox(*this, "txtFreqRange", defectColumn + 1);
+      Dorn_Func::FillColumnBox(*this, "txtFreqRange", defectColumn + 1);
     else
       Dorn_Func::TryStep([&] { Dorn_Func::SetBoxText(*this, "txtFreqRange", ""); });
   }

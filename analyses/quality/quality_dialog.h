@@ -1,21 +1,19 @@
 #pragma once
-// What the Pareto and Gantt dialogs share: the range boxes filled from successive columns of
-// the selection, and the rows of their layouts; the frame of the run and spec line charts.
+// What the Pareto and Gantt dialogs share: the Pareto dialogs' range boxes, the rows of their
+// layouts; the frame of the run and spec line charts.
 
 #include <span>
 #include <string_view>
 
+#include "core/dialog_checks.h"
 #include "core/dialog_layout.h"
 #include "platform/forms/form.h"
 
 namespace Dorn_QTools {
 
-// Box k (from 0) takes column k + 1 of the selection with the selection's rows; the target
-// box takes the cell of the selection's first row that leaves one empty column right of the
-// whole selection. Each box stands alone: a box whose part cannot be computed keeps its text.
-void FillColumnBoxes(platform::forms::Form& form, std::span<const std::string_view> boxes);
-// Box `box` takes column `column` (from 1) of the selection; nothing when there is none.
-void FillColumnBox(platform::forms::Form& form, std::string_view box, std::int32_t column);
+// The Pareto dialogs' defect and frequency range boxes, checked at OK.
+inline constexpr Dorn_Func::DataBox kDefectBox{"txtDefectRange", {"缺陷数据范围选择错误！", "Defects data range is error!"}};
+inline constexpr Dorn_Func::DataBox kFrequencyBox{"txtFreqRange", {"频数数据范围选择错误！", "Frequency data range is error!"}};
 
 namespace layout {
 

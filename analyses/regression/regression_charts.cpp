@@ -61,26 +61,12 @@ ChartPlace FirstChartPlace(const Range& anchor, const ChartColumn& column, bool 
 }
 
 void ApplyRegressionLook(ch::Chart& cht, std::int32_t lang) {
-  const bool chinese = lang == kLangChinese;
-  const std::string font = FontOf(lang);
-  if (cht.HasLegend()) {
-    cht.Legend().AutoScaleFont(false);
-    cht.Legend().Font().Name(font);
-    cht.Legend().Font().Size(chinese ? 9 : 8);
-  }
+  if (cht.HasLegend()) SetLegendFont(cht, lang);
   cht.Axes(ch::xlValue, ch::xlPrimary).HasMajorGridlines(false);
   ApplyHouseGradient(cht.ChartArea().Fill());
   cht.PlotArea().ClearFormats();
-  for (int axis : {ch::xlCategory, ch::xlValue}) {
-    ch::TickLabels& labels = cht.Axes(axis, ch::xlPrimary).TickLabels();
-    labels.AutoScaleFont(false);
-    labels.Font().Name(font);
-    labels.Font().Size(chinese ? 9 : 8);
-  }
-  cht.ChartTitle().AutoScaleFont(false);
-  cht.ChartTitle().Font().Bold(true);
-  cht.ChartTitle().Font().Name(font);
-  cht.ChartTitle().Font().Size(chinese ? 12 : 10);
+  for (int axis : {ch::xlCategory, ch::xlValue}) SetTickLabelFont(cht.Axes(axis, ch::xlPrimary).TickLabels(), lang);
+  SetTitleFont(cht, lang);
 }
 
 void DrawSimpleCharts(Report& r, const SimpleChartNames& names, std::int32_t trendline, const ChartColumn& column) {

@@ -8,6 +8,7 @@
 #include "analyses/tables/table_dialogs.h"
 #include "core/dialog_checks.h"
 #include "core/dialog_layout.h"
+#include "core/dialog_selection.h"
 #include "core/globals.h"
 #include "core/level_check.h"
 #include "core/range_checks.h"
@@ -109,7 +110,7 @@ constexpr Dorn_Func::DataBox kRangeBoxes[] = {
 // The selection's first three columns fill the three input boxes; the target
 // leaves one empty column right of the selection. A step that fails is skipped.
 constexpr std::string_view kInputBoxes[] = {"txtRowRange", "txtColRange", "txtLayerRange"};
-void FillFromSelection(platform::forms::Form& form) { FillColumnsFromSelection(form, kInputBoxes); }
+void FillFromSelection(platform::forms::Form& form) { Dorn_Func::FillColumnBoxes(form, kInputBoxes); }
 
 // The chi-square test: one data box, then the options as in the cross tabulation; a client
 // area of 4200 x 3720 twips.
@@ -166,17 +167,12 @@ const TavoxStat::DialogRegistration<frmTableChiSqTest> registerFrmTableChiSqTest
 
 }  // namespace chisq_dialogs_cpp
 
-frmTableCrossTable::frmTableCrossTable() : RangeDialogForm("frmTableCrossTable", &chisq_dialogs_cpp::kCrossLayout) {
+frmTableCrossTable::frmTableCrossTable()
+    : ThreeRangeDialogForm("frmTableCrossTable", &chisq_dialogs_cpp::kCrossLayout) {
   using namespace chisq_dialogs_cpp;
-  WireRangeDialog({.defaults = kCrossDefaults,
-                   .leaveChecks = kLeaveChecks,
-                   .okChecks = kOkChecks,
-                   .dataBox = "",
-                   .dataBoxes = kRangeBoxes,
-                   .fillRanges = FillFromSelection},
-                  [this](const Range& rows, const Dorn_Func::OutputOptions& out) {
-                    Range cols = app()->range(BoxText("txtColRange"));
-                    Range layers = app()->range(BoxText("txtLayerRange"));
+  WireThreeRanges({.defaults = kCrossDefaults, .leaveChecks = kLeaveChecks, .okChecks = kOkChecks}, kRangeBoxes,
+                  FillFromSelection,
+                  [this](const Range& rows, const Range& cols, const Range& layers, const Dorn_Func::OutputOptions& out) {
                     const CrossTableOptions o{out, Ticked("chkIncludeMissing"),
                                               Level(BoxText("txtLevel"))};
                     return TableCrossTable(rows, cols, layers, o);
@@ -184,17 +180,11 @@ frmTableCrossTable::frmTableCrossTable() : RangeDialogForm("frmTableCrossTable",
 }
 
 frmTableChiSqGoodnessFit::frmTableChiSqGoodnessFit()
-    : RangeDialogForm("frmTableChiSqGoodnessFit", &chisq_dialogs_cpp::kFitLayout) {
+    : ThreeRangeDialogForm("frmTableChiSqGoodnessFit", &chisq_dialogs_cpp::kFitLayout) {
   using namespace chisq_dialogs_cpp;
-  WireRangeDialog({.defaults = kDefaults,
-                   .leaveChecks = kLeaveChecks,
-                   .okChecks = kOkChecks,
-                   .dataBox = "",
-                   .dataBoxes = kRangeBoxes,
-                   .fillRanges = FillFromSelection},
-                  [this](const Range& cats, const Dorn_Func::OutputOptions& out) {
-                    Range obs = app()->range(BoxText("txtColRange"));
-                    Range props = app()->range(BoxText("txtLayerRange"));
+  WireThreeRanges({.defaults = kDefaults, .leaveChecks = kLeaveChecks, .okChecks = kOkChecks}, kRangeBoxes,
+                  FillFromSelection,
+                  [this](const Range& cats, const Range& obs, const Range& props, const Dorn_Func::OutputOptions& out) {
                     return TableChiSqGoodnessFit(cats, obs, props, {out, Level(BoxText("txtLevel"))});
                   });
 }

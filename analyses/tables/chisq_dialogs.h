@@ -8,16 +8,17 @@
 //   frmTableRidit: one ordered two-way table and an optional standard group.
 // and frmTableContingency, the contingency table of a two-way table (no level).
 
+#include "analyses/tables/table_dialogs.h"
 #include "core/dialog_wiring.h"
 
 namespace Dorn_Table {
 
-class frmTableCrossTable : public Dorn_Func::RangeDialogForm {
+class frmTableCrossTable : public ThreeRangeDialogForm {
  public:
   frmTableCrossTable();
 };
 
-class frmTableChiSqGoodnessFit : public Dorn_Func::RangeDialogForm {
+class frmTableChiSqGoodnessFit : public ThreeRangeDialogForm {
  public:
   frmTableChiSqGoodnessFit();
 };

@@ -4,6 +4,7 @@
 #include "analyses/tables/table_dialogs.h"
 #include "core/dialog_checks.h"
 #include "core/dialog_layout.h"
+#include "core/dialog_selection.h"
 #include "core/globals.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
@@ -88,23 +89,17 @@ constexpr Dorn_Func::DataBox kRangeBoxes[] = {
 // rows); the target leaves one empty column right of the selection. A step that fails is
 // skipped.
 constexpr std::string_view kInputBoxes[] = {"txtRowRange", "txtColRange", "txtVarRange"};
-void FillFromSelection(platform::forms::Form& form) { FillColumnsFromSelection(form, kInputBoxes); }
+void FillFromSelection(platform::forms::Form& form) { Dorn_Func::FillColumnBoxes(form, kInputBoxes); }
 
 const TavoxStat::DialogRegistration<frmTableDesc> registerFrmTableDesc("frmTableDesc");
 
 }  // namespace frmTableDesc_cpp
 
-frmTableDesc::frmTableDesc() : RangeDialogForm("frmTableDesc", &frmTableDesc_cpp::kLayout) {
+frmTableDesc::frmTableDesc() : ThreeRangeDialogForm("frmTableDesc", &frmTableDesc_cpp::kLayout) {
   using namespace frmTableDesc_cpp;
-  WireRangeDialog({.defaults = kDefaults,
-                   .leaveChecks = kLeaveChecks,
-                   .okChecks = kOkChecks,
-                   .dataBox = "",
-                   .dataBoxes = kRangeBoxes,
-                   .fillRanges = FillFromSelection},
-                  [this](const Range& rows, const Dorn_Func::OutputOptions& out) {
-                    Range cols = app()->range(BoxText("txtColRange"));
-                    Range vars = app()->range(BoxText("txtVarRange"));
+  WireThreeRanges({.defaults = kDefaults, .leaveChecks = kLeaveChecks, .okChecks = kOkChecks}, kRangeBoxes,
+                  FillFromSelection,
+                  [this](const Range& rows, const Range& cols, const Range& vars, const Dorn_Func::OutputOptions& out) {
                     DescriptiveTablesOptions o{out, Ticked("chkIncludeMissing"), BoxText("txtObseEquTo"),
                                                BoxText("txtObseLower"), BoxText("txtObseUpper")};
                     return WriteDescriptiveTables(rows, cols, vars, o);

@@ -3,11 +3,12 @@
 // variable ranges, the "Observations equal to" value and the "between" bounds, and the output
 // options; OK runs WriteDescriptiveTables.
 
+#include "analyses/tables/table_dialogs.h"
 #include "core/dialog_wiring.h"
 
 namespace Dorn_Table {
 
-class frmTableDesc : public Dorn_Func::RangeDialogForm {
+class frmTableDesc : public ThreeRangeDialogForm {
  public:
   frmTableDesc();
 };

@@ -1,25 +1,21 @@
 #include "analyses/tables/table_dialogs.h"
 
-#include "core/dialog_checks.h"
-#include "core/globals.h"
-#include "platform/forms/controls.h"
+#include <utility>
+
 #include "platform/sheet/application.h"
 
 namespace Dorn_Table {
 
-void FillColumnsFromSelection(platform::forms::Form& form, std::span<const std::string_view> boxes) {
-  using platform::forms::TextBox;
-  Dorn_Func::TryStep([&] {
-    platform::sheet::Range selection = form.app()->selection();
-    const std::int32_t rows = selection.rows().count(), columns = selection.columns().count();
-    for (std::size_t c = 0; c < boxes.size(); ++c)
-      Dorn_Func::TryStep([&] {
-        form.get<TextBox>(boxes[c])
-            .setText(selection.cells(1, static_cast<std::int32_t>(c) + 1).resize(rows, 1).address());
-      });
-    Dorn_Func::TryStep([&] {
-      form.get<TextBox>("txtTargetRange").setText(selection.cells(1, columns + 2).address());
-    });
+void ThreeRangeDialogForm::WireThreeRanges(Dorn_Func::RangeDialog dialog, std::span<const Dorn_Func::DataBox, 3> boxes,
+                                           void (*fill)(platform::forms::Form& form), ThreeRangeRun run) {
+  dialog.dataBox = "";
+  dialog.dataBoxes = boxes;
+  dialog.fillRanges = fill;
+  WireRangeDialog(dialog, [this, boxes, run = std::move(run)](const Dorn_Func::Range& rows,
+                                                               const Dorn_Func::OutputOptions& out) {
+    const Dorn_Func::Range cols = app()->range(BoxText(boxes[1].box));
+    const Dorn_Func::Range third = app()->range(BoxText(boxes[2].box));
+    return run(rows, cols, third, out);
   });
 }
 

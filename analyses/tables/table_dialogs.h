@@ -2,18 +2,32 @@
 // What the dialogs of the Tables menu share beyond the dialog wiring.
 
 #include <array>
+#include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
+#include "core/dialog_checks.h"
 #include "core/dialog_layout.h"
+#include "core/dialog_wiring.h"
 #include "platform/forms/form.h"
 
 namespace Dorn_Table {
 
-// Fills each of `boxes` with one column of the selection, from its first column on (the same
-// rows), and the target box with the cell one empty column right of the selection. A step
-// that fails is skipped.
-void FillColumnsFromSelection(platform::forms::Form& form, std::span<const std::string_view> boxes);
+// A dialog whose data are its three range boxes, named by `boxes` in the order the engine takes
+// them (the rows, the columns, then the third range): each is checked at OK as a data box, `fill`
+// fills them from the selection at activation, and the engine is given the three ranges.
+class ThreeRangeDialogForm : public Dorn_Func::RangeDialogForm {
+ protected:
+  using ThreeRangeRun = std::function<bool(const Dorn_Func::Range& rows, const Dorn_Func::Range& cols,
+                                           const Dorn_Func::Range& third, const Dorn_Func::OutputOptions& output)>;
+
+  ThreeRangeDialogForm(std::string name, const platform::forms::FormLayout* layout)
+      : RangeDialogForm(std::move(name), layout) {}
+
+  void WireThreeRanges(Dorn_Func::RangeDialog dialog, std::span<const Dorn_Func::DataBox, 3> boxes,
+                       void (*fill)(platform::forms::Form& form), ThreeRangeRun run);
+};
 
 // The frame of the descriptive tables and the tally, in their tab order with the buttons apart
 // and the lines last: "Data" and Cancel, the dialog's inputs, "Output options" and OK, its

@@ -1,22 +1,25 @@
 #include "analyses/timeseries/forecast_dialog.h"
 
-#include "core/Dorn_Func.h"
-#include "platform/forms/controls.h"
+#include <string_view>
+#include <utility>
+
+#include "core/dialog_selection.h"
 #include "platform/sheet/application.h"
 
 namespace Dorn_TimeSeries {
 
 void FillForecastRanges(platform::forms::Form& form) {
-  using platform::forms::TextBox;
-  Dorn_Func::TryStep([&] {
-    const Dorn_Func::Range selection = form.app()->selection();
-    const std::int32_t rows = selection.rows().count(), columns = selection.columns().count();
-    Dorn_Func::TryStep(
-        [&] { form.get<TextBox>("txtTimeSeriesRange").setText(selection.resize(rows, 1).address()); });
-    Dorn_Func::TryStep(
-        [&] { form.get<TextBox>("txtDataRange").setText(selection.offset(0, 1).resize(rows, 1).address()); });
-    Dorn_Func::TryStep(
-        [&] { form.get<TextBox>("txtTargetRange").setText(selection.cells(1, 1).offset(0, columns + 1).address()); });
+  static constexpr std::string_view kBoxes[] = {"txtTimeSeriesRange", "txtDataRange"};
+  Dorn_Func::FillColumnBoxes(form, kBoxes);
+}
+
+void ForecastDialogForm::WireForecastDialog(Dorn_Func::RangeDialog dialog, ForecastRun run) {
+  dialog.dataBox = "";
+  dialog.dataBoxes = kForecastRangeBoxes;
+  dialog.fillRanges = FillForecastRanges;
+  WireRangeDialog(dialog, [this, run = std::move(run)](const Range& time, const Dorn_Func::OutputOptions& out) {
+    const Range data = app()->range(BoxText("txtDataRange"));
+    return run(time, data, {out, Ticked("chkChart")});
   });
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 // What the forecast dialogs share: the input rows (time series, data, label line, grouping),
-// the two range boxes OK checks first, and their defaults from the selection.
+// the two range boxes OK checks first, their defaults from the selection, and the wiring that
+// hands the engine both ranges and the forecast options.
 
 #include <array>
+#include <functional>
+#include <string>
 
+#include "analyses/timeseries/Dorn_TimeSeries.h"
 #include "core/dialog_checks.h"
 #include "core/dialog_layout.h"
+#include "core/dialog_wiring.h"
 
 namespace Dorn_TimeSeries {
 
@@ -42,5 +47,18 @@ inline constexpr Dorn_Func::DataBox kForecastRangeBoxes[] = {
 // The time series is the selection's first column, the data the column right of it, both over
 // the selection's rows; the target lies (selected columns + 1) columns right of the first.
 void FillForecastRanges(platform::forms::Form& form);
+
+// A forecast dialog: its time series and data boxes (kForecastRangeBoxes) checked at OK and
+// filled from the selection (FillForecastRanges); the engine is given both ranges and the
+// forecast options, the output and "Chart Output".
+class ForecastDialogForm : public Dorn_Func::RangeDialogForm {
+ protected:
+  using ForecastRun = std::function<bool(const Range& time, const Range& data, const ForecastOptions& o)>;
+
+  ForecastDialogForm(std::string name, const platform::forms::FormLayout* layout)
+      : RangeDialogForm(std::move(name), layout) {}
+
+  void WireForecastDialog(Dorn_Func::RangeDialog dialog, ForecastRun run);
+};
 
 }  // namespace Dorn_TimeSeries

@@ -113,33 +113,27 @@ const TavoxStat::DialogRegistration<frmTsBrownEs3> registerFrmTsBrownEs3("frmTsB
 
 SmoothingDialog::SmoothingDialog(std::string name, const FormLayout* layout, SmoothingEngine engine, bool holt,
                                  bool labelTicked)
-    : RangeDialogForm(std::move(name), layout) {
+    : ForecastDialogForm(std::move(name), layout) {
   const auto defaults = std::span(kDefaults).first(labelTicked ? 4 : 3);
   const auto okChecks = std::span(kOkChecks).first(holt ? 2 : 1);
   const auto leaveChecks = std::span(kLeaveChecks).first(holt ? 3 : 2);
   onClick("chkFirstData", [this] { KeepOpposite(*this, "chkFirstData", "chkAvgTopN"); });
   onClick("chkAvgTopN", [this] { KeepOpposite(*this, "chkAvgTopN", "chkFirstData"); });
-  const Dorn_Func::RangeDialog dialog{.defaults = defaults,
-                                      .leaveChecks = leaveChecks,
-                                      .okChecks = okChecks,
-                                      .dataBox = "",
-                                      .dataBoxes = kForecastRangeBoxes,
-                                      .fillRanges = FillForecastRanges};
-  WireRangeDialog(dialog, [this, engine, holt](const Range& time, const Dorn_Func::OutputOptions& out) {
-    const bool average = Ticked("chkAvgTopN");
-    const std::optional<double> n = Dorn_Func::RegionalValue(BoxText("txtN"));
-    if (average && !(n && *n > 0)) {
-      Dorn_Func::RefuseBox(*this, "txtN", kTopNMessage.zh, kTopNMessage.en);
-      return false;
-    }
-    SmoothingOptions o{.forecast = {out, Ticked("chkChart")},
-                       .SmoothCoef = *Dorn_Func::RegionalValue(BoxText("txtSmoothCoef")),
-                       .AvgTopN = average,
-                       .TopN = n};
-    if (holt) o.ModifyCoef = *Dorn_Func::RegionalValue(BoxText("txtModifyCoef"));
-    const Range data = app()->range(BoxText("txtDataRange"));
-    return engine(time, data, o);
-  });
+  WireForecastDialog({.defaults = defaults, .leaveChecks = leaveChecks, .okChecks = okChecks},
+                     [this, engine, holt](const Range& time, const Range& data, const ForecastOptions& forecast) {
+                       const bool average = Ticked("chkAvgTopN");
+                       const std::optional<double> n = Dorn_Func::RegionalValue(BoxText("txtN"));
+                       if (average && !(n && *n > 0)) {
+                         Dorn_Func::RefuseBox(*this, "txtN", kTopNMessage.zh, kTopNMessage.en);
+                         return false;
+                       }
+                       SmoothingOptions o{.forecast = forecast,
+                                          .SmoothCoef = *Dorn_Func::RegionalValue(BoxText("txtSmoothCoef")),
+                                          .AvgTopN = average,
+                                          .TopN = n};
+                       if (holt) o.ModifyCoef = *Dorn_Func::RegionalValue(BoxText("txtModifyCoef"));
+                       return engine(time, data, o);
+                     });
 }
 
 frmTsEs1::frmTsEs1() : SmoothingDialog("frmTsEs1", &kLayoutEs1, TsEs1, false, true) {}

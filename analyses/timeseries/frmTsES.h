@@ -5,13 +5,13 @@
 // dialog's engine.
 
 #include "analyses/timeseries/Dorn_TimeSeries.h"
-#include "core/dialog_wiring.h"
+#include "analyses/timeseries/forecast_dialog.h"
 
 namespace Dorn_TimeSeries {
 
 using SmoothingEngine = bool (*)(const Range& TimeSeriesRange, const Range& DataRange, const SmoothingOptions& o);
 
-class SmoothingDialog : public Dorn_Func::RangeDialogForm {
+class SmoothingDialog : public ForecastDialogForm {
  protected:
   SmoothingDialog(std::string name, const platform::forms::FormLayout* layout, SmoothingEngine engine, bool holt,
                   bool labelTicked);

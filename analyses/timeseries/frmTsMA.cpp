@@ -73,12 +73,6 @@ bool IsListedInterval(std::string_view text) {
 constexpr Dorn_Func::OkCheck kOkChecks[] = {
     {"cmbML", IsListedInterval, {"只能从列表项中选择！", "Please select from list items!"}, "2"}};
 
-const Dorn_Func::RangeDialog kDialog{.defaults = kDefaults,
-                                     .okChecks = kOkChecks,
-                                     .combos = kIntervalList,
-                                     .dataBox = "",
-                                     .dataBoxes = kForecastRangeBoxes,
-                                     .fillRanges = FillForecastRanges};
 
 
 const TavoxStat::DialogRegistration<frmTsMA1> registerFrmTsMA1("frmTsMA1");
@@ -86,20 +80,17 @@ const TavoxStat::DialogRegistration<frmTsMA2> registerFrmTsMA2("frmTsMA2");
 
 }  // namespace frmTsMA_cpp
 
-frmTsMA1::frmTsMA1() : RangeDialogForm("frmTsMA1", &frmTsMA_cpp::kLayoutMA1) {
+MovingAverageDialog::MovingAverageDialog(std::string name, const platform::forms::FormLayout* layout,
+                                         MovingAverageEngine engine)
+    : ForecastDialogForm(std::move(name), layout) {
   using namespace frmTsMA_cpp;
-  WireRangeDialog(kDialog, [this](const Range& time, const Dorn_Func::OutputOptions& out) {
-    const Range data = app()->range(BoxText("txtDataRange"));
-    return TsMA1(time, data, {{out, Ticked("chkChart")}, std::stoi(BoxText("cmbML"))});
-  });
+  WireForecastDialog({.defaults = kDefaults, .okChecks = kOkChecks, .combos = kIntervalList},
+                     [this, engine](const Range& time, const Range& data, const ForecastOptions& forecast) {
+                       return engine(time, data, {forecast, std::stoi(BoxText("cmbML"))});
+                     });
 }
 
-frmTsMA2::frmTsMA2() : RangeDialogForm("frmTsMA2", &frmTsMA_cpp::kLayoutMA2) {
-  using namespace frmTsMA_cpp;
-  WireRangeDialog(kDialog, [this](const Range& time, const Dorn_Func::OutputOptions& out) {
-    const Range data = app()->range(BoxText("txtDataRange"));
-    return TsMA2(time, data, {{out, Ticked("chkChart")}, std::stoi(BoxText("cmbML"))});
-  });
-}
+frmTsMA1::frmTsMA1() : MovingAverageDialog("frmTsMA1", &frmTsMA_cpp::kLayoutMA1, TsMA1) {}
+frmTsMA2::frmTsMA2() : MovingAverageDialog("frmTsMA2", &frmTsMA_cpp::kLayoutMA2, TsMA2) {}
 
 }  // namespace Dorn_TimeSeries

@@ -3,16 +3,25 @@
 // the grouping, the interval (2 to 50, from its list only) and the output; OK runs TsMA1 or
 // TsMA2.
 
-#include "core/dialog_wiring.h"
+#include "analyses/timeseries/Dorn_TimeSeries.h"
+#include "analyses/timeseries/forecast_dialog.h"
 
 namespace Dorn_TimeSeries {
 
-class frmTsMA1 : public Dorn_Func::RangeDialogForm {
+using MovingAverageEngine = bool (*)(const Range& TimeSeriesRange, const Range& DataRange,
+                                     const MovingAverageOptions& o);
+
+class MovingAverageDialog : public ForecastDialogForm {
+ protected:
+  MovingAverageDialog(std::string name, const platform::forms::FormLayout* layout, MovingAverageEngine engine);
+};
+
+class frmTsMA1 : public MovingAverageDialog {
  public:
   frmTsMA1();
 };
 
-class frmTsMA2 : public Dorn_Func::RangeDialogForm {
+class frmTsMA2 : public MovingAverageDialog {
  public:
   frmTsMA2();
 };
