@@ -8,6 +8,7 @@
 #include "core/data_arrays.h"
 #include "core/globals.h"
 #include "core/references.h"
+#include "core/report_chart.h"
 #include "core/report_run.h"
 #include "core/report_style.h"
 #include "core/report_table.h"
@@ -191,14 +192,7 @@ void DrawGoodnessCharts(Report& r, const Range& position, std::span<const Goodne
   for (const GoodnessChart& chart : charts) {
     ch::Chart& cht = r.Draw(*chart.spec, place);
     for (long k : chart.labelled) ShowValues(cht.SeriesCollection(k));
-    if (chart.histogram) {
-      cht.ChartGroups(1).GapWidth(0);
-      ch::Series& curve = cht.SeriesCollection(2);
-      curve.ChartType(ch::xlLineMarkers);
-      curve.MarkerStyle(ch::xlMarkerStyleNone);
-      curve.Smooth(true);
-      curve.AxisGroup(ch::xlSecondary);
-    }
+    if (chart.histogram) LookAsHistogramWithCurve(cht);
     place.top += place.height;
   }
 }
