@@ -156,6 +156,25 @@ constexpr ReportCell kSystem[] = {
                       "(5) UCI and LCI are the upper and lower confidence interval bounds, respectively"}),
 };
 
+// The system tables' other cells, by name: the two heads (framed together), the bounds' labels,
+// each score's bounds and its column (framed), the scores' row and the notes' frame.
+constexpr ReportCell kSystemCells[] = {
+    NameArea(-1, 1, 1, 6, "Heads"),
+    NameArea(-1, 1, 1, 3, "Head3"),
+    NameArea(-1, 4, 1, 3, "Head4"),
+    NameArea(0, 2, 5, 1, "Column3"),
+    NameArea(0, 5, 5, 1, "Column4"),
+    NameArea(2, 0, 1, 1, "BoundLabels"),
+    NameArea(2, 2, 1, 1, "Bounds3"),
+    NameArea(2, 5, 1, 1, "Bounds4"),
+    NameArea(3, 0, 1, 6, "ScoreRow"),
+    NameArea(6, 0, 6, 7, "NotesFrame"),
+};
+// The two system scores by the names of their cells.
+constexpr struct {
+  std::string_view inspected, agreed, bounds, column;
+} kSystemScores[] = {{"Inspected3", "Agreed3", "Bounds3", "Column3"}, {"Inspected4", "Agreed4", "Bounds4", "Column4"}};
+
 // An appraiser's rates from his letter's cell: {Score} his score against the reference,
 // {CalledGood} and {CalledBad} his 1s on bad parts and 0s on good ones, {Bad} and {Good} all
 // his decisions on bad and on good parts. Effectiveness at least 90 % / 80 %, miss rate at
@@ -475,19 +494,22 @@ void AttributeReport::SystemScores(const Range& s) {
     n.Cell("Codes", Codes());
     n.Cell("Ref", Reference());
   });
-  Block(s, -1, 1, 1, 3).merge();
-  Block(s, -1, 4, 1, 3).merge();
-  DrawTableGrid(Block(s, -1, 1, 1, 6), true, true);
-  Put(kBoundLabels, Cell(s, 2, 0), [](ReportNames&) {});
-  for (std::int32_t c : {2, 5}) {
-    Put(kBounds, Cell(s, 2, c), [&](ReportNames& n) {
-      n.Cell("M", Cell(s, 1, c));
-      n.Cell("Tot", Cell(s, 0, c));
+  ReportNames cells;
+  cells.Place(kSystem, s);
+  cells.Place(kSystemCells, s);
+  cells.Cells("Head3").merge();
+  cells.Cells("Head4").merge();
+  DrawTableGrid(cells.Cells("Heads"), true, true);
+  Put(kBoundLabels, cells.Cells("BoundLabels"), [](ReportNames&) {});
+  for (const auto& score : kSystemScores) {
+    Put(kBounds, cells.Cells(score.bounds), [&](ReportNames& n) {
+      n.Cell("M", cells.Cells(score.agreed));
+      n.Cell("Tot", cells.Cells(score.inspected));
     });
-    DrawTableGrid(Block(s, 0, c, 5, 1), true, true);
+    DrawTableGrid(cells.Cells(score.column), true, true);
   }
-  Block(s, 3, 0, 1, 6).interior().setColor(sh::rgb(255, 255, 0));
-  DrawTableGrid(Block(s, 6, 0, 6, 7), false, false);
+  cells.Cells("ScoreRow").interior().setColor(sh::rgb(255, 255, 0));
+  DrawTableGrid(cells.Cells("NotesFrame"), false, false);
 }
 
 void AttributeReport::Rates(const Range& s) {
