@@ -78,6 +78,26 @@ constexpr ReportCell kPairBlock[] = {
     FormulaCell(9, 5, "Kappa", R"(=If({~Pe}=1,"",({~Po}-{~Pe})/(1-{~Pe})))", kLeft),
 };
 
+// The block form's other fixed cells, by name: its title, the row appraiser's letter, the column
+// appraiser's over the two decision columns, the total head over two rows, the frames of its
+// heads, counts and totals, the expected counts' rows (lines between them), and the label and
+// value of Pr(bad | called bad) in a block against the reference.
+constexpr ReportCell kPairCells[] = {
+    NameArea(0, 0, 1, 1, "Title"),
+    NameArea(0, 3, 1, 1, "PrLabel"),
+    NameArea(0, 4, 1, 1, "Pr"),
+    NameArea(1, 0, 2, 4, "HeadBox"),
+    NameArea(1, 4, 1, 2, "ColumnHead"),
+    NameArea(1, 4, 2, 3, "ColumnHeads"),
+    NameArea(1, 6, 2, 1, "TotalHead"),
+    NameArea(3, 0, 1, 1, "RowLetter"),
+    NameArea(3, 0, 4, 4, "CountBox"),
+    NameArea(4, 1, 2, 3, "ExpectedRows"),
+    NameArea(7, 0, 2, 4, "TotalBox"),
+};
+// The counts framed each over its expected count, column by column.
+constexpr std::string_view kFramedCounts[] = {"N00", "N10", "Col0", "N01", "N11", "Col1", "Row0", "Row1", "Total"};
+
 // The grade of the kappa {V} on its left: 0.75 and up, 0.40 and up, below; "-" on the diagonal,
 // none for an empty kappa.
 constexpr ReportCell kGrade[] = {
@@ -135,6 +155,25 @@ constexpr ReportCell kSystem[] = {
     LabelCell(11, 0, {"（5） UCI和LCI分别是上、下置信区间边界线",
                       "(5) UCI and LCI are the upper and lower confidence interval bounds, respectively"}),
 };
+
+// The system tables' other cells, by name: the two heads (framed together), the bounds' labels,
+// each score's bounds and its column (framed), the scores' row and the notes' frame.
+constexpr ReportCell kSystemCells[] = {
+    NameArea(-1, 1, 1, 6, "Heads"),
+    NameArea(-1, 1, 1, 3, "Head3"),
+    NameArea(-1, 4, 1, 3, "Head4"),
+    NameArea(0, 2, 5, 1, "Column3"),
+    NameArea(0, 5, 5, 1, "Column4"),
+    NameArea(2, 0, 1, 1, "BoundLabels"),
+    NameArea(2, 2, 1, 1, "Bounds3"),
+    NameArea(2, 5, 1, 1, "Bounds4"),
+    NameArea(3, 0, 1, 6, "ScoreRow"),
+    NameArea(6, 0, 6, 7, "NotesFrame"),
+};
+// The two system scores by the names of their cells.
+constexpr struct {
+  std::string_view inspected, agreed, bounds, column;
+} kSystemScores[] = {{"Inspected3", "Agreed3", "Bounds3", "Column3"}, {"Inspected4", "Agreed4", "Bounds4", "Column4"}};
 
 // An appraiser's rates from his letter's cell: {Score} his score against the reference,
 // {CalledGood} and {CalledBad} his 1s on bad parts and 0s on good ones, {Bad} and {Good} all
@@ -230,7 +269,8 @@ class AttributeReport {
   void Rates(const Range& s);
 
  private:
-  // Cell (r, c) of a block from its first cell `from` (a block the plan places), and the
+  // Cell (r, c) of a table of counted size from its first cell `from` (a block the plan
+  // places: the kappa, effectiveness and system tables, as wide as the appraisers), and the
   // cells of `rows` x `cols` there.
   static Range Cell(const Range& from, std::int32_t r, std::int32_t c) { return from.offset(r, c); }
   static Range Block(const Range& from, std::int32_t r, std::int32_t c, std::int32_t rows, std::int32_t cols) {
@@ -239,6 +279,13 @@ class AttributeReport {
   void Text(const Range& cell, Bilingual text) const { Range(cell).setValue(Value(std::string(text.in(lang_)))); }
   static void Same(const Range& cell, const std::string& both) { Range(cell).setValue(Value(both)); }
   static void Centre(const Range& r) { r.setHorizontalAlignment(sh::xlCenter); }
+  // The named cells of a crosstabulation block whose first cell is `b`.
+  static ReportNames CrossCells(const Range& b) {
+    ReportNames cells;
+    cells.Place(kPairBlock, b);
+    cells.Place(kPairCells, b);
+    return cells;
+  }
   // A table at `at` with names of its own, `bind` naming the cells it reads.
   void Put(std::span<const ReportCell> table, const Range& at, const std::function<void(ReportNames&)>& bind) {
     ReportNames names(&r_.Names());
@@ -287,29 +334,30 @@ std::vector<PlanHook> AttributeReport::Hooks(double Level) {
 
 void AttributeReport::PairBlock(std::int32_t i, std::int32_t j, const Range& b) {
   const std::string I = AppraiserLetter(i), J = AppraiserLetter(j);
+  const ReportNames cross = CrossCells(b);
   // The leading apostrophe is the host's text prefix: the cell shows A*B Crosstabulation.
-  Text(Cell(b, 0, 0), {I + "与" + J + "交叉表", "'" + I + "*" + J + " Crosstabulation"});
-  Cell(b, 0, 0).font().setBold(true);
-  Same(Cell(b, 3, 0), I);
-  Same(Cell(b, 1, 4), J);
-  Block(b, 1, 4, 1, 2).merge();
-  Centre(Cell(b, 1, 4));
-  Block(b, 1, 6, 2, 1).merge();
-  Cell(b, 1, 6).setVerticalAlignment(sh::xlCenter);
+  Text(cross.Cells("Title"), {I + "与" + J + "交叉表", "'" + I + "*" + J + " Crosstabulation"});
+  cross.Cells("Title").font().setBold(true);
+  Same(cross.Cells("RowLetter"), I);
+  const Range head = cross.Cells("ColumnHead"), total = cross.Cells("TotalHead");
+  Same(head.cells(1, 1), J);
+  head.merge();
+  Centre(head.cells(1, 1));
+  total.merge();
+  total.cells(1, 1).setVerticalAlignment(sh::xlCenter);
 
-  DrawTableGrid(Block(b, 1, 0, 2, 4), false, false);
-  DrawTableGrid(Block(b, 1, 4, 2, 3), true, true);
-  DrawTableGrid(Block(b, 3, 0, 4, 4), false, false);
-  Block(b, 4, 1, 2, 3).borders(sh::xlInsideHorizontal).setLineStyle(sh::xlContinuous);
-  DrawTableGrid(Block(b, 7, 0, 2, 4), false, false);
-  for (std::int32_t c = 4; c <= 6; ++c)
-    for (std::int32_t r : {3, 5, 7}) DrawTableGrid(Block(b, r, c, 2, 1), false, false);
+  DrawTableGrid(cross.Cells("HeadBox"), false, false);
+  DrawTableGrid(cross.Cells("ColumnHeads"), true, true);
+  DrawTableGrid(cross.Cells("CountBox"), false, false);
+  cross.Cells("ExpectedRows").borders(sh::xlInsideHorizontal).setLineStyle(sh::xlContinuous);
+  DrawTableGrid(cross.Cells("TotalBox"), false, false);
+  for (std::string_view count : kFramedCounts) DrawTableGrid(cross.Cells(count).resize(2, 1), false, false);
 
   Put(kPairBlock, b, [&](ReportNames& n) {
     n.Cell("Bi", Decisions(i));
     n.Cell("Bj", Decisions(j));
   });
-  kappaCells_[i][j] = Rel(Cell(b, 9, 5));
+  kappaCells_[i][j] = Rel(cross.Cells("Kappa"));
 }
 
 void AttributeReport::KappaTable(const Range& k) {
@@ -338,32 +386,33 @@ void AttributeReport::ReferenceBlock(std::int32_t a, const Range& b) {
   const Range form = r_.Names().Cells("PairBlocks").resize(10, 7);
   const std::string R = Rel(Reference());
   referenceBlocks_.push_back(b);
-  auto C = [&](std::int32_t r, std::int32_t c) { return Rel(Cell(b, r, c)); };
+  const ReportNames cross = CrossCells(b);
+  auto C = [&](std::string_view name) { return Rel(cross.Cells(name)); };
   form.copy(b);
   const std::string I = AppraiserLetter(a);
-  Text(Cell(b, 0, 0), {I + "与基准判断交叉表", I + " * REF Crosstabulation"});
-  Same(Cell(b, 3, 0), I);
-  Text(Cell(b, 0, 3), {"Pr(不合格 | 判不合格)=", "Pr(bad | called bad)="});
-  Cell(b, 0, 3).setHorizontalAlignment(sh::xlRight);
-  Cell(b, 0, 4).setFormula(Filled(kBadGivenCalledBad, {{"Bad", C(7, 4)},
-                                                        {"Good", C(7, 5)},
-                                                        {"CalledBad", C(3, 6)},
-                                                        {"BadBad", C(3, 4)},
-                                                        {"GoodBad", C(3, 5)}}));
-  Cell(b, 0, 4).setHorizontalAlignment(sh::xlLeft);
-  Text(Cell(b, 1, 4), {"基准", "Ref"});
+  Text(cross.Cells("Title"), {I + "与基准判断交叉表", I + " * REF Crosstabulation"});
+  Same(cross.Cells("RowLetter"), I);
+  Text(cross.Cells("PrLabel"), {"Pr(不合格 | 判不合格)=", "Pr(bad | called bad)="});
+  cross.Cells("PrLabel").setHorizontalAlignment(sh::xlRight);
+  cross.Cells("Pr").setFormula(Filled(kBadGivenCalledBad, {{"Bad", C("Col0")},
+                                                          {"Good", C("Col1")},
+                                                          {"CalledBad", C("Row0")},
+                                                          {"BadBad", C("N00")},
+                                                          {"GoodBad", C("N01")}}));
+  cross.Cells("Pr").setHorizontalAlignment(sh::xlLeft);
+  Text(cross.Cells("ColumnHead").cells(1, 1), {"基准", "Ref"});
   // Every trial of the appraiser against the reference: T sums in each count.
   // The counts by the appraiser's decision (row) and the reference (column).
   const struct {
-    std::int32_t row, col;
+    std::string_view count;
     const char* called;
     const char* is;
-  } counts[] = {{3, 4, "0", "0"}, {3, 5, "0", "1"}, {5, 4, "1", "0"}, {5, 5, "1", "1"}};
+  } counts[] = {{"N00", "0", "0"}, {"N01", "0", "1"}, {"N10", "1", "0"}, {"N11", "1", "1"}};
   for (const auto& c : counts) {
     std::vector<std::string> sums;
     for (std::int32_t t = 1; t <= T; ++t)
       sums.push_back(Filled(kAgainstReference, {{"Trial", Rel(Trial(a, t))}, {"Called", c.called}, {"Ref", R}, {"Is", c.is}}));
-    Cell(b, c.row, c.col).setFormulaArray(Filled("={Sums}", {{"Sums", Joined(sums, "+")}}));
+    cross.Cells(c.count).setFormulaArray(Filled("={Sums}", {{"Sums", Joined(sums, "+")}}));
   }
 }
 
@@ -375,8 +424,8 @@ void AttributeReport::ReferenceKappas(const Range& e) {
   Same(e, "");
   Same(Cell(e, 1, 0), "Kappa");
   for (std::int32_t a = 1; a <= A; ++a) {
-    Cell(e, 1, 2 * a - 1).setFormula(
-        Filled(kKappa, {{"Po", Rel(Cell(ReferenceBlock(a), 9, 1))}, {"Pe", Rel(Cell(ReferenceBlock(a), 9, 3))}}));
+    const ReportNames cross = CrossCells(ReferenceBlock(a));
+    Cell(e, 1, 2 * a - 1).setFormula(Filled(kKappa, {{"Po", Rel(cross.Cells("Po"))}, {"Pe", Rel(cross.Cells("Pe"))}}));
   }
   Block(e, 1, 0, 1, columns).interior().setColor(sh::rgb(255, 255, 0));
 }
@@ -445,19 +494,22 @@ void AttributeReport::SystemScores(const Range& s) {
     n.Cell("Codes", Codes());
     n.Cell("Ref", Reference());
   });
-  Block(s, -1, 1, 1, 3).merge();
-  Block(s, -1, 4, 1, 3).merge();
-  DrawTableGrid(Block(s, -1, 1, 1, 6), true, true);
-  Put(kBoundLabels, Cell(s, 2, 0), [](ReportNames&) {});
-  for (std::int32_t c : {2, 5}) {
-    Put(kBounds, Cell(s, 2, c), [&](ReportNames& n) {
-      n.Cell("M", Cell(s, 1, c));
-      n.Cell("Tot", Cell(s, 0, c));
+  ReportNames cells;
+  cells.Place(kSystem, s);
+  cells.Place(kSystemCells, s);
+  cells.Cells("Head3").merge();
+  cells.Cells("Head4").merge();
+  DrawTableGrid(cells.Cells("Heads"), true, true);
+  Put(kBoundLabels, cells.Cells("BoundLabels"), [](ReportNames&) {});
+  for (const auto& score : kSystemScores) {
+    Put(kBounds, cells.Cells(score.bounds), [&](ReportNames& n) {
+      n.Cell("M", cells.Cells(score.agreed));
+      n.Cell("Tot", cells.Cells(score.inspected));
     });
-    DrawTableGrid(Block(s, 0, c, 5, 1), true, true);
+    DrawTableGrid(cells.Cells(score.column), true, true);
   }
-  Block(s, 3, 0, 1, 6).interior().setColor(sh::rgb(255, 255, 0));
-  DrawTableGrid(Block(s, 6, 0, 6, 7), false, false);
+  cells.Cells("ScoreRow").interior().setColor(sh::rgb(255, 255, 0));
+  DrawTableGrid(cells.Cells("NotesFrame"), false, false);
 }
 
 void AttributeReport::Rates(const Range& s) {
@@ -474,13 +526,13 @@ void AttributeReport::Rates(const Range& s) {
   DrawTableGrid(Block(s, 13, 1, 1, 6), true, true);
   const Range e = EffectivenessTop();
   for (std::int32_t i = 1; i <= A; ++i) {
-    const Range b = ReferenceBlock(i);
+    const ReportNames cross = CrossCells(ReferenceBlock(i));
     Put(kRates, Cell(s, 13 + i, 0), [&](ReportNames& n) {
       n.Cell("Score", Cell(e, 12, A + i));
-      n.Cell("CalledGood", Cell(b, 5, 4));
-      n.Cell("Bad", Cell(b, 7, 4));
-      n.Cell("CalledBad", Cell(b, 3, 5));
-      n.Cell("Good", Cell(b, 7, 5));
+      n.Cell("CalledGood", cross.Cells("N10"));
+      n.Cell("Bad", cross.Cells("Col0"));
+      n.Cell("CalledBad", cross.Cells("N01"));
+      n.Cell("Good", cross.Cells("Col1"));
     });
   }
   DrawTableGrid(Block(s, 14, 1, A, 6), true, true);

@@ -5,10 +5,12 @@
 // with the curve between two vertical lines at the limits.
 
 #include <string>
+#include <string_view>
 
 #include "analyses/msa/Dorn_MSAAnova.h"
 #include "analyses/msa/msa_study.h"
 #include "core/globals.h"
+#include "core/report_plan.h"
 #include "core/report_run.h"
 #include "core/report_style.h"
 #include "core/report_table.h"
@@ -52,7 +54,7 @@ constexpr ReportCell kInputBlock[] = {
     GridFrame(7, 0, 2, 3),
 };
 
-// A11:C24, the reference values x = LL + m (UL - LL), m from -0.6 to 1.6 by 0.2.
+// A row below the input block, the reference values x = LL + m (UL - LL), m from -0.6 to 1.6 by 0.2.
 constexpr ReportCell kProbabilities[] = {
     LabelCell(0, 0, {"概率计算", "Probability Calculation"}, kBold),
     LabelCell(1, 0, {"基准值", "Ref. Value"}, kCentre),
@@ -94,34 +96,46 @@ constexpr ChartSpec kCurveChart{.name = "TavoxStat_VarComp",
                                 .categoryTitle = {"被测零件的基准值", "Reference Value of Measured Parts"},
                                 .valueTitle = {"接受概率", "Probability of Acceptance"}};
 
-// The input cells of a sheet's block, wherever the data range lies on it.
-void NameInputs(ReportNames& names, sh::Worksheet& ws) {
-  names.Cell("Bias", ws.range("B4"));
-  names.Cell("GRR", ws.range("B5"));
-  names.Cell("UL", ws.range("B8"));
-  names.Cell("LL", ws.range("B9"));
-  names.Cell("ULPair", ws.range("B8:C8"));
-  names.Cell("LLPair", ws.range("B9:C9"));
-}
+// The study's sheet from A1: the input block (A1:C9) with its cells, the probabilities below
+// it, and the curve right of them past an empty column, over twenty rows from row 2.
+constexpr ReportBand kBands[] = {{"Study"}, {.name = "Gap", .cols = 1}, {"Chart"}};
+constexpr PlanName kReferenceCell[] = {{"X", 0, 0}};
+constexpr PlanEntry kEntries[] = {
+    BandArea("Study", "InputBlock", 0, 0, 9, 3),
+    Within(BandArea("Study", "Bias", 3, 1, 1, 1)),
+    Within(BandArea("Study", "GRR", 4, 1, 1, 1)),
+    Within(BandArea("Study", "UL", 7, 1, 1, 1)),
+    Within(BandArea("Study", "LL", 8, 1, 1, 1)),
+    Within(BandArea("Study", "ULPair", 7, 1, 1, 2)),
+    Within(BandArea("Study", "LLPair", 8, 1, 1, 2)),
+    BandArea("Study", "Probabilities", 10, 0, 14, 3),
+    Within(BandTable("Study", kProbabilities)),
+    Within(Named(BandCopies("Study", kProbabilityRow, {.count = 12, .filled = true}, 2), kReferenceCell)),
+    BandArea("Chart", "ChartPlace", 1, 0, 20, 1),
+};
+constexpr ReportPlan kPlan{kBands, kEntries};
+
+// Where the area `name` of the plan stands on a sheet laid out from A1.
+Range StudyArea(sh::Worksheet& ws, std::string_view name) { return PlanArea(kPlan, {}, ws.range("A1"), name); }
 
 }  // namespace
 
 void LayOutGPCSheet(sh::Worksheet& ws, bool UseExample, const std::string& Bias, const std::string& GRR,
                     const std::string& LSL, const std::string& USL, std::int32_t lang) {
   ws.setDisplayGridlines(false);
-  Range block = ws.range("A1:C9");
+  Range block = StudyArea(ws, "InputBlock");
   Range font = ws.range("A1:G9");
   SetReportFont(font, lang);
   ws.range("A1:G1").setColumnWidth(15);
   ReportNames names;
-  NameInputs(names, ws);
+  for (std::string_view input : {"Bias", "GRR", "UL", "LL"}) names.Cell(input, StudyArea(ws, input));
   WriteCells(kInputBlock, ws.range("A1"), names, lang);
   ws.range("A1").font().setSize(ByLang(lang, 12.0, 10.0));
   ws.range("A1:C1").merge();
-  SetTypedEntry(ws.range("B4"), UseExample ? "0.05" : Bias);
-  SetTypedEntry(ws.range("B5"), UseExample ? "0.24" : GRR);
-  SetTypedEntry(ws.range("B8"), UseExample ? "1" : USL);
-  SetTypedEntry(ws.range("B9"), UseExample ? "0.6" : LSL);
+  SetTypedEntry(StudyArea(ws, "Bias"), UseExample ? "0.05" : Bias);
+  SetTypedEntry(StudyArea(ws, "GRR"), UseExample ? "0.24" : GRR);
+  SetTypedEntry(StudyArea(ws, "UL"), UseExample ? "1" : USL);
+  SetTypedEntry(StudyArea(ws, "LL"), UseExample ? "0.6" : LSL);
   DrawHighlightFrame(block);
   SelectDataBlock(block);
 }
@@ -130,7 +144,7 @@ std::string MSAGPCDesign(bool UseExample, const std::string& Bias, const std::st
                          const std::string& USL, sh::Application* app, std::int32_t lang) {
   return LayOutOnNewSheet(app, lang, [&](sh::Worksheet& ws) {
     LayOutGPCSheet(ws, UseExample, Bias, GRR, LSL, USL, lang);
-    return std::string("$A$1:$C$9");
+    return StudyArea(ws, "InputBlock").address();
   });
 }
 
@@ -141,10 +155,12 @@ bool MSAGPC(const Range& DataRange, bool IncludeFormula, std::int32_t lang) {
   out.includeFormula = IncludeFormula;
   out.language = lang;
   return RunReport(out, [&](Report& r) {
+    ReportLayout lay(r, kPlan);
+    const ReportNames& names = r.Names();
     // The curve needs a spread above 0 and an upper limit above the lower one: anything else
     // would fill the table with error values.
-    const Value bias = ws.range("B4").value(), grr = ws.range("B5").value();
-    const Value ul = ws.range("B8").value(), ll = ws.range("B9").value();
+    const Value bias = names.Cells("Bias").value(), grr = names.Cells("GRR").value();
+    const Value ul = names.Cells("UL").value(), ll = names.Cells("LL").value();
     if (!bias.isNumber() && !bias.isEmpty()) return r.Refuse({"偏倚必须是数值！", "Bias must be a number!"});
     if (!grr.isNumber() || grr.asNumber() <= 0)
       return r.Refuse({"量具R&R必须是大于0的数值！", "GRR must be a number greater than 0!"});
@@ -153,16 +169,13 @@ bool MSAGPC(const Range& DataRange, bool IncludeFormula, std::int32_t lang) {
     if (ul.asNumber() <= ll.asNumber())
       return r.Refuse({"规格上限必须大于规格下限！", "Upper spec limit must greater than lower spec limit!"});
     // The table below the input block, which is frozen with it.
-    const ReportArea study[] = {{.cells = ws.range("A1:C9"), .written = false}, {.cells = ws.range("A11:C24")}};
-    if (!r.BeginAreas(study)) return false;
-
-    NameInputs(r.Names(), ws);
-    r.Write(kProbabilities, ws.range("A11"));
-    r.Write(kProbabilityRow, ws.range("A13"),
-            {.count = 12, .bind = [&](std::int32_t, ReportNames& row) { row.Cell("X", ws.range("A13")); }, .filled = true});
+    if (!lay.BeginAreas({{.name = "InputBlock", .written = false}, {.name = "Probabilities"}})) return false;
+    lay.Write();
     r.CalculateNow();
 
-    const ChartPlace place{ws.range("E1").left(), ws.range("A2").top(), 380, 20 * ws.range("A3").height()};
+    // Twenty rows of the body's height.
+    const Range at = names.Cells("ChartPlace");
+    const ChartPlace place{at.left(), at.top(), 380, 20 * at.cells(2, 1).height()};
     ch::Chart& chart = r.Draw(kCurveChart, place);
     chart.SeriesCollection(1).Smooth(true);
     ch::Axis& probability = chart.Axes(ch::xlValue, ch::xlPrimary);
