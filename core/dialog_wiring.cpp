@@ -111,13 +111,18 @@ OutputOptions ReadOutputOptions(Form& form) {
   return out;
 }
 
+std::function<void(bool& cancel)> LeaveBoxCheck(platform::forms::Form& form,
+                                                const LeaveCheck& check) {
+  return [&form, check](bool& cancel) {
+    ValidateOptionBox(form, check.box, check.emptyPasses, check.refuses, check.message.zh,
+                      check.message.en, check.reset, cancel,
+                      check.reading == Reading::LeadingNumber);
+  };
+}
+
 void RangeDialogForm::WireLeaveChecks(std::span<const LeaveCheck> checks) {
-  Form& form = *this;
   for (const LeaveCheck& check : checks)
-    onValidate(std::string(check.box), [&form, check](bool& cancel) {
-      ValidateOptionBox(form, check.box, check.emptyPasses, check.refuses, check.message.zh,
-                        check.message.en, check.reset, cancel, check.reading == Reading::LeadingNumber);
-    });
+    onValidate(std::string(check.box), LeaveBoxCheck(*this, check));
 }
 
 std::string RangeDialogForm::BoxText(std::string_view box) { return Dorn_Func::BoxText(*this, box); }

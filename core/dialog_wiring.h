@@ -53,6 +53,9 @@ struct LeaveCheck {
   std::optional<std::string_view> reset;
   Reading reading = Reading::WholeText;
 };
+// The handler that checks `check`'s box when the focus leaves it (for onValidate).
+std::function<void(bool& cancel)> LeaveBoxCheck(platform::forms::Form& form,
+                                                const LeaveCheck& check);
 
 // A box checked at OK: when `accepts` refuses its text (or `acceptsPair` its text beside the
 // text of the box `other`, or `acceptsIn` either in the dialog, for a rule that reads the

@@ -74,20 +74,15 @@ void RegDialogForm::WireRegDialog(RegDialog dialog, RegRun run) {
   });
   const bool hasX = dialog.xColumns != XColumns::None;
   for (const RangeBox& r : kRangeBoxes)
-    if (hasX || r.box != "txtXRange") onValidate(std::string(r.box), RangeBoxCheck(form, std::string(r.box)));
-  auto check = [&form, this](const LeaveCheck& check) {
-    onValidate(std::string(check.box), [&form, check](bool& cancel) {
-      ValidateOptionBox(form, check.box, check.emptyPasses, check.refuses, check.message.zh, check.message.en,
-                        check.reset, cancel, check.reading == Reading::LeadingNumber);
-    });
-  };
+    if (hasX || r.box != "txtXRange")
+      onValidate(std::string(r.box), RangeBoxCheck(form, std::string(r.box)));
   auto ownCheck = [&dialog](std::string_view box) {
     return std::ranges::any_of(dialog.leaveChecks, [box](const LeaveCheck& c) { return c.box == box; });
   };
   if (dialog.levels)
     for (const LeaveCheck& c : kLevelChecks)
-      if (!ownCheck(c.box)) check(c);
-  for (const LeaveCheck& c : dialog.leaveChecks) check(c);
+      if (!ownCheck(c.box)) onValidate(std::string(c.box), LeaveBoxCheck(form, c));
+  WireLeaveChecks(dialog.leaveChecks);
   onClick("cmdOK", [this, dialog, hasX, run = std::move(run)] {
     for (const RangeBox& r : kRangeBoxes)
       if ((hasX || r.box != "txtXRange") && !IsValidRange(app(), BoxText(r.box))) {

@@ -371,10 +371,7 @@ frmSPCZMR::frmSPCZMR() : Form("frmSPCZMR", &ZMRLayout()) {
   });
   onValidate("txtTargetRange", Dorn_Func::RangeBoxCheck(*this, "txtTargetRange"));
   for (const LeaveCheck& check : kZMRLeaveChecks)
-    onValidate(std::string(check.box), [this, &check](bool& cancel) {
-      Dorn_Func::ValidateOptionBox(*this, check.box, check.emptyPasses, check.refuses, check.message.zh,
-                                   check.message.en, check.reset, cancel);
-    });
+    onValidate(std::string(check.box), Dorn_Func::LeaveBoxCheck(*this, check));
   onValidate("cmbEstiSigmaMethod", [this](bool& cancel) { Dorn_Func::ValidateComboList(*this, kPoolingCombo, cancel); });
   onClick("cmdOK", [this] { cmdOK_Click(); });
 }

@@ -206,11 +206,6 @@ const TavoxStat::DialogRegistration<frmHypoEstiTwoTPower> registerTwoT("frmHypoE
 const TavoxStat::DialogRegistration<frmHypoEstiTwoPropPower> registerTwoProp("frmHypoEstiTwoPropPower");
 const TavoxStat::DialogRegistration<frmHypoEstiOnePropPower> registerOneProp("frmHypoEstiOnePropPower");
 
-void ValidateBox(Form& form, const Dorn_Func::LeaveCheck& check, bool& cancel) {
-  Dorn_Func::ValidateOptionBox(form, check.box, check.emptyPasses, check.refuses, check.message.zh, check.message.en,
-                               check.reset, cancel);
-}
-
 // OK: the target must name a range; each value box must hold a number a sample size exists
 // for; then the calculator.
 bool OnOk(Form& form, const PowerDialog& dialog) {
@@ -252,9 +247,9 @@ frmHypoEstiPower::frmHypoEstiPower(const PowerDialog& dialog) : RangeDialogForm(
   });
   onValidate("txtTargetRange", RangeBoxCheck(form, "txtTargetRange"));
   for (const LeaveCheck& check : kLevelAndPower)
-    onValidate(std::string(check.box), [&form, check](bool& cancel) { ValidateBox(form, check, cancel); });
+    onValidate(std::string(check.box), LeaveBoxCheck(form, check));
   for (const LeaveCheck& check : dialog.leaveChecks)
-    onValidate(std::string(check.box), [&form, check](bool& cancel) { ValidateBox(form, check, cancel); });
+    onValidate(std::string(check.box), LeaveBoxCheck(form, check));
   onClick("cmdOK", [&form, &dialog] {
     if (OnOk(form, dialog)) CloseAfterRun(form);
   });

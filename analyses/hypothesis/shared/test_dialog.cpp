@@ -68,11 +68,7 @@ void TestDialogForm::WireTestDialog(const TestDialog& dialog, TestRun run) {
   });
   for (const DataBox& data : dialog.dataBoxes) onValidate(std::string(data.box), RangeBoxCheck(form, std::string(data.box)));
   onValidate("txtTargetRange", RangeBoxCheck(form, "txtTargetRange"));
-  for (const LeaveCheck& check : dialog.leaveChecks)
-    onValidate(std::string(check.box), [&form, check](bool& cancel) {
-      ValidateOptionBox(form, check.box, check.emptyPasses, check.refuses, check.message.zh, check.message.en,
-                        check.reset, cancel, check.reading == Reading::LeadingNumber);
-    });
+  WireLeaveChecks(dialog.leaveChecks);
   onClick("cmdOK", [&form, dialog, run = std::move(run)] {
     if (OnOk(form, dialog, run)) CloseAfterRun(form);
   });
