@@ -144,9 +144,8 @@ bool FormulaCells::dirtyWithin(std::int32_t from, std::int32_t to, std::int32_t&
 }
 
 bool FormulaCells::cleanNumbers(std::int32_t from, std::int32_t to) const {
-  const auto number = static_cast<std::uint8_t>(ValueType::Number);
-  return std::all_of(state_.begin() + from, state_.begin() + to + 1,
-                     [number](std::uint8_t s) { return s == number; });
+  constexpr auto number = static_cast<std::uint8_t>(ValueType::Number);
+  return std::all_of(state_.begin() + from, state_.begin() + to + 1, [](std::uint8_t s) { return s == number; });
 }
 
 std::size_t FormulaCells::shareIndex(std::int32_t i) const {

@@ -258,7 +258,7 @@ TEST_F(AwkwardData, SingularNormalMatricesLeaveTheLimitsTheirValues) {
        6},
   };
   const Polynomial& filip = kPolynomials[std::size(kPolynomials) - 1];
-  Table powers{"y,x1,x2,x3,x4,x5,x6,x7,x8,x9,x10", 82, [&filip](std::int32_t i) {
+  Table powers{"y,x1,x2,x3,x4,x5,x6,x7,x8,x9,x10", 82, [&](std::int32_t i) {
                  std::string line = Num(filip.y[i - 1]);
                  for (int j = 1; j <= 10; ++j) line += "," + Num(std::pow(filip.x[i - 1], j));
                  return line;

@@ -92,8 +92,8 @@ constexpr const char* kGraphSummaryEnglish[] = {
     "2. Choose Tavo Stat > Basic Statistics > Descriptive Statistics > Graphical Summary.",
     "3. Keep \"First cell in data range contains label\" ticked and Group By \"Column\".",
     "4. Confidence Level 95 (%) and the number of Intervals the dialog proposes for 100 values suit this data.",
-    "5. Press OK: from the target cell C1 on come the statistics, the confidence intervals of mean, median and "
-    "sigma, the Anderson-Darling test, the histogram table and the values beyond the whiskers, with three charts.",
+    ("5. Press OK: from the target cell C1 on come the statistics, the confidence intervals of mean, median and "
+    "sigma, the Anderson-Darling test, the histogram table and the values beyond the whiskers, with three charts."),
     "6. Two diameters, 19.975 and 20.031, lie beyond the whiskers of the box plot and are listed as such.",
 };
 constexpr const char* kGraphSummaryChinese[] = {
@@ -309,8 +309,8 @@ constexpr const char* kNormalADEnglish[] = {
     "1. Select the data with its label, A1:A31; the example opens with it selected.",
     "2. Choose Tavo Stat > Basic Statistics > Normality Test > Anderson-Darling Test.",
     "3. Keep \"First cell in both ranges contain label\" ticked, Group By \"Column\" and the Level of Significance 0.05.",
-    "4. Press OK: from the target cell C1 on come the data, the normal distribution function at each order statistic "
-    "and the test: AD statistic, adjusted AD, p value and the result.",
+    ("4. Press OK: from the target cell C1 on come the data, the normal distribution function at each order statistic "
+    "and the test: AD statistic, adjusted AD, p value and the result."),
     "5. With \"Include formula\" ticked, type another level into the cyan cell: the result follows at once.",
 };
 constexpr const char* kNormalADChinese[] = {
@@ -344,8 +344,8 @@ constexpr const char* kNormalJBEnglish[] = {
     "1. Select the data with its label, A1:A51; the example opens with it selected.",
     "2. Choose Tavo Stat > Basic Statistics > Normality Test > Jarque-Bera Test.",
     "3. Keep the label box ticked and Group By \"Column\"; keep the Level of Significance 0.05.",
-    "4. Press OK: the data and the test (count, mean, standard deviation, skewness, kurtosis, JB statistic, "
-    "p value and result) are written from the target cell C1 on.",
+    ("4. Press OK: the data and the test (count, mean, standard deviation, skewness, kurtosis, JB statistic, "
+    "p value and result) are written from the target cell C1 on."),
 };
 constexpr const char* kNormalJBChinese[] = {
     "100 Ω电阻的阻值，单位Ω：50件。",
@@ -375,8 +375,8 @@ constexpr const char* kNormalKurtEnglish[] = {
     "1. Select the data with its label, A1:A31; the example opens with it selected.",
     "2. Choose Tavo Stat > Basic Statistics > Normality Test > Kurtosis Test.",
     "3. Keep the label box ticked and Group By \"Column\"; choose the Level of Significance 0.05 or 0.01.",
-    "4. Press OK: the data and the test (count, mean, the kurtosis statistic b2, its critical value and the result) "
-    "are written from the target cell C1 on. A large b2 (heavy tails) rejects.",
+    ("4. Press OK: the data and the test (count, mean, the kurtosis statistic b2, its critical value and the result) "
+    "are written from the target cell C1 on. A large b2 (heavy tails) rejects."),
 };
 constexpr const char* kNormalKurtChinese[] = {
     "孔径（公称12 mm），单位mm：两根主轴加工的30件，其中一根主轴不够稳定。",
@@ -390,8 +390,8 @@ constexpr const char* kNormalEppsPulleyEnglish[] = {
     "1. Select the data with its label, A1:A26; the example opens with it selected.",
     "2. Choose Tavo Stat > Basic Statistics > Normality Test > Epps-Pulley Test.",
     "3. Keep the label box ticked and Group By \"Column\"; choose the Level of Significance 0.05, 0.025 or 0.01.",
-    "4. Press OK: the data and the test (count, mean, m2, the statistic T, its critical value and the result) are "
-    "written from the target cell C1 on. The test takes 8 to 100 values.",
+    ("4. Press OK: the data and the test (count, mean, m2, the statistic T, its critical value and the result) are "
+    "written from the target cell C1 on. The test takes 8 to 100 values."),
 };
 constexpr const char* kNormalEppsPulleyChinese[] = {
     "涂层厚度，单位μm：同一块板上的25个点。",
@@ -405,8 +405,8 @@ constexpr const char* kNormalShapiroWilkEnglish[] = {
     "1. Select the data with its label, A1:A21; the example opens with it selected.",
     "2. Choose Tavo Stat > Basic Statistics > Normality Test > Shapiro-Wilk Test.",
     "3. Keep the label box ticked and Group By \"Column\"; choose the Level of Significance 0.1, 0.05 or 0.01.",
-    "4. Press OK: the data, the coefficient table and the test (count, mean, m2, W, its critical value and the "
-    "result) are written from the target cell C1 on. The test takes 3 to 50 values; a small W rejects.",
+    ("4. Press OK: the data, the coefficient table and the test (count, mean, m2, W, its critical value and the "
+    "result) are written from the target cell C1 on. The test takes 3 to 50 values; a small W rejects."),
 };
 constexpr const char* kNormalShapiroWilkChinese[] = {
     "销直径（公称8 mm），单位mm：20件。",
@@ -481,8 +481,8 @@ constexpr const char* kDixonEnglish[] = {
     "1. Select the data with its label, A1:A13; the example opens with it selected.",
     "2. Choose Tavo Stat > Basic Statistics > Outlier Detection > Dixon Test.",
     "3. Keep Level of Remove 0.01 and Level of Detection 0.05 and enter Maximum Detections Times 3.",
-    "4. Press OK: the sorted data, the upper-tail and lower-tail tests and the repeated two-tailed test are "
-    "written from the target cell C1 on. 9.71 is removable; the next test, without it, accepts.",
+    ("4. Press OK: the sorted data, the upper-tail and lower-tail tests and the repeated two-tailed test are "
+    "written from the target cell C1 on. 9.71 is removable; the next test, without it, accepts."),
 };
 constexpr const char* kDixonChinese[] = {
     "胶囊的装量，单位g：12粒。",
@@ -496,8 +496,8 @@ constexpr const char* kOutlyingSkewEnglish[] = {
     "1. Select the data with its label, A1:A31; the example opens with it selected.",
     "2. Choose Tavo Stat > Basic Statistics > Outlier Detection > Skewness Test.",
     "3. Levels 0.01 and 0.05; enter Maximum Detections Times 3.",
-    "4. Press OK: the sorted data and one test after the other from the target cell C1 on: 5.091 is removable, "
-    "5.078 an outlier, and the third test finds none.",
+    ("4. Press OK: the sorted data and one test after the other from the target cell C1 on: 5.091 is removable, "
+    "5.078 an outlier, and the third test finds none."),
 };
 constexpr const char* kOutlyingSkewChinese[] = {
     "稳压器的输出电压，单位V：30件。",
@@ -511,8 +511,8 @@ constexpr const char* kOutlyingKurtEnglish[] = {
     "1. Select the data with its label, A1:A31; the example opens with it selected.",
     "2. Choose Tavo Stat > Basic Statistics > Outlier Detection > Kurtosis Test.",
     "3. Levels 0.01 and 0.05; enter Maximum Detections Times 3.",
-    "4. Press OK: the sorted data and one test after the other from the target cell C1 on: 29.78 and then 30.23 "
-    "are removable, and the third test finds no outlier.",
+    ("4. Press OK: the sorted data and one test after the other from the target cell C1 on: 29.78 and then 30.23 "
+    "are removable, and the third test finds no outlier."),
 };
 constexpr const char* kOutlyingKurtChinese[] = {
     "杆的长度（公称30 mm），单位mm：30根。",
@@ -558,8 +558,8 @@ constexpr const char* kOneVarChinese[] = {
     "1. 选中含标志的数据A1:A21；打开本范例时已选中。",
     "2. 选择菜单 Tavo统计 > 估计与假设检验 > 单方差检验。",
     "3. 保持“样本统计量未知”和“标志位于第一行”；保持“1、标准偏差”，假设标准偏差填0.5；选择“2、大于（上尾）”。",
-    "4. 单击“确定”：从目标单元格C1起输出选项、统计量、标准方法和按样本峰度调整的方法的卡方检验、标准偏差和方差的置信区间、p值和结论，"
-    "下方是两个置信区间图，用H0标出假设值。",
+    ("4. 单击“确定”：从目标单元格C1起输出选项、统计量、标准方法和按样本峰度调整的方法的卡方检验、标准偏差和方差的置信区间、p值和结论，"
+    "下方是两个置信区间图，用H0标出假设值。"),
     "5. 勾选“包含公式”时，之后可以修改青色单元格（检验类型、标准差或方差、假设值、置信水平），报告随之更新。",
 };
 constexpr const char* kTwoVarEnglish[] = {
@@ -579,8 +579,8 @@ constexpr const char* kTwoVarChinese[] = {
     "1. 选中含标志的数据A1:B16；打开本范例时已选中。A列为样本1，B列为样本2。",
     "2. 选择菜单 Tavo统计 > 估计与假设检验 > 双方差检验。",
     "3. 保持“样本统计量未知”、“标志位于第一行”和置信水平95。",
-    "4. 单击“确定”：从目标单元格D1起输出两个样本的统计量、F检验和Levene检验（与中位数的偏差）及其p值和结论、两个标准偏差和方差的置信区间、"
-    "箱线图统计表，下方是两个置信区间图和两个样本的箱线图。",
+    ("4. 单击“确定”：从目标单元格D1起输出两个样本的统计量、F检验和Levene检验（与中位数的偏差）及其p值和结论、两个标准偏差和方差的置信区间、"
+    "箱线图统计表，下方是两个置信区间图和两个样本的箱线图。"),
 };
 
 // Final inspection of a lot of housings: 200 inspected, 14 with a cosmetic defect; the
@@ -720,8 +720,8 @@ constexpr const char* kSignEnglish[] = {
     "1. Select both columns with their labels, A1:B16; the example opens with them selected.",
     "2. Choose Tavo Stat > Estimate and Hypothesis Test > Nonparametric Test > Sign Test.",
     "3. Sample 1 and Sample 2 take the two columns; keep the Hypothesized Difference 0 and choose the Confidence Level.",
-    "4. Press OK: the pairs with their signs, the counts of + and -, the tabled critical value and the conclusion are "
-    "written from the target cell D1 on. A tied pair counts for neither sign.",
+    ("4. Press OK: the pairs with their signs, the counts of + and -, the tabled critical value and the conclusion are "
+    "written from the target cell D1 on. A tied pair counts for neither sign."),
 };
 constexpr const char* kSignChinese[] = {
     "15块板抛光前后的涂层厚度，单位um；每行为一块板。",
@@ -751,8 +751,8 @@ constexpr const char* kWilcoxonEnglish[] = {
     "1. Select both columns with their labels, A1:B16; the example opens with them selected.",
     "2. Choose Tavo Stat > Estimate and Hypothesis Test > Nonparametric Test > Wilcoxon Rank Sum Test.",
     "3. Keep the Confidence Level 95 and pick the test type; \"2. Greater than\" asks whether machine 1 is slower.",
-    "4. Press OK: the pooled and ranked values, the rank sum T1 of the smaller sample, its Z value, the p value "
-    "and the conclusion are written from the target cell D1 on; the test type stays a list in the report.",
+    ("4. Press OK: the pooled and ranked values, the rank sum T1 of the smaller sample, its Z value, the p value "
+    "and the conclusion are written from the target cell D1 on; the test type stays a list in the report."),
 };
 constexpr const char* kWilcoxonChinese[] = {
     "两台机床加工零件的节拍时间，单位s：各15件。",
@@ -766,8 +766,8 @@ constexpr const char* kWallisEnglish[] = {
     "1. Select the three columns with their labels, A1:C11; the example opens with them selected.",
     "2. Choose Tavo Stat > Estimate and Hypothesis Test > Nonparametric Test > Kruskal-Wallis Rank Test.",
     "3. Keep the Confidence Level 95.",
-    "4. Press OK: the values sorted and ranked, each operator's size and rank sum, the statistic W, its chi-square "
-    "critical value, the p value and the conclusion are written from the target cell E1 on.",
+    ("4. Press OK: the values sorted and ranked, each operator's size and rank sum, the statistic W, its chi-square "
+    "critical value, the p value and the conclusion are written from the target cell E1 on."),
 };
 constexpr const char* kWallisChinese[] = {
     "三名操作者加工零件的表面粗糙度Ra，单位um：各10件，每列一名操作者。",
@@ -797,8 +797,8 @@ constexpr const char* kRunDiffEnglish[] = {
     "1. Select both columns with their labels, A1:B16; the example opens with them selected.",
     "2. Choose Tavo Stat > Estimate and Hypothesis Test > Nonparametric Test > Run test for Difference.",
     "3. Keep the Hypothesized Difference 0 and choose the Confidence Level.",
-    "4. Press OK: both samples pooled and sorted, each value tagged A or B by its shift, the runs of equal tags "
-    "counted and judged by the tabled lower limit; few runs mean the shifts differ.",
+    ("4. Press OK: both samples pooled and sorted, each value tagged A or B by its shift, the runs of equal tags "
+    "counted and judged by the tabled lower limit; few runs mean the shifts differ."),
 };
 constexpr const char* kRunDiffChinese[] = {
     "两个班次生产的管子壁厚，单位mm：各15根。",
@@ -812,8 +812,8 @@ constexpr const char* kMedianOneEnglish[] = {
     "1. Select the data with its label, A1:A21; the example opens with it selected.",
     "2. Choose Tavo Stat > Estimate and Hypothesis Test > Median > One Sample Test for Median.",
     "3. Enter the Hypothesized Median 8, choose the Confidence Level and the test type.",
-    "4. Press OK: the sign statistic r, its critical value, the confidence interval of the median and the "
-    "conclusion are written from the target cell C1 on, with the chart of the interval beside them.",
+    ("4. Press OK: the sign statistic r, its critical value, the confidence interval of the median and the "
+    "conclusion are written from the target cell C1 on, with the chart of the interval beside them."),
 };
 constexpr const char* kMedianOneChinese[] = {
     "20次设备停机的修复时间，单位h；目标中位数为8 h。",
@@ -827,8 +827,8 @@ constexpr const char* kMedianTwoEnglish[] = {
     "1. Select both columns with their labels, A1:B13; the example opens with them selected.",
     "2. Choose Tavo Stat > Estimate and Hypothesis Test > Median > Two Sample Test for Median.",
     "3. Keep the Hypothesized Difference 0 and the Confidence Level 95.",
-    "4. Press OK: the copies of both samples, the combined median, the counts of each sample above and below it, "
-    "the chi-square statistic, its critical value and the conclusion are written from the target cell D1 on.",
+    ("4. Press OK: the copies of both samples, the combined median, the counts of each sample above and below it, "
+    "the chi-square statistic, its critical value and the conclusion are written from the target cell D1 on."),
 };
 constexpr const char* kMedianTwoChinese[] = {
     "两种配方胶管的爆破压力，单位kPa：各12根。",
@@ -856,8 +856,8 @@ constexpr const char* kStabilityEnglish[] = {
     "1. Select the data with its labels, A1:C21; the example opens with it selected.",
     "2. Choose Tavo Stat > MSA > Stability.",
     "3. Keep \"First cell in data range contains label\" ticked and Group By \"Column\": each row is one shift.",
-    "4. Press OK: the statistics, the control-chart factors A2, D3 and D4, the limits of the X-bar and R charts, "
-    "the data table with its out-of-limit flags and the judgement are written from E1 on, with the two charts.",
+    ("4. Press OK: the statistics, the control-chart factors A2, D3 and D4, the limits of the X-bar and R charts, "
+    "the data table with its out-of-limit flags and the judgement are written from E1 on, with the two charts."),
     "5. The last shift lies above the X-bar upper limit: it is marked \"A\" and the gauge is judged unstable.",
 };
 constexpr const char* kStabilityChinese[] = {
@@ -877,8 +877,8 @@ constexpr const char* kBiasEnglish[] = {
     "1. Select the data with its label, A1:A16; the example opens with it selected.",
     "2. Choose Tavo Stat > MSA > Bias.",
     "3. Enter the Reference Value 6 and keep the Level of Significance 0.05.",
-    "4. Press OK: the statistics, σr from the range and d2*, the bias with its t test and confidence bounds, the "
-    "verdict and a histogram of the readings are written from C1 on.",
+    ("4. Press OK: the statistics, σr from the range and d2*, the bias with its t test and confidence bounds, the "
+    "verdict and a histogram of the readings are written from C1 on."),
     "5. The interval of the bias holds zero: the bias is acceptable.",
 };
 constexpr const char* kBiasChinese[] = {
@@ -935,8 +935,8 @@ constexpr const char* kRangeEnglish[] = {
     "1. Select the data with its labels, A1:C11; the example opens with it selected.",
     "2. Choose Tavo Stat > MSA > Range Method.",
     "3. Enter the Process Standard Deviation 0.0777.",
-    "4. Press OK: the range of each part's readings, their average, d2*, GRR, GRR as a share of the process "
-    "standard deviation and its grade are written from E1 on.",
+    ("4. Press OK: the range of each part's readings, their average, d2*, GRR, GRR as a share of the process "
+    "standard deviation and its grade are written from E1 on."),
 };
 constexpr const char* kRangeChinese[] = {
     "十个零件，每个由三位评价人各读数一次（每行一个零件），单位mm。",
@@ -1016,8 +1016,8 @@ constexpr const char* kPoissonEnglish[] = {
     "1. The mean stands in A1:A2; the example opens with it selected.",
     "2. Choose Tavo Stat > Distribution Probability > Poisson Distribution.",
     "3. Enter the expected number 2.5, Outcomes From 0 To 8, the target range $C$1, and press OK.",
-    "4. The table gives P(X) = 0.0821 for X = 0 and P(<=X) = 0.5438 for X = 2; the chart \"TavoxStat_Histogram\" "
-    "shows the distribution.",
+    ("4. The table gives P(X) = 0.0821 for X = 0 and P(<=X) = 0.5438 for X = 2; the chart \"TavoxStat_Histogram\" "
+    "shows the distribution."),
 };
 constexpr const char* kPoissonChinese[] = {
     "喷漆面板平均有2.5条划痕。一块面板最多有两条划痕的概率是多少？",
@@ -1063,8 +1063,8 @@ constexpr const char* kNormCalcEnglish[] = {
     "below?",
     "1. The mean and the deviation stand in A1:B2; the example opens with them selected.",
     "2. Choose Tavo Stat > Distribution Probability > Normal Probability Calculation.",
-    "3. Enter Mean 500.8 and Standard Deviation 1.6, X≤ 498, the range 498 ≤X≤ 503 and the cumulative "
-    "percentage 99, the target range $D$1, and press OK.",
+    ("3. Enter Mean 500.8 and Standard Deviation 1.6, X≤ 498, the range 498 ≤X≤ 503 and the cumulative "
+    "percentage 99, the target range $D$1, and press OK."),
     "4. P(X≤498) = 0.0401, the range holds 0.8754 of the packs, and 99% stay below 504.52 g.",
 };
 constexpr const char* kNormCalcChinese[] = {
@@ -1091,8 +1091,8 @@ constexpr const char* kChartToPicChinese[] = {
     "1. 选中含标志的数据A1:A13；打开本范例时已选中。",
     "2. 为其作图，例如 Tavo统计 > 图形 > 直方图，目标单元格填写$C$1。",
     "3. 在图表所在工作表为活动工作表时，选择菜单 Tavo统计 > 实用工具 > 图表转换为图片：列表中给出本工作表的图表。",
-    "4. 选择图表，保持“Jpg”或选择“Gif”，单击“确定”：消息给出写入的图片，即用户数据文件夹（~/.local/share/TavoStat）中ChartToPic文件夹下的"
-    "“<工作表> <图表>.jpg”。",
+    ("4. 选择图表，保持“Jpg”或选择“Gif”，单击“确定”：消息给出写入的图片，即用户数据文件夹（~/.local/share/TavoStat）中ChartToPic文件夹下的"
+    "“<工作表> <图表>.jpg”。"),
     "5. “打开图片文件夹”打开该文件夹。",
 };
 constexpr double kShaftMean[] = {25.0};
@@ -1116,8 +1116,8 @@ constexpr const char* kRandomizerChinese[] = {
     "1. 计划位于A1:B2；打开本范例时已选中。",
     "2. 选择菜单 Tavo统计 > 实用工具 > 随机数发生器。",
     "3. 保持“1、正态分布”，平均值填写25，标准偏差填写0.01，变量个数5，随机数个数30，小数位数3，目标单元格填写$D$1，单击“确定”。",
-    "4. D1:H36给出标题、E3:E4中的两个参数、标题“变量1”至“变量5”以及150个由RAND()抽取的公式。勾选“包含公式”时，每次重新计算都抽取新的数，"
-    "修改E3或E4立即生效；不勾选则把一次抽取保留为数值。",
+    ("4. D1:H36给出标题、E3:E4中的两个参数、标题“变量1”至“变量5”以及150个由RAND()抽取的公式。勾选“包含公式”时，每次重新计算都抽取新的数，"
+    "修改E3或E4立即生效；不勾选则把一次抽取保留为数值。"),
     "5. 指数分布的λ是随机数的平均值，而不是速率。",
 };
 constexpr const char* kNormChartEnglish[] = {
@@ -1132,8 +1132,8 @@ constexpr const char* kNormChartChinese[] = {
     "30包的灌装重量：是否服从正态分布？",
     "1. 选中含标志的数据A1:A31；打开本范例时已选中。",
     "2. 选择菜单 Tavo统计 > 分布概率 > 正态概率图。",
-    "3. 保持“标志位于第一行”，单击“确定”：从C1起的计算表列出排序后的重量及其比例i/(n+1)和Z值，图表“TavoxStat_NormChart”"
-    "绘制这些点；各点接近一条直线。",
+    ("3. 保持“标志位于第一行”，单击“确定”：从C1起的计算表列出排序后的重量及其比例i/(n+1)和Z值，图表“TavoxStat_NormChart”"
+    "绘制这些点；各点接近一条直线。"),
 };
 constexpr const char* kQQEnglish[] = {
     "Tensile strength of 40 bars: do they follow a normal distribution?",
@@ -1147,8 +1147,8 @@ constexpr const char* kQQChinese[] = {
     "40根钢棒的抗拉强度：是否服从正态分布？",
     "1. 选中含标志的数据A1:A41；打开本范例时已选中。",
     "2. 选择菜单 Tavo统计 > 分布概率 > 正态分位数-分位数图。",
-    "3. 保持“标志位于第一行”，单击“确定”：从C1起的计算表列出排序后的强度及其分位数(i-0.5)/n和Z值，图表“TavoxStat_NormQQChart”"
-    "绘制这些点并加直线趋势线。",
+    ("3. 保持“标志位于第一行”，单击“确定”：从C1起的计算表列出排序后的强度及其分位数(i-0.5)/n和Z值，图表“TavoxStat_NormQQChart”"
+    "绘制这些点并加直线趋势线。"),
 };
 constexpr const char* kPPEnglish[] = {
     "Flatness of 30 lapped faces, a quantity bounded by zero: does it follow a normal distribution?",
@@ -1162,8 +1162,8 @@ constexpr const char* kPPChinese[] = {
     "30个研磨面的平面度，该量以零为界：是否服从正态分布？",
     "1. 选中含标志的数据A1:A31；打开本范例时已选中。",
     "2. 选择菜单 Tavo统计 > 分布概率 > 正态P-P图。",
-    "3. 保持“标志位于第一行”，单击“确定”：从C1起的统计量和计算表给出每个数据的正态累积概率和观察累积概率，图表"
-    "“TavoxStat_NormPPChart”绘制这些点；偏斜的数据偏离对角线。",
+    ("3. 保持“标志位于第一行”，单击“确定”：从C1起的统计量和计算表给出每个数据的正态累积概率和观察累积概率，图表"
+    "“TavoxStat_NormPPChart”绘制这些点；偏斜的数据偏离对角线。"),
 };
 
 // Power and sample size: the planning values as a small block, the calculator run on them.
@@ -1320,8 +1320,8 @@ constexpr const char* kGoodnessNormalEnglish[] = {
     "1. Select the data with its label, A1:A41; the example opens with it selected.",
     "2. Choose Tavo Stat > Estimate and Hypothesis Test > Chi-Square Goodness-of-Fit Test > Normal Distribution.",
     "3. Keep Level of Significance 0.05; the dialog proposes 6 intervals for 40 values.",
-    "4. Press OK: classes with fewer than 5 expected values are merged, the degrees of freedom deduct the mean and "
-    "the standard deviation taken from the data, and the result accepts the normal distribution (p = 0.086).",
+    ("4. Press OK: classes with fewer than 5 expected values are merged, the degrees of freedom deduct the mean and "
+    "the standard deviation taken from the data, and the result accepts the normal distribution (p = 0.086)."),
 };
 constexpr const char* kGoodnessNormalChinese[] = {
     "40根轴的直径，单位mm。是否服从正态分布？",
@@ -1337,8 +1337,8 @@ constexpr const char* kGoodnessPoissonEnglish[] = {
     "Defects counted on 40 panels. Do the counts follow a Poisson distribution?",
     "1. Select the data with its label, A1:A41; the example opens with it selected.",
     "2. Choose Tavo Stat > Estimate and Hypothesis Test > Chi-Square Goodness-of-Fit Test > Poisson Distribution.",
-    "3. Press OK: one class for each count 0 to 6 at the mean 1.425, the classes 3 to 6 merged; the result accepts "
-    "the Poisson distribution.",
+    ("3. Press OK: one class for each count 0 to 6 at the mean 1.425, the classes 3 to 6 merged; the result accepts "
+    "the Poisson distribution."),
 };
 constexpr const char* kGoodnessPoissonChinese[] = {
     "40块面板上的缺陷数。是否服从泊松分布？",
@@ -1353,8 +1353,8 @@ constexpr const char* kGoodnessBinoEnglish[] = {
     "Defective parts found in 30 lots. Do the counts follow a binomial distribution?",
     "1. Select the data with its label, A1:A31; the example opens with it selected.",
     "2. Choose Tavo Stat > Estimate and Hypothesis Test > Chi-Square Goodness-of-Fit Test > Binomial Distribution.",
-    "3. Press OK: the largest count, 4, is taken as the number of trials and the mean proportion as the probability; "
-    "the result accepts the binomial distribution.",
+    ("3. Press OK: the largest count, 4, is taken as the number of trials and the mean proportion as the probability; "
+    "the result accepts the binomial distribution."),
 };
 constexpr const char* kGoodnessBinoChinese[] = {
     "30批产品中发现的不合格件数。是否服从二项分布？",
@@ -1366,8 +1366,8 @@ constexpr double kGoodnessShifts[] = {18, 22, 17, 25, 20, 18};
 constexpr ExampleColumn kGoodnessShiftColumn[] = {{"Rejects per shift", "每班不合格数", kGoodnessShifts}};
 constexpr const char* kGoodnessUniformEnglish[] = {
     "Rejects of six shifts. Are the rejects spread evenly over the shifts?",
-    "1. Select the data with its label, A1:A7; the example opens with it selected. Each cell is the count of one "
-    "shift.",
+    ("1. Select the data with its label, A1:A7; the example opens with it selected. Each cell is the count of one "
+    "shift."),
     "2. Choose Tavo Stat > Estimate and Hypothesis Test > Chi-Square Goodness-of-Fit Test > Uniform Distribution.",
     "3. Press OK: each shift expects 20 rejects; chi-square 2.3 with 5 degrees of freedom accepts the even spread.",
 };
@@ -1517,8 +1517,8 @@ constexpr const char* kParetoGenStatEnglish[] = {
     "1. Select the log with its labels, A1:B21; the example opens with it selected.",
     "2. Choose Tavo Stat > Quality Tools > Pareto Statistical Table.",
     "3. Choose \"3. Group Raw Data\": the group box takes A2:A21 (shifts) and the defect box B2:B21.",
-    "4. Press OK: the distinct shifts and defects, their numbers and the cross table of defects by shift are written "
-    "from the target cell D1 on, as live formulas.",
+    ("4. Press OK: the distinct shifts and defects, their numbers and the cross table of defects by shift are written "
+    "from the target cell D1 on, as live formulas."),
 };
 constexpr const char* kParetoGenStatChinese[] = {
     "注塑线一周的缺陷记录：发现缺陷的班次及缺陷类别，每行一个缺陷。",
@@ -1589,8 +1589,8 @@ constexpr const char* kGanttChinese[] = {
     "产品上市项目的5项任务及其计划与实际日期（后两项尚未开始），以及项目的假期。",
     "1. 选中含标志的表格A1:F6；打开本范例时已选中。",
     "2. 选择菜单 Tavo统计 > 质量工具 > 甘特图；六个范围框依次为六列。",
-    "3. 勾选“标志位于第一行”后单击“确定”：从目标单元格H1起输出表格副本、作图数据（每项任务的计划行和实际行，含天数、"
-    "工作日、距今天数、提前与滞后天数）和甘特图。",
+    ("3. 勾选“标志位于第一行”后单击“确定”：从目标单元格H1起输出表格副本、作图数据（每项任务的计划行和实际行，含天数、"
+    "工作日、距今天数、提前与滞后天数）和甘特图。"),
 };
 
 // The manual's gauge R&R example on the ANOVA study's data sheet.
@@ -1615,8 +1615,8 @@ constexpr const char* kAnovaChinese[] = {
     "1. 打开本范例时已选中红框内的数据块A1:J15。",
     "2. 选择菜单 Tavo统计 > MSA > 量具R＆R（方差分析法）。",
     "3. 保持试验次数3、评价人数3、零件个数10、两个水平0.05和0.25以及乘数6；可以输入过程公差和过程历史标准偏差。",
-    "4. 单击“确定”：数据块下方输出参数、含评价人与零件交互作用的方差分析表和不含交互作用的方差分析表、方差分量及EV、AV、INT、"
-    "GRR、PV、TV及其百分比和ndc，再往下是六个图表。",
+    ("4. 单击“确定”：数据块下方输出参数、含评价人与零件交互作用的方差分析表和不含交互作用的方差分析表、方差分量及EV、AV、INT、"
+    "GRR、PV、TV及其百分比和ndc，再往下是六个图表。"),
     "5. 本例交互作用不显著（p = 0.974，大于水平0.25）：方差分量取自不含交互作用的表。",
 };
 
@@ -1671,8 +1671,8 @@ constexpr const char* kNestedChinese[] = {
     "1. 打开本范例时已选中红框内的数据块A1:E31。",
     "2. 选择菜单 Tavo统计 > MSA > 量具R＆R（嵌套的）。",
     "3. 输入试验次数3、评价人数3、每测试人零件个数10；可以输入过程公差和过程历史标准偏差。",
-    "4. 单击“确定”：数据右侧输出带各零件平均值和极差的数据副本、按评价人排列的读数、嵌套方差分析、方差分量、研究变异和ndc、"
-    "控制限，表格下方是五个图表。",
+    ("4. 单击“确定”：数据右侧输出带各零件平均值和极差的数据副本、按评价人排列的读数、嵌套方差分析、方差分量、研究变异和ndc、"
+    "控制限，表格下方是五个图表。"),
 };
 
 // Time to repair a machine, in hours, 40 repairs: a skewed sample (drawn once from a
@@ -1810,8 +1810,8 @@ constexpr const char* kIndividualsEnglish[] = {
     "2. Choose Tavo Stat > SPC > Individuals and Moving Range Chart.",
     "3. Keep \"First cell in data ranges contain label\" ticked and Group By \"Column\".",
     "4. Tick \"2σ Lines on Chart\" and \"1σ Lines on Chart\" and tests 5 and 6 of the individuals chart.",
-    "5. Press OK: the Chart Information, the datasheet with the individual values and moving ranges, the criteria "
-    "tables, the signals and the individuals and moving range charts are written from the target cell C1 on.",
+    ("5. Press OK: the Chart Information, the datasheet with the individual values and moving ranges, the criteria "
+    "tables, the signals and the individuals and moving range charts are written from the target cell C1 on."),
     "6. A moving range above its upper limit is marked A on the moving range chart.",
 };
 constexpr const char* kIndividualsChinese[] = {
@@ -1852,8 +1852,8 @@ constexpr const char* kRegLinearChinese[] = {
     "1. 选中含标志的数据A1:B21；打开本范例时已选中。第一列为Y，第二列为X。",
     "2. 选择菜单 Tavo统计 > 回归分析 > 一元线性回归分析。",
     "3. 保持勾选“标志位于第一行”，分组方式选“逐列”，两个置信水平都保持95（％）。",
-    "4. 单击“确定”：从目标单元格D1起输出含预测值、残差和预测区间的数据块，回归统计量和回归方程，相关系数、回归和斜率的检验，"
-    "杜宾-沃森检验以及区间估计，数据下方绘制三个图表。",
+    ("4. 单击“确定”：从目标单元格D1起输出含预测值、残差和预测区间的数据块，回归统计量和回归方程，相关系数、回归和斜率的检验，"
+    "杜宾-沃森检验以及区间估计，数据下方绘制三个图表。"),
     "5. 勾选“包含公式”时，在绿色单元格“请输入X的值”中输入标准载荷，即可读出预期读数及其置信区间和预测区间。",
 };
 
@@ -1881,8 +1881,8 @@ constexpr const char* kTsMA1Chinese[] = {
     "1. 选中含标志的数据A1:B25；打开本范例时已选中。第一列为时间序列，第二列为数据。",
     "2. 选择菜单 Tavo统计 > 时间序列 > 一次移动平均。",
     "3. 保持勾选“标志位于第一行”，分组方式选“逐列”，移动长度为3。",
-    "4. 单击“确定”：从目标单元格D1起输出移动长度单元格、基本统计量和误差统计量（平均误差、平均误差绝对值、平均误差百分比、"
-    "平均误差绝对值百分比、误差均方和、误差均方和的根、误差标准偏差），移动平均、预测值和误差表，数据下方给出第25个月的预测值，并绘制预测图。",
+    ("4. 单击“确定”：从目标单元格D1起输出移动长度单元格、基本统计量和误差统计量（平均误差、平均误差绝对值、平均误差百分比、"
+    "平均误差绝对值百分比、误差均方和、误差均方和的根、误差标准偏差），移动平均、预测值和误差表，数据下方给出第25个月的预测值，并绘制预测图。"),
     "5. 勾选“包含公式”时，在青色单元格中选择其它移动长度，即可比较误差统计量。",
 };
 constexpr const char* kTsMA2English[] = {
@@ -1901,8 +1901,8 @@ constexpr const char* kTsMA2Chinese[] = {
     "1. 选中含标志的数据A1:B25；打开本范例时已选中。第一列为时间序列，第二列为数据。",
     "2. 选择菜单 Tavo统计 > 时间序列 > 二次移动平均。",
     "3. 保持勾选“标志位于第一行”，分组方式选“逐列”，移动长度为3。",
-    "4. 单击“确定”：从目标单元格D1起输出移动长度单元格、基本统计量和误差统计量，一次和二次移动平均、截距at和斜率bt、预测值和误差表，"
-    "数据下方给出第25个月的预测值，并绘制预测图。",
+    ("4. 单击“确定”：从目标单元格D1起输出移动长度单元格、基本统计量和误差统计量，一次和二次移动平均、截距at和斜率bt、预测值和误差表，"
+    "数据下方给出第25个月的预测值，并绘制预测图。"),
     "5. 将最后一行的序号和预测值继续向下填充，即可预测更多月份：a + T·b。",
 };
 
@@ -1987,8 +1987,8 @@ constexpr const char* kRegCurveChinese[] = {
     "1. 选中含标志的数据A1:B13；打开本范例时已选中。第一列为Y，第二列为X。",
     "2. 选择菜单 Tavo统计 > 回归分析 > 一元曲线回归分析。",
     "3. 曲线回归类型选择“幂函数”（Y = a·X^b）；保持勾选“标志位于第一行”，两个置信水平都保持95（％）。",
-    "4. 单击“确定”：从目标单元格D1起输出含变换列Ln(Y)和Ln(X)的数据、拟合这两列的直线的LinEst函数输出、曲线的系数a和b（b约为-1.87）"
-    "和回归方程、各项检验、杜宾-沃森检验以及区间估计，数据下方绘制三个图表。",
+    ("4. 单击“确定”：从目标单元格D1起输出含变换列Ln(Y)和Ln(X)的数据、拟合这两列的直线的LinEst函数输出、曲线的系数a和b（b约为-1.87）"
+    "和回归方程、各项检验、杜宾-沃森检验以及区间估计，数据下方绘制三个图表。"),
     "5. 可对同一数据尝试其它曲线类型：相关指数比较各曲线的拟合程度。",
 };
 
@@ -2064,8 +2064,8 @@ constexpr const char* kRegPolynomialChinese[] = {
     "1. 选中含标志的数据A1:B22；打开本范例时已选中。第一列为Y，第二列为X，已按X排序，以便平滑地绘出拟合曲线。",
     "2. 选择菜单 Tavo统计 > 回归分析 > 多项式回归分析。",
     "3. 保持多项式次数2，勾选“标志位于第一行”，分组方式选“逐列”，两个置信水平都保持95（％）。",
-    "4. 单击“确定”：从目标单元格D1起输出含X^1、X^2、预测值、残差和预测区间的数据块，以各次幂为自变量的回归各表（X^2的系数约为-0.005）、"
-    "杜宾-沃森检验以及区间估计，数据下方绘制六个图表；最后一个图表显示拟合的抛物线及其预测区间。",
+    ("4. 单击“确定”：从目标单元格D1起输出含X^1、X^2、预测值、残差和预测区间的数据块，以各次幂为自变量的回归各表（X^2的系数约为-0.005）、"
+    "杜宾-沃森检验以及区间估计，数据下方绘制六个图表；最后一个图表显示拟合的抛物线及其预测区间。"),
     "5. 勾选“包含公式”时，在区间估计的绿色单元格中输入温度，即可读出预期收率及其预测区间；改用3次多项式，看三次项是否有所增益。",
 };
 
@@ -2096,8 +2096,8 @@ constexpr const char* kRegAutoChinese[] = {
     "1. 选中含标志的数据A1:A49；打开本范例时已选中。",
     "2. 选择菜单 Tavo统计 > 回归分析 > 自回归。",
     "3. 自回归阶数输入2；保持勾选“标志位于第一行”，分组方式选“逐列”，两个置信水平都保持95（％）。",
-    "4. 单击“确定”：从目标单元格C1起输出各日及其两个滞后值的矩阵、预测值、残差和预测区间、LinEst函数的输出、忽略某一滞后项后的模型、"
-    "回归统计量和回归方程、方差分析、t检验、标准回归系数和偏F检验，矩阵下方绘制五个图表。",
+    ("4. 单击“确定”：从目标单元格C1起输出各日及其两个滞后值的矩阵、预测值、残差和预测区间、LinEst函数的输出、忽略某一滞后项后的模型、"
+    "回归统计量和回归方程、方差分析、t检验、标准回归系数和偏F检验，矩阵下方绘制五个图表。"),
     "5. 比较AR1和AR2的t检验：检验不显著的滞后项可通过降低阶数略去。",
 };
 
@@ -2164,8 +2164,8 @@ constexpr const char* kRegBestSubsetChinese[] = {
     "1. 选中含标志的数据A1:F21；打开本范例时已选中。第一列为Y，其余五列为自变量。",
     "2. 选择菜单 Tavo统计 > 回归分析 > 最佳子集回归。",
     "3. 保持勾选“标志位于第一行”，分组方式选“逐列”。",
-    "4. 单击“确定”：从目标单元格H1起输出数据的副本、数据个数和包含全部五个X时的标准误差，以及31个子集的输出表："
-    "R平方、调整的R平方、标准误差、剩余平方和与马洛斯Cp；调整的R平方大于0.8、Cp小于10的以红色显示。",
+    ("4. 单击“确定”：从目标单元格H1起输出数据的副本、数据个数和包含全部五个X时的标准误差，以及31个子集的输出表："
+    "R平方、调整的R平方、标准误差、剩余平方和与马洛斯Cp；调整的R平方大于0.8、Cp小于10的以红色显示。"),
     "5. 寻找变量少、调整的R平方高、Cp接近变量个数加1的子集：X1-X3-X5（温度、催化剂和反应时间）的调整的R平方为0.931，Cp为2.3。",
 };
 
@@ -2337,8 +2337,8 @@ constexpr const char* kTableDescChinese[] = {
     "1. 选中含标志的数据A1:C25；打开本范例时已选中。",
     "2. 选择菜单 Tavo统计 > 表格 > 描述性统计：三列依次填入行、列和关联变量范围。",
     "3. 可以在“观测值等于”中填3.55，在“观测值介于”中填3.6和4。",
-    "4. 单击“确定”：从目标单元格E1起输出数据副本、两个变量的类别和四张表：按一个变量的计数和百分比，按一个变量的重量的十个统计量，"
-    "生产线按尺寸等级的计数，以及按生产线和尺寸等级的重量统计量。",
+    ("4. 单击“确定”：从目标单元格E1起输出数据副本、两个变量的类别和四张表：按一个变量的计数和百分比，按一个变量的重量的十个统计量，"
+    "生产线按尺寸等级的计数，以及按生产线和尺寸等级的重量统计量。"),
     "5. 勾选“包含公式”时，在表的选择单元格中选Y1或Y2可重新分组；切换“计算中包括缺失值”可选择百分比的分母是否包括空类别。",
 };
 
@@ -2349,8 +2349,8 @@ constexpr const char* kTallyEnglish[] = {
     "Defects found on 20 inspected panels, a count each.",
     "1. Select the data with its label, A1:A21; the example opens with it selected.",
     "2. Choose Tavo Stat > Table > Tally Individual Variables.",
-    "3. Press OK: from the target cell C1 on, the copy of the data and each distinct count in order of first "
-    "appearance with its count, cumulative count, percentage and cumulative percentage.",
+    ("3. Press OK: from the target cell C1 on, the copy of the data and each distinct count in order of first "
+    "appearance with its count, cumulative count, percentage and cumulative percentage."),
 };
 constexpr const char* kTallyChinese[] = {
     "检验20块面板发现的缺陷数，每块一个计数。",
@@ -2526,8 +2526,8 @@ constexpr const char* kClassicEnglish[] = {
 };
 constexpr const char* kClassicChinese[] = {
     "在L9(3^4)正交表上每个试验重复两次的试验（示例数据），已填入“经典DOE”生成的工作表（青色单元格：试验数据）。",
-    "1. 选择菜单 Tavo统计 > 试验设计 > 经典，选择“L 9 (3^4)”，输入重复试验次数2并单击“确定”即可生成这样的工作表；"
-    "在青色单元格中输入位级描述和试验数据。",
+    ("1. 选择菜单 Tavo统计 > 试验设计 > 经典，选择“L 9 (3^4)”，输入重复试验次数2并单击“确定”即可生成这样的工作表；"
+    "在青色单元格中输入位级描述和试验数据。"),
     "2. 在列的安排中填写各列所安排的因素或标为空列；将第4列的“空列”改为“是”：该列的变差并入误差，各F值、p值和显著性标记随之更新。",
     "3. 极差分析给出各列各位级的和k与平均K；结果部分按R和均方对各列排序，并给出各列K最大的最优水平。",
     "4. 在方差分析表的显著性水平单元格中选择其它水平，临界值和显著性标记随之更新。",
@@ -2663,13 +2663,13 @@ constexpr const char* kAnovaThreeCrossedEnglish[] = {
     "template that the dialog's Design lays out (cyan cells).",
     "1. Select the template A1:E32 in the red frame; the example opens with its level table selected.",
     "2. Choose Tavo Stat > ANOVA > ANOVA: Three-Factors and Crossed; enter 3, 2, 2 and Repeating Times 2.",
-    "3. Press OK: the report gives Summary 1 by cell, the variance tests, the two-way summaries, the ANOVA table "
-    "with the three main effects and their interactions, and the comparisons of the levels of each factor.",
+    ("3. Press OK: the report gives Summary 1 by cell, the variance tests, the two-way summaries, the ANOVA table "
+    "with the three main effects and their interactions, and the comparisons of the levels of each factor."),
     "4. Carbonation (F = 178.41), pressure and line speed are significant; no interaction is.",
 };
 constexpr const char* kAnovaThreeCrossedChinese[] = {
-    "软饮料灌装在三种碳酸化百分比、两种压力和两种线速度下的灌装高度偏差，每种组合两瓶（Montgomery《实验设计与分析》例5.3），"
-    "已填入对话框“设计”生成的模板（青色单元格）。",
+    ("软饮料灌装在三种碳酸化百分比、两种压力和两种线速度下的灌装高度偏差，每种组合两瓶（Montgomery《实验设计与分析》例5.3），"
+    "已填入对话框“设计”生成的模板（青色单元格）。"),
     "1. 选中红框内的模板A1:E32；打开本范例时已选中其水平表。",
     "2. 选择菜单 Tavo统计 > 方差分析 > 三因素方差分析（交叉的）；输入3、2、2和重复试验次数2。",
     "3. 单击“确定”：报告给出按组合的摘要1、方差齐性检验、两两因素的摘要、含三个主效应及其交互作用的方差分析表以及各因素水平的比较。",
@@ -2726,8 +2726,8 @@ constexpr const char* kLetterValueEnglish[] = {
     "1. Select the data with its label, A1:A41; the example opens with it selected.",
     "2. Choose Tavo Stat > EDA > Letter Values.",
     "3. Keep \"First cell in data range contains label\" ticked and Group By \"Column\".",
-    "4. Press OK: a copy of the loads and, beside it, the depth, lower and upper value, mid and spread of N, M "
-    "(the median), H (the hinges), E, D, C, B and the extremes are written from C1 on.",
+    ("4. Press OK: a copy of the loads and, beside it, the depth, lower and upper value, mid and spread of N, M "
+    "(the median), H (the hinges), E, D, C, B and the extremes are written from C1 on."),
     "5. The table's formulas read the copy: change a copied load and the letter values follow.",
 };
 constexpr const char* kLetterValueChinese[] = {
@@ -2765,8 +2765,8 @@ constexpr const char* kBoxWhiskerEnglish[] = {
     "1. Select the data with its labels, A1:C21; the example opens with it selected.",
     "2. Choose Tavo Stat > EDA > Box-and-Whisker Plot.",
     "3. Keep \"First cell in data range contains label\" ticked; tick \"Include formula\" to keep the tables live.",
-    "4. Press OK: the quartiles, median, whiskers and the count beyond the whiskers of all data and of each "
-    "supplier, and three box plots: all data, each supplier, and the suppliers beside all data.",
+    ("4. Press OK: the quartiles, median, whiskers and the count beyond the whiskers of all data and of each "
+    "supplier, and three box plots: all data, each supplier, and the suppliers beside all data."),
     "5. The thick seal of supplier A lies beyond the whiskers and is drawn as a red circle.",
 };
 constexpr const char* kBoxWhiskerChinese[] = {
@@ -2787,8 +2787,8 @@ constexpr const char* kColRowEnglish[] = {
     "Daily output of three assembly lines over five days, one column a line.",
     "1. Select the data with its labels, A1:C6; the example opens with it selected.",
     "2. Choose Tavo Stat > Data Process > Row / Column Transpose.",
-    "3. Press OK: from the target cell E1 the table stands transposed, one row a line, as one array formula over "
-    "the data; the labels are transposed with the numbers.",
+    ("3. Press OK: from the target cell E1 the table stands transposed, one row a line, as one array formula over "
+    "the data; the labels are transposed with the numbers."),
     "4. Change a number in the data: the transposed table follows it.",
 };
 constexpr const char* kColRowChinese[] = {
@@ -2870,8 +2870,8 @@ constexpr const char* kRankEnglish[] = {
     "The audit scores of twelve suppliers; some are equal.",
     "1. Select the data with its label, A1:A13; the example opens with it selected.",
     "2. Choose Tavo Stat > Data Process > Sort Rank; keep the label and Group By \"Column\".",
-    "3. Press OK: from C1 each score with its rank among all twelve, the smallest ranked 1; equal scores share the "
-    "mean of their places (the three 85s rank 7 each).",
+    ("3. Press OK: from C1 each score with its rank among all twelve, the smallest ranked 1; equal scores share the "
+    "mean of their places (the three 85s rank 7 each)."),
 };
 constexpr const char* kRankChinese[] = {
     "十二家供应商的审核得分，其中有相同的得分。",
@@ -2889,8 +2889,8 @@ constexpr const char* kStackEnglish[] = {
     "Diameters (mm) of six shafts from each of three machines, one column a machine.",
     "1. Select the data with its labels, A1:C7; the example opens with it selected.",
     "2. Choose Tavo Stat > Data Process > Stack; keep \"1. Stack Columns\".",
-    "3. Press OK: from E1 the copy of the data, the statistics with the method cell, and the stack result listing "
-    "all 18 diameters with their row, column and column label (Y1 to Y3), machine after machine.",
+    ("3. Press OK: from E1 the copy of the data, the statistics with the method cell, and the stack result listing "
+    "all 18 diameters with their row, column and column label (Y1 to Y3), machine after machine."),
     "4. Choose \"2. Stack Rows\" in the cyan method cell: the list is re-ordered shaft after shaft.",
 };
 constexpr const char* kStackChinese[] = {
@@ -2908,8 +2908,8 @@ constexpr const char* kUnStackEnglish[] = {
     "Twenty package weights (g) in the order they were taken: four packages an hour for five hours.",
     "1. Select the data with its label, A1:A21; the example opens with it selected.",
     "2. Choose Tavo Stat > Data Process > Unstack; type Rows 4 and Columns 5 and keep \"1. Unstack by Columns\".",
-    "3. Press OK: from C1 the copy, the statistics with the Rows, Columns and method cells, and the result grid "
-    "with one column an hour.",
+    ("3. Press OK: from C1 the copy, the statistics with the Rows, Columns and method cells, and the result grid "
+    "with one column an hour."),
     "4. Choose \"2. Unstack by Rows\" in the cyan method cell: the grid is filled row after row.",
 };
 constexpr const char* kUnStackChinese[] = {
@@ -2938,8 +2938,8 @@ constexpr const char* kBarTwoWayEnglish[] = {
     "1. Select the numbers without their labels, A2:D4 (the example opens with the table and its labels selected), "
     "and keep \"First cell in data range contains label\" cleared: with it ticked the first row and the first "
     "column of the selection are left out.",
-    "2. Press OK: the table is copied from F2 under the labels X1..X3 and Y1..Y4, the clustered and the stacked "
-    "chart below it, one series per shift.",
+    ("2. Press OK: the table is copied from F2 under the labels X1..X3 and Y1..Y4, the clustered and the stacked "
+    "chart below it, one series per shift."),
 };
 constexpr const char* kBarTwoWayChinese[] = {
     "一周内发现的缺陷数，按班次（行1到3）和生产线（列）。",
@@ -2965,8 +2965,8 @@ constexpr const char* kBarOneColumnEnglish[] = {
 constexpr const char* kBarOneColumnChinese[] = {
     "12批的产量（吨），以及每批的班次和生产线。",
     "1. 选中含标志的三列A1:C13；打开本范例时已选中：分组数据范围取班次和生产线，数据范围取产量。",
-    "2. 勾选“标志位于第一行”并单击“确定”：从E1起输出副本、各组的种类及种类数，然后是各班次的总产量（“简单”）、"
-    "各班次和生产线的总产量（“聚类”）以及按生产线分开的各班次总产量（“堆叠”），下方各有一个图表。",
+    ("2. 勾选“标志位于第一行”并单击“确定”：从E1起输出副本、各组的种类及种类数，然后是各班次的总产量（“简单”）、"
+    "各班次和生产线的总产量（“聚类”）以及按生产线分开的各班次总产量（“堆叠”），下方各有一个图表。"),
     "3. 在“简单”表的青色单元格中选择“组2”：该表及其图表改为显示各生产线。",
 };
 // The same batches for the line plots and the pie: the scrap of each batch beside its output.
@@ -2982,8 +2982,8 @@ constexpr const char* kLine1English[] = {
 constexpr const char* kLine1Chinese[] = {
     "12批的产量（吨），以及每批的班次（分组）和生产线（标签）。",
     "1. 选中含标志的三列A1:C13；打开本范例时已选中：分组数据范围取班次，标签数据范围取生产线，数据范围取产量。",
-    "2. 勾选“标志位于第一行”，保留“平均值”并单击“确定”：从E1起输出副本、每行的键及各班次和生产线，每条生产线每个班次的"
-    "全部八个统计量，以及每条生产线一条折线、横轴为班次的图表。",
+    ("2. 勾选“标志位于第一行”，保留“平均值”并单击“确定”：从E1起输出副本、每行的键及各班次和生产线，每条生产线每个班次的"
+    "全部八个统计量，以及每条生产线一条折线、横轴为班次的图表。"),
     "3. 在“统计量”旁的蓝色单元格中选择“最大值”：图表改为显示最大产量。",
 };
 constexpr double kBatchScrap[] = {12, 15, 9, 11, 14, 16, 10, 13, 8, 12, 15, 17};
@@ -3001,8 +3001,8 @@ constexpr const char* kLine2English[] = {
 constexpr const char* kLine2Chinese[] = {
     "12批的产量（吨）和废料（千克），以及每批的班次。",
     "1. 选中含标志的三列A1:C13；打开本范例时已选中：分组数据范围取班次，数据范围取产量和废料。",
-    "2. 勾选“标志位于第一行”并单击“确定”：从E1起输出副本、各班次、每个班次两个Y的全部八个统计量，以及两个图表：横轴为Y"
-    "（每个班次一条折线）和横轴为班次（每个Y一条折线）。",
+    ("2. 勾选“标志位于第一行”并单击“确定”：从E1起输出副本、各班次、每个班次两个Y的全部八个统计量，以及两个图表：横轴为Y"
+    "（每个班次一条折线）和横轴为班次（每个Y一条折线）。"),
     "3. 在“统计量”旁的蓝色单元格中选择其他统计量：两个图表随之改变。",
 };
 constexpr double kShiftNumbers[] = {1, 2, 3};
@@ -3033,8 +3033,8 @@ constexpr const char* kPieEnglish[] = {
 constexpr const char* kPieChinese[] = {
     "12批的产量（吨），以及每批的班次和生产线。",
     "1. 选中含标志的三列A1:C13；打开本范例时已选中：分组数据范围取班次和生产线，数据范围取产量。",
-    "2. 勾选“标志位于第一行”并单击“确定”：从E1起输出副本、各组的种类、各班次的总产量、排序后的总产量及其班次、图的设置和"
-    "总产量的饼图。",
+    ("2. 勾选“标志位于第一行”并单击“确定”：从E1起输出副本、各组的种类、各班次的总产量、排序后的总产量及其班次、图的设置和"
+    "总产量的饼图。"),
     "3. 在“组”旁的单元格中选择“组2”：饼图改为显示各生产线；在“按计数大小排序”旁选择“2、否”：扇区按种类的顺序排列。",
 };
 // Monthly sales of three products (thousand pieces).
@@ -3080,8 +3080,8 @@ constexpr const char* kBarOneYEnglish[] = {
 constexpr const char* kBarOneYChinese[] = {
     "12批的产量（吨），以及每批的班次和生产线。",
     "1. 选中含标志的三列A1:C13；打开本范例时已选中：分组数据范围取班次和生产线，数据范围取产量。",
-    "2. 勾选“标志位于第一行”，统计量保留“1、平均值”并单击“确定”：从E1起输出副本、各组的种类及种类数，然后是各班次的平均产量"
-    "（“简单”）、各班次和生产线的平均产量（“聚类”）以及按生产线分开的各班次平均产量（“堆叠”），下方各有一个图表。",
+    ("2. 勾选“标志位于第一行”，统计量保留“1、平均值”并单击“确定”：从E1起输出副本、各组的种类及种类数，然后是各班次的平均产量"
+    "（“简单”）、各班次和生产线的平均产量（“聚类”）以及按生产线分开的各班次平均产量（“堆叠”），下方各有一个图表。"),
     "3. 在“简单”表的青色单元格中选择“组2”：该表及其图表改为显示各生产线。",
 };
 constexpr const char* kBarMultiYEnglish[] = {
@@ -3096,8 +3096,8 @@ constexpr const char* kBarMultiYEnglish[] = {
 constexpr const char* kBarMultiYChinese[] = {
     "12批的产量（吨）和能耗（MWh），以及每批的班次和生产线。",
     "1. 选中含标志的四列A1:D13；打开本范例时已选中：分组数据范围取前两列，数据范围取另两列。",
-    "2. 勾选“标志位于第一行”，保留“1、平均值”并单击“确定”：从F1起输出副本和种类，然后是每个Y的平均值（“简单”）、"
-    "每个Y按班次和生产线的平均值（“聚类”，Y变化最快）以及按班次和生产线、各Y并列的平均值（“堆叠”），下方各有一个图表。",
+    ("2. 勾选“标志位于第一行”，保留“1、平均值”并单击“确定”：从F1起输出副本和种类，然后是每个Y的平均值（“简单”）、"
+    "每个Y按班次和生产线的平均值（“聚类”，Y变化最快）以及按班次和生产线、各Y并列的平均值（“堆叠”），下方各有一个图表。"),
     "3. 在“简单”表上方的单元格中选择另一个统计量：该表及其图表随之改变。",
 };
 constexpr const char* kBarCategoryEnglish[] = {
@@ -3111,8 +3111,8 @@ constexpr const char* kBarCategoryEnglish[] = {
 constexpr const char* kBarCategoryChinese[] = {
     "12批的班次和生产线。",
     "1. 选中含标志的两列A1:B13；打开本范例时已选中。",
-    "2. 勾选“标志位于第一行”并单击“确定”：从D1起输出副本、各列的不同值及其个数，然后是各班次的批数（“简单”）、"
-    "各班次和生产线的批数（“聚类”）以及按生产线分开的各班次批数（“聚类-堆叠”），下方各有一个堆叠图。",
+    ("2. 勾选“标志位于第一行”并单击“确定”：从D1起输出副本、各列的不同值及其个数，然后是各班次的批数（“简单”）、"
+    "各班次和生产线的批数（“聚类”）以及按生产线分开的各班次批数（“聚类-堆叠”），下方各有一个堆叠图。"),
     "3. 在“简单”表表头的单元格中选择“Y2”：改为对生产线计数。",
 };
 // Curing temperature and hardness of 20 rubber parts from two presses.
@@ -3185,8 +3185,8 @@ constexpr const char* kHistogramEnglish[] = {
     "1. Select the data with its label, A1:A41; the example opens with it selected.",
     "2. Choose Tavo Stat > Graph > Histogram & Polygons; the dialog proposes the number of intervals from the 40 numbers.",
     "3. Keep \"First cell in data range contains label\" ticked and tick the charts you want.",
-    "4. Press OK: the data copy, the statistics and the calculation table are written from C1, the histogram with its "
-    "normal curve below the table.",
+    ("4. Press OK: the data copy, the statistics and the calculation table are written from C1, the histogram with its "
+    "normal curve below the table."),
     "5. Pick another number of intervals in the report's cyan cell: the table and the charts follow.",
 };
 constexpr const char* kHistogramChinese[] = {
@@ -3199,8 +3199,8 @@ constexpr const char* kHistogramChinese[] = {
 };
 constexpr const char* kGroupedEnglish[] = {
     "Fill weight of 20 bottles (nominal 500 g), with the filling head (1 to 4) that filled each.",
-    "1. Select both columns with their labels, A1:B21; the example opens with them selected: the data box takes the "
-    "weights, the group box the heads.",
+    ("1. Select both columns with their labels, A1:B21; the example opens with them selected: the data box takes the "
+    "weights, the group box the heads."),
     "2. Tick \"First cell in data range contains label\" and keep \"Group Range\" ticked.",
     "3. Press OK: the report is written from D1, its charts below the data, the whole sample and each head apart.",
 };
@@ -3254,8 +3254,8 @@ constexpr const char* kCrossTableChinese[] = {
     "终检缺陷：36个缺陷零件的缺陷类型（1划伤、2凹坑、3污渍）、班次（1至3）和生产线（1、2）。",
     "1. 选中含标志的数据A1:C37；打开本范例时已选中。",
     "2. 选择菜单 Tavo统计 > 表格 > 交叉分组表和卡方：三列依次填入行、列和分层范围。",
-    "3. 单击“确定”：从目标单元格E1起输出数据副本、各变量的类别、单因子表、缺陷类型按班次的双因子表及其卡方检验、三因子表，"
-    "以及每条生产线的双因子表和各自的检验。",
+    ("3. 单击“确定”：从目标单元格E1起输出数据副本、各变量的类别、单因子表、缺陷类型按班次的双因子表及其卡方检验、三因子表，"
+    "以及每条生产线的双因子表和各自的检验。"),
     "4. 勾选“包含公式”时，在表的选择单元格中选Y1、Y2或Y3可重新分组；切换“计算中包括缺失值”可选择是否把空值作为一个类别检验。",
 };
 
@@ -3327,8 +3327,8 @@ constexpr const char* kRiditEnglish[] = {
 constexpr const char* kRiditChinese[] = {
     "三种抛光方法各50个零件的表面等级（1最好至4最差）；第一列按顺序标出等级，不参与计算。",
     "1. 选中含标志的表A1:D5；打开本范例时已选中。",
-    "2. 选择菜单 Tavo统计 > 表格 > Ridit检验（双向表）。未设定标准组时以各等级合计为标准；勾选“设定标准组”可指定一列作标准组"
-    "（此时统计量度量与该组的差异）。",
+    ("2. 选择菜单 Tavo统计 > 表格 > Ridit检验（双向表）。未设定标准组时以各等级合计为标准；勾选“设定标准组”可指定一列作标准组"
+    "（此时统计量度量与该组的差异）。"),
     "3. 单击“确定”：从目标单元格F1起输出各等级的Ridit值、各方法的平均Ridit值及其置信区间、各方法无区别的检验以及置信区间图。",
 };
 
