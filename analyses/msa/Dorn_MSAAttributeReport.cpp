@@ -198,6 +198,17 @@ constexpr ReportCell kRates[] = {
                 kMark),
 };
 
+// An appraiser's letter, {Letter} in each copy of a table of appraisers.
+constexpr ReportCell kLetter[] = {LabelCell(0, 0, "{Letter}")};
+constexpr ReportCell kCentredLetter[] = {LabelCell(0, 0, "{Letter}", kCentre)};
+
+// The heads of the rates, each over its value and its verdict (merged).
+constexpr ReportCell kRateHeads[] = {
+    LabelCell(0, 1, {"有效性", "Effectiveness"}, kCentre),
+    LabelCell(0, 3, {"漏发警报比例", "Miss Rate"}, kCentre),
+    LabelCell(0, 5, {"误发警报比例", "False Alarm Rate"}, kCentre),
+};
+
 std::string Rel(const Range& r) { return LocalRef(r, RefForm::A1Relative); }
 
 // The formulas of the study's cells, over the names bound for each.
@@ -244,7 +255,17 @@ constexpr PlanEntry kEntries[] = {
                           {.count = "A", .stepRows = 11})),
     Within(BandArea("Report", "ReferenceKappas", SizedSum(2, "pairs", 11, "A", 12), 0, 2, {"A", 1, 2})),
     Within(BandArea("Report", "Effectiveness", SizedSum(2, "pairs", 11, "A", 12), 0, 15, {"A", 1, 2})),
+    // The scores against the reference, one per appraiser, which the rates read.
+    Within(BandArea("Report", "ScoresVsReference", SizedSum(14, "pairs", 11, "A", 12), 1, 1, "A"), "A"),
     Within(BandArea("Report", "System", SizedSum(17, "pairs", 11, "A", 12), 0, {"A", 15}, 7)),
+    // The rates under the system's notes: a row of heads, then a row per appraiser.
+    Within(BandCopies("Report", kCentredLetter, {.count = "A", .bind = "Letter"}, SizedSum(32, "pairs", 11, "A", 12))),
+    Within(BandFrame("Report", SizedSum(32, "pairs", 11, "A", 12), 0, "A", 1)),
+    Within(BandTable("Report", kRateHeads, SizedSum(31, "pairs", 11, "A", 12))),
+    Within(BandAreaCopies("Report", "RateHeads", SizedSum(31, "pairs", 11, "A", 12), 1, 1, 2, {.count = 3, .stepRows = 0, .stepCols = 2})),
+    Within(BandFrame("Report", SizedSum(31, "pairs", 11, "A", 12), 1, 1, 6)),
+    Within(BandCopies("Report", kRates, {.count = "A", .bind = "Rates"}, SizedSum(32, "pairs", 11, "A", 12))),
+    Within(BandFrame("Report", SizedSum(32, "pairs", 11, "A", 12), 1, "A", 6)),
 };
 constexpr ReportPlan kPlan{kBands, kEntries};
 
@@ -266,7 +287,8 @@ class AttributeReport {
   void ReferenceKappas(const Range& e);
   void Effectiveness(const Range& e, double Level);
   void SystemScores(const Range& s);
-  void Rates(const Range& s);
+  // Names the cells appraiser a's rates read.
+  void BindRates(std::int32_t a, ReportNames& n) const;
 
  private:
   // Cell (r, c) of a table of counted size from its first cell `from` (a block the plan
@@ -298,10 +320,8 @@ class AttributeReport {
   Range Trial(std::int32_t a, std::int32_t t) const { return ws_.cells(6, 1 + (a - 1) * L_.T + t).resize(L_.N, 1); }
   Range Reference() const { return ws_.cells(6, L_.T * L_.A + 2).resize(L_.N, 1); }
   Range Codes() const { return ws_.cells(6, L_.T * L_.A + 4).resize(L_.N, 1); }
-  // Appraiser a's block against the reference, once written, and the effectiveness table's
-  // first row.
+  // Appraiser a's block against the reference, once written.
   Range ReferenceBlock(std::int32_t a) const { return referenceBlocks_.at(a - 1); }
-  Range EffectivenessTop() const { return r_.Names().Cells("Effectiveness").cells(1, 1); }
 
   Report& r_;
   sh::Worksheet& ws_;
@@ -323,12 +343,11 @@ std::vector<PlanHook> AttributeReport::Hooks(double Level) {
        .writeEach = [this](std::int32_t a, const Range& at) { ReferenceBlock(a + 1, at.cells(1, 1)); }},
       {"ReferenceKappas", [this](const Range& at) { ReferenceKappas(at.cells(1, 1)); }},
       {"Effectiveness", [this, Level](const Range& at) { Effectiveness(at.cells(1, 1), Level); }},
-      // The system's scores from the row under their heads, then the rates below them.
-      {"System",
-       [this](const Range& at) {
-         SystemScores(at.cells(2, 1));
-         Rates(at.cells(2, 1));
-       }},
+      // The system's scores from the row under their heads.
+      {"System", [this](const Range& at) { SystemScores(at.cells(2, 1)); }},
+      {.name = "Letter", .bind = [](std::int32_t a, ReportNames& n) { n.Text("Letter", AppraiserLetter(a + 1)); }},
+      {"RateHeads", [](const Range& at) { at.merge(); }},
+      {.name = "Rates", .bind = [this](std::int32_t a, ReportNames& n) { BindRates(a + 1, n); }},
   };
 }
 
@@ -512,30 +531,13 @@ void AttributeReport::SystemScores(const Range& s) {
   DrawTableGrid(cells.Cells("NotesFrame"), false, false);
 }
 
-void AttributeReport::Rates(const Range& s) {
-  const std::int32_t A = L_.A;
-  for (std::int32_t i = 1; i <= A; ++i) Same(Cell(s, 13 + i, 0), AppraiserLetter(i));
-  Centre(Block(s, 14, 0, A, 1));
-  DrawTableGrid(Block(s, 14, 0, A, 1), true, true);
-  const Bilingual heads[] = {{"有效性", "Effectiveness"}, {"漏发警报比例", "Miss Rate"}, {"误发警报比例", "False Alarm Rate"}};
-  for (std::int32_t n = 0; n < 3; ++n) {
-    Text(Cell(s, 13, 1 + 2 * n), heads[n]);
-    Block(s, 13, 1 + 2 * n, 1, 2).merge();
-    Centre(Cell(s, 13, 1 + 2 * n));
-  }
-  DrawTableGrid(Block(s, 13, 1, 1, 6), true, true);
-  const Range e = EffectivenessTop();
-  for (std::int32_t i = 1; i <= A; ++i) {
-    const ReportNames cross = CrossCells(ReferenceBlock(i));
-    Put(kRates, Cell(s, 13 + i, 0), [&](ReportNames& n) {
-      n.Cell("Score", Cell(e, 12, A + i));
-      n.Cell("CalledGood", cross.Cells("N10"));
-      n.Cell("Bad", cross.Cells("Col0"));
-      n.Cell("CalledBad", cross.Cells("N01"));
-      n.Cell("Good", cross.Cells("Col1"));
-    });
-  }
-  DrawTableGrid(Block(s, 14, 1, A, 6), true, true);
+void AttributeReport::BindRates(std::int32_t a, ReportNames& n) const {
+  const ReportNames cross = CrossCells(ReferenceBlock(a));
+  n.Cell("Score", r_.Names().Cells("ScoresVsReference").cells(1, a));
+  n.Cell("CalledGood", cross.Cells("N10"));
+  n.Cell("Bad", cross.Cells("Col0"));
+  n.Cell("CalledBad", cross.Cells("N01"));
+  n.Cell("Good", cross.Cells("Col1"));
 }
 
 }  // namespace Dorn_MSAAttributeReport_cpp
