@@ -202,6 +202,19 @@ constexpr ReportCell kRates[] = {
 constexpr ReportCell kLetter[] = {LabelCell(0, 0, "{Letter}")};
 constexpr ReportCell kCentredLetter[] = {LabelCell(0, 0, "{Letter}", kCentre)};
 
+// The Kappa table's cells: its corner's head, a pair's kappa ({Kappa}: "-" for an appraiser with
+// himself, else the formula reading the pair's block), and where the grade reads its kappa.
+constexpr ReportCell kKappaCorner[] = {LabelCell(0, 0, "Kappa")};
+constexpr ReportCell kKappaValue[] = {LabelCell(0, 0, "{Kappa}")};
+constexpr PlanName kGradeOfLeft[] = {{"V", 0, -1}};
+
+// The kappas against the reference: the row's head and an appraiser's kappa from the Po and
+// Pe of his block against the reference.
+constexpr ReportCell kReferenceKappaHead[] = {LabelCell(1, 0, "Kappa")};
+constexpr ReportCell kReferenceKappa[] = {
+    FormulaCell(0, 0, "", R"(=If({~Pe}=1,"",({~Po}-{~Pe})/(1-{~Pe})))"),
+};
+
 // The heads of the rates, each over its value and its verdict (merged).
 constexpr ReportCell kRateHeads[] = {
     LabelCell(0, 1, {"有效性", "Effectiveness"}, kCentre),
@@ -233,8 +246,7 @@ constexpr std::string_view kBadGivenCalledBad =
     "{GoodBad}/{Good}*(1-NORMSDIST(-3)*2)))";
 // A trial's decisions {Trial} of {Called} against the reference {Ref} of {Is}, summed.
 constexpr std::string_view kAgainstReference = "Sum(({Trial}={Called})*({Ref}={Is}))";
-// Kappa from the observed and expected agreement.
-constexpr std::string_view kKappa = "=If({Pe}=1,\"\",({Po}-{Pe})/(1-{Pe}))";
+// The sum of a product of comparisons, and one comparison.
 constexpr std::string_view kSumOf = "=Sum({Product})";
 constexpr std::string_view kEqual = "({A}={B})";
 
@@ -242,6 +254,11 @@ constexpr std::string_view kEqual = "({A}={B})";
 // seven columns of 12 (more for more appraisers): a crosstabulation block of 11 rows for each
 // pair of appraisers, the Kappa table, a block of 11 rows for each appraiser against the
 // reference, the effectiveness table, the system's scores and the rates.
+// A cell per appraiser and appraiser of the Kappa table, every other column from its first:
+// copy a x A + b the row a's appraiser against the column b's.
+constexpr Copies KappaGrid(std::string_view bind = {}) {
+  return {.count = "A", .stepRows = 0, .stepCols = 2, .bind = bind, .groups = "A", .groupRows = 1};
+}
 constexpr ReportBand kBands[] = {{"Block"}, {.name = "Report", .spaced = true}};
 constexpr PlanEntry kEntries[] = {
     BandArea("Block", "DataBlock", 0, 0, {"N", 5}, {"TA", 4}),
@@ -250,10 +267,25 @@ constexpr PlanEntry kEntries[] = {
     BandArea("Report", "Extent", 2, 0, SizedSum(32, "pairs", 11, "A", 13), AtLeast({"A", 1, 2}, 7)),
     Within(BandArea("Report", "Widths", 0, 0, 1, 7)),
     Within(BandAreaCopies("Report", "PairBlocks", 0, 0, 11, 7, {.count = "pairs", .stepRows = 11})),
+    // The Kappa table: the appraisers' letters down its first column and over each pair of
+    // columns, each pair's kappa and its grade beside it.
+    Within(BandTable("Report", kKappaCorner, {"pairs", 0, 11})),
+    Within(BandStyle("Report", {"pairs", 0, 11}, 0, {"A", 1}, {"A", 1, 2}, kCentre)),
+    Within(BandFrame("Report", {"pairs", 0, 11}, 0, {"A", 1}, {"A", 1, 2})),
     Within(BandArea("Report", "Kappa", {"pairs", 0, 11}, 0, {"A", 1}, {"A", 1, 2})),
+    Within(BandArea("Report", "KappaTop", {"pairs", 0, 11}, 0, 2, {"A", 1, 2})),
+    Within(BandCopies("Report", kLetter, {.count = "A", .bind = "Letter"}, {"pairs", 1, 11})),
+    Within(BandCopies("Report", kLetter, {.count = "A", .stepRows = 0, .stepCols = 2, .bind = "Letter"}, {"pairs", 0, 11}, 1)),
+    Within(BandAreaCopies("Report", "KappaHeads", {"pairs", 0, 11}, 1, 1, 2, {.count = "A", .stepRows = 0, .stepCols = 2})),
+    Within(BandCopies("Report", kKappaValue, KappaGrid("KappaValue"), {"pairs", 1, 11}, 1)),
+    Within(Named(BandCopies("Report", kGrade, KappaGrid(), {"pairs", 1, 11}, 2), kGradeOfLeft)),
     Within(BandAreaCopies("Report", "ReferenceBlocks", SizedSum(2, "pairs", 11, "A", 1), 0, 11, 7,
                           {.count = "A", .stepRows = 11})),
     Within(BandArea("Report", "ReferenceKappas", SizedSum(2, "pairs", 11, "A", 12), 0, 2, {"A", 1, 2})),
+    Within(BandTable("Report", kReferenceKappaHead, SizedSum(2, "pairs", 11, "A", 12))),
+    Within(BandCopies("Report", kReferenceKappa, {.count = "A", .stepRows = 0, .stepCols = 2, .bind = "ReferenceKappa"},
+                      SizedSum(3, "pairs", 11, "A", 12), 1)),
+    Within(BandStyle("Report", SizedSum(3, "pairs", 11, "A", 12), 0, 1, {"A", 1, 2}, kYellowFill)),
     Within(BandArea("Report", "Effectiveness", SizedSum(2, "pairs", 11, "A", 12), 0, 15, {"A", 1, 2})),
     // The scores against the reference, one per appraiser, which the rates read.
     Within(BandArea("Report", "ScoresVsReference", SizedSum(14, "pairs", 11, "A", 12), 1, 1, "A"), "A"),
@@ -282,9 +314,9 @@ class AttributeReport {
 
  private:
   void PairBlock(std::int32_t i, std::int32_t j, const Range& b);
-  void KappaTable(const Range& k);
+  // Names the Kappa table's cell of appraiser a (row) against b (column).
+  void BindKappa(std::int32_t a, std::int32_t b, ReportNames& n) const;
   void ReferenceBlock(std::int32_t a, const Range& b);
-  void ReferenceKappas(const Range& e);
   void Effectiveness(const Range& e, double Level);
   void SystemScores(const Range& s);
   // Names the cells appraiser a's rates read.
@@ -338,10 +370,29 @@ std::vector<PlanHook> AttributeReport::Hooks(double Level) {
       {.name = "PairBlocks",
        .writeEach =
            [this](std::int32_t k, const Range& at) { PairBlock(pairs_[k].first, pairs_[k].second, at.cells(1, 1)); }},
-      {"Kappa", [this](const Range& at) { KappaTable(at.cells(1, 1)); }},
+      // The corner's top and left lines are open: it heads the letters, not a kappa.
+      {"Kappa",
+       [](const Range& at) {
+         at.cells(1, 1).borders(sh::xlEdgeTop).setLineStyle(sh::xlLineStyleNone);
+         at.cells(1, 1).borders(sh::xlEdgeLeft).setLineStyle(sh::xlLineStyleNone);
+       }},
+      {"KappaHeads", [](const Range& at) { at.merge(); }},
+      {.name = "KappaValue", .bind = [this](std::int32_t k, ReportNames& n) { BindKappa(k / L_.A + 1, k % L_.A + 1, n); }},
       {.name = "ReferenceBlocks",
        .writeEach = [this](std::int32_t a, const Range& at) { ReferenceBlock(a + 1, at.cells(1, 1)); }},
-      {"ReferenceKappas", [this](const Range& at) { ReferenceKappas(at.cells(1, 1)); }},
+      // The kappa table's first rows copied: its look, its letters and merged heads.
+      {"ReferenceKappas",
+       [this](const Range& at) {
+         r_.Names().Cells("KappaTop").copy(at);
+         Same(at.cells(1, 1), "");
+       }},
+      {.name = "ReferenceKappa",
+       .bind =
+           [this](std::int32_t a, ReportNames& n) {
+             const ReportNames cross = CrossCells(ReferenceBlock(a + 1));
+             n.Cell("Po", cross.Cells("Po"));
+             n.Cell("Pe", cross.Cells("Pe"));
+           }},
       {"Effectiveness", [this, Level](const Range& at) { Effectiveness(at.cells(1, 1), Level); }},
       // The system's scores from the row under their heads.
       {"System", [this](const Range& at) { SystemScores(at.cells(2, 1)); }},
@@ -379,25 +430,9 @@ void AttributeReport::PairBlock(std::int32_t i, std::int32_t j, const Range& b) 
   kappaCells_[i][j] = Rel(cross.Cells("Kappa"));
 }
 
-void AttributeReport::KappaTable(const Range& k) {
-  const std::int32_t A = L_.A;
-  Same(k, "Kappa");
-  const Range table = Block(k, 0, 0, A + 1, 2 * A + 1);
-  Centre(table);
-  DrawTableGrid(table, true, true);
-  k.borders(sh::xlEdgeTop).setLineStyle(sh::xlLineStyleNone);
-  k.borders(sh::xlEdgeLeft).setLineStyle(sh::xlLineStyleNone);
-  for (std::int32_t a = 1; a <= A; ++a) {
-    Same(Cell(k, a, 0), AppraiserLetter(a));
-    Same(Cell(k, 0, 2 * a - 1), AppraiserLetter(a));
-    Block(k, 0, 2 * a - 1, 1, 2).merge();
-    for (std::int32_t b = 1; b <= A; ++b) {
-      Range value = Cell(k, a, 2 * b - 1);
-      if (a == b) Same(value, "-");
-      else value.setFormula(Filled("={Kappa}", {{"Kappa", kappaCells_[std::min(a, b)][std::max(a, b)]}}));
-      Put(kGrade, Cell(k, a, 2 * b), [&](ReportNames& n) { n.Cell("V", value); });
-    }
-  }
+void AttributeReport::BindKappa(std::int32_t a, std::int32_t b, ReportNames& n) const {
+  if (a == b) n.Text("Kappa", "-");
+  else n.Text("Kappa", "=" + kappaCells_[std::min(a, b)][std::max(a, b)]);
 }
 
 void AttributeReport::ReferenceBlock(std::int32_t a, const Range& b) {
@@ -433,20 +468,6 @@ void AttributeReport::ReferenceBlock(std::int32_t a, const Range& b) {
       sums.push_back(Filled(kAgainstReference, {{"Trial", Rel(Trial(a, t))}, {"Called", c.called}, {"Ref", R}, {"Is", c.is}}));
     cross.Cells(c.count).setFormulaArray(Filled("={Sums}", {{"Sums", Joined(sums, "+")}}));
   }
-}
-
-void AttributeReport::ReferenceKappas(const Range& e) {
-  const std::int32_t A = L_.A;
-  // The kappa of each appraiser against the reference, graded as the Kappa table grades.
-  const std::int32_t columns = 2 * A + 1;
-  r_.Names().Cells("Kappa").resize(2, columns).copy(e);
-  Same(e, "");
-  Same(Cell(e, 1, 0), "Kappa");
-  for (std::int32_t a = 1; a <= A; ++a) {
-    const ReportNames cross = CrossCells(ReferenceBlock(a));
-    Cell(e, 1, 2 * a - 1).setFormula(Filled(kKappa, {{"Po", Rel(cross.Cells("Po"))}, {"Pe", Rel(cross.Cells("Pe"))}}));
-  }
-  Block(e, 1, 0, 1, columns).interior().setColor(sh::rgb(255, 255, 0));
 }
 
 void AttributeReport::Effectiveness(const Range& e, double Level) {
