@@ -135,6 +135,27 @@ constexpr ReportCell kBounds[] = {
     FormulaCell(2, 0, "", "=If({~M}=0,0,1-BetaInv(1-{Level}/2,{~Tot}-{~M}+1,{~M}))", kPercent),
 };
 
+// The effectiveness table's heads: note 1's over the appraisers' columns, note 2's over the
+// columns right of them, and an appraiser's name under each.
+constexpr ReportCell kNote1Head[] = {LabelCell(4, 1, {"% 评价人 （注释1）", "% Appraiser (Note 1)"})};
+constexpr ReportCell kNote2Head[] = {LabelCell(4, 0, {"得分与计数 （注释2）", "% Score vs Attribute (Note 2)"})};
+constexpr ReportCell kAppraiserHead[] = {LabelCell(0, 0, {"评价人 {Letter}", "Appraiser {Letter}"})};
+// The parts inspected, each cell reading F3 itself (the parts count beside "Parts=").
+constexpr ReportCell kInspected[] = {FormulaCell(0, 0, "", "=F3")};
+// An appraiser's counts: {Agreed} his parts alike in every trial (note 1) or alike with the
+// reference (note 2); against the reference also {Rejected} and {Accepted}, his parts rejected
+// good and accepted bad in every trial, and the mixed rest of the {~Parts} inspected.
+constexpr ReportCell kAgreed[] = {ArrayCell(0, 0, "", "=Sum({Agreed})")};
+constexpr ReportCell kFalseCalls[] = {
+    ArrayCell(0, 0, "", "=Sum({Rejected})"),
+    ArrayCell(1, 0, "", "=Sum({Accepted})"),
+    FormulaCell(2, 0, "", "={~Parts}-{~Agreed}"),
+};
+// (Names stand from the table before it is moved right past the appraisers.)
+constexpr PlanName kFalseCallsRead[] = {{"Parts", -2, "A"}, {"Agreed", -1, "A"}};
+// The scores' bounds read the matched {M} and inspected {Tot} above them.
+constexpr PlanName kBoundsRead[] = {{"M", -4, 0}, {"Tot", -5, 0}};
+
 // The system's scores from their anchor (headings a row above) and the notes below them;
 // {Codes} and {Ref} the code and reference columns.
 constexpr ReportCell kSystem[] = {
@@ -246,14 +267,20 @@ constexpr std::string_view kBadGivenCalledBad =
     "{GoodBad}/{Good}*(1-NORMSDIST(-3)*2)))";
 // A trial's decisions {Trial} of {Called} against the reference {Ref} of {Is}, summed.
 constexpr std::string_view kAgainstReference = "Sum(({Trial}={Called})*({Ref}={Is}))";
-// The sum of a product of comparisons, and one comparison.
-constexpr std::string_view kSumOf = "=Sum({Product})";
+// A comparison, a term of a product.
 constexpr std::string_view kEqual = "({A}={B})";
 
 // The study's sheet from A1: the data block, a narrow column, then the report from row 3,
 // seven columns of 12 (more for more appraisers): a crosstabulation block of 11 rows for each
 // pair of appraisers, the Kappa table, a block of 11 rows for each appraiser against the
 // reference, the effectiveness table, the system's scores and the rates.
+// Row r of the effectiveness table, under the blocks of the pairs, the Kappa table and the
+// blocks against the reference; the system's tables and the rates follow it.
+constexpr Sized EffectivenessRow(std::int32_t r) { return SizedSum(2 + r, "pairs", 11, "A", 12); }
+// A cell per item of `count` along a row, `bind` naming what each reads.
+constexpr Copies Across(Sized count, std::string_view bind = {}) {
+  return {.count = count, .stepRows = 0, .stepCols = 1, .bind = bind};
+}
 // A cell per appraiser and appraiser of the Kappa table, every other column from its first:
 // copy a x A + b the row a's appraiser against the column b's.
 constexpr Copies KappaGrid(std::string_view bind = {}) {
@@ -281,23 +308,45 @@ constexpr PlanEntry kEntries[] = {
     Within(Named(BandCopies("Report", kGrade, KappaGrid(), {"pairs", 1, 11}, 2), kGradeOfLeft)),
     Within(BandAreaCopies("Report", "ReferenceBlocks", SizedSum(2, "pairs", 11, "A", 1), 0, 11, 7,
                           {.count = "A", .stepRows = 11})),
-    Within(BandArea("Report", "ReferenceKappas", SizedSum(2, "pairs", 11, "A", 12), 0, 2, {"A", 1, 2})),
-    Within(BandTable("Report", kReferenceKappaHead, SizedSum(2, "pairs", 11, "A", 12))),
+    Within(BandArea("Report", "ReferenceKappas", EffectivenessRow(0), 0, 2, {"A", 1, 2})),
+    Within(BandTable("Report", kReferenceKappaHead, EffectivenessRow(0))),
     Within(BandCopies("Report", kReferenceKappa, {.count = "A", .stepRows = 0, .stepCols = 2, .bind = "ReferenceKappa"},
-                      SizedSum(3, "pairs", 11, "A", 12), 1)),
-    Within(BandStyle("Report", SizedSum(3, "pairs", 11, "A", 12), 0, 1, {"A", 1, 2}, kYellowFill)),
-    Within(BandArea("Report", "Effectiveness", SizedSum(2, "pairs", 11, "A", 12), 0, 15, {"A", 1, 2})),
+                      EffectivenessRow(1), 1)),
+    Within(BandStyle("Report", EffectivenessRow(1), 0, 1, {"A", 1, 2}, kYellowFill)),
+    // The effectiveness table: the level and row labels, the heads of both notes, the parts
+    // inspected, each appraiser's counts, the scores with their bounds.
+    Within(BandArea("Report", "Effectiveness", EffectivenessRow(0), 0, 15, {"A", 1, 2})),
+    Within(BandTable("Report", kEffectivenessLabels, EffectivenessRow(0))),
+    Within(BandArea("Report", "Level", EffectivenessRow(3), 2, 1, 1)),
+    Within(BandTable("Report", kBoundLabels, EffectivenessRow(11))),
+    Within(BandTable("Report", kNote1Head, EffectivenessRow(0))),
+    Within(BandArea("Report", "Note1Head", EffectivenessRow(4), 1, 1, "A")),
+    Within(BandStyle("Report", EffectivenessRow(4), 1, 2, "A", kCentre)),
+    Within(BandCopies("Report", kAppraiserHead, Across("A", "Letter"), EffectivenessRow(5), 1)),
+    Within(BandArea("Report", "Note1Heads", EffectivenessRow(4), 1, 2, "A")),
+    Within(BandArea("Report", "Note2Heads", EffectivenessRow(4), 1, 2, "A"), "A"),
+    Within(BandTable("Report", kNote2Head, EffectivenessRow(0), 1), "A"),
+    Within(BandFrame("Report", EffectivenessRow(6), 1, 2, {"A", 0, 2})),
+    Within(BandCopies("Report", kInspected, Across({"A", 0, 2}), EffectivenessRow(6), 1)),
+    Within(BandCopies("Report", kAgreed, Across("A", "Within"), EffectivenessRow(7), 1)),
+    Within(BandCopies("Report", kAgreed, Across("A", "Matched"), EffectivenessRow(7), 1), "A"),
+    Within(BandFrame("Report", EffectivenessRow(8), 1, 3, "A"), "A"),
+    Within(Named(BandCopies("Report", kFalseCalls, Across("A", "FalseCalls"), EffectivenessRow(8), 1), kFalseCallsRead), "A"),
+    Within(Named(BandCopies("Report", kBounds, {.count = {"A", 0, 2}, .stepRows = 0, .stepCols = 1, .filled = true},
+                            EffectivenessRow(11), 1), kBoundsRead)),
+    Within(BandStyle("Report", EffectivenessRow(12), 0, 1, {"A", 1, 2}, kYellowFill)),
+    Within(BandFrame("Report", EffectivenessRow(11), 1, 3, {"A", 0, 2})),
     // The scores against the reference, one per appraiser, which the rates read.
-    Within(BandArea("Report", "ScoresVsReference", SizedSum(14, "pairs", 11, "A", 12), 1, 1, "A"), "A"),
-    Within(BandArea("Report", "System", SizedSum(17, "pairs", 11, "A", 12), 0, {"A", 15}, 7)),
+    Within(BandArea("Report", "ScoresVsReference", EffectivenessRow(12), 1, 1, "A"), "A"),
+    Within(BandArea("Report", "System", EffectivenessRow(15), 0, {"A", 15}, 7)),
     // The rates under the system's notes: a row of heads, then a row per appraiser.
-    Within(BandCopies("Report", kCentredLetter, {.count = "A", .bind = "Letter"}, SizedSum(32, "pairs", 11, "A", 12))),
-    Within(BandFrame("Report", SizedSum(32, "pairs", 11, "A", 12), 0, "A", 1)),
-    Within(BandTable("Report", kRateHeads, SizedSum(31, "pairs", 11, "A", 12))),
-    Within(BandAreaCopies("Report", "RateHeads", SizedSum(31, "pairs", 11, "A", 12), 1, 1, 2, {.count = 3, .stepRows = 0, .stepCols = 2})),
-    Within(BandFrame("Report", SizedSum(31, "pairs", 11, "A", 12), 1, 1, 6)),
-    Within(BandCopies("Report", kRates, {.count = "A", .bind = "Rates"}, SizedSum(32, "pairs", 11, "A", 12))),
-    Within(BandFrame("Report", SizedSum(32, "pairs", 11, "A", 12), 1, "A", 6)),
+    Within(BandCopies("Report", kCentredLetter, {.count = "A", .bind = "Letter"}, EffectivenessRow(30))),
+    Within(BandFrame("Report", EffectivenessRow(30), 0, "A", 1)),
+    Within(BandTable("Report", kRateHeads, EffectivenessRow(29))),
+    Within(BandAreaCopies("Report", "RateHeads", EffectivenessRow(29), 1, 1, 2, {.count = 3, .stepRows = 0, .stepCols = 2})),
+    Within(BandFrame("Report", EffectivenessRow(29), 1, 1, 6)),
+    Within(BandCopies("Report", kRates, {.count = "A", .bind = "Rates"}, EffectivenessRow(30))),
+    Within(BandFrame("Report", EffectivenessRow(30), 1, "A", 6)),
 };
 constexpr ReportPlan kPlan{kBands, kEntries};
 
@@ -317,19 +366,15 @@ class AttributeReport {
   // Names the Kappa table's cell of appraiser a (row) against b (column).
   void BindKappa(std::int32_t a, std::int32_t b, ReportNames& n) const;
   void ReferenceBlock(std::int32_t a, const Range& b);
-  void Effectiveness(const Range& e, double Level);
+  // Names the terms of appraiser a's counts in the effectiveness table.
+  void BindWithin(std::int32_t a, ReportNames& n) const;
+  void BindMatched(std::int32_t a, ReportNames& n) const;
+  void BindFalseCalls(std::int32_t a, ReportNames& n) const;
   void SystemScores(const Range& s);
   // Names the cells appraiser a's rates read.
   void BindRates(std::int32_t a, ReportNames& n) const;
 
  private:
-  // Cell (r, c) of a table of counted size from its first cell `from` (a block the plan
-  // places: the kappa, effectiveness and system tables, as wide as the appraisers), and the
-  // cells of `rows` x `cols` there.
-  static Range Cell(const Range& from, std::int32_t r, std::int32_t c) { return from.offset(r, c); }
-  static Range Block(const Range& from, std::int32_t r, std::int32_t c, std::int32_t rows, std::int32_t cols) {
-    return from.offset(r, c).resize(rows, cols);
-  }
   void Text(const Range& cell, Bilingual text) const { Range(cell).setValue(Value(std::string(text.in(lang_)))); }
   static void Same(const Range& cell, const std::string& both) { Range(cell).setValue(Value(both)); }
   static void Centre(const Range& r) { r.setHorizontalAlignment(sh::xlCenter); }
@@ -365,6 +410,7 @@ class AttributeReport {
 };
 
 std::vector<PlanHook> AttributeReport::Hooks(double Level) {
+  const auto Merge = [](const Range& at) { at.merge(); };
   return {
       {"Widths", [](const Range& at) { at.setColumnWidth(12); }},
       {.name = "PairBlocks",
@@ -376,7 +422,7 @@ std::vector<PlanHook> AttributeReport::Hooks(double Level) {
          at.cells(1, 1).borders(sh::xlEdgeTop).setLineStyle(sh::xlLineStyleNone);
          at.cells(1, 1).borders(sh::xlEdgeLeft).setLineStyle(sh::xlLineStyleNone);
        }},
-      {"KappaHeads", [](const Range& at) { at.merge(); }},
+      {"KappaHeads", Merge},
       {.name = "KappaValue", .bind = [this](std::int32_t k, ReportNames& n) { BindKappa(k / L_.A + 1, k % L_.A + 1, n); }},
       {.name = "ReferenceBlocks",
        .writeEach = [this](std::int32_t a, const Range& at) { ReferenceBlock(a + 1, at.cells(1, 1)); }},
@@ -393,11 +439,21 @@ std::vector<PlanHook> AttributeReport::Hooks(double Level) {
              n.Cell("Po", cross.Cells("Po"));
              n.Cell("Pe", cross.Cells("Pe"));
            }},
-      {"Effectiveness", [this, Level](const Range& at) { Effectiveness(at.cells(1, 1), Level); }},
+      // The level's cell, named by its table too, filled before the bounds read it.
+      {"Level", [this, Level](const Range&) { r_.Fill("Level", Level); }},
+      {"Note1Head", Merge},
+      {"Note1Heads",
+       [this](const Range& at) {
+         DrawTableGrid(at, false, false);
+         at.copy(r_.Names().Cells("Note2Heads"));
+       }},
+      {.name = "Within", .bind = [this](std::int32_t a, ReportNames& n) { BindWithin(a + 1, n); }},
+      {.name = "Matched", .bind = [this](std::int32_t a, ReportNames& n) { BindMatched(a + 1, n); }},
+      {.name = "FalseCalls", .bind = [this](std::int32_t a, ReportNames& n) { BindFalseCalls(a + 1, n); }},
       // The system's scores from the row under their heads.
       {"System", [this](const Range& at) { SystemScores(at.cells(2, 1)); }},
       {.name = "Letter", .bind = [](std::int32_t a, ReportNames& n) { n.Text("Letter", AppraiserLetter(a + 1)); }},
-      {"RateHeads", [](const Range& at) { at.merge(); }},
+      {"RateHeads", Merge},
       {.name = "Rates", .bind = [this](std::int32_t a, ReportNames& n) { BindRates(a + 1, n); }},
   };
 }
@@ -470,63 +526,35 @@ void AttributeReport::ReferenceBlock(std::int32_t a, const Range& b) {
   }
 }
 
-void AttributeReport::Effectiveness(const Range& e, double Level) {
-  const std::int32_t T = L_.T, A = L_.A;
+// Note 1: every pair of trials alike (two trials: times 1, to count the pair as a number).
+void AttributeReport::BindWithin(std::int32_t a, ReportNames& n) const {
+  std::vector<std::string> within;
+  for (std::int32_t j = 1; j <= L_.T; ++j)
+    for (std::int32_t k = j + 1; k <= L_.T; ++k)
+      within.push_back(Filled(kEqual, {{"A", Rel(Trial(a, j))}, {"B", Rel(Trial(a, k))}}));
+  if (L_.T == 2) within.push_back("1");
+  n.Text("Agreed", Joined(within, "*"));
+}
+
+// Note 2: every trial equal to the reference.
+void AttributeReport::BindMatched(std::int32_t a, ReportNames& n) const {
+  std::vector<std::string> matched;
+  for (std::int32_t t = 1; t <= L_.T; ++t) matched.push_back(Filled(kEqual, {{"A", Rel(Trial(a, t))}, {"B", Rel(Reference())}}));
+  n.Text("Agreed", Joined(matched, "*"));
+}
+
+// Every trial rejecting a good part (reference 1), and every trial accepting a bad one.
+void AttributeReport::BindFalseCalls(std::int32_t a, ReportNames& n) const {
+  std::vector<std::string> rejected, accepted;
+  for (std::int32_t t = 1; t <= L_.T; ++t) {
+    rejected.push_back(Filled(kEqual, {{"A", Rel(Trial(a, t))}, {"B", "0"}}));
+    accepted.push_back(Filled(kEqual, {{"A", Rel(Trial(a, t))}, {"B", "1"}}));
+  }
   const std::string R = Rel(Reference());
-  r_.Write(kEffectivenessLabels, e);
-  r_.Fill("Level", Level);
-  Put(kBoundLabels, Cell(e, 11, 0), [](ReportNames&) {});
-
-  Text(Cell(e, 4, 1), {"% 评价人 （注释1）", "% Appraiser (Note 1)"});
-  Block(e, 4, 1, 1, A).merge();
-  Centre(Block(e, 4, 1, 2, A));
-  for (std::int32_t a = 1; a <= A; ++a)
-    Text(Cell(e, 5, a), {"评价人 " + AppraiserLetter(a), "Appraiser " + AppraiserLetter(a)});
-  DrawTableGrid(Block(e, 4, 1, 2, A), false, false);
-  Block(e, 4, 1, 2, A).copy(Cell(e, 4, A + 1));
-  Text(Cell(e, 4, A + 1), {"得分与计数 （注释2）", "% Score vs Attribute (Note 2)"});
-
-  DrawTableGrid(Block(e, 6, 1, 2, 2 * A), true, true);
-  // Each cell reads F3 itself, the parts count beside "Parts=".
-  for (std::int32_t c = 1; c <= 2 * A; ++c) Cell(e, 6, c).setFormula("=F3");
-  for (std::int32_t a = 1; a <= A; ++a) {
-    // Note 1: every pair of trials alike (two trials: times 1, to count the pair as a number).
-    std::vector<std::string> within;
-    for (std::int32_t j = 1; j <= T; ++j)
-      for (std::int32_t k = j + 1; k <= T; ++k) within.push_back(Filled(kEqual, {{"A", Rel(Trial(a, j))}, {"B", Rel(Trial(a, k))}}));
-    if (T == 2) within.push_back("1");
-    Cell(e, 7, a).setFormulaArray(Filled(kSumOf, {{"Product", Joined(within, "*")}}));
-    // Note 2: every trial equal to the reference.
-    std::vector<std::string> matched;
-    for (std::int32_t t = 1; t <= T; ++t) matched.push_back(Filled(kEqual, {{"A", Rel(Trial(a, t))}, {"B", R}}));
-    Cell(e, 7, A + a).setFormulaArray(Filled(kSumOf, {{"Product", Joined(matched, "*")}}));
-  }
-  DrawTableGrid(Block(e, 8, A + 1, 3, A), true, true);
-  for (std::int32_t a = 1; a <= A; ++a) {
-    // Every trial rejecting a good part (reference 1), and every trial accepting a bad one.
-    std::vector<std::string> rejected, accepted;
-    for (std::int32_t t = 1; t <= T; ++t) {
-      rejected.push_back(Filled(kEqual, {{"A", Rel(Trial(a, t))}, {"B", "0"}}));
-      accepted.push_back(Filled(kEqual, {{"A", Rel(Trial(a, t))}, {"B", "1"}}));
-    }
-    rejected.push_back(Filled(kEqual, {{"A", R}, {"B", "1"}}));
-    accepted.push_back(Filled(kEqual, {{"A", R}, {"B", "0"}}));
-    Cell(e, 8, A + a).setFormulaArray(Filled(kSumOf, {{"Product", Joined(rejected, "*")}}));
-    Cell(e, 9, A + a).setFormulaArray(Filled(kSumOf, {{"Product", Joined(accepted, "*")}}));
-    Cell(e, 10, A + a).setFormula(Filled("={Parts}-{Agreed}", {{"Parts", Rel(Cell(e, 6, A + a))}, {"Agreed", Rel(Cell(e, 7, A + a))}}));
-  }
-  r_.Write(kBounds, Cell(e, 11, 1),
-           {.count = 2 * A,
-            .stepRows = 0,
-            .stepCols = 1,
-            .bind =
-                [&](std::int32_t, ReportNames& n) {
-                  n.Cell("M", Cell(e, 7, 1));
-                  n.Cell("Tot", Cell(e, 6, 1));
-                },
-            .filled = true});
-  Block(e, 12, 0, 1, 2 * A + 1).interior().setColor(sh::rgb(255, 255, 0));
-  DrawTableGrid(Block(e, 11, 1, 3, 2 * A), true, true);
+  rejected.push_back(Filled(kEqual, {{"A", R}, {"B", "1"}}));
+  accepted.push_back(Filled(kEqual, {{"A", R}, {"B", "0"}}));
+  n.Text("Rejected", Joined(rejected, "*"));
+  n.Text("Accepted", Joined(accepted, "*"));
 }
 
 void AttributeReport::SystemScores(const Range& s) {
