@@ -270,22 +270,25 @@ constexpr std::string_view kAgainstReference = "Sum(({Trial}={Called})*({Ref}={I
 // A comparison, a term of a product.
 constexpr std::string_view kEqual = "({A}={B})";
 
-// The study's sheet from A1: the data block, a narrow column, then the report from row 3,
-// seven columns of 12 (more for more appraisers): a crosstabulation block of 11 rows for each
-// pair of appraisers, the Kappa table, a block of 11 rows for each appraiser against the
-// reference, the effectiveness table, the system's scores and the rates.
+// Row r of the Kappa table, under the blocks of the pairs.
+constexpr Sized KappaRow(std::int32_t r) { return Sized("pairs", r, 11); }
 // Row r of the effectiveness table, under the blocks of the pairs, the Kappa table and the
 // blocks against the reference; the system's tables and the rates follow it.
 constexpr Sized EffectivenessRow(std::int32_t r) { return SizedSum(2 + r, "pairs", 11, "A", 12); }
-// A cell per item of `count` along a row, `bind` naming what each reads.
-constexpr Copies Across(Sized count, std::string_view bind = {}) {
-  return {.count = count, .stepRows = 0, .stepCols = 1, .bind = bind};
+// A cell per item of `count` along a row, or every other column, `bind` naming what each
+// reads.
+constexpr Copies Across(Sized count, std::string_view bind = {}, std::int32_t step = 1) {
+  return {.count = count, .stepRows = 0, .stepCols = step, .bind = bind};
 }
 // A cell per appraiser and appraiser of the Kappa table, every other column from its first:
 // copy a x A + b the row a's appraiser against the column b's.
 constexpr Copies KappaGrid(std::string_view bind = {}) {
   return {.count = "A", .stepRows = 0, .stepCols = 2, .bind = bind, .groups = "A", .groupRows = 1};
 }
+// The study's sheet from A1: the data block, a narrow column, then the report from row 3,
+// seven columns of 12 (more for more appraisers): a crosstabulation block of 11 rows for each
+// pair of appraisers, the Kappa table, a block of 11 rows for each appraiser against the
+// reference, the effectiveness table, the system's scores and the rates.
 constexpr ReportBand kBands[] = {{"Block"}, {.name = "Report", .spaced = true}};
 constexpr PlanEntry kEntries[] = {
     BandArea("Block", "DataBlock", 0, 0, {"N", 5}, {"TA", 4}),
@@ -296,22 +299,21 @@ constexpr PlanEntry kEntries[] = {
     Within(BandAreaCopies("Report", "PairBlocks", 0, 0, 11, 7, {.count = "pairs", .stepRows = 11})),
     // The Kappa table: the appraisers' letters down its first column and over each pair of
     // columns, each pair's kappa and its grade beside it.
-    Within(BandTable("Report", kKappaCorner, {"pairs", 0, 11})),
-    Within(BandStyle("Report", {"pairs", 0, 11}, 0, {"A", 1}, {"A", 1, 2}, kCentre)),
-    Within(BandFrame("Report", {"pairs", 0, 11}, 0, {"A", 1}, {"A", 1, 2})),
-    Within(BandArea("Report", "Kappa", {"pairs", 0, 11}, 0, {"A", 1}, {"A", 1, 2})),
-    Within(BandArea("Report", "KappaTop", {"pairs", 0, 11}, 0, 2, {"A", 1, 2})),
-    Within(BandCopies("Report", kLetter, {.count = "A", .bind = "Letter"}, {"pairs", 1, 11})),
-    Within(BandCopies("Report", kLetter, {.count = "A", .stepRows = 0, .stepCols = 2, .bind = "Letter"}, {"pairs", 0, 11}, 1)),
-    Within(BandAreaCopies("Report", "KappaHeads", {"pairs", 0, 11}, 1, 1, 2, {.count = "A", .stepRows = 0, .stepCols = 2})),
-    Within(BandCopies("Report", kKappaValue, KappaGrid("KappaValue"), {"pairs", 1, 11}, 1)),
-    Within(Named(BandCopies("Report", kGrade, KappaGrid(), {"pairs", 1, 11}, 2), kGradeOfLeft)),
+    Within(BandTable("Report", kKappaCorner, KappaRow(0))),
+    Within(BandStyle("Report", KappaRow(0), 0, {"A", 1}, {"A", 1, 2}, kCentre)),
+    Within(BandFrame("Report", KappaRow(0), 0, {"A", 1}, {"A", 1, 2})),
+    Within(BandArea("Report", "KappaCorner", KappaRow(0), 0, 1, 1)),
+    Within(BandArea("Report", "KappaTop", KappaRow(0), 0, 2, {"A", 1, 2})),
+    Within(BandCopies("Report", kLetter, {.count = "A", .bind = "Letter"}, KappaRow(1))),
+    Within(BandCopies("Report", kLetter, Across("A", "Letter", 2), KappaRow(0), 1)),
+    Within(BandAreaCopies("Report", "KappaHeads", KappaRow(0), 1, 1, 2, Across("A", {}, 2))),
+    Within(BandCopies("Report", kKappaValue, KappaGrid("KappaValue"), KappaRow(1), 1)),
+    Within(Named(BandCopies("Report", kGrade, KappaGrid(), KappaRow(1), 2), kGradeOfLeft)),
     Within(BandAreaCopies("Report", "ReferenceBlocks", SizedSum(2, "pairs", 11, "A", 1), 0, 11, 7,
                           {.count = "A", .stepRows = 11})),
     Within(BandArea("Report", "ReferenceKappas", EffectivenessRow(0), 0, 2, {"A", 1, 2})),
     Within(BandTable("Report", kReferenceKappaHead, EffectivenessRow(0))),
-    Within(BandCopies("Report", kReferenceKappa, {.count = "A", .stepRows = 0, .stepCols = 2, .bind = "ReferenceKappa"},
-                      EffectivenessRow(1), 1)),
+    Within(BandCopies("Report", kReferenceKappa, Across("A", "ReferenceKappa", 2), EffectivenessRow(1), 1)),
     Within(BandStyle("Report", EffectivenessRow(1), 0, 1, {"A", 1, 2}, kYellowFill)),
     // The effectiveness table: the level and row labels, the heads of both notes, the parts
     // inspected, each appraiser's counts, the scores with their bounds.
@@ -331,7 +333,8 @@ constexpr PlanEntry kEntries[] = {
     Within(BandCopies("Report", kAgreed, Across("A", "Within"), EffectivenessRow(7), 1)),
     Within(BandCopies("Report", kAgreed, Across("A", "Matched"), EffectivenessRow(7), 1), "A"),
     Within(BandFrame("Report", EffectivenessRow(8), 1, 3, "A"), "A"),
-    Within(Named(BandCopies("Report", kFalseCalls, Across("A", "FalseCalls"), EffectivenessRow(8), 1), kFalseCallsRead), "A"),
+    Within(Named(BandCopies("Report", kFalseCalls, Across("A", "FalseCalls"), EffectivenessRow(8), 1), kFalseCallsRead),
+           "A"),
     Within(Named(BandCopies("Report", kBounds, {.count = {"A", 0, 2}, .stepRows = 0, .stepCols = 1, .filled = true},
                             EffectivenessRow(11), 1), kBoundsRead)),
     Within(BandStyle("Report", EffectivenessRow(12), 0, 1, {"A", 1, 2}, kYellowFill)),
@@ -343,7 +346,7 @@ constexpr PlanEntry kEntries[] = {
     Within(BandCopies("Report", kCentredLetter, {.count = "A", .bind = "Letter"}, EffectivenessRow(30))),
     Within(BandFrame("Report", EffectivenessRow(30), 0, "A", 1)),
     Within(BandTable("Report", kRateHeads, EffectivenessRow(29))),
-    Within(BandAreaCopies("Report", "RateHeads", EffectivenessRow(29), 1, 1, 2, {.count = 3, .stepRows = 0, .stepCols = 2})),
+    Within(BandAreaCopies("Report", "RateHeads", EffectivenessRow(29), 1, 1, 2, Across(3, {}, 2))),
     Within(BandFrame("Report", EffectivenessRow(29), 1, 1, 6)),
     Within(BandCopies("Report", kRates, {.count = "A", .bind = "Rates"}, EffectivenessRow(30))),
     Within(BandFrame("Report", EffectivenessRow(30), 1, "A", 6)),
@@ -417,10 +420,10 @@ std::vector<PlanHook> AttributeReport::Hooks(double Level) {
        .writeEach =
            [this](std::int32_t k, const Range& at) { PairBlock(pairs_[k].first, pairs_[k].second, at.cells(1, 1)); }},
       // The corner's top and left lines are open: it heads the letters, not a kappa.
-      {"Kappa",
+      {"KappaCorner",
        [](const Range& at) {
-         at.cells(1, 1).borders(sh::xlEdgeTop).setLineStyle(sh::xlLineStyleNone);
-         at.cells(1, 1).borders(sh::xlEdgeLeft).setLineStyle(sh::xlLineStyleNone);
+         at.borders(sh::xlEdgeTop).setLineStyle(sh::xlLineStyleNone);
+         at.borders(sh::xlEdgeLeft).setLineStyle(sh::xlLineStyleNone);
        }},
       {"KappaHeads", Merge},
       {.name = "KappaValue", .bind = [this](std::int32_t k, ReportNames& n) { BindKappa(k / L_.A + 1, k % L_.A + 1, n); }},
