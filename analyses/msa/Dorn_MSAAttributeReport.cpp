@@ -267,6 +267,13 @@ constexpr std::string_view kBadGivenCalledBad =
     "{GoodBad}/{Good}*(1-NORMSDIST(-3)*2)))";
 // A trial's decisions {Trial} of {Called} against the reference {Ref} of {Is}, summed.
 constexpr std::string_view kAgainstReference = "Sum(({Trial}={Called})*({Ref}={Is}))";
+// The counts of a block against the reference by the appraiser's decision (row) and the
+// reference (column).
+constexpr struct {
+  std::string_view count;
+  const char* called;
+  const char* is;
+} kReferenceCounts[] = {{"N00", "0", "0"}, {"N01", "0", "1"}, {"N10", "1", "0"}, {"N11", "1", "1"}};
 // A comparison, a term of a product.
 constexpr std::string_view kEqual = "({A}={B})";
 
@@ -293,6 +300,7 @@ constexpr ReportBand kBands[] = {{"Block"}, {.name = "Report", .spaced = true}};
 constexpr PlanEntry kEntries[] = {
     BandArea("Block", "DataBlock", 0, 0, {"N", 5}, {"TA", 4}),
     BandArea("Block", "Decisions", 5, 1, "N", {"TA", 1}),
+    Shifted(BandArea("Block", "Reference", 5, 1, "N", 1), "TA"),
     Shifted(BandArea("Block", "Codes", 5, 0, "N", 1), {"TA", 3}),
     BandArea("Report", "Extent", 2, 0, SizedSum(32, "pairs", 11, "A", 13), AtLeast({"A", 1, 2}, 7)),
     Within(BandArea("Report", "Widths", 0, 0, 1, 7)),
@@ -355,8 +363,8 @@ constexpr ReportPlan kPlan{kBands, kEntries};
 
 class AttributeReport {
  public:
-  AttributeReport(Report& r, sh::Worksheet& ws, const AttributeLayout& L)
-      : r_(r), ws_(ws), L_(L), lang_(r.Language()), kappaCells_(L.A + 1, std::vector<std::string>(L.A + 1)) {
+  AttributeReport(Report& r, const AttributeLayout& L)
+      : r_(r), L_(L), lang_(r.Language()), kappaCells_(L.A + 1, std::vector<std::string>(L.A + 1)) {
     for (std::int32_t i = 1; i <= L.A; ++i)
       for (std::int32_t j = i + 1; j <= L.A; ++j) pairs_.push_back({i, j});
   }
@@ -369,6 +377,7 @@ class AttributeReport {
   // Names the Kappa table's cell of appraiser a (row) against b (column).
   void BindKappa(std::int32_t a, std::int32_t b, ReportNames& n) const;
   void ReferenceBlock(std::int32_t a, const Range& b);
+  void ReferenceCounts(std::int32_t a, const ReportNames& cross) const;
   // Names the terms of appraiser a's counts in the effectiveness table.
   void BindWithin(std::int32_t a, ReportNames& n) const;
   void BindMatched(std::int32_t a, ReportNames& n) const;
@@ -395,16 +404,18 @@ class AttributeReport {
     WriteCells(table, at, names, lang_);
   }
 
-  // Appraiser a's decision block, trial column (a, t), the reference and the code columns.
-  Range Decisions(std::int32_t a) const { return ws_.cells(6, 2 + (a - 1) * L_.T).resize(L_.N, L_.T); }
-  Range Trial(std::int32_t a, std::int32_t t) const { return ws_.cells(6, 1 + (a - 1) * L_.T + t).resize(L_.N, 1); }
-  Range Reference() const { return ws_.cells(6, L_.T * L_.A + 2).resize(L_.N, 1); }
-  Range Codes() const { return ws_.cells(6, L_.T * L_.A + 4).resize(L_.N, 1); }
+  // Appraiser a's decision block, trial column (a, t), the reference and the code columns, in
+  // the data block the plan names (its decisions T columns per appraiser, then the reference).
+  Range Decisions(std::int32_t a) const { return Trial(a, 1).resize(L_.N, L_.T); }
+  Range Trial(std::int32_t a, std::int32_t t) const {
+    return r_.Names().Cells("Decisions").cells(1, (a - 1) * L_.T + t).resize(L_.N, 1);
+  }
+  Range Reference() const { return r_.Names().Cells("Reference"); }
+  Range Codes() const { return r_.Names().Cells("Codes"); }
   // Appraiser a's block against the reference, once written.
   Range ReferenceBlock(std::int32_t a) const { return referenceBlocks_.at(a - 1); }
 
   Report& r_;
-  sh::Worksheet& ws_;
   const AttributeLayout& L_;
   std::int32_t lang_;
   std::vector<std::vector<std::string>> kappaCells_;  // (i, j), i < j: the pair's kappa cell
@@ -495,9 +506,7 @@ void AttributeReport::BindKappa(std::int32_t a, std::int32_t b, ReportNames& n) 
 }
 
 void AttributeReport::ReferenceBlock(std::int32_t a, const Range& b) {
-  const std::int32_t T = L_.T;
   const Range form = r_.Names().Cells("PairBlocks").resize(10, 7);
-  const std::string R = Rel(Reference());
   referenceBlocks_.push_back(b);
   const ReportNames cross = CrossCells(b);
   auto C = [&](std::string_view name) { return Rel(cross.Cells(name)); };
@@ -514,17 +523,17 @@ void AttributeReport::ReferenceBlock(std::int32_t a, const Range& b) {
                                                           {"GoodBad", C("N01")}}));
   cross.Cells("Pr").setHorizontalAlignment(sh::xlLeft);
   Text(cross.Cells("ColumnHead").cells(1, 1), {"基准", "Ref"});
-  // Every trial of the appraiser against the reference: T sums in each count.
-  // The counts by the appraiser's decision (row) and the reference (column).
-  const struct {
-    std::string_view count;
-    const char* called;
-    const char* is;
-  } counts[] = {{"N00", "0", "0"}, {"N01", "0", "1"}, {"N10", "1", "0"}, {"N11", "1", "1"}};
-  for (const auto& c : counts) {
+  ReferenceCounts(a, cross);
+}
+
+// Every trial of appraiser a against the reference: T sums in each count of his block.
+void AttributeReport::ReferenceCounts(std::int32_t a, const ReportNames& cross) const {
+  const std::string R = Rel(Reference());
+  for (const auto& c : kReferenceCounts) {
     std::vector<std::string> sums;
-    for (std::int32_t t = 1; t <= T; ++t)
-      sums.push_back(Filled(kAgainstReference, {{"Trial", Rel(Trial(a, t))}, {"Called", c.called}, {"Ref", R}, {"Is", c.is}}));
+    for (std::int32_t t = 1; t <= L_.T; ++t)
+      sums.push_back(
+          Filled(kAgainstReference, {{"Trial", Rel(Trial(a, t))}, {"Called", c.called}, {"Ref", R}, {"Is", c.is}}));
     cross.Cells(c.count).setFormulaArray(Filled("={Sums}", {{"Sums", Joined(sums, "+")}}));
   }
 }
@@ -609,7 +618,7 @@ bool WriteAttributeMSAReport(const Range& DataRange, bool /*IsExample*/, bool In
     if (!r.Data(r.Names().Cells("Decisions"), kAttributeRule)) return false;
     // The block's code column is frozen with the report.
     if (!lay.BeginAreas({{.name = "Extent", .reportFont = false}, {.name = "Codes", .written = false}})) return false;
-    AttributeReport report(r, ws, L);
+    AttributeReport report(r, L);
     lay.Write(report.Hooks(Level));
     r.Finish(false);
     r.App().setCutCopyMode(sh::xlCutCopyModeOff);
