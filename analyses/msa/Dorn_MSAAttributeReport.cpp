@@ -369,7 +369,7 @@ class AttributeReport {
       for (std::int32_t j = i + 1; j <= L.A; ++j) pairs_.push_back({i, j});
   }
 
-  // The writers of the report's areas.
+  // The writers of the report's areas and the binders of its copies.
   std::vector<PlanHook> Hooks(double Level);
 
  private:
@@ -437,7 +437,8 @@ std::vector<PlanHook> AttributeReport::Hooks(double Level) {
          at.borders(sh::xlEdgeLeft).setLineStyle(sh::xlLineStyleNone);
        }},
       {"KappaHeads", Merge},
-      {.name = "KappaValue", .bind = [this](std::int32_t k, ReportNames& n) { BindKappa(k / L_.A + 1, k % L_.A + 1, n); }},
+      {.name = "KappaValue",
+       .bind = [this](std::int32_t k, ReportNames& n) { BindKappa(k / L_.A + 1, k % L_.A + 1, n); }},
       {.name = "ReferenceBlocks",
        .writeEach = [this](std::int32_t a, const Range& at) { ReferenceBlock(a + 1, at.cells(1, 1)); }},
       // The kappa table's first rows copied: its look, its letters and merged heads.
@@ -456,6 +457,7 @@ std::vector<PlanHook> AttributeReport::Hooks(double Level) {
       // The level's cell, named by its table too, filled before the bounds read it.
       {"Level", [this, Level](const Range&) { r_.Fill("Level", Level); }},
       {"Note1Head", Merge},
+      // Note 1's heads framed, then copied over note 2's columns.
       {"Note1Heads",
        [this](const Range& at) {
          DrawTableGrid(at, false, false);
@@ -551,7 +553,8 @@ void AttributeReport::BindWithin(std::int32_t a, ReportNames& n) const {
 // Note 2: every trial equal to the reference.
 void AttributeReport::BindMatched(std::int32_t a, ReportNames& n) const {
   std::vector<std::string> matched;
-  for (std::int32_t t = 1; t <= L_.T; ++t) matched.push_back(Filled(kEqual, {{"A", Rel(Trial(a, t))}, {"B", Rel(Reference())}}));
+  for (std::int32_t t = 1; t <= L_.T; ++t)
+    matched.push_back(Filled(kEqual, {{"A", Rel(Trial(a, t))}, {"B", Rel(Reference())}}));
   n.Text("Agreed", Joined(matched, "*"));
 }
 
