@@ -135,6 +135,27 @@ constexpr ReportCell kBounds[] = {
     FormulaCell(2, 0, "", "=If({~M}=0,0,1-BetaInv(1-{Level}/2,{~Tot}-{~M}+1,{~M}))", kPercent),
 };
 
+// The effectiveness table's heads: note 1's over the appraisers' columns, note 2's over the
+// columns right of them, and an appraiser's name under each.
+constexpr ReportCell kNote1Head[] = {LabelCell(4, 1, {"% 评价人 （注释1）", "% Appraiser (Note 1)"})};
+constexpr ReportCell kNote2Head[] = {LabelCell(4, 0, {"得分与计数 （注释2）", "% Score vs Attribute (Note 2)"})};
+constexpr ReportCell kAppraiserHead[] = {LabelCell(0, 0, {"评价人 {Letter}", "Appraiser {Letter}"})};
+// The parts inspected, each cell reading F3 itself (the parts count beside "Parts=").
+constexpr ReportCell kInspected[] = {FormulaCell(0, 0, "", "=F3")};
+// An appraiser's counts: {Agreed} his parts alike in every trial (note 1) or alike with the
+// reference (note 2); against the reference also {Rejected} and {Accepted}, his parts rejected
+// good and accepted bad in every trial, and the mixed rest of the {~Parts} inspected.
+constexpr ReportCell kAgreed[] = {ArrayCell(0, 0, "", "=Sum({Agreed})")};
+constexpr ReportCell kFalseCalls[] = {
+    ArrayCell(0, 0, "", "=Sum({Rejected})"),
+    ArrayCell(1, 0, "", "=Sum({Accepted})"),
+    FormulaCell(2, 0, "", "={~Parts}-{~Agreed}"),
+};
+// (Names stand from the table before it is moved right past the appraisers.)
+constexpr PlanName kFalseCallsRead[] = {{"Parts", -2, "A"}, {"Agreed", -1, "A"}};
+// The scores' bounds read the matched {M} and inspected {Tot} above them.
+constexpr PlanName kBoundsRead[] = {{"M", -4, 0}, {"Tot", -5, 0}};
+
 // The system's scores from their anchor (headings a row above) and the notes below them;
 // {Codes} and {Ref} the code and reference columns.
 constexpr ReportCell kSystem[] = {
@@ -198,6 +219,30 @@ constexpr ReportCell kRates[] = {
                 kMark),
 };
 
+// An appraiser's letter, {Letter} in each copy of a table of appraisers.
+constexpr ReportCell kLetter[] = {LabelCell(0, 0, "{Letter}")};
+constexpr ReportCell kCentredLetter[] = {LabelCell(0, 0, "{Letter}", kCentre)};
+
+// The Kappa table's cells: its corner's head, a pair's kappa ({Kappa}: "-" for an appraiser with
+// himself, else the formula reading the pair's block), and where the grade reads its kappa.
+constexpr ReportCell kKappaCorner[] = {LabelCell(0, 0, "Kappa")};
+constexpr ReportCell kKappaValue[] = {LabelCell(0, 0, "{Kappa}")};
+constexpr PlanName kGradeOfLeft[] = {{"V", 0, -1}};
+
+// The kappas against the reference: the row's head and an appraiser's kappa from the Po and
+// Pe of his block against the reference.
+constexpr ReportCell kReferenceKappaHead[] = {LabelCell(1, 0, "Kappa")};
+constexpr ReportCell kReferenceKappa[] = {
+    FormulaCell(0, 0, "", R"(=If({~Pe}=1,"",({~Po}-{~Pe})/(1-{~Pe})))"),
+};
+
+// The heads of the rates, each over its value and its verdict (merged).
+constexpr ReportCell kRateHeads[] = {
+    LabelCell(0, 1, {"有效性", "Effectiveness"}, kCentre),
+    LabelCell(0, 3, {"漏发警报比例", "Miss Rate"}, kCentre),
+    LabelCell(0, 5, {"误发警报比例", "False Alarm Rate"}, kCentre),
+};
+
 std::string Rel(const Range& r) { return LocalRef(r, RefForm::A1Relative); }
 
 // The formulas of the study's cells, over the names bound for each.
@@ -222,11 +267,31 @@ constexpr std::string_view kBadGivenCalledBad =
     "{GoodBad}/{Good}*(1-NORMSDIST(-3)*2)))";
 // A trial's decisions {Trial} of {Called} against the reference {Ref} of {Is}, summed.
 constexpr std::string_view kAgainstReference = "Sum(({Trial}={Called})*({Ref}={Is}))";
-// Kappa from the observed and expected agreement.
-constexpr std::string_view kKappa = "=If({Pe}=1,\"\",({Po}-{Pe})/(1-{Pe}))";
-constexpr std::string_view kSumOf = "=Sum({Product})";
+// The counts of a block against the reference by the appraiser's decision (row) and the
+// reference (column).
+constexpr struct {
+  std::string_view count;
+  const char* called;
+  const char* is;
+} kReferenceCounts[] = {{"N00", "0", "0"}, {"N01", "0", "1"}, {"N10", "1", "0"}, {"N11", "1", "1"}};
+// A comparison, a term of a product.
 constexpr std::string_view kEqual = "({A}={B})";
 
+// Row r of the Kappa table, under the blocks of the pairs.
+constexpr Sized KappaRow(std::int32_t r) { return Sized("pairs", r, 11); }
+// Row r of the effectiveness table, under the blocks of the pairs, the Kappa table and the
+// blocks against the reference; the system's tables and the rates follow it.
+constexpr Sized EffectivenessRow(std::int32_t r) { return SizedSum(2 + r, "pairs", 11, "A", 12); }
+// A cell per item of `count` along a row, or every other column, `bind` naming what each
+// reads.
+constexpr Copies Across(Sized count, std::string_view bind = {}, std::int32_t step = 1) {
+  return {.count = count, .stepRows = 0, .stepCols = step, .bind = bind};
+}
+// A cell per appraiser and appraiser of the Kappa table, every other column from its first:
+// copy a x A + b the row a's appraiser against the column b's.
+constexpr Copies KappaGrid(std::string_view bind = {}) {
+  return {.count = "A", .stepRows = 0, .stepCols = 2, .bind = bind, .groups = "A", .groupRows = 1};
+}
 // The study's sheet from A1: the data block, a narrow column, then the report from row 3,
 // seven columns of 12 (more for more appraisers): a crosstabulation block of 11 rows for each
 // pair of appraisers, the Kappa table, a block of 11 rows for each appraiser against the
@@ -235,47 +300,93 @@ constexpr ReportBand kBands[] = {{"Block"}, {.name = "Report", .spaced = true}};
 constexpr PlanEntry kEntries[] = {
     BandArea("Block", "DataBlock", 0, 0, {"N", 5}, {"TA", 4}),
     BandArea("Block", "Decisions", 5, 1, "N", {"TA", 1}),
+    Shifted(BandArea("Block", "Reference", 5, 1, "N", 1), "TA"),
     Shifted(BandArea("Block", "Codes", 5, 0, "N", 1), {"TA", 3}),
     BandArea("Report", "Extent", 2, 0, SizedSum(32, "pairs", 11, "A", 13), AtLeast({"A", 1, 2}, 7)),
     Within(BandArea("Report", "Widths", 0, 0, 1, 7)),
     Within(BandAreaCopies("Report", "PairBlocks", 0, 0, 11, 7, {.count = "pairs", .stepRows = 11})),
-    Within(BandArea("Report", "Kappa", {"pairs", 0, 11}, 0, {"A", 1}, {"A", 1, 2})),
+    // The Kappa table: the appraisers' letters down its first column and over each pair of
+    // columns, each pair's kappa and its grade beside it.
+    Within(BandTable("Report", kKappaCorner, KappaRow(0))),
+    Within(BandStyle("Report", KappaRow(0), 0, {"A", 1}, {"A", 1, 2}, kCentre)),
+    Within(BandFrame("Report", KappaRow(0), 0, {"A", 1}, {"A", 1, 2})),
+    Within(BandArea("Report", "KappaCorner", KappaRow(0), 0, 1, 1)),
+    Within(BandArea("Report", "KappaTop", KappaRow(0), 0, 2, {"A", 1, 2})),
+    Within(BandCopies("Report", kLetter, {.count = "A", .bind = "Letter"}, KappaRow(1))),
+    Within(BandCopies("Report", kLetter, Across("A", "Letter", 2), KappaRow(0), 1)),
+    Within(BandAreaCopies("Report", "KappaHeads", KappaRow(0), 1, 1, 2, Across("A", {}, 2))),
+    Within(BandCopies("Report", kKappaValue, KappaGrid("KappaValue"), KappaRow(1), 1)),
+    Within(Named(BandCopies("Report", kGrade, KappaGrid(), KappaRow(1), 2), kGradeOfLeft)),
     Within(BandAreaCopies("Report", "ReferenceBlocks", SizedSum(2, "pairs", 11, "A", 1), 0, 11, 7,
                           {.count = "A", .stepRows = 11})),
-    Within(BandArea("Report", "ReferenceKappas", SizedSum(2, "pairs", 11, "A", 12), 0, 2, {"A", 1, 2})),
-    Within(BandArea("Report", "Effectiveness", SizedSum(2, "pairs", 11, "A", 12), 0, 15, {"A", 1, 2})),
-    Within(BandArea("Report", "System", SizedSum(17, "pairs", 11, "A", 12), 0, {"A", 15}, 7)),
+    Within(BandArea("Report", "ReferenceKappas", EffectivenessRow(0), 0, 2, {"A", 1, 2})),
+    Within(BandTable("Report", kReferenceKappaHead, EffectivenessRow(0))),
+    Within(BandCopies("Report", kReferenceKappa, Across("A", "ReferenceKappa", 2), EffectivenessRow(1), 1)),
+    Within(BandStyle("Report", EffectivenessRow(1), 0, 1, {"A", 1, 2}, kYellowFill)),
+    // The effectiveness table: the level and row labels, the heads of both notes, the parts
+    // inspected, each appraiser's counts, the scores with their bounds.
+    Within(BandArea("Report", "Effectiveness", EffectivenessRow(0), 0, 15, {"A", 1, 2})),
+    Within(BandTable("Report", kEffectivenessLabels, EffectivenessRow(0))),
+    Within(BandArea("Report", "Level", EffectivenessRow(3), 2, 1, 1)),
+    Within(BandTable("Report", kBoundLabels, EffectivenessRow(11))),
+    Within(BandTable("Report", kNote1Head, EffectivenessRow(0))),
+    Within(BandArea("Report", "Note1Head", EffectivenessRow(4), 1, 1, "A")),
+    Within(BandStyle("Report", EffectivenessRow(4), 1, 2, "A", kCentre)),
+    Within(BandCopies("Report", kAppraiserHead, Across("A", "Letter"), EffectivenessRow(5), 1)),
+    Within(BandArea("Report", "Note1Heads", EffectivenessRow(4), 1, 2, "A")),
+    Within(BandArea("Report", "Note2Heads", EffectivenessRow(4), 1, 2, "A"), "A"),
+    Within(BandTable("Report", kNote2Head, EffectivenessRow(0), 1), "A"),
+    Within(BandFrame("Report", EffectivenessRow(6), 1, 2, {"A", 0, 2})),
+    Within(BandCopies("Report", kInspected, Across({"A", 0, 2}), EffectivenessRow(6), 1)),
+    Within(BandCopies("Report", kAgreed, Across("A", "Within"), EffectivenessRow(7), 1)),
+    Within(BandCopies("Report", kAgreed, Across("A", "Matched"), EffectivenessRow(7), 1), "A"),
+    Within(BandFrame("Report", EffectivenessRow(8), 1, 3, "A"), "A"),
+    Within(Named(BandCopies("Report", kFalseCalls, Across("A", "FalseCalls"), EffectivenessRow(8), 1), kFalseCallsRead),
+           "A"),
+    Within(Named(BandCopies("Report", kBounds, {.count = {"A", 0, 2}, .stepRows = 0, .stepCols = 1, .filled = true},
+                            EffectivenessRow(11), 1), kBoundsRead)),
+    Within(BandStyle("Report", EffectivenessRow(12), 0, 1, {"A", 1, 2}, kYellowFill)),
+    Within(BandFrame("Report", EffectivenessRow(11), 1, 3, {"A", 0, 2})),
+    // The scores against the reference, one per appraiser, which the rates read.
+    Within(BandArea("Report", "ScoresVsReference", EffectivenessRow(12), 1, 1, "A"), "A"),
+    Within(BandArea("Report", "System", EffectivenessRow(15), 0, {"A", 15}, 7)),
+    // The rates under the system's notes: a row of heads, then a row per appraiser.
+    Within(BandCopies("Report", kCentredLetter, {.count = "A", .bind = "Letter"}, EffectivenessRow(30))),
+    Within(BandFrame("Report", EffectivenessRow(30), 0, "A", 1)),
+    Within(BandTable("Report", kRateHeads, EffectivenessRow(29))),
+    Within(BandAreaCopies("Report", "RateHeads", EffectivenessRow(29), 1, 1, 2, Across(3, {}, 2))),
+    Within(BandFrame("Report", EffectivenessRow(29), 1, 1, 6)),
+    Within(BandCopies("Report", kRates, {.count = "A", .bind = "Rates"}, EffectivenessRow(30))),
+    Within(BandFrame("Report", EffectivenessRow(30), 1, "A", 6)),
 };
 constexpr ReportPlan kPlan{kBands, kEntries};
 
 class AttributeReport {
  public:
-  AttributeReport(Report& r, sh::Worksheet& ws, const AttributeLayout& L)
-      : r_(r), ws_(ws), L_(L), lang_(r.Language()), kappaCells_(L.A + 1, std::vector<std::string>(L.A + 1)) {
+  AttributeReport(Report& r, const AttributeLayout& L)
+      : r_(r), L_(L), lang_(r.Language()), kappaCells_(L.A + 1, std::vector<std::string>(L.A + 1)) {
     for (std::int32_t i = 1; i <= L.A; ++i)
       for (std::int32_t j = i + 1; j <= L.A; ++j) pairs_.push_back({i, j});
   }
 
-  // The writers of the report's areas.
+  // The writers of the report's areas and the binders of its copies.
   std::vector<PlanHook> Hooks(double Level);
 
  private:
   void PairBlock(std::int32_t i, std::int32_t j, const Range& b);
-  void KappaTable(const Range& k);
+  // Names the Kappa table's cell of appraiser a (row) against b (column).
+  void BindKappa(std::int32_t a, std::int32_t b, ReportNames& n) const;
   void ReferenceBlock(std::int32_t a, const Range& b);
-  void ReferenceKappas(const Range& e);
-  void Effectiveness(const Range& e, double Level);
+  void ReferenceCounts(std::int32_t a, const ReportNames& cross) const;
+  // Names the terms of appraiser a's counts in the effectiveness table.
+  void BindWithin(std::int32_t a, ReportNames& n) const;
+  void BindMatched(std::int32_t a, ReportNames& n) const;
+  void BindFalseCalls(std::int32_t a, ReportNames& n) const;
   void SystemScores(const Range& s);
-  void Rates(const Range& s);
+  // Names the cells appraiser a's rates read.
+  void BindRates(std::int32_t a, ReportNames& n) const;
 
  private:
-  // Cell (r, c) of a table of counted size from its first cell `from` (a block the plan
-  // places: the kappa, effectiveness and system tables, as wide as the appraisers), and the
-  // cells of `rows` x `cols` there.
-  static Range Cell(const Range& from, std::int32_t r, std::int32_t c) { return from.offset(r, c); }
-  static Range Block(const Range& from, std::int32_t r, std::int32_t c, std::int32_t rows, std::int32_t cols) {
-    return from.offset(r, c).resize(rows, cols);
-  }
   void Text(const Range& cell, Bilingual text) const { Range(cell).setValue(Value(std::string(text.in(lang_)))); }
   static void Same(const Range& cell, const std::string& both) { Range(cell).setValue(Value(both)); }
   static void Centre(const Range& r) { r.setHorizontalAlignment(sh::xlCenter); }
@@ -293,18 +404,18 @@ class AttributeReport {
     WriteCells(table, at, names, lang_);
   }
 
-  // Appraiser a's decision block, trial column (a, t), the reference and the code columns.
-  Range Decisions(std::int32_t a) const { return ws_.cells(6, 2 + (a - 1) * L_.T).resize(L_.N, L_.T); }
-  Range Trial(std::int32_t a, std::int32_t t) const { return ws_.cells(6, 1 + (a - 1) * L_.T + t).resize(L_.N, 1); }
-  Range Reference() const { return ws_.cells(6, L_.T * L_.A + 2).resize(L_.N, 1); }
-  Range Codes() const { return ws_.cells(6, L_.T * L_.A + 4).resize(L_.N, 1); }
-  // Appraiser a's block against the reference, once written, and the effectiveness table's
-  // first row.
+  // Appraiser a's decision block, trial column (a, t), the reference and the code columns, in
+  // the data block the plan names (its decisions T columns per appraiser, then the reference).
+  Range Decisions(std::int32_t a) const { return Trial(a, 1).resize(L_.N, L_.T); }
+  Range Trial(std::int32_t a, std::int32_t t) const {
+    return r_.Names().Cells("Decisions").cells(1, (a - 1) * L_.T + t).resize(L_.N, 1);
+  }
+  Range Reference() const { return r_.Names().Cells("Reference"); }
+  Range Codes() const { return r_.Names().Cells("Codes"); }
+  // Appraiser a's block against the reference, once written.
   Range ReferenceBlock(std::int32_t a) const { return referenceBlocks_.at(a - 1); }
-  Range EffectivenessTop() const { return r_.Names().Cells("Effectiveness").cells(1, 1); }
 
   Report& r_;
-  sh::Worksheet& ws_;
   const AttributeLayout& L_;
   std::int32_t lang_;
   std::vector<std::vector<std::string>> kappaCells_;  // (i, j), i < j: the pair's kappa cell
@@ -313,22 +424,53 @@ class AttributeReport {
 };
 
 std::vector<PlanHook> AttributeReport::Hooks(double Level) {
+  const auto Merge = [](const Range& at) { at.merge(); };
   return {
       {"Widths", [](const Range& at) { at.setColumnWidth(12); }},
       {.name = "PairBlocks",
        .writeEach =
            [this](std::int32_t k, const Range& at) { PairBlock(pairs_[k].first, pairs_[k].second, at.cells(1, 1)); }},
-      {"Kappa", [this](const Range& at) { KappaTable(at.cells(1, 1)); }},
+      // The corner's top and left lines are open: it heads the letters, not a kappa.
+      {"KappaCorner",
+       [](const Range& at) {
+         at.borders(sh::xlEdgeTop).setLineStyle(sh::xlLineStyleNone);
+         at.borders(sh::xlEdgeLeft).setLineStyle(sh::xlLineStyleNone);
+       }},
+      {"KappaHeads", Merge},
+      {.name = "KappaValue",
+       .bind = [this](std::int32_t k, ReportNames& n) { BindKappa(k / L_.A + 1, k % L_.A + 1, n); }},
       {.name = "ReferenceBlocks",
        .writeEach = [this](std::int32_t a, const Range& at) { ReferenceBlock(a + 1, at.cells(1, 1)); }},
-      {"ReferenceKappas", [this](const Range& at) { ReferenceKappas(at.cells(1, 1)); }},
-      {"Effectiveness", [this, Level](const Range& at) { Effectiveness(at.cells(1, 1), Level); }},
-      // The system's scores from the row under their heads, then the rates below them.
-      {"System",
+      // The kappa table's first rows copied: its look, its letters and merged heads.
+      {"ReferenceKappas",
        [this](const Range& at) {
-         SystemScores(at.cells(2, 1));
-         Rates(at.cells(2, 1));
+         r_.Names().Cells("KappaTop").copy(at);
+         Same(at.cells(1, 1), "");
        }},
+      {.name = "ReferenceKappa",
+       .bind =
+           [this](std::int32_t a, ReportNames& n) {
+             const ReportNames cross = CrossCells(ReferenceBlock(a + 1));
+             n.Cell("Po", cross.Cells("Po"));
+             n.Cell("Pe", cross.Cells("Pe"));
+           }},
+      // The level's cell, named by its table too, filled before the bounds read it.
+      {"Level", [this, Level](const Range&) { r_.Fill("Level", Level); }},
+      {"Note1Head", Merge},
+      // Note 1's heads framed, then copied over note 2's columns.
+      {"Note1Heads",
+       [this](const Range& at) {
+         DrawTableGrid(at, false, false);
+         at.copy(r_.Names().Cells("Note2Heads"));
+       }},
+      {.name = "Within", .bind = [this](std::int32_t a, ReportNames& n) { BindWithin(a + 1, n); }},
+      {.name = "Matched", .bind = [this](std::int32_t a, ReportNames& n) { BindMatched(a + 1, n); }},
+      {.name = "FalseCalls", .bind = [this](std::int32_t a, ReportNames& n) { BindFalseCalls(a + 1, n); }},
+      // The system's scores from the row under their heads.
+      {"System", [this](const Range& at) { SystemScores(at.cells(2, 1)); }},
+      {.name = "Letter", .bind = [](std::int32_t a, ReportNames& n) { n.Text("Letter", AppraiserLetter(a + 1)); }},
+      {"RateHeads", Merge},
+      {.name = "Rates", .bind = [this](std::int32_t a, ReportNames& n) { BindRates(a + 1, n); }},
   };
 }
 
@@ -360,31 +502,13 @@ void AttributeReport::PairBlock(std::int32_t i, std::int32_t j, const Range& b) 
   kappaCells_[i][j] = Rel(cross.Cells("Kappa"));
 }
 
-void AttributeReport::KappaTable(const Range& k) {
-  const std::int32_t A = L_.A;
-  Same(k, "Kappa");
-  const Range table = Block(k, 0, 0, A + 1, 2 * A + 1);
-  Centre(table);
-  DrawTableGrid(table, true, true);
-  k.borders(sh::xlEdgeTop).setLineStyle(sh::xlLineStyleNone);
-  k.borders(sh::xlEdgeLeft).setLineStyle(sh::xlLineStyleNone);
-  for (std::int32_t a = 1; a <= A; ++a) {
-    Same(Cell(k, a, 0), AppraiserLetter(a));
-    Same(Cell(k, 0, 2 * a - 1), AppraiserLetter(a));
-    Block(k, 0, 2 * a - 1, 1, 2).merge();
-    for (std::int32_t b = 1; b <= A; ++b) {
-      Range value = Cell(k, a, 2 * b - 1);
-      if (a == b) Same(value, "-");
-      else value.setFormula(Filled("={Kappa}", {{"Kappa", kappaCells_[std::min(a, b)][std::max(a, b)]}}));
-      Put(kGrade, Cell(k, a, 2 * b), [&](ReportNames& n) { n.Cell("V", value); });
-    }
-  }
+void AttributeReport::BindKappa(std::int32_t a, std::int32_t b, ReportNames& n) const {
+  if (a == b) n.Text("Kappa", "-");
+  else n.Text("Kappa", "=" + kappaCells_[std::min(a, b)][std::max(a, b)]);
 }
 
 void AttributeReport::ReferenceBlock(std::int32_t a, const Range& b) {
-  const std::int32_t T = L_.T;
   const Range form = r_.Names().Cells("PairBlocks").resize(10, 7);
-  const std::string R = Rel(Reference());
   referenceBlocks_.push_back(b);
   const ReportNames cross = CrossCells(b);
   auto C = [&](std::string_view name) { return Rel(cross.Cells(name)); };
@@ -401,92 +525,51 @@ void AttributeReport::ReferenceBlock(std::int32_t a, const Range& b) {
                                                           {"GoodBad", C("N01")}}));
   cross.Cells("Pr").setHorizontalAlignment(sh::xlLeft);
   Text(cross.Cells("ColumnHead").cells(1, 1), {"基准", "Ref"});
-  // Every trial of the appraiser against the reference: T sums in each count.
-  // The counts by the appraiser's decision (row) and the reference (column).
-  const struct {
-    std::string_view count;
-    const char* called;
-    const char* is;
-  } counts[] = {{"N00", "0", "0"}, {"N01", "0", "1"}, {"N10", "1", "0"}, {"N11", "1", "1"}};
-  for (const auto& c : counts) {
+  ReferenceCounts(a, cross);
+}
+
+// Every trial of appraiser a against the reference: T sums in each count of his block.
+void AttributeReport::ReferenceCounts(std::int32_t a, const ReportNames& cross) const {
+  const std::string R = Rel(Reference());
+  for (const auto& c : kReferenceCounts) {
     std::vector<std::string> sums;
-    for (std::int32_t t = 1; t <= T; ++t)
-      sums.push_back(Filled(kAgainstReference, {{"Trial", Rel(Trial(a, t))}, {"Called", c.called}, {"Ref", R}, {"Is", c.is}}));
+    for (std::int32_t t = 1; t <= L_.T; ++t)
+      sums.push_back(
+          Filled(kAgainstReference, {{"Trial", Rel(Trial(a, t))}, {"Called", c.called}, {"Ref", R}, {"Is", c.is}}));
     cross.Cells(c.count).setFormulaArray(Filled("={Sums}", {{"Sums", Joined(sums, "+")}}));
   }
 }
 
-void AttributeReport::ReferenceKappas(const Range& e) {
-  const std::int32_t A = L_.A;
-  // The kappa of each appraiser against the reference, graded as the Kappa table grades.
-  const std::int32_t columns = 2 * A + 1;
-  r_.Names().Cells("Kappa").resize(2, columns).copy(e);
-  Same(e, "");
-  Same(Cell(e, 1, 0), "Kappa");
-  for (std::int32_t a = 1; a <= A; ++a) {
-    const ReportNames cross = CrossCells(ReferenceBlock(a));
-    Cell(e, 1, 2 * a - 1).setFormula(Filled(kKappa, {{"Po", Rel(cross.Cells("Po"))}, {"Pe", Rel(cross.Cells("Pe"))}}));
-  }
-  Block(e, 1, 0, 1, columns).interior().setColor(sh::rgb(255, 255, 0));
+// Note 1: every pair of trials alike (two trials: times 1, to count the pair as a number).
+void AttributeReport::BindWithin(std::int32_t a, ReportNames& n) const {
+  std::vector<std::string> within;
+  for (std::int32_t j = 1; j <= L_.T; ++j)
+    for (std::int32_t k = j + 1; k <= L_.T; ++k)
+      within.push_back(Filled(kEqual, {{"A", Rel(Trial(a, j))}, {"B", Rel(Trial(a, k))}}));
+  if (L_.T == 2) within.push_back("1");
+  n.Text("Agreed", Joined(within, "*"));
 }
 
-void AttributeReport::Effectiveness(const Range& e, double Level) {
-  const std::int32_t T = L_.T, A = L_.A;
+// Note 2: every trial equal to the reference.
+void AttributeReport::BindMatched(std::int32_t a, ReportNames& n) const {
+  std::vector<std::string> matched;
+  for (std::int32_t t = 1; t <= L_.T; ++t)
+    matched.push_back(Filled(kEqual, {{"A", Rel(Trial(a, t))}, {"B", Rel(Reference())}}));
+  n.Text("Agreed", Joined(matched, "*"));
+}
+
+// Every trial rejecting a good part (reference 1), and every trial accepting a bad one.
+void AttributeReport::BindFalseCalls(std::int32_t a, ReportNames& n) const {
+  std::vector<std::string> rejected, accepted;
+  for (std::int32_t t = 1; t <= L_.T; ++t) {
+    rejected.push_back(Filled(kEqual, {{"A", Rel(Trial(a, t))}, {"B", "0"}}));
+    accepted.push_back(Filled(kEqual, {{"A", Rel(Trial(a, t))}, {"B", "1"}}));
+  }
   const std::string R = Rel(Reference());
-  r_.Write(kEffectivenessLabels, e);
-  r_.Fill("Level", Level);
-  Put(kBoundLabels, Cell(e, 11, 0), [](ReportNames&) {});
-
-  Text(Cell(e, 4, 1), {"% 评价人 （注释1）", "% Appraiser (Note 1)"});
-  Block(e, 4, 1, 1, A).merge();
-  Centre(Block(e, 4, 1, 2, A));
-  for (std::int32_t a = 1; a <= A; ++a)
-    Text(Cell(e, 5, a), {"评价人 " + AppraiserLetter(a), "Appraiser " + AppraiserLetter(a)});
-  DrawTableGrid(Block(e, 4, 1, 2, A), false, false);
-  Block(e, 4, 1, 2, A).copy(Cell(e, 4, A + 1));
-  Text(Cell(e, 4, A + 1), {"得分与计数 （注释2）", "% Score vs Attribute (Note 2)"});
-
-  DrawTableGrid(Block(e, 6, 1, 2, 2 * A), true, true);
-  // Each cell reads F3 itself, the parts count beside "Parts=".
-  for (std::int32_t c = 1; c <= 2 * A; ++c) Cell(e, 6, c).setFormula("=F3");
-  for (std::int32_t a = 1; a <= A; ++a) {
-    // Note 1: every pair of trials alike (two trials: times 1, to count the pair as a number).
-    std::vector<std::string> within;
-    for (std::int32_t j = 1; j <= T; ++j)
-      for (std::int32_t k = j + 1; k <= T; ++k) within.push_back(Filled(kEqual, {{"A", Rel(Trial(a, j))}, {"B", Rel(Trial(a, k))}}));
-    if (T == 2) within.push_back("1");
-    Cell(e, 7, a).setFormulaArray(Filled(kSumOf, {{"Product", Joined(within, "*")}}));
-    // Note 2: every trial equal to the reference.
-    std::vector<std::string> matched;
-    for (std::int32_t t = 1; t <= T; ++t) matched.push_back(Filled(kEqual, {{"A", Rel(Trial(a, t))}, {"B", R}}));
-    Cell(e, 7, A + a).setFormulaArray(Filled(kSumOf, {{"Product", Joined(matched, "*")}}));
-  }
-  DrawTableGrid(Block(e, 8, A + 1, 3, A), true, true);
-  for (std::int32_t a = 1; a <= A; ++a) {
-    // Every trial rejecting a good part (reference 1), and every trial accepting a bad one.
-    std::vector<std::string> rejected, accepted;
-    for (std::int32_t t = 1; t <= T; ++t) {
-      rejected.push_back(Filled(kEqual, {{"A", Rel(Trial(a, t))}, {"B", "0"}}));
-      accepted.push_back(Filled(kEqual, {{"A", Rel(Trial(a, t))}, {"B", "1"}}));
-    }
-    rejected.push_back(Filled(kEqual, {{"A", R}, {"B", "1"}}));
-    accepted.push_back(Filled(kEqual, {{"A", R}, {"B", "0"}}));
-    Cell(e, 8, A + a).setFormulaArray(Filled(kSumOf, {{"Product", Joined(rejected, "*")}}));
-    Cell(e, 9, A + a).setFormulaArray(Filled(kSumOf, {{"Product", Joined(accepted, "*")}}));
-    Cell(e, 10, A + a).setFormula(Filled("={Parts}-{Agreed}", {{"Parts", Rel(Cell(e, 6, A + a))}, {"Agreed", Rel(Cell(e, 7, A + a))}}));
-  }
-  r_.Write(kBounds, Cell(e, 11, 1),
-           {.count = 2 * A,
-            .stepRows = 0,
-            .stepCols = 1,
-            .bind =
-                [&](std::int32_t, ReportNames& n) {
-                  n.Cell("M", Cell(e, 7, 1));
-                  n.Cell("Tot", Cell(e, 6, 1));
-                },
-            .filled = true});
-  Block(e, 12, 0, 1, 2 * A + 1).interior().setColor(sh::rgb(255, 255, 0));
-  DrawTableGrid(Block(e, 11, 1, 3, 2 * A), true, true);
+  rejected.push_back(Filled(kEqual, {{"A", R}, {"B", "1"}}));
+  accepted.push_back(Filled(kEqual, {{"A", R}, {"B", "0"}}));
+  n.Text("Rejected", Joined(rejected, "*"));
+  n.Text("Accepted", Joined(accepted, "*"));
 }
 
 void AttributeReport::SystemScores(const Range& s) {
@@ -512,30 +595,13 @@ void AttributeReport::SystemScores(const Range& s) {
   DrawTableGrid(cells.Cells("NotesFrame"), false, false);
 }
 
-void AttributeReport::Rates(const Range& s) {
-  const std::int32_t A = L_.A;
-  for (std::int32_t i = 1; i <= A; ++i) Same(Cell(s, 13 + i, 0), AppraiserLetter(i));
-  Centre(Block(s, 14, 0, A, 1));
-  DrawTableGrid(Block(s, 14, 0, A, 1), true, true);
-  const Bilingual heads[] = {{"有效性", "Effectiveness"}, {"漏发警报比例", "Miss Rate"}, {"误发警报比例", "False Alarm Rate"}};
-  for (std::int32_t n = 0; n < 3; ++n) {
-    Text(Cell(s, 13, 1 + 2 * n), heads[n]);
-    Block(s, 13, 1 + 2 * n, 1, 2).merge();
-    Centre(Cell(s, 13, 1 + 2 * n));
-  }
-  DrawTableGrid(Block(s, 13, 1, 1, 6), true, true);
-  const Range e = EffectivenessTop();
-  for (std::int32_t i = 1; i <= A; ++i) {
-    const ReportNames cross = CrossCells(ReferenceBlock(i));
-    Put(kRates, Cell(s, 13 + i, 0), [&](ReportNames& n) {
-      n.Cell("Score", Cell(e, 12, A + i));
-      n.Cell("CalledGood", cross.Cells("N10"));
-      n.Cell("Bad", cross.Cells("Col0"));
-      n.Cell("CalledBad", cross.Cells("N01"));
-      n.Cell("Good", cross.Cells("Col1"));
-    });
-  }
-  DrawTableGrid(Block(s, 14, 1, A, 6), true, true);
+void AttributeReport::BindRates(std::int32_t a, ReportNames& n) const {
+  const ReportNames cross = CrossCells(ReferenceBlock(a));
+  n.Cell("Score", r_.Names().Cells("ScoresVsReference").cells(1, a));
+  n.Cell("CalledGood", cross.Cells("N10"));
+  n.Cell("Bad", cross.Cells("Col0"));
+  n.Cell("CalledBad", cross.Cells("N01"));
+  n.Cell("Good", cross.Cells("Col1"));
 }
 
 }  // namespace Dorn_MSAAttributeReport_cpp
@@ -555,7 +621,7 @@ bool WriteAttributeMSAReport(const Range& DataRange, bool /*IsExample*/, bool In
     if (!r.Data(r.Names().Cells("Decisions"), kAttributeRule)) return false;
     // The block's code column is frozen with the report.
     if (!lay.BeginAreas({{.name = "Extent", .reportFont = false}, {.name = "Codes", .written = false}})) return false;
-    AttributeReport report(r, ws, L);
+    AttributeReport report(r, L);
     lay.Write(report.Hooks(Level));
     r.Finish(false);
     r.App().setCutCopyMode(sh::xlCutCopyModeOff);
