@@ -29,6 +29,16 @@ using platform::formula::Value;
 constexpr ReportBand kBands[] = {{"Study"}};
 constexpr ReportPlan kSheetPlan{kBands, kAnovaSheetEntries};
 
+// The manual's example in the readings of its 10 parts and 9 appraisers' trials, one stored
+// list a column.
+void FillExample(const Range& readings) {
+  for (std::int32_t col = 1; col <= 9; ++col)
+    for (std::int32_t k = 1; k <= 10; ++k) {
+      const std::string reading = GetSplitItem(",", kManualExampleReadings[col - 1], k - 1);
+      readings.cells(k, col).setValue(Value(platform::formula::parseDecimal(reading).value_or(0)));
+    }
+}
+
 }  // namespace
 
 Range LayOutAnovaDataSheet(sh::Worksheet& ws, const AnovaLayout& L, std::int32_t Decimals, bool InputManualData,
@@ -68,14 +78,8 @@ Range LayOutAnovaDataSheet(sh::Worksheet& ws, const AnovaLayout& L, std::int32_t
   for (std::int32_t k = 0; k < L.p; ++k) parts.at(k, 0) = Value(double(k + 1));
   area("PartNumbers").setValue(parts);
   area("PartColumn").setHorizontalAlignment(sh::xlCenter);
-  // The manual's example fills B6:J15, one stored list a column.
   Range inputs = area("Data");
-  if (InputManualData)
-    for (std::int32_t col = 1; col <= 9; ++col)
-      for (std::int32_t k = 1; k <= 10; ++k) {
-        const std::string reading = GetSplitItem(",", kManualExampleReadings[col - 1], k - 1);
-        inputs.cells(k, col).setValue(Value(platform::formula::parseDecimal(reading).value_or(0)));
-      }
+  if (InputManualData) FillExample(inputs);
 
   inputs.interior().setColorIndex(InputCellColorIndex);
   inputs.setNumberFormat(ReadingFormat(Decimals));
