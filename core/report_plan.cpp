@@ -168,7 +168,7 @@ void ReportLayout::PlaceEntry(const PlanEntry& e, std::size_t k, std::int32_t co
       break;
     case EntryKind::AreaCopies:
       if (const std::int64_t n = Value(e.copies.count); n > 0 && p.rows > 0 && p.cols > 0) {
-        low = p.row + (n - 1) * e.copies.stepRows + p.rows;
+        low = p.row + (n - 1) * AreaStep(e.copies) + p.rows;
         wide = p.col + (n - 1) * e.copies.stepCols + p.cols;
       }
       break;
@@ -195,6 +195,23 @@ Range PlanArea(const ReportPlan& plan, std::span<const PlanCount> counts, const 
     if (p.entry->kind == EntryKind::Area && p.entry->name == name && p.rows > 0 && p.cols > 0)
       return placed.At(p).resize(Cells(p.rows), Cells(p.cols));
   BadPlan("no area of cells is named \"" + std::string(name) + "\"");
+}
+
+Range PlanAreaCopy(const ReportPlan& plan, std::span<const PlanCount> counts, const Range& anchor,
+                   std::string_view name, std::int32_t copy) {
+  ReportLayout placed(plan, counts, {});
+  placed.anchor_ = anchor.cells(1, 1);
+  for (const ReportLayout::Placed& p : placed.placed_)
+    if (p.entry->kind == EntryKind::AreaCopies && p.entry->name == name && p.rows > 0 && p.cols > 0 && copy >= 0 &&
+        copy < placed.Value(p.entry->copies.count))
+      return placed.At(p)
+          .offset(Cells(copy * placed.AreaStep(p.entry->copies)), copy * p.entry->copies.stepCols)
+          .resize(Cells(p.rows), Cells(p.cols));
+  BadPlan("no copy " + std::to_string(copy + 1) + " of areas named \"" + std::string(name) + "\"");
+}
+
+std::int64_t ReportLayout::AreaStep(const Dorn_Func::Copies& c) const {
+  return Given(c.stepRowsBy) ? Value(c.stepRowsBy) : c.stepRows;
 }
 
 void ReportLayout::LayOut(const ReportPlan& plan) {
@@ -304,7 +321,7 @@ void ReportLayout::NameEntries() {
     if (e.kind == EntryKind::Column) names.Cell(e.name, ColumnToSheetEnd(At(p), Cells(p.cols)));
     if (e.kind == EntryKind::AreaCopies && !e.name.empty() && p.rows > 0 && p.cols > 0)
       if (const std::int64_t n = Value(e.copies.count); n > 0)
-        names.Cell(e.name, At(p).resize(Cells((n - 1) * e.copies.stepRows + p.rows),
+        names.Cell(e.name, At(p).resize(Cells((n - 1) * AreaStep(e.copies) + p.rows),
                                         Cells((n - 1) * e.copies.stepCols + p.cols)));
   }
 }
@@ -472,7 +489,8 @@ void ReportLayout::WriteEntry(const Placed& p, const std::vector<const PlanHook*
       if (!h || !sized) return;
       const std::int64_t n = Value(e.copies.count);
       for (std::int32_t i = 0; i < n; ++i) {
-        const Range at = At(p).offset(i * e.copies.stepRows, i * e.copies.stepCols).resize(Cells(p.rows), Cells(p.cols));
+        const Range at =
+            At(p).offset(Cells(i * AreaStep(e.copies)), i * e.copies.stepCols).resize(Cells(p.rows), Cells(p.cols));
         if (h->writeEach) h->writeEach(i, at);
         else if (h->write) h->write(at);
       }

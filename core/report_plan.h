@@ -140,6 +140,9 @@ struct Copies {
   // The first copy's named cells are the report's names too (placed with the tables): other
   // tables and the sheet-level names read the first row of a table of rows.
   bool shared = false;
+  // Areas' copies (BandAreaCopies) this many rows apart by a count, in place of stepRows where
+  // given: blocks as tall as the trials, one under the other.
+  Sized stepRowsBy = {};
 };
 
 // A name of a counted size in a table, or in each of its copies (where the copy's own names
@@ -414,6 +417,11 @@ bool ReportFits(Report& r, const OutputOptions& output, const ReportPlan& plan, 
 // the user filled, and a copy of it). An area of no cells, or none of that name, is a
 // ReportError.
 Range PlanArea(const ReportPlan& plan, std::span<const PlanCount> counts, const Range& anchor, std::string_view name);
+// Copy `copy` (from 0) of the areas `name` of a plan (BandAreaCopies) laid out at `anchor` for
+// `counts`, read without a report: one block of a form laid out before. A copy that is not
+// there is a ReportError.
+Range PlanAreaCopy(const ReportPlan& plan, std::span<const PlanCount> counts, const Range& anchor,
+                   std::string_view name, std::int32_t copy);
 
 // A plan laid out at a report's anchor for the counts of one run.
 class ReportLayout {
@@ -479,6 +487,10 @@ class ReportLayout {
  private:
   friend Range PlanArea(const ReportPlan& plan, std::span<const PlanCount> counts, const Range& anchor,
                         std::string_view name);
+  friend Range PlanAreaCopy(const ReportPlan& plan, std::span<const PlanCount> counts, const Range& anchor,
+                            std::string_view name, std::int32_t copy);
+  // The rows from one copy of areas to the next (Copies::stepRowsBy where given).
+  std::int64_t AreaStep(const Dorn_Func::Copies& c) const;
   struct PlacedBand {
     const ReportBand* band;
     std::int32_t left = 0;  // its first column, after its spacer

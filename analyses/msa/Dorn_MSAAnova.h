@@ -1,13 +1,13 @@
 #pragma once
 // Gauge R&R by the ANOVA method and the gauge performance curve.
 //
-// The ANOVA study's data sheet holds one row per part (rows 6 to p + 5, the part numbers in
-// column A) and one column per appraiser and trial (appraiser i's trial j in column
-// 1 + (i - 1)r + j, headed "A1", "A2", ... "B1" in row 5). Its report stands on the same
-// sheet: the parameters from row p + 7, the ANOVA tables, the variance components and ndc
-// down to row p + 38 in columns A to J; the average-and-range table with its limits, the
-// range-method comparison and the chart sources in white from row 4 at the column c0 right
-// of A (c0 = a r + 3, at least 12); six charts from the top of row p + 40.
+// The ANOVA study's data sheet (a plan, msa_anova_sheet.h) holds one row per part (rows 6 to
+// p + 5, the part numbers in column A) and one column per appraiser and trial (appraiser i's
+// trial j in column 1 + (i - 1)r + j, headed "A1", "A2", ... "B1" in row 5). Its report
+// stands on the same sheet: the parameters from row p + 7, the ANOVA tables, the variance
+// components and ndc down to row p + 38 in columns A to J; the average-and-range table with
+// its limits, the range-method comparison and the chart sources in white from row 4 at the
+// column c0 right of A (c0 = a r + 3, at least 12); six charts from the top of row p + 40.
 
 #include <algorithm>
 #include <cstdint>

@@ -14,6 +14,7 @@
 
 #include "analyses/msa/Dorn_MSA.h"
 #include "analyses/msa/Dorn_MSAAnova.h"
+#include "analyses/msa/msa_anova_sheet.h"
 #include "analyses/msa/msa_study.h"
 #include "core/coef_database.h"
 #include "core/globals.h"
@@ -364,19 +365,16 @@ std::vector<PlanCount> AnovaCounts(const AnovaLayout& L) {
           {"ap", L.a * L.p}, {"pr", L.p * L.r}, {"tableRows", L.TableRows()}};
 }
 
-// The study's sheet from A1: the data block, the report's rows below it from the parameter
-// row P (p + 7), and two columns right the average-and-range table in white, its body from
-// T (row 6), with its limits, the range-method comparison and the chart sources. From T's
-// first column: a columns of the appraisers' averages, a of their ranges, the parts'
-// averages, the parts count and K3, a of the appraisers' sums, the total, then the
-// subgroups and the readings, a columns of them.
+// The study's sheet from A1: the data block (the Design sheet's places), the report's rows
+// below it from the parameter row P (p + 7), and two columns right the average-and-range
+// table in white, its body from T (row 6), with its limits, the range-method comparison and
+// the chart sources. From T's first column: a columns of the appraisers' averages, a of their
+// ranges, the parts' averages, the parts count and K3, a of the appraisers' sums, the total,
+// then the subgroups and the readings, a columns of them.
 constexpr ReportBand kBands[] = {{"Study"}, {.name = "Gap", .cols = 2}, {"Table"}};
 const ReportPlan& StudyPlan() {
-  static const PlanEntry entries[] = {
-      BandArea("Study", "DataBlock", 0, 0, {"p", 5}, {"ar", 1}),
-      BandArea("Study", "DataHeads", 4, 1, 1, "ar"),
-      BandArea("Study", "Data", 5, 1, "p", "ar"),
-      BandArea("Study", "PartNumbers", 5, 0, "p", 1),
+  // The data sheet's places, then the report's.
+  static const PlanEntry report[] = {
       Below(BandArea("Study", "StudyReport", 0, 0, 32, 10)),
       Within(BandTable("Study", kParameters)),
       Within(BandRowFrame("Study", 0, 7, 2, 2)),
@@ -447,6 +445,7 @@ const ReportPlan& StudyPlan() {
       Within(BandTable("Study", kVariation)),
       Within(Named(BandCopies("Study", kShares, {.count = 6}, 25), kShareCells)),
   };
+  static const auto entries = Joined(kAnovaSheetEntries, report);
   static const ReportPlan plan{kBands, entries};
   return plan;
 }

@@ -1,11 +1,15 @@
 // The data sheet of the ANOVA study: a title, the notice, one row per part and one column per
-// appraiser and trial, cyan input cells inside a red double frame, on a new sheet.
+// appraiser and trial, cyan input cells inside a red double frame, on a new sheet. Every cell
+// stands where the sheet's plan (msa_anova_sheet.h) places it.
 
 #include <string>
+#include <string_view>
 
 #include "analyses/msa/Dorn_MSAAnova.h"
+#include "analyses/msa/msa_anova_sheet.h"
 #include "analyses/msa/msa_study.h"
 #include "core/globals.h"
+#include "core/report_plan.h"
 #include "core/report_run.h"
 #include "core/report_style.h"
 #include "core/stat_helpers.h"
@@ -22,52 +26,64 @@ using namespace Dorn_Func;
 namespace sh = platform::sheet;
 using platform::formula::Value;
 
+constexpr ReportBand kBands[] = {{"Study"}};
+constexpr ReportPlan kSheetPlan{kBands, kAnovaSheetEntries};
+
+// The manual's example in the readings of its 10 parts and 9 appraisers' trials, one stored
+// list a column.
+void FillExample(const Range& readings) {
+  for (std::int32_t col = 1; col <= 9; ++col)
+    for (std::int32_t k = 1; k <= 10; ++k) {
+      const std::string reading = GetSplitItem(",", kManualExampleReadings[col - 1], k - 1);
+      readings.cells(k, col).setValue(Value(platform::formula::parseDecimal(reading).value_or(0)));
+    }
+}
+
 }  // namespace
 
 Range LayOutAnovaDataSheet(sh::Worksheet& ws, const AnovaLayout& L, std::int32_t Decimals, bool InputManualData,
                            std::int32_t lang) {
-  const std::int32_t last = L.LastDataColumn(), bottom = L.LastDataRow();
-  auto row = [&](std::int32_t r, std::int32_t c1, std::int32_t c2) { return ws.range(ws.cells(r, c1), ws.cells(r, c2)); };
+  auto area = [&](std::string_view name) { return PlanArea(kSheetPlan, AnovaSheetCounts(L), ws.range("A1"), name); };
   ws.setDisplayGridlines(false);
   // The font over the block the study uses; the report gives its own cells the same.
-  Range block = ws.range(ws.cells(1, 1), ws.cells(bottom, last));
+  Range block = area("DataBlock");
   SetReportFont(block, lang);
   ws.range("A1:J1").setColumnWidth(9.83);
 
-  WriteDataSheetHead(ws, last, {"方差分析报告", "ANOVA Report"}, lang);
+  WriteDataSheetHead(ws, block.columns().count(), {"方差分析报告", "ANOVA Report"}, lang);
 
-  ws.cells(3, 1).setValue(Value(ByLang<std::string>(lang, "数据表", "Datasheet")));
-  row(3, 1, last).merge();
-  ws.cells(3, 1).setHorizontalAlignment(sh::xlCenter);
-  DrawTableGrid(row(3, 1, last), false, false);
-  ws.cells(4, 2).setValue(Value(ByLang<std::string>(lang, "评价人", "Appraiser")));
-  row(4, 2, last).merge();
-  ws.cells(4, 2).setHorizontalAlignment(sh::xlCenter);
-  DrawTableGrid(row(4, 2, last), false, false);
-  DrawTableGrid(ws.cells(4, 1), false, false);
-  ws.cells(5, 1).setValue(Value(ByLang<std::string>(lang, "零件号", "Part No.")));
-  ws.cells(5, 1).font().setBold(true);
-  row(5, 1, last).setHorizontalAlignment(sh::xlCenter);
-  DrawTableGrid(row(5, 1, last), true, true);
+  // A merged head over its row, centred in a box.
+  auto head = [&](std::string_view name, Bilingual text) {
+    Range at = area(name);
+    at.cells(1, 1).setValue(Value(std::string(text.in(lang))));
+    at.merge();
+    at.cells(1, 1).setHorizontalAlignment(sh::xlCenter);
+    DrawTableGrid(at, false, false);
+  };
+  head("SheetHead", {"数据表", "Datasheet"});
+  head("AppraiserHead", {"评价人", "Appraiser"});
+  DrawTableGrid(area("Corner"), false, false);
+  Range headRow = area("HeadRow");
+  headRow.cells(1, 1).setValue(Value(ByLang<std::string>(lang, "零件号", "Part No.")));
+  headRow.cells(1, 1).font().setBold(true);
+  headRow.setHorizontalAlignment(sh::xlCenter);
+  DrawTableGrid(headRow, true, true);
 
+  // Appraiser i's trial j heads the column (i - 1)r + j of the readings: "A1", "A2", ... "B1".
+  const Range heads = area("DataHeads");
   for (std::int32_t i = 1; i <= L.a; ++i)
     for (std::int32_t j = 1; j <= L.r; ++j)
-      ws.cells(5, 1 + (i - 1) * L.r + j).setValue(Value(AppraiserLetter(i) + std::to_string(j)));
+      heads.cells(1, (i - 1) * L.r + j).setValue(Value(AppraiserLetter(i) + std::to_string(j)));
   platform::formula::Array parts(L.p, 1);
   for (std::int32_t k = 0; k < L.p; ++k) parts.at(k, 0) = Value(double(k + 1));
-  ws.range(ws.cells(6, 1), ws.cells(bottom, 1)).setValue(parts);
-  ws.range(ws.cells(5, 1), ws.cells(bottom, 1)).setHorizontalAlignment(sh::xlCenter);
-  // The manual's example fills B6:J15, one stored list a column.
-  if (InputManualData)
-    for (std::int32_t col = 0; col < 9; ++col)
-      for (std::int32_t k = 0; k < 10; ++k)
-        ws.cells(6 + k, 2 + col)
-            .setValue(Value(platform::formula::parseDecimal(GetSplitItem(",", kManualExampleReadings[col], k)).value_or(0)));
+  area("PartNumbers").setValue(parts);
+  area("PartColumn").setHorizontalAlignment(sh::xlCenter);
+  Range inputs = area("Data");
+  if (InputManualData) FillExample(inputs);
 
-  Range inputs = ws.range(ws.cells(6, 2), ws.cells(bottom, last));
   inputs.interior().setColorIndex(InputCellColorIndex);
   inputs.setNumberFormat(ReadingFormat(Decimals));
-  DrawTableGrid(ws.range(ws.cells(6, 1), ws.cells(bottom, last)), true, true);
+  DrawTableGrid(area("Body"), true, true);
   DrawHighlightFrame(block);
   SelectDataBlock(block);
   return block;

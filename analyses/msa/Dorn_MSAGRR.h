@@ -3,9 +3,10 @@
 // below it on the same sheet (data table, constants, header, EV/AV/GRR/PV/TV, percentages,
 // ndc and grades, the additional treatment, the chart sources) and its charts.
 //
-// Positions are fixed on the sheet from A1 (a appraisers, r trials, n parts): appraiser block
-// i starts on row f(i) = 5 + (i - 1)(r + 2), part k is column C + k - 1, the average column is
-// C + n, and the report's rows count from S = (r + 2)a + 7, the data table's range average.
+// The sheet from A1 (a appraisers, r trials, n parts) is a plan (msa_grr_sheet.h): a block of
+// r + 2 rows per appraiser under four rows of heads, the parts from column C, the average
+// column right of them; the report's rows count from S = (r + 2)a + 7, the data table's range
+// average.
 
 #include <cstdint>
 #include <string>
@@ -29,10 +30,7 @@ using platform::sheet::Range;
 // The layout of one study on its sheet, 1-based rows and columns as the sheet counts them.
 struct GRRLayout {
   std::int32_t a = 3, r = 3, n = 10;
-  std::int32_t BlockRow(std::int32_t i) const { return 5 + (i - 1) * (r + 2); }  // f(i)
-  std::int32_t LastRow() const { return 4 + (r + 2) * a; }                      // of the data block
-  std::int32_t PartColumn(std::int32_t k) const { return 2 + k; }                // C = 3
-  std::int32_t AverageColumn() const { return 3 + n; }
+  std::int32_t LastRow() const { return 4 + (r + 2) * a; }  // of the data block
   std::int32_t S() const { return (r + 2) * a + 7; }
   std::int32_t Observations() const { return n * a * r; }
 };

@@ -10,6 +10,7 @@
 
 #include "analyses/msa/Dorn_MSA.h"
 #include "analyses/msa/Dorn_MSAGRR.h"
+#include "analyses/msa/msa_grr_sheet.h"
 #include "analyses/msa/msa_study.h"
 #include "core/coef_database.h"
 #include "core/globals.h"
@@ -274,16 +275,12 @@ constexpr ReportCell kSourceHead[] = {
     LabelCell(0, 4, {"评价人", "Appraiser"}, kCentre),
 };
 
-// The study's sheet from A1: the data-collection block, the report below it (46 rows from
-// the part averages, as wide as the block and 13 columns at least) and, a column right of
-// it, the chart sources. The report's tables stand at A(S), two rows below the report's
-// first, where the part averages stand.
+// The study's sheet from A1: the data-collection block (the Design sheet's places), the
+// report below it (46 rows from the part averages, as wide as the block and 13 columns at
+// least) and, a column right of it, the chart sources. The report's tables stand at A(S), two
+// rows below the report's first, where the part averages stand.
 constexpr ReportBand kBands[] = {{"Study"}, {.name = "Gap", .cols = 1}, {"Sources"}};
-constexpr PlanEntry kEntries[] = {
-    BandArea("Study", "DataBlock", 0, 0, "rows", {"n", 3}),
-    BandArea("Study", "AppraisersCell", 2, 1, 1, 1),
-    BandArea("Study", "TrialsCell", 3, 1, 1, 1),
-    BandArea("Study", "PartsCell", 2, 4, 1, 1),
+constexpr PlanEntry kReportEntries[] = {
     Below(BandArea("Study", "StudyReport", 0, 0, 46, AtLeast({"n", 3}, 13)), 0),
     // The data table: part averages (part 1's formula copied to the others), the grand
     // average and Rp, the constants, then the range average and the limits.
@@ -323,6 +320,7 @@ constexpr PlanEntry kEntries[] = {
     BandArea("Sources", "AppraiserNumbers", 3, 4, "obs", 1),
     BandArea("Sources", "SourceBlock", 2, 0, {"obs", 1}, 5),
 };
+constexpr auto kEntries = Joined(kGRRSheetEntries, kReportEntries);
 constexpr ReportPlan kPlan{kBands, kEntries};
 
 // The chart-source columns, one row per observation, part by part, appraiser by appraiser,
@@ -333,6 +331,8 @@ void WriteSourceColumns(const ReportNames& names, sh::Worksheet& ws, const GRRLa
   platform::formula::Array xs(count, 1), appraisers(count, 1);
   const Range readings = names.Cells("Readings"), deviations = names.Cells("Deviations");
   const Range averages = names.Cells("PartAverages");
+  std::vector<Range> trials;
+  for (std::int32_t i = 1; i <= L.a; ++i) trials.push_back(GRRAppraiserArea(ws, L, "TrialRows", i));
   std::int32_t p = 1;
   for (std::int32_t k = 1; k <= L.n; ++k) {
     const std::string partAverage = LocalRef(averages.cells(1, k));
@@ -340,7 +340,7 @@ void WriteSourceColumns(const ReportNames& names, sh::Worksheet& ws, const GRRLa
       for (std::int32_t j = 1; j <= L.r; ++j, ++p) {
         xs.at(p - 1, 0) = Value(double(L.n * k + (i - 1) * L.r + j));
         appraisers.at(p - 1, 0) = Value(double(i));
-        const std::string reading = LocalRef(ws.cells(L.BlockRow(i) + j - 1, L.PartColumn(k)), RefForm::A1Relative);
+        const std::string reading = LocalRef(trials[i - 1].cells(j, k), RefForm::A1Relative);
         Range plot = readings.cells(p, 1);
         plot.setFormula(FillWith(ReportNames(), R"(=If({Reading}="","",{Reading}))", {{"Reading", reading}}));
         deviations.cells(p, 1).setFormula(
@@ -363,13 +363,14 @@ void DefineChartNames(Report& r, sh::Worksheet& ws, const GRRLayout& L) {
     return FillWith(names, "=Offset({First},,,{PartsCell}*{AppraisersCell}*{TrialsCell})",
                     {{"First", LocalRef(names.Cells(area).cells(1, 1))}});
   };
-  r.DefineName("XHAxes", row(ws.cells(4, 3)));
+  r.DefineName("XHAxes", row(names.Cells("PartNumbers").cells(1, 1)));
   for (std::int32_t i = 1; i <= L.a; ++i) {
-    const std::int32_t f = L.BlockRow(i);
-    r.DefineName("Avg_" + std::to_string(i), row(ws.cells(f + L.r, 3)));
-    r.DefineName("Range_" + std::to_string(i), row(ws.cells(f + L.r + 1, 3)));
+    const Range statistics = GRRAppraiserArea(ws, L, "AverageRows", i);
+    r.DefineName("Avg_" + std::to_string(i), row(statistics.cells(1, 1)));
+    r.DefineName("Range_" + std::to_string(i), row(statistics.cells(2, 1)));
+    const Range trials = GRRAppraiserArea(ws, L, "TrialRows", i);
     for (std::int32_t j = 1; j <= L.r; ++j)
-      r.DefineName("Appr" + AppraiserLetter(i) + std::to_string(j), row(ws.cells(f + j - 1, 3)));
+      r.DefineName("Appr" + AppraiserLetter(i) + std::to_string(j), row(trials.cells(j, 1)));
   }
   r.DefineName("AvgT", row(names.Cells("PartAverages").cells(1, 1)));
   r.DefineName("XVAxes", column("XPositions"));
@@ -382,11 +383,12 @@ void DefineChartNames(Report& r, sh::Worksheet& ws, const GRRLayout& L) {
 void NameAppraiserCells(ReportNames& names, sh::Worksheet& ws, const GRRLayout& L) {
   std::string averages, ranges, overall;
   for (std::int32_t i = 1; i <= L.a; ++i) {
-    const std::int32_t f = L.BlockRow(i);
+    // The average and range rows, and their averages in the average column right of them.
+    const Range statistics = GRRAppraiserArea(ws, L, "AverageRows", i);
     const std::string sep = i > 1 ? "," : "";
-    averages += sep + LocalRef(ws.cells(f + L.r, 3), RefForm::A1Relative);
-    ranges += sep + LocalRef(ws.cells(f + L.r + 1, L.AverageColumn()), RefForm::A1Relative);
-    overall += sep + LocalRef(ws.cells(f + L.r, L.AverageColumn()), RefForm::A1Relative);
+    averages += sep + LocalRef(statistics.cells(1, 1), RefForm::A1Relative);
+    ranges += sep + LocalRef(statistics.cells(2, L.n + 1), RefForm::A1Relative);
+    overall += sep + LocalRef(statistics.cells(1, L.n + 1), RefForm::A1Relative);
   }
   names.Text("ApprAverages", averages);
   names.Text("ApprRanges", ranges);
@@ -452,11 +454,9 @@ std::vector<PlanHook> StudyHooks(Report& r, sh::Worksheet& ws, const GRRLayout& 
 }  // namespace Dorn_MSAGRRReport_cpp
 
 Range GRRReadings(platform::sheet::Worksheet& ws, const GRRLayout& L) {
-  auto block = [&](std::int32_t i) {
-    return ws.range(ws.cells(L.BlockRow(i), L.PartColumn(1)), ws.cells(L.BlockRow(i) + L.r - 1, L.PartColumn(L.n)));
-  };
-  Range readings = block(1);
-  for (std::int32_t i = 2; i <= L.a; ++i) readings = readings.application().unionOf(readings, block(i));
+  Range readings = GRRAppraiserArea(ws, L, "TrialRows", 1);
+  for (std::int32_t i = 2; i <= L.a; ++i)
+    readings = readings.application().unionOf(readings, GRRAppraiserArea(ws, L, "TrialRows", i));
   return readings;
 }
 
@@ -471,7 +471,9 @@ bool BuildGRRReport(const Range& DataRange, const GRROptions& Options, std::int3
   const std::int32_t lang = out.language;
   return RunReport(out, [&](Report& r) {
     if (!r.Data(GRRReadings(ws, L), kGRRRule)) return false;
-    ReportLayout lay(r, kPlan, {{"rows", L.LastRow()}, {"n", L.n}, {"obs", L.Observations()}});
+    const auto sheet = GRRSheetCounts(L);
+    const PlanCount counts[] = {sheet[0], sheet[1], sheet[2], sheet[3], {"obs", L.Observations()}};
+    ReportLayout lay(r, kPlan, counts);
     DefineChartNames(r, ws, L);
     // The study writes below its block and beside it; the block is its input, frozen with it.
     if (!lay.BeginAreas({{.name = "DataBlock", .written = false}, {.name = "StudyReport"}, {.name = "SourceBlock"}}))

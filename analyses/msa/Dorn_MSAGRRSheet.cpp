@@ -1,16 +1,22 @@
 // The data-collection sheet of the average-and-range study: a title, the counts, one block of
 // trial rows per appraiser with live part averages and ranges, cyan input cells inside a red
-// double frame, on a new sheet protected so that only its formulas are locked.
+// double frame, on a new sheet protected so that only its formulas are locked. Every cell
+// stands where the sheet's plan (msa_grr_sheet.h) places it.
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "analyses/msa/Dorn_MSA.h"
 #include "analyses/msa/Dorn_MSAGRR.h"
+#include "analyses/msa/msa_grr_sheet.h"
 #include "analyses/msa/msa_study.h"
 #include "core/globals.h"
 #include "core/references.h"
+#include "core/report_plan.h"
 #include "core/report_run.h"
 #include "core/report_style.h"
+#include "core/report_table.h"
 #include "core/stat_helpers.h"
 #include "platform/formula/number_text.h"
 #include "platform/sheet/application.h"
@@ -25,102 +31,123 @@ using namespace Dorn_Func;
 namespace sh = platform::sheet;
 using platform::formula::Value;
 
+constexpr ReportBand kBands[] = {{"Study"}};
+constexpr ReportPlan kSheetPlan{kBands, kGRRSheetEntries};
+
+// The labels of the counts and the part head in rows 3 and 4, beside the count cells the plan
+// places; the part head stands alone in C3, so "Parts=" and the count beside it stay readable.
+constexpr ReportCell kCountHeads[] = {
+    LabelCell(2, 0, {"评价人：", "Appraisers="}, kRight),
+    LabelCell(3, 0, {"试验次数：", "Trials="}, kRight),
+    LabelCell(2, 2, {"零件", "Part"}, kCentre),
+    LabelCell(2, 3, {"零件数：", "Parts="}, kRight),
+};
+
 std::string Relative(const Range& r) { return LocalRef(r, RefForm::A1Relative); }
 
+// Appraiser i's block: its labels, its cyan trial rows and its part averages and ranges, part
+// 1's formulas pasted across the other parts.
+void WriteAppraiserBlock(sh::Worksheet& ws, const GRRLayout& L, std::int32_t i, const std::string& numberFormat,
+                         std::int32_t lang) {
+  const Range block = GRRAppraiserArea(ws, L, "AppraiserBlocks", i);
+  const Range inputs = GRRAppraiserArea(ws, L, "TrialRows", i);
+  const Range statistics = GRRAppraiserArea(ws, L, "AverageRows", i);
+  block.cells(1, 1).setValue(Value(ByLang<std::string>(lang, "评价人", "Appraiser ") + std::to_string(i)));
+  block.cells(1, 1).setHorizontalAlignment(sh::xlCenter);
+  DrawTableGrid(block.columns().item(1), false, false);
+  const Range labels = block.columns().item(2);
+  for (std::int32_t j = 1; j <= L.r; ++j)
+    labels.cells(j, 1).setValue(Value(ByLang<std::string>(lang, "试验次数", "Trial ") + std::to_string(j)));
+  labels.cells(L.r + 1, 1).setValue(Value(ByLang<std::string>(lang, "平均值", "Average")));
+  labels.cells(L.r + 2, 1).setValue(Value(ByLang<std::string>(lang, "极差", "Range")));
+  labels.setHorizontalAlignment(sh::xlCenter);
+  inputs.interior().setColorIndex(InputCellColorIndex);
+  inputs.setNumberFormat(numberFormat);
+  const std::string trials = Relative(inputs.columns(1));
+  Range average = statistics.cells(1, 1), range = statistics.cells(2, 1);
+  average.setFormula(FillWith(ReportNames(), R"(=If(IsError(Average({Trials})),"",Average({Trials})))", {{"Trials", trials}}));
+  range.setFormula(FillWith(ReportNames(), R"(=If({Average}="" ,"",Max({Trials})-Min({Trials})))",
+                            {{"Average", Relative(average)}, {"Trials", trials}}));
+  statistics.columns(1).copy();
+  statistics.cells(1, 2).resize(2, L.n - 1).pasteSpecial(sh::xlPasteFormulas);
+}
+
+// The manual's example readings, appraiser by appraiser, trial by trial.
 void FillExample(sh::Worksheet& ws, const GRRLayout& L) {
   int line = 0;
-  for (std::int32_t i = 1; i <= L.a; ++i)
-    for (std::int32_t j = 0; j < L.r; ++j) {
+  for (std::int32_t i = 1; i <= L.a; ++i) {
+    const Range inputs = GRRAppraiserArea(ws, L, "TrialRows", i);
+    for (std::int32_t j = 1; j <= L.r; ++j) {
       const std::string values = kManualExampleReadings[line++];
-      for (std::int32_t k = 0; k < L.n; ++k)
-        ws.cells(L.BlockRow(i) + j, L.PartColumn(1) + k)
-            .setValue(Value(platform::formula::parseDecimal(GetSplitItem(",", values, k)).value_or(0)));
+      for (std::int32_t k = 1; k <= L.n; ++k)
+        inputs.cells(j, k).setValue(
+            Value(platform::formula::parseDecimal(GetSplitItem(",", values, k - 1)).value_or(0)));
     }
+  }
 }
 
 }  // namespace
 
+Range GRRSheetArea(sh::Worksheet& ws, const GRRLayout& L, std::string_view name) {
+  return PlanArea(kSheetPlan, GRRSheetCounts(L), ws.range("A1"), name);
+}
+
+Range GRRAppraiserArea(sh::Worksheet& ws, const GRRLayout& L, std::string_view name, std::int32_t i) {
+  return PlanAreaCopy(kSheetPlan, GRRSheetCounts(L), ws.range("A1"), name, i - 1);
+}
+
 Range LayOutGRRDataSheet(sh::Worksheet& ws, const GRRLayout& L, std::int32_t Decimals, bool IsExample,
                          std::int32_t lang) {
-  {
-    const std::int32_t avg = L.AverageColumn(), last = L.LastRow();
-    ws.setDisplayGridlines(false);
-    auto row = [&](std::int32_t r, std::int32_t c1, std::int32_t c2) { return ws.range(ws.cells(r, c1), ws.cells(r, c2)); };
+  auto area = [&](std::string_view name) { return GRRSheetArea(ws, L, name); };
+  ws.setDisplayGridlines(false);
+  // The sheet's font and, below, its unlocked cells on the block the study uses: a format
+  // over every cell of the sheet would be written cell by cell into the saved file.
+  Range block = area("DataBlock");
+  SetReportFont(block, lang);
+  Range parts = area("PartNumbers"), averageHead = area("AverageHead");
+  ws.cells(1, 1).setColumnWidth(12);
+  ws.cells(1, 2).setColumnWidth(7);
+  for (std::int32_t k = 1; k <= L.n - 2; ++k) parts.cells(1, k).setColumnWidth(6.5);
+  ws.range(parts.cells(1, L.n), averageHead).setColumnWidth(11);
 
-    // The sheet's font and, below, its unlocked cells on the block the study uses: a format
-    // over every cell of the sheet would be written cell by cell into the saved file.
-    Range block = ws.range(ws.cells(1, 1), ws.cells(last, avg));
-    SetReportFont(block, lang);
-    ws.cells(1, 1).setColumnWidth(12);
-    ws.cells(1, 2).setColumnWidth(7);
-    for (std::int32_t k = 1; k <= L.n - 2; ++k) ws.cells(1, L.PartColumn(k)).setColumnWidth(6.5);
-    row(1, L.PartColumn(L.n), avg).setColumnWidth(11);
-
-    WriteDataSheetHead(ws, avg, {"量具重复性和再现性数据收集表", "Gage Repeatability and Reproducibility Data Collection Sheet"},
-                       lang);
-
-    ws.cells(3, 1).setValue(Value(ByLang<std::string>(lang, "评价人：", "Appraisers=")));
-    ws.cells(4, 1).setValue(Value(ByLang<std::string>(lang, "试验次数：", "Trials=")));
-    ws.range("A3:A4").setHorizontalAlignment(sh::xlRight);
-    ws.cells(3, 2).setValue(Value(double(L.a)));
-    ws.cells(4, 2).setValue(Value(double(L.r)));
-    ws.range("B3:B4").setHorizontalAlignment(sh::xlLeft);
-    // The part header stands alone in C3, so "Parts=" and the count beside it stay readable.
-    ws.cells(3, 3).setValue(Value(ByLang<std::string>(lang, "零件", "Part")));
-    ws.cells(3, 3).setHorizontalAlignment(sh::xlCenter);
-    ws.cells(3, 4).setValue(Value(ByLang<std::string>(lang, "零件数：", "Parts=")));
-    ws.cells(3, 4).setHorizontalAlignment(sh::xlRight);
-    ws.cells(3, 5).setValue(Value(double(L.n)));
-    ws.cells(3, 5).setHorizontalAlignment(sh::xlLeft);
-    DrawTableGrid(ws.range("A3:B4"), true, true);
-    DrawTableGrid(row(3, 3, avg), false, false);
-
-    for (std::int32_t k = 1; k <= L.n; ++k) ws.cells(4, L.PartColumn(k)).setValue(Value(double(k)));
-    ws.cells(4, avg).setValue(Value(ByLang<std::string>(lang, "平均值", "Average")));
-    row(4, 3, avg).setHorizontalAlignment(sh::xlCenter);
-    DrawTableGrid(row(4, 3, avg), true, true);
-
-    const std::string numberFormat = ReadingFormat(Decimals);
-    for (std::int32_t i = 1; i <= L.a; ++i) {
-      const std::int32_t f = L.BlockRow(i);
-      ws.cells(f, 1).setValue(Value(ByLang<std::string>(lang, "评价人", "Appraiser ") + std::to_string(i)));
-      ws.cells(f, 1).setHorizontalAlignment(sh::xlCenter);
-      DrawTableGrid(ws.range(ws.cells(f, 1), ws.cells(f + L.r + 1, 1)), false, false);
-      for (std::int32_t j = 1; j <= L.r; ++j)
-        ws.cells(f + j - 1, 2).setValue(Value(ByLang<std::string>(lang, "试验次数", "Trial ") + std::to_string(j)));
-      ws.cells(f + L.r, 2).setValue(Value(ByLang<std::string>(lang, "平均值", "Average")));
-      ws.cells(f + L.r + 1, 2).setValue(Value(ByLang<std::string>(lang, "极差", "Range")));
-      ws.range(ws.cells(f, 2), ws.cells(f + L.r + 1, 2)).setHorizontalAlignment(sh::xlCenter);
-      Range inputs = ws.range(ws.cells(f, 3), ws.cells(f + L.r - 1, L.PartColumn(L.n)));
-      inputs.interior().setColorIndex(InputCellColorIndex);
-      inputs.setNumberFormat(numberFormat);
-      // Part 1's average and range, copied as formulas to the other parts.
-      const std::string trials = Relative(inputs.columns(1));
-      Range average = ws.cells(f + L.r, 3), range = ws.cells(f + L.r + 1, 3);
-      average.setFormula(FillWith(ReportNames(), R"(=If(IsError(Average({Trials})),"",Average({Trials})))", {{"Trials", trials}}));
-      range.setFormula(FillWith(ReportNames(), R"(=If({Average}="" ,"",Max({Trials})-Min({Trials})))",
-                                {{"Average", Relative(average)}, {"Trials", trials}}));
-      average.resize(2, 1).copy();
-      average.offset(0, 1).resize(2, L.n - 1).pasteSpecial(sh::xlPasteFormulas);
-    }
-    Range firstRow = ws.cells(5, avg);
-    const std::string cells = Relative(row(5, 3, L.PartColumn(L.n)));
-    firstRow.setFormula(R"(=IF(IsError(Average()" + cells + R"()),"",Average()" + cells + "))");
-    firstRow.copy();
-    firstRow.offset(1, 0).resize(last - 5, 1).pasteSpecial(sh::xlPasteFormulas);
-    ws.application().setCutCopyMode(sh::xlCutCopyModeOff);
-    DrawTableGrid(ws.range(ws.cells(5, 2), ws.cells(last, avg)), true, true);
-    if (IsExample) FillExample(ws, L);
-
-    DrawHighlightFrame(block);
-    SelectDataBlock(block);
-    // Only the formulas are locked: the appraisers type into every other cell of the block.
-    block.format().setLocked(false);
-    for (std::int32_t i = 1; i <= L.a; ++i) row(L.BlockRow(i) + L.r, 3, L.PartColumn(L.n)).resize(2, L.n).format().setLocked(true);
-    ws.range(ws.cells(5, avg), ws.cells(last, avg)).format().setLocked(true);
-    ws.protect();
-    return block;
+  WriteDataSheetHead(ws, block.columns().count(),
+                     {"量具重复性和再现性数据收集表", "Gage Repeatability and Reproducibility Data Collection Sheet"}, lang);
+  ReportNames names;
+  WriteCells(kCountHeads, ws.range("A1"), names, lang);
+  for (auto [name, count] : {std::pair{"AppraisersCell", L.a}, {"TrialsCell", L.r}, {"PartsCell", L.n}}) {
+    Range cell = area(name);
+    cell.setValue(Value(double(count)));
+    cell.setHorizontalAlignment(sh::xlLeft);
   }
+  DrawTableGrid(area("Counts"), true, true);
+  DrawTableGrid(area("PartHead"), false, false);
+
+  for (std::int32_t k = 1; k <= L.n; ++k) parts.cells(1, k).setValue(Value(double(k)));
+  averageHead.setValue(Value(ByLang<std::string>(lang, "平均值", "Average")));
+  const Range numberRow = area("NumberRow");
+  numberRow.setHorizontalAlignment(sh::xlCenter);
+  DrawTableGrid(numberRow, true, true);
+
+  const std::string numberFormat = ReadingFormat(Decimals);
+  for (std::int32_t i = 1; i <= L.a; ++i) WriteAppraiserBlock(ws, L, i, numberFormat, lang);
+  // Each row's average over the parts, the first row's pasted down the column.
+  const Range averages = area("AverageColumn");
+  const std::string cells = Relative(GRRAppraiserArea(ws, L, "TrialRows", 1).rows().item(1));
+  averages.cells(1, 1).setFormula(R"(=IF(IsError(Average()" + cells + R"()),"",Average()" + cells + "))");
+  averages.cells(1, 1).copy();
+  averages.cells(2, 1).resize(averages.rows().count() - 1, 1).pasteSpecial(sh::xlPasteFormulas);
+  ws.application().setCutCopyMode(sh::xlCutCopyModeOff);
+  DrawTableGrid(area("Body"), true, true);
+  if (IsExample) FillExample(ws, L);
+
+  DrawHighlightFrame(block);
+  SelectDataBlock(block);
+  // Only the formulas are locked: the appraisers type into every other cell of the block.
+  block.format().setLocked(false);
+  for (std::int32_t i = 1; i <= L.a; ++i) GRRAppraiserArea(ws, L, "AverageRows", i).format().setLocked(true);
+  averages.format().setLocked(true);
+  ws.protect();
+  return block;
 }
 
 std::string BuildGRRDataSheet(bool IsExample, std::int32_t Trials, std::int32_t Appraisers,

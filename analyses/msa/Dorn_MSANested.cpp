@@ -8,8 +8,10 @@
 // and the components of the two-stage nested model: repeatability MS_E, reproducibility
 // (MS_A - MS_P(A)) / (p r) and part-to-part (MS_P(A) - MS_E) / r, each 0 where negative.
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "analyses/msa/Dorn_MSA.h"
 #include "analyses/msa/Dorn_MSANested.h"
@@ -280,6 +282,25 @@ constexpr ReportCell kAppraisersHead[] = {
 };
 constexpr ReportCell kAverageLabel[] = {LabelCell(0, 0, {"均值", "Average"})};
 
+// The data block, from its first cell below what its band holds before it: the heads of the
+// part, the appraiser and the trials, then one row per part, its number, its appraiser's
+// letter and its readings. The Design step lays it out from A1, the study reads its readings
+// from the selection's first cell and writes its copy under the report's head.
+constexpr PlanEntry kBlock[] = {
+    Below(BandArea("Data", "Block", 0, 0, {"N", 1}, {"T", 2}), 0),
+    Within(BandArea("Data", "TrialHeads", 0, 2, 1, "T")),
+    Within(BandArea("Data", "Labels", 0, 0, {"N", 1}, 2)),
+    Within(BandArea("Data", "PartNumbers", 1, 0, "N", 1)),
+    Within(BandArea("Data", "Letters", 1, 1, "N", 1)),
+    Within(BandArea("Data", "Data", 1, 2, "N", "T")),
+};
+constexpr ReportBand kBlockBand[] = {{"Data"}};
+constexpr ReportPlan kBlockPlan{kBlockBand, kBlock};
+constexpr ReportCell kBlockHeads[] = {LabelCell(0, 0, {"零件", "Part"}), LabelCell(0, 1, {"评价人", "Appraiser"})};
+
+// The counts of L's block.
+std::array<PlanCount, 2> BlockCounts(const NestedLayout& L) { return {{{"T", L.T}, {"N", L.Parts()}}}; }
+
 // The report from its anchor, two columns right of the data: a copy of the data, each part's
 // average and range, a narrow column, each appraiser's readings in a column (trial by trial,
 // his parts in order within a trial) with their averages, a narrow column, then the base
@@ -288,12 +309,8 @@ constexpr ReportCell kAverageLabel[] = {LabelCell(0, 0, {"均值", "Average"})};
 constexpr ReportBand kBands[] = {
     {"Data"}, {"Statistics"}, {.name = "Appraisers", .spaced = true}, {.name = "Tables", .spaced = true}};
 const ReportPlan& NestedPlan() {
-  static const PlanEntry entries[] = {
-      BandTable("Data", kDataHead),
-      BandArea("Data", "Copy", 1, 0, {"N", 1}, {"T", 2}),
-      BandArea("Data", "PartNumbers", 2, 0, "N", 1),
-      BandArea("Data", "Letters", 2, 1, "N", 1),
-      BandArea("Data", "Data", 2, 2, "N", "T"),
+  static const PlanEntry head[] = {BandTable("Data", kDataHead)};
+  static const PlanEntry report[] = {
       BandTable("Statistics", kStatisticsHead),
       BandStyle("Statistics", 1, 0, 1, 2, kCentre),
       BandCopies("Statistics", kPartStatistics, {.count = 1, .bind = "FirstReadings", .down = "N"}, 2),
@@ -322,6 +339,7 @@ const ReportPlan& NestedPlan() {
       BandCopies("Tables", kStudyRow, {.count = 5, .filled = true, .bind = "Components"}, 22),
       BandTable("Tables", kControl),
   };
+  static const auto entries = Joined(Joined(head, kBlock), report);
   static const ReportPlan plan{kBands, entries};
   return plan;
 }
@@ -342,7 +360,7 @@ class NestedReport {
 std::vector<PlanHook> NestedReport::Hooks(const Range& DataRange) {
   ReportNames& names = r_.Names();
   return {
-      {"Copy", [DataRange](const Range& at) { DataRange.copy(at.cells(1, 1)); }},
+      {"Block", [DataRange](const Range& at) { DataRange.copy(at.cells(1, 1)); }},
       {.name = "FirstReadings", .bind = FirstRowOf(names, "Data")},
       {.name = "Letter", .bind = BindAppraiserLetter},
       {"Numbers", [n = L_.T * L_.P](const Range& at) { WriteNumbers(at.cells(1, 1), n); }},
@@ -411,23 +429,24 @@ std::string NestedReport::DrawCharts(const Range& below, double rowHeight) {
 }  // namespace
 
 Range LayOutNestedGRRSheet(sh::Worksheet& ws, const NestedLayout& L, std::int32_t Decimals, std::int32_t lang) {
-  const std::int32_t N = L.Parts();
+  auto area = [&](std::string_view name) { return PlanArea(kBlockPlan, BlockCounts(L), ws.range("A1"), name); };
   ws.setDisplayGridlines(false);
-  Range block = ws.range(ws.cells(1, 1), ws.cells(N + 1, L.T + 2));
+  Range block = area("Block");
   SetReportFont(block, lang);
-  ws.cells(1, 1).setValue(Value(ByLang<std::string>(lang, "零件", "Part")));
-  ws.cells(1, 2).setValue(Value(ByLang<std::string>(lang, "评价人", "Appraiser")));
+  ReportNames names;
+  WriteCells(kBlockHeads, block, names, lang);
+  Range trials = area("TrialHeads");
   for (std::int32_t k = 1; k <= L.T; ++k)
-    ws.cells(1, 2 + k).setValue(Value(ByLang<std::string>(lang, "试验", "Test ") + std::to_string(k)));
-  ws.range(ws.cells(1, 3), ws.cells(1, L.T + 2)).setHorizontalAlignment(sh::xlCenter);
-  WriteNumbers(ws.cells(2, 1), N);
-  platform::formula::Array letters(N, 1);
+    trials.cells(1, k).setValue(Value(ByLang<std::string>(lang, "试验", "Test ") + std::to_string(k)));
+  trials.setHorizontalAlignment(sh::xlCenter);
+  WriteNumbers(area("PartNumbers"), L.Parts());
+  platform::formula::Array letters(L.Parts(), 1);
   for (std::int32_t i = 1; i <= L.A; ++i)
     for (std::int32_t j = 0; j < L.P; ++j) letters.at((i - 1) * L.P + j, 0) = Value(AppraiserLetter(i));
-  ws.range(ws.cells(2, 2), ws.cells(N + 1, 2)).setValue(letters);
+  area("Letters").setValue(letters);
   DrawHighlightFrame(block);
-  ws.range(ws.cells(1, 1), ws.cells(N + 1, 2)).setHorizontalAlignment(sh::xlCenter);
-  Range inputs = ws.range(ws.cells(2, 3), ws.cells(N + 1, L.T + 2));
+  area("Labels").setHorizontalAlignment(sh::xlCenter);
+  Range inputs = area("Data");
   inputs.interior().setColorIndex(InputCellColorIndex);
   // The readings shown to the decimals asked for, as the other gauge sheets show them.
   inputs.setNumberFormat(ReadingFormat(Decimals));
@@ -462,7 +481,7 @@ bool WriteNestedGRRReport(const Range& DataRange, bool IncludeFormula, std::int3
   out.includeFormula = IncludeFormula;
   out.language = Language;
   return RunReport(out, [&](Report& r) {
-    if (!r.Data(DataRange.cells(2, 3).resize(L.Parts(), L.T), kNestedRule)) return false;
+    if (!r.Data(PlanArea(kBlockPlan, BlockCounts(L), DataRange, "Data"), kNestedRule)) return false;
     ReportLayout lay(r, NestedPlan(), {{"T", L.T}, {"A", L.A}, {"P", L.P}, {"N", L.Parts()}, {"TP", L.T * L.P}});
     if (!lay.BeginAreas({{.name = {}, .reportFont = false}})) return false;
     NestedReport report(r, L);

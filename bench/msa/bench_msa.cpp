@@ -26,6 +26,7 @@
 #include "analyses/msa/Dorn_MSAAnova.h"
 #include "analyses/msa/Dorn_MSAAttribute.h"
 #include "analyses/msa/Dorn_MSAGRR.h"
+#include "analyses/msa/msa_grr_sheet.h"
 #include "bench/support/runner_bench.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
@@ -88,11 +89,13 @@ void writeGRR(const fs::path& file) {
   std::normal_distribution<double> part(0, 1), noise(0, 0.05);
   std::vector<double> parts(kGRR.n);
   for (double& p : parts) p = part(rng);
-  for (std::int32_t i = 1; i <= kGRR.a; ++i)
-    for (std::int32_t j = 0; j < kGRR.r; ++j)
+  for (std::int32_t i = 1; i <= kGRR.a; ++i) {
+    const platform::sheet::Range trials = Dorn_MSA::GRRAppraiserArea(ws, kGRR, "TrialRows", i);
+    for (std::int32_t j = 1; j <= kGRR.r; ++j)
       for (std::int32_t k = 1; k <= kGRR.n; ++k)
-        ws.cells(kGRR.BlockRow(i) + j, kGRR.PartColumn(k))
-            .setValue(platform::formula::Value(std::round((parts[k - 1] + 0.02 * i + noise(rng)) * 1000) / 1000));
+        trials.cells(j, k).setValue(
+            platform::formula::Value(std::round((parts[k - 1] + 0.02 * i + noise(rng)) * 1000) / 1000));
+  }
   platform::io::saveXlsx(book, file.string());
 }
 

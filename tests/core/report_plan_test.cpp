@@ -733,6 +733,35 @@ TEST_F(ReportPlanTest, AreaCopiesAreWrittenBlockByBlockDown) {
   EXPECT_EQ(at("B11").value(), Value("Tail"));
 }
 
+// Blocks as tall as a count, one under the other: the plan steps by the count, writes them and
+// reads each of them on a sheet laid out before; a copy past the count is a programming error.
+TEST_F(ReportPlanTest, AreaCopiesStepByACountAndAreReadCopyByCopy) {
+  static constexpr ReportCell kTail[] = {LabelCell(0, 0, "Tail")};
+  static constexpr ReportBand kOne[] = {{"Form"}};
+  static constexpr PlanEntry kForm[] = {
+      BandAreaCopies("Form", "Blocks", 1, 0, {"r", 2}, 3, {.count = "k", .stepRowsBy = {"r", 2}}),
+      Below(BandTable("Form", kTail), 0),
+  };
+  constexpr ReportPlan kPlan{kOne, kForm};
+  const PlanCount counts[] = {{"k", 2}, {"r", 1}};
+  std::vector<std::string> blocks;
+  ASSERT_TRUE(run("B2", [&](Report& r) {
+    ReportLayout lay(r, kPlan, counts);
+    EXPECT_EQ(lay.Rows(), 8);  // from row 1: two blocks of 3 rows, the tail
+    if (!lay.Begin()) return false;
+    lay.Write({{.name = "Blocks", .writeEach = [&](std::int32_t i, const Range& at) {
+                 blocks.push_back(std::to_string(i) + at.address());
+               }}});
+    EXPECT_EQ(r.Names().Cells("Blocks").address(), "$B$3:$D$8");
+    return true;
+  }));
+  EXPECT_EQ(blocks, (std::vector<std::string>{"0$B$3:$D$5", "1$B$6:$D$8"}));
+  EXPECT_EQ(at("B9").value(), Value("Tail"));
+  EXPECT_EQ(PlanAreaCopy(kPlan, counts, at("B2"), "Blocks", 1).address(), "$B$6:$D$8");
+  EXPECT_THROW(PlanAreaCopy(kPlan, counts, at("B2"), "Blocks", 2), ReportError);
+  EXPECT_THROW(PlanAreaCopy(kPlan, counts, at("B2"), "Tail", 0), ReportError);
+}
+
 TEST_F(ReportPlanTest, APlanNamingWhatIsNotThereIsAProgrammingError) {
   static constexpr ReportBand kTwice[] = {{"A"}, {"A"}};
   static constexpr PlanEntry kNoBand[] = {BandTable("B", kLevel)};
