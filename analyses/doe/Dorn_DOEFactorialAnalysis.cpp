@@ -13,6 +13,7 @@
 
 #include "analyses/doe/Dorn_DOE.h"
 #include "analyses/doe/doe2k_analysis.h"
+#include "analyses/doe/factorial_sheet.h"
 #include "core/references.h"
 #include "core/report_layout.h"
 #include "core/report_plan.h"
@@ -46,18 +47,19 @@ struct Refusal {
 };
 
 // Whether averaging over blocks and averaging over settings commute for the runs of the design
-// range `D`: P_B P_S is symmetric, n(b_i, s_j) / (n(b_i) n(s_j)) the same with i and j swapped
+// sheet `D`: P_B P_S is symmetric, n(b_i, s_j) / (n(b_i) n(s_j)) the same with i and j swapped
 // for every two runs, as it is where each setting falls in the blocks it meets alike.
-bool BlocksCommuteWithSettings(const Range& D, std::int32_t factors, std::int32_t runs) {
+bool BlocksCommuteWithSettings(const FactorialSheet& D) {
   std::map<std::string, std::int64_t> blockOf, settingOf;
-  std::vector<std::pair<std::int64_t, std::int64_t>> run(runs);
-  for (std::int32_t i = 0; i < runs; ++i) {
+  std::vector<std::pair<std::int64_t, std::int64_t>> run(D.runs);
+  const Range blocks = D.blockColumn(), levels = D.place("LevelColumns"), levelCells = D.place("LevelCells");
+  for (std::int32_t i = 0; i < D.runs; ++i) {
     std::string setting;
-    for (std::int32_t j = 1; j <= factors; ++j) {
-      const Value level = D.cells(14 + i, 8 + j).value();
-      setting += level == D.cells(10, j + 1).value() ? '0' : level == D.cells(11, j + 1).value() ? '2' : '1';
+    for (std::int32_t j = 1; j <= D.factors; ++j) {
+      const Value level = levels.cells(1 + i, j).value();
+      setting += level == levelCells.cells(1, j).value() ? '0' : level == levelCells.cells(2, j).value() ? '2' : '1';
     }
-    const std::string block = D.cells(14 + i, 7).text();
+    const std::string block = blocks.cells(1 + i, 1).text();
     run[i] = {blockOf.emplace(block, blockOf.size()).first->second, settingOf.emplace(setting, settingOf.size()).first->second};
   }
   const std::size_t S = settingOf.size();
@@ -77,15 +79,16 @@ std::optional<FactorialModel> ReadModel(const Range& D, Refusal& refusal) {
   const Dorn_Func::Bilingual notDesign{"所选范围不是试验设计表！", "The design table range holds no design table!"};
   const auto Tell = [&](const Dorn_Func::Bilingual& message) { refusal = {std::string(message.zh), std::string(message.en)}; };
   const std::int32_t R = D.rows().count(), C = D.columns().count();
-  const auto factors = WholeCell(D.cells(3, 2)), blocks = WholeCell(D.cells(6, 2)), centres = WholeCell(D.cells(7, 2)),
-             count = WholeCell(D.cells(9, 8));
+  const FactorialSheet stated{D, 0, 0};
+  const auto factors = WholeCell(stated.stated(1)), blocks = WholeCell(stated.stated(4)),
+             centres = WholeCell(stated.stated(5)), count = WholeCell(stated.termCount());
   if (R < 14 || !factors || !blocks || !centres || !count || *factors < 2 || *factors > 15 || *blocks < 1 ||
       *centres < 0 || *count < 1 || C != *factors + 9) {
     Tell(notDesign);
     return std::nullopt;
   }
   FactorialModel m;
-  m.terms = SplitTerms(D.cells(8, 8).text());
+  m.terms = SplitTerms(stated.selectedTerms().text());
   for (const std::string& t : m.terms)
     for (char ch : t)
       if (ch < 'A' || ch >= 'A' + *factors || std::count(t.begin(), t.end(), ch) > 1) {
@@ -102,7 +105,7 @@ std::optional<FactorialModel> ReadModel(const Range& D, Refusal& refusal) {
   }
   // The runs the design states: the runs of a replicate times the replicates, and each
   // block's centre points once per combination of the text factors' levels.
-  const auto runs = WholeCell(D.cells(4, 2)), replicates = WholeCell(D.cells(5, 2));
+  const auto runs = WholeCell(stated.stated(2)), replicates = WholeCell(stated.stated(3));
   if (!runs || !replicates || *runs < 1 || *replicates < 1) {
     Tell(notDesign);
     return std::nullopt;
@@ -124,7 +127,7 @@ std::optional<FactorialModel> ReadModel(const Range& D, Refusal& refusal) {
   m.centre = *centres > 0 ? 1 : 0;
   m.runs = R - 13;
   m.mains = static_cast<std::int32_t>(std::count_if(m.terms.begin(), m.terms.end(), [](const std::string& t) { return t.size() == 1; }));
-  m.acrossBlocks = BlocksCommuteWithSettings(D, m.factors, m.runs);
+  m.acrossBlocks = BlocksCommuteWithSettings({D, m.factors, m.runs});
   return m;
 }
 
@@ -469,9 +472,10 @@ bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) 
     if (!model) return r.Refuse({refusal.zh, refusal.en});
     const FactorialModel& m = *model;
     const std::int32_t N = m.runs, C = D.columns().count();
+    const FactorialSheet sheet{D, m.factors, N};
     Dorn_Func::DataRule responses = kFactorialResponses;
     responses.domain = ResponseDomain(o.lambda);
-    if (const auto breach = Dorn_Func::BreachOf(responses, D.cells(14, C).resize(N, 1)))
+    if (const auto breach = Dorn_Func::BreachOf(responses, sheet.responses()))
       return r.Refuse({breach->zh, breach->en});
     if (!r.Data(D, Dorn_Func::Holds::Anything)) return false;
     const std::int32_t classes = Dorn_Func::GetHistClassCount(N);
@@ -490,9 +494,9 @@ bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) 
       else
         names.Data(name, cells);
     };
-    link("Order", D.cells(14, 2).resize(N, 1));
-    link("Ranks", D.cells(14, 3).resize(N, 2));
-    link("Randoms", D.cells(14, 5).resize(N, 1));
+    link("Order", sheet.runRanks());
+    link("Ranks", sheet.blockRanks());
+    link("Randoms", sheet.runRandoms());
     DefineFactorialNames(r, m);
     NameFactorialTables(r, m, o.residualType, classes);
     r.DefineName("GrpCenter", "=OFFSET({ClassCentres},,,{ClassCount},1)");

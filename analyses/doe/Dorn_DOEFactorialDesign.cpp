@@ -4,6 +4,7 @@
 // once over the whole extent, which is checked and asked about before anything is written.
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "analyses/doe/Dorn_DOE.h"
 #include "analyses/doe/doe2k_catalogue.h"
 #include "analyses/doe/doe_notice.h"
+#include "analyses/doe/factorial_sheet.h"
 #include "core/report_layout.h"
 #include "core/report_plan.h"
 #include "core/report_style.h"
@@ -124,8 +126,24 @@ constexpr PlanEntry kDesignSheet[] = {
     BandArea("Sheet", "TableArea", 11, 0, {"N", 2}, {"k", 9}),
     BandArea("Sheet", "BasicArea", 1, 3, 6, 2),
     BandArea("Sheet", "AliasArea", 1, 6, "aliasRows", 2),
+    // The cells the analysis and the dialog read back (FactorialSheet): the parameters stated,
+    // the level cells, the selected terms and their count, and the table's columns.
+    BandArea("Sheet", "StatedCounts", 2, 1, 5, 1),
+    BandArea("Sheet", "LevelCells", 9, 1, 2, "k"),
+    BandArea("Sheet", "TermCells", 7, 7, 2, 1),
+    Shifted(BandArea("Sheet", "ResponseHead", 12, 8, 1, 1), "k"),
+    BandArea("Sheet", "RunRanks", 13, 1, "N", 1),
+    BandArea("Sheet", "BlockRanks", 13, 2, "N", 2),
+    BandArea("Sheet", "RunRandomCells", 13, 4, "N", 1),
+    BandArea("Sheet", "BlockColumn", 13, 6, "N", 1),
+    BandArea("Sheet", "LevelColumns", 13, 8, "N", "k"),
+    Shifted(BandArea("Sheet", "Responses", 13, 8, "N", 1), "k"),
 };
 constexpr ReportBand kSheet[] = {{"Sheet"}};
+constexpr ReportPlan kDesignSheetPlan{kSheet, kDesignSheet};
+
+// The alias block's rows: its last row gives way to a level table of six or more factors.
+constexpr std::int32_t AliasRows(std::int32_t k) { return k >= 6 ? 7 : 8; }
 
 std::string JoinedTerms(const std::vector<std::string>& terms) {
   std::string out;
@@ -167,10 +185,20 @@ std::optional<std::int32_t> WholeCell(const Range& cell) {
   return static_cast<std::int32_t>(v.asNumber());
 }
 
+std::array<Dorn_Func::PlanCount, 3> DesignSheetCounts(std::int32_t factors, std::int32_t runs) {
+  using namespace Dorn_DOEFactorialDesign_cpp;
+  return {{{"k", factors}, {"N", runs}, {"aliasRows", AliasRows(factors)}}};
+}
+
+Range FactorialSheet::place(std::string_view name) const {
+  return Dorn_Func::PlanArea(Dorn_DOEFactorialDesign_cpp::kDesignSheetPlan, DesignSheetCounts(factors, runs), anchor, name);
+}
+
 std::int64_t StatedRuns(const Range& corner, const DesignChoiceCounts& d) {
+  const FactorialSheet sheet{corner, d.factors, 0};
   std::int32_t textFactors = 0;
   for (std::int32_t j = 1; j <= d.factors; ++j) {
-    const platform::formula::Value lower = Range(corner).cells(10, j + 1).value();
+    const platform::formula::Value lower = sheet.lowerLevel(j).value();
     if (!lower.isNumber() && !lower.isEmpty()) ++textFactors;
   }
   return std::int64_t{d.runs} * d.replicates + std::int64_t{d.blocks} * (std::int64_t{d.centerPoints} << textFactors);
@@ -363,7 +391,7 @@ std::string BuildDesignSheet(const Range& Target, const std::optional<Range>& Fa
       entries.insert(entries.end(), std::begin(kBuilderLevels), std::end(kBuilderLevels));
     }
     entries.insert(entries.end(), std::begin(kDesignSheet), std::end(kDesignSheet));
-    ReportLayout lay(r, {kSheet, entries}, {{"k", k}, {"N", N}, {"aliasRows", k >= 6 ? 7 : 8}});
+    ReportLayout lay(r, {kSheet, entries}, {{"k", k}, {"N", N}, {"aliasRows", AliasRows(k)}});
     // The extent: the whole table with Y; with text factors the user's description block is
     // kept and only the basic design and alias cells beside it are taken.
     if (!(hasTextFactors ? lay.Begin({"TableArea", "BasicArea", "AliasArea"}) : lay.Begin({"DesignRange"})))

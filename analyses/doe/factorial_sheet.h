@@ -1,0 +1,45 @@
+#pragma once
+// The two-level design sheet as its readers take it: the places of the cells the analysis and
+// the dialog read, where the sheet's plan (kDesignSheet in Dorn_DOEFactorialDesign.cpp) lays
+// them out for a design of `factors` factors and `runs` rows in the table of design.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "core/report_plan.h"
+#include "platform/sheet/range.h"
+
+namespace Dorn_DOE {
+
+// The counts of the sheet's plan: "k" factors, "N" rows in the table of design, and the rows of
+// the alias block, whose last gives way to the level table of six or more factors.
+std::array<Dorn_Func::PlanCount, 3> DesignSheetCounts(std::int32_t factors, std::int32_t runs);
+
+struct FactorialSheet {
+  platform::sheet::Range anchor;  // the sheet's first cell
+  std::int32_t factors = 0, runs = 0;
+
+  // Where the plan puts the cells `name` for these counts.
+  platform::sheet::Range place(std::string_view name) const;
+
+  // The parameters the sheet states, from 1: factors, runs, replicates, blocks, centre points.
+  platform::sheet::Range stated(std::int32_t i) const { return place("StatedCounts").cells(i, 1); }
+  // Factor j's levels (from 1) in the level table.
+  platform::sheet::Range lowerLevel(std::int32_t j) const { return place("LevelCells").cells(1, j); }
+  platform::sheet::Range upperLevel(std::int32_t j) const { return place("LevelCells").cells(2, j); }
+  platform::sheet::Range selectedTerms() const { return place("TermCells").cells(1, 1); }
+  platform::sheet::Range termCount() const { return place("TermCells").cells(2, 1); }
+  // The head over the responses, "Y" on a design sheet.
+  platform::sheet::Range responseHead() const { return place("ResponseHead"); }
+  // The columns of the table of design, one row per run.
+  platform::sheet::Range runRanks() const { return place("RunRanks"); }
+  platform::sheet::Range blockRanks() const { return place("BlockRanks"); }  // with the blocks' random numbers
+  platform::sheet::Range runRandoms() const { return place("RunRandomCells"); }
+  platform::sheet::Range blockColumn() const { return place("BlockColumn"); }
+  platform::sheet::Range levelColumn(std::int32_t j) const { return place("LevelColumns").columns(j); }
+  platform::sheet::Range responses() const { return place("Responses"); }
+};
+
+}  // namespace Dorn_DOE
