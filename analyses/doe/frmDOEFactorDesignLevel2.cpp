@@ -7,6 +7,7 @@
 
 #include "analyses/doe/Dorn_DOE.h"
 #include "analyses/doe/doe2k_catalogue.h"
+#include "analyses/doe/factorial_sheet.h"
 #include "core/Dorn_Func.h"
 #include "core/coef_database.h"
 #include "core/dialog_layout.h"
@@ -225,7 +226,7 @@ void frmDOEFactorDesignLevel2::Form_Activate() {
   });
   TryStep([&] {
     if (!first) return;
-    const platform::formula::Value v = first->offset(2, 1).value();
+    const platform::formula::Value v = FactorialSheet{*first, 0, 0}.stated(1).value();
     const std::int32_t factors = v.isNumber() ? static_cast<std::int32_t>(v.asNumber()) : 0;
     Dorn_Func::SetBoxText(*this, "txtFDescRange", first->resize(11, 1 + factors).address());
   });
@@ -258,21 +259,23 @@ void frmDOEFactorDesignLevel2::TypedCount(std::string_view box, void (frmDOEFact
 
 void frmDOEFactorDesignLevel2::ShowDesignSheet(const platform::sheet::Range& corner) {
   using namespace frmDOEFactorDesignLevel2_cpp;
-  platform::sheet::Range at = corner.resize(1, 1);
+  const platform::sheet::Range at = corner.resize(1, 1);
   DesignChoiceCounts d;
   std::int32_t* counts[] = {&d.factors, &d.runs, &d.replicates, &d.blocks, &d.centerPoints};
   for (std::int32_t i = 0; i < 5; ++i) {
-    const std::optional<std::int32_t> v = WholeCell(at.offset(2 + i, 1));
+    const std::optional<std::int32_t> v = WholeCell(FactorialSheet{at, 0, 0}.stated(1 + i));
     if (!v || *v < (i == 4 ? 0 : 1)) return;
     *counts[i] = *v;
   }
   // The heading of the response column sets a design sheet apart from a factor description block.
-  if (d.factors < 2 || d.factors > 15 || at.offset(12, 8 + d.factors).text() != "Y") return;
+  if (d.factors < 2 || d.factors > 15 || FactorialSheet{at, d.factors, 0}.responseHead().text() != "Y") return;
   const std::int64_t runs = StatedRuns(at, d);
   if (runs < 1 || runs > 1000000) return;
-  const std::int32_t rows = static_cast<std::int32_t>(runs) + 13;
-  Dorn_Func::SetBoxText(*this, "txtDesignRange", at.resize(rows, d.factors + 9).address());
-  Dorn_Func::SetBoxText(*this, "txtTargetRange", at.offset(rows + 1, 0).address());
+  const FactorialSheet sheet{at, d.factors, static_cast<std::int32_t>(runs)};
+  const platform::sheet::Range design = sheet.place("DesignRange");
+  Dorn_Func::SetBoxText(*this, "txtDesignRange", design.address());
+  // The report's place: under the design, a row left free.
+  Dorn_Func::SetBoxText(*this, "txtTargetRange", design.cells(design.rows().count() + 2, 1).address());
 
   auto pickItem = [&](const char* box, std::int32_t count, void (frmDOEFactorDesignLevel2::*pick)()) {
     auto& c = get<ComboBox>(box);
@@ -290,7 +293,7 @@ void frmDOEFactorDesignLevel2::ShowDesignSheet(const platform::sheet::Range& cor
     return;
   pickItem("cmbBlock", d.blocks, &frmDOEFactorDesignLevel2::cmbBlock_Click);
   get<ComboBox>("cmbCenterPoint").setText(std::to_string(d.centerPoints));
-  const std::vector<std::string> chosen = SplitTerms(at.offset(7, 7).text());
+  const std::vector<std::string> chosen = SplitTerms(sheet.selectedTerms().text());
   auto& terms = get<ListBox>("lstTerm");
   for (int i = 0; i < terms.listCount(); ++i)
     terms.setSelected(i, std::find(chosen.begin(), chosen.end(), terms.list(i)) != chosen.end());
@@ -442,7 +445,8 @@ void frmDOEFactorDesignLevel2::cmdDesign_Click() {
     if (!Dorn_Func::IsValidRange(app(), BoxText("txtFDescRange")))
       return Dorn_Func::RefuseBox(*this, "txtFDescRange", "因子描述范围选择错误！", "Range of factorial description is error!");
     description = app()->range(BoxText("txtFDescRange"));
-    const std::int64_t filled = Dorn_Func::WorksheetCountA(description->resize(1, 1).offset(9, 1).resize(2, d.factors));
+    const std::int64_t filled =
+        Dorn_Func::WorksheetCountA(FactorialSheet{description->resize(1, 1), d.factors, 0}.place("LevelCells"));
     if (filled != 2 * std::int64_t{d.factors}) {
       const std::string count = std::to_string(filled);
       return Dorn_Func::RefuseBox(*this, "txtFDescRange", "必需输入所有因子描述，您只输入了" + count + "个！",
@@ -472,7 +476,8 @@ void frmDOEFactorDesignLevel2::cmdOK_Click() {
   if (rows < 17 || cols < 11)
     return Dorn_Func::RefuseBox(*this, "txtDesignRange", "试验设计表行数或列数选择错误！",
                                 "Rows/Columns of design table range is error!");
-  const platform::sheet::Range responses = design.offset(13, cols - 1).resize(rows - 13, 1);
+  // A design of k factors and N runs takes k + 9 columns and N + 13 rows.
+  const platform::sheet::Range responses = FactorialSheet{design, cols - 9, rows - 13}.responses();
   if (Dorn_Func::WorksheetCount(responses) != rows - 13)
     return Tell(language(), "试验数据没有输入完毕！",
                 "You must input all test data in cyan cells!");
