@@ -129,6 +129,10 @@ constexpr PlanEntry kDesignSheet[] = {
     // The cells the analysis and the dialog read back (FactorialSheet): the parameters stated,
     // the level cells, the selected terms and their count, and the table's columns.
     BandArea("Sheet", "StatedCounts", 2, 1, 5, 1),
+    BandArea("Sheet", "ParameterGrid", 2, 0, 5, 2),
+    BandArea("Sheet", "Description", 0, 0, 11, {"k", 1}),
+    BandArea("Sheet", "LevelTable", 8, 0, 3, {"k", 1}),
+    BandArea("Sheet", "LetterCells", 8, 1, 1, "k"),
     BandArea("Sheet", "LevelCells", 9, 1, 2, "k"),
     BandArea("Sheet", "TermCells", 7, 7, 2, 1),
     Shifted(BandArea("Sheet", "ResponseHead", 12, 8, 1, 1), "k"),
@@ -243,8 +247,8 @@ std::vector<RunRow> LaidOutRuns(const std::vector<std::string>& design, const De
   return rows;
 }
 
-// A level cell of the level block `levels` as a formula of the table's sheet names it.
-std::string LevelFormula(Report& r, const Range& levels, std::string_view tmpl, const Range& cells) {
+// Level cells of the level table as a formula of the table's sheet names them.
+std::string LevelFormula(Report& r, std::string_view tmpl, const Range& cells) {
   ReportNames level(&r.Names());
   if (&cells.worksheet() == &r.Sheet())
     level.Cell("Level", cells);
@@ -255,7 +259,7 @@ std::string LevelFormula(Report& r, const Range& levels, std::string_view tmpl, 
 
 // The run rows of the table of design, `at` its runs x (k + 8) cells under the header: run
 // order, block and the factors' levels as formulas over the level cells.
-void WriteRunRows(Report& r, const Range& at, const Range& levels, const std::vector<RunRow>& rows,
+void WriteRunRows(Report& r, const Range& at, const FactorialSheet& levels, const std::vector<RunRow>& rows,
                   const DesignChoiceCounts& d, bool hasTextFactors, const std::vector<bool>& numeric) {
   const std::int32_t k = d.factors, B = d.blocks, C = d.centerPoints, N = static_cast<std::int32_t>(rows.size());
   std::random_device seed;
@@ -267,14 +271,14 @@ void WriteRunRows(Report& r, const Range& at, const Range& levels, const std::ve
   // Text factors among the first j, for the centre rows' level pattern.
   std::vector<std::int32_t> textBefore(k + 1, 0);
   for (std::int32_t j = 1; j <= k; ++j) {
-    const Value lower = levels.cells(10, j + 1).value();
+    const Value lower = levels.lowerLevel(j).value();
     textBefore[j] = textBefore[j - 1] + (hasTextFactors && !lower.isNumber() && !lower.isEmpty() ? 1 : 0);
   }
   std::vector<std::string> lowerRef(k + 1), upperRef(k + 1), centreRef(k + 1);
   for (std::int32_t j = 1; j <= k; ++j) {
-    lowerRef[j] = LevelFormula(r, levels, "={~Level}", levels.cells(10, j + 1));
-    upperRef[j] = LevelFormula(r, levels, "={~Level}", levels.cells(11, j + 1));
-    centreRef[j] = LevelFormula(r, levels, "=Average({~Level})", levels.cells(10, j + 1).resize(2, 1));
+    lowerRef[j] = LevelFormula(r, "={~Level}", levels.lowerLevel(j));
+    upperRef[j] = LevelFormula(r, "={~Level}", levels.upperLevel(j));
+    centreRef[j] = LevelFormula(r, "=Average({~Level})", levels.place("LevelCells").columns(j));
   }
   for (std::int32_t i = 1; i <= N; ++i) {
     const RunRow& row = rows[i - 1];
@@ -313,12 +317,13 @@ void WriteRunRows(Report& r, const Range& at, const Range& levels, const std::ve
 
 // The factors' letters over the table's level columns, each the level block's letter but the
 // sixth and seventh, which give way to the alias block's last row when k >= 6.
-void WriteLetterHeads(Report& r, const Range& at, const Range& levels) {
+void WriteLetterHeads(Report& r, const Range& at, const FactorialSheet& levels) {
+  const Range letters = levels.place("LetterCells");
   for (std::int32_t j = 1; j <= at.columns().count(); ++j) {
     if (j == 6 || j == 7)
       at.cells(1, j).setValue(Value(FactorLetter(j)));
     else
-      at.cells(1, j).setFormula(LevelFormula(r, levels, "={~Level}", levels.cells(9, j + 1)));
+      at.cells(1, j).setFormula(LevelFormula(r, "={~Level}", letters.columns(j)));
   }
 }
 
@@ -344,15 +349,15 @@ void FillAliasBlock(Report& r, const CatalogueDesign& entry, const std::string& 
 // The user's description block with text factors, kept: its frame given back to the grids of
 // its parameters and levels, and the parameters of the design built, which the analysis reads
 // its run count from, whatever the block was written for.
-void RestateDescription(const Range& levels, const DesignChoiceCounts& d) {
-  const Range block = levels.resize(11, d.factors + 1);
+void RestateDescription(const FactorialSheet& levels, const DesignChoiceCounts& d) {
+  const Range block = levels.place("Description");
   for (std::int32_t edge : {platform::sheet::xlEdgeLeft, platform::sheet::xlEdgeTop, platform::sheet::xlEdgeBottom,
                             platform::sheet::xlEdgeRight})
     block.borders(edge).setLineStyle(platform::xl::xlLineStyleNone);
   const std::int32_t stated[] = {d.factors, d.runs, d.replicates, d.blocks, d.centerPoints};
-  for (std::int32_t i = 0; i < 5; ++i) levels.cells(3 + i, 2).setValue(Value(double(stated[i])));
-  DrawTableGrid(levels.cells(3, 1).resize(5, 2), true, true);
-  DrawTableGrid(levels.cells(9, 1).resize(3, d.factors + 1), true, true);
+  for (std::int32_t i = 0; i < 5; ++i) levels.stated(1 + i).setValue(Value(double(stated[i])));
+  DrawTableGrid(levels.place("ParameterGrid"), true, true);
+  DrawTableGrid(levels.place("LevelTable"), true, true);
 }
 
 // The design sheet from the catalogue entry `lookup` gives; `notice`: the fill notice at the end.
@@ -366,12 +371,12 @@ std::string BuildDesignSheet(const Range& Target, const std::optional<Range>& Fa
   std::string address;
   RunReport(out, [&](Report& r) {
     // The level cells: the description block's with text factors, the builder's own otherwise.
-    const Range levels = hasTextFactors && FactorDescription ? FactorDescription->resize(1, 1) : r.Anchor();
+    const FactorialSheet levels{hasTextFactors && FactorDescription ? FactorDescription->resize(1, 1) : r.Anchor(), k, 0};
     std::int32_t T = 0;
     std::vector<bool> numeric(k + 1, true);
     if (hasTextFactors) {
       for (std::int32_t j = 1; j <= k; ++j) {
-        const Value lower = levels.cells(10, j + 1).value(), upper = levels.cells(11, j + 1).value();
+        const Value lower = levels.lowerLevel(j).value(), upper = levels.upperLevel(j).value();
         numeric[j] = lower.isNumber() || upper.isNumber();
         if (!lower.isNumber() && !lower.isEmpty()) ++T;
       }
@@ -460,8 +465,8 @@ void LayOutFullFactorialExample(const Range& Target, std::int32_t factors, std::
   entry.fraction = "Full";
   const DesignChoiceCounts d{.factors = factors, .runs = n};
   BuildDesignSheet(Target, std::nullopt, d, false, JoinedTerms(terms), language, [&] { return entry; }, false);
-  for (std::size_t i = 0; i < responses.size(); ++i)
-    Range(Target).cells(14 + static_cast<std::int32_t>(i), 9 + factors).setValue(Value(responses[i]));
+  const Range cells = FactorialSheet{Target, factors, n}.responses();
+  for (std::size_t i = 0; i < responses.size(); ++i) cells.cells(1 + static_cast<std::int32_t>(i), 1).setValue(Value(responses[i]));
 }
 
 }  // namespace Dorn_DOE
