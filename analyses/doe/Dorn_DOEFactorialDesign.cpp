@@ -388,7 +388,7 @@ std::string BuildDesignSheet(const Range& Target, const std::optional<Range>& Fa
 
     const std::int32_t centres = C << T;  // centre rows of each block
     const std::int32_t N = n * R + B * centres;
-    if (!ReportFits(r, out, std::int64_t{N} + 13, k + 9)) return false;
+    if (!ReportFits(r, out, kDesignSheetPlan, DesignSheetCounts(k, N))) return false;
     std::vector<PlanEntry> entries;
     if (!hasTextFactors) {
       const std::span<const PlanEntry> parameters = ParameterBlockEntries();
