@@ -159,28 +159,33 @@ void DrawHistogram(Report& r, const TableOptions& o, Bilingual title, const Rang
 struct TableKind {
   std::span<const PlanEntry> entries;
   std::int64_t rowsBeyond, cols;
-  std::string_view count;
+  // The histogram's names: the outcomes and their probabilities, as many as the table has.
+  std::string_view xAxes, probValues;
   Bilingual title;
   bool freeFloating;
 };
 constexpr TableKind kBinomialTable{.entries = kBinomialEntries,
                                    .rowsBeyond = 10,
                                    .cols = 6,
-                                   .count = "{N}+1",
+                                   .xAxes = "=Offset({XFirst},,,{N}+1)",
+                                   .probValues = "=Offset({PFirst},,,{N}+1)",
                                    .title = {"二项分布概率", "Binomial Distribution Probability"},
                                    .freeFloating = false};
 constexpr TableKind kPoissonTable{.entries = kPoissonEntries,
                                   .rowsBeyond = 8,
                                   .cols = 6,
-                                  .count = "{To}-{From}+1",
+                                  .xAxes = "=Offset({XFirst},,,{To}-{From}+1)",
+                                  .probValues = "=Offset({PFirst},,,{To}-{From}+1)",
                                   .title = {"泊松分布概率", "Poisson Distribution Probability"},
                                   .freeFloating = true};
-constexpr TableKind kHGeometricTable{.entries = kHGeometricEntries,
-                                     .rowsBeyond = 7,
-                                     .cols = 2,
-                                     .count = "{N}+1",
-                                     .title = {"超几何分布概率", "Hypergeometric Distribution Probability"},
-                                     .freeFloating = false};
+constexpr TableKind kHGeometricTable{
+    .entries = kHGeometricEntries,
+    .rowsBeyond = 7,
+    .cols = 2,
+    .xAxes = "=Offset({XFirst},,,{N}+1)",
+    .probValues = "=Offset({PFirst},,,{N}+1)",
+    .title = {"超几何分布概率", "Hypergeometric Distribution Probability"},
+    .freeFloating = false};
 
 // The table of `kind` with the `outcomes` outcomes first, first + 1, ...: refused when it does
 // not fit, its names over the outcome columns, `fill` filling its parameter cells, the
@@ -190,8 +195,8 @@ bool WriteTable(const TableKind& kind, std::int64_t outcomes, std::int32_t first
   return RunReport(o.output, [&](Report& r) {
     if (!ReportFits(r, o.output, outcomes + kind.rowsBeyond, kind.cols)) return false;
     ReportLayout lay(r, {kBands, kind.entries}, {{"k", outcomes}});
-    r.DefineName("XAxes", "=Offset({XFirst},,," + std::string(kind.count) + ")");
-    r.DefineName("ProbVal", "=Offset({PFirst},,," + std::string(kind.count) + ")");
+    r.DefineName("XAxes", kind.xAxes);
+    r.DefineName("ProbVal", kind.probValues);
     if (!lay.Begin()) return false;
     fill(r);
     lay.Write({{"Outcomes", [&](const Range& at) { WriteOutcomes(at, first); }}});
