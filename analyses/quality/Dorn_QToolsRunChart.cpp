@@ -8,11 +8,13 @@
 #include "analyses/quality/Dorn_QToolsRunChart.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <string>
 
 #include "analyses/quality/quality_report.h"
 #include "core/globals.h"
+#include "core/joined_text.h"
 #include "core/references.h"
 #include "core/report_plan.h"
 #include "core/report_table.h"
@@ -48,8 +50,8 @@ namespace xl = platform::xl;
 // the centre line's text would keep 15 digits of it).
 #define BESIDE_CENTRE(OP) "=SumProduct(IsNumber(" STATS ")*(" STATS OP "{Center}))"
 
-// The statistics table at the anchor (column 0 labels, column 1 values).
-constexpr ReportCell kStatistics[] = {
+// The head of the statistics table: the centre line and the statistics on each side of it.
+constexpr ReportCell kStatisticsHead[] = {
     LabelCell(0, 0, {"统计量", "Statistics"}, kBold),
     LabelCell(1, 0, {"运行图基于", "Run Chart Based on"}),
     ReportCell{1, 1, CellKind::Value, "Basis", {}, kPlain, Rule{sh::xlValidateList, 0, "{BasisList}"}},
@@ -62,50 +64,55 @@ constexpr ReportCell kStatistics[] = {
     LabelCell(5, 0, "=\"n: \"&{Basis}&\"≤\"&{CenterLabel}"),
     FormulaCell(5, 1, "N", BESIDE_CENTRE("<=")),
     GridFrame(1, 0, 5, 2),
+};
 
-    LabelCell(7, 0, {"={Basis}&\"的游程\"", "=\"Runs of \"&{Basis}"}, kBold),
-    LabelCell(8, 0, {"游程个数", "Number of Runs"}),
-    FormulaCell(8, 1, "Runs", "=Sum(Offset({~Run1},,,{Count},1))"),
-    LabelCell(9, 0, {"期望游程个数", "Expected Number of Runs"}),
-    FormulaCell(9, 1, "", "=1+(2*{~M}*{~N})/{~Count}"),
-    LabelCell(10, 0, {"+的最大长度", "Longest Run 0f +"}),
-    ArrayCell(10, 1, "LongPlus", LONGEST("+", "-")),
-    LabelCell(11, 0, {"-的最大长度", "Longest Run of -"}),
-    ArrayCell(11, 1, "LongMinus", LONGEST("-", "+")),
-    LabelCell(12, 0, {"游程最大长度", "Longest Run"}),
-    FormulaCell(12, 1, "", "=Max({~LongPlus},{~LongMinus})"),
-    LabelCell(13, 0, {"Z值", "Z Value"}),
+// A test of the runs in a column of signs under its title at `row`, its cells named with `P`
+// before their names (the signs' first run {P Run1}): the runs counted, their expected number
+// by `expected`, the longest runs of + and of - by `plus` and `minus`, the Z value by `z` and
+// its approximate p values.
+template <TextPiece P>
+constexpr std::array<ReportCell, 18> RunsTestRows(std::int32_t row, Bilingual title,
+                                                  std::string_view expected, std::string_view plus,
+                                                  std::string_view minus, std::string_view z) {
+  return {LabelCell(row, 0, title, kBold),
+          LabelCell(row + 1, 0, {"游程个数", "Number of Runs"}),
+          FormulaCell(row + 1, 1, kJoinedText<P, "Runs">,
+                      kJoinedText<"=Sum(Offset({~", P, "Run1},,,{Count},1))">),
+          LabelCell(row + 2, 0, {"期望游程个数", "Expected Number of Runs"}),
+          FormulaCell(row + 2, 1, "", expected),
+          LabelCell(row + 3, 0, {"+的最大长度", "Longest Run 0f +"}),
+          ArrayCell(row + 3, 1, kJoinedText<P, "LongPlus">, plus),
+          LabelCell(row + 4, 0, {"-的最大长度", "Longest Run of -"}),
+          ArrayCell(row + 4, 1, kJoinedText<P, "LongMinus">, minus),
+          LabelCell(row + 5, 0, {"游程最大长度", "Longest Run"}),
+          FormulaCell(row + 5, 1, "", kJoinedText<"=Max({~", P, "LongPlus},{~", P, "LongMinus})">),
+          LabelCell(row + 6, 0, {"Z值", "Z Value"}),
+          FormulaCell(row + 6, 1, kJoinedText<P, "Z">, z),
+          LabelCell(row + 7, 0, {"检验聚类性的近似p值", "Approx p Value for Clustering"}),
+          FormulaCell(row + 7, 1, kJoinedText<P, "PCluster">,
+                      kJoinedText<"=If({~", P, "Z}=\"\",\"\",NormSDist({~", P, "Z}))">),
+          LabelCell(row + 8, 0, {"混合的近似p值", "Approx p Value for Mixtures"}),
+          FormulaCell(row + 8, 1, kJoinedText<P, "PMixture">,
+                      kJoinedText<"=If({~", P, "PCluster}=\"\",\"\",1-{~", P, "PCluster})">),
+          GridFrame(row + 1, 0, 8, 2)};
+}
+
+// The runs about the centre line and the runs up or down, each a runs test.
+constexpr auto kRunsTests = Joined(
     // The variance of the number of runs is above 0 only when 2mn exceeds N: with every
     // statistic on one side of the centre line, or one on each side, Z has no value.
-    FormulaCell(13, 1, "Z",
-                "=If(2*{~M}*{~N}<={~Count},\"\",({~Runs}-1-2*{~M}*{~N}/{~Count})/((2*{~M}*{~N}*(2*{~M}*{~N}-{~Count}))/"
-                "({~Count}^2*({~Count}-1)))^0.5)"),
-    LabelCell(14, 0, {"检验聚类性的近似p值", "Approx p Value for Clustering"}),
-    FormulaCell(14, 1, "PCluster", "=If({~Z}=\"\",\"\",NormSDist({~Z}))"),
-    LabelCell(15, 0, {"混合的近似p值", "Approx p Value for Mixtures"}),
-    FormulaCell(15, 1, "PMixture", "=If({~PCluster}=\"\",\"\",1-{~PCluster})"),
-    GridFrame(8, 0, 8, 2),
-
-    LabelCell(17, 0, {"向上或向下的游程", "Number of Runs Up or Down"}, kBold),
-    LabelCell(18, 0, {"游程个数", "Number of Runs"}),
-    FormulaCell(18, 1, "UDRuns", "=Sum(Offset({~UDRun1},,,{Count},1))"),
-    LabelCell(19, 0, {"期望游程个数", "Expected Number of Runs"}),
-    FormulaCell(19, 1, "", "=(2*({~M}+{~N})-1)/3"),
-    LabelCell(20, 0, {"+的最大长度", "Longest Run 0f +"}),
-    ArrayCell(20, 1, "UDLongPlus", UD_LONGEST("+", "-")),
-    LabelCell(21, 0, {"-的最大长度", "Longest Run of -"}),
-    ArrayCell(21, 1, "UDLongMinus", UD_LONGEST("-", "+")),
-    LabelCell(22, 0, {"游程最大长度", "Longest Run"}),
-    FormulaCell(22, 1, "", "=Max({~UDLongPlus},{~UDLongMinus})"),
-    LabelCell(23, 0, {"Z值", "Z Value"}),
+    RunsTestRows<"">(7, {"={Basis}&\"的游程\"", "=\"Runs of \"&{Basis}"},
+                     "=1+(2*{~M}*{~N})/{~Count}", LONGEST("+", "-"), LONGEST("-", "+"),
+                     "=If(2*{~M}*{~N}<={~Count},\"\",({~Runs}-1-2*{~M}*{~N}/{~Count})/((2*{~M}*{~N}*(2*{~M}*{~N}-{~Count}))/"
+                     "({~Count}^2*({~Count}-1)))^0.5)"),
     // One subgroup has no rise or fall: Z has no value.
-    FormulaCell(23, 1, "UDZ", "=If({~Count}<2,\"\",({~UDRuns}-(2*{~Count}-1)/3)/((16*{~Count}-29)/90)^0.5)"),
-    LabelCell(24, 0, {"检验聚类性的近似p值", "Approx p Value for Clustering"}),
-    FormulaCell(24, 1, "UDPCluster", "=If({~UDZ}=\"\",\"\",NormSDist({~UDZ}))"),
-    LabelCell(25, 0, {"混合的近似p值", "Approx p Value for Mixtures"}),
-    FormulaCell(25, 1, "UDPMixture", "=If({~UDPCluster}=\"\",\"\",1-{~UDPCluster})"),
-    GridFrame(18, 0, 8, 2),
+    RunsTestRows<"UD">(
+        17, {"向上或向下的游程", "Number of Runs Up or Down"}, "=(2*({~M}+{~N})-1)/3",
+        UD_LONGEST("+", "-"), UD_LONGEST("-", "+"),
+        "=If({~Count}<2,\"\",({~UDRuns}-(2*{~Count}-1)/3)/((16*{~Count}-29)/90)^0.5)"));
 
+// The test of randomness over the four p values.
+constexpr ReportCell kRandomness[] = {
     LabelCell(27, 0, {"随机性检验", "Testing for Randomicity"}, kBold),
     LabelCell(28, 0, {"显著性水平", "Significance Level"}),
     InputCell(28, 1, "Level", kPlain, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
@@ -121,6 +128,10 @@ constexpr ReportCell kStatistics[] = {
                 kBold | kRedFont),
     GridFrame(28, 0, 2, 2),
 };
+
+// The statistics table at the anchor (column 0 labels, column 1 values).
+constexpr auto kStatistics =
+    Joined(std::to_array(kStatisticsHead), kRunsTests, std::to_array(kRandomness));
 
 // The datasheet: a copy of the values under the headers X1 ... Xk.
 constexpr ReportCell kSheetHead[] = {LabelCell(0, 0, {"数据表", "Datasheet"}), NameArea(2, 0, 1, 1, "FirstValue")};
