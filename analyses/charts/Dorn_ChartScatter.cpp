@@ -5,6 +5,7 @@
 // equation and R² go into the report's regression section.
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "analyses/charts/chart_shared.h"
 #include "analyses/charts/grouped_block.h"
 #include "analyses/charts/scatter_charts.h"
+#include "core/joined_text.h"
 #include "core/references.h"
 #include "core/report_run.h"
 #include "core/report_style.h"
@@ -36,8 +38,8 @@ namespace fm = platform::formula;
 
 constexpr double kChartWidth = 400, kChartHeight = 250;
 
-// The chart parameters and the statistics, from column G + 6.
-constexpr ReportCell kParameters[] = {
+// The chart parameters and the statistics, from column G + 6: the head and the count of X.
+constexpr ReportCell kParametersHead[] = {
     LabelCell(0, 0, {"图表参数", "Chart Parameters"}, kBold),
     LabelCell(2, 0, {"X参考线", "X Reference"}),
     InputCell(2, 1, "XRef"),
@@ -55,23 +57,28 @@ constexpr ReportCell kParameters[] = {
     LabelCell(7, 0, {"统计量", "Statistics"}, kBold),
     LabelCell(8, 0, {"X数据个数", "X Count"}),
     FormulaCell(8, 1, "", "=Count({X})"),
-    LabelCell(9, 0, {"X最小值", "X Minimum"}),
-    FormulaCell(9, 1, "XMin", "=Min({X})"),
-    LabelCell(10, 0, {"X最大值", "X Maximum"}),
-    FormulaCell(10, 1, "XMax", "=Max({X})"),
-    NameArea(9, 1, 2, 1, "XSpan"),
-    LabelCell(11, 0, {"X极差", "X Range"}),
-    FormulaCell(11, 1, "", "={~XMax}-{~XMin}"),
-    LabelCell(12, 0, {"Y最小值", "Y Minimum"}),
-    FormulaCell(12, 1, "YMin", "=Min({Y})"),
-    LabelCell(13, 0, {"Y最大值", "Y Maximum"}),
-    FormulaCell(13, 1, "YMax", "=Max({Y})"),
-    NameArea(12, 1, 2, 1, "YSpan"),
-    LabelCell(14, 0, {"Y极差", "Y Range"}),
-    FormulaCell(14, 1, "", "={~YMax}-{~YMin}"),
+};
+// The least, the greatest and the range of the data {P} from `row`: the first two named {P Min}
+// and {P Max}, both {P Span}.
+template <TextPiece P>
+constexpr std::array<ReportCell, 7> SpanRows(std::int32_t row) {
+  return {LabelCell(row, 0, {kJoinedText<P, "最小值">, kJoinedText<P, " Minimum">}),
+          FormulaCell(row, 1, kJoinedText<P, "Min">, kJoinedText<"=Min({", P, "})">),
+          LabelCell(row + 1, 0, {kJoinedText<P, "最大值">, kJoinedText<P, " Maximum">}),
+          FormulaCell(row + 1, 1, kJoinedText<P, "Max">, kJoinedText<"=Max({", P, "})">),
+          NameArea(row, 1, 2, 1, kJoinedText<P, "Span">),
+          LabelCell(row + 2, 0, {kJoinedText<P, "极差">, kJoinedText<P, " Range">}),
+          FormulaCell(row + 2, 1, "", kJoinedText<"={~", P, "Max}-{~", P, "Min}">)};
+}
+// The statistics' frame and the title of the regression section.
+constexpr ReportCell kParametersTail[] = {
     GridFrame(8, 0, 7, 2),
     LabelCell(16, 0, {"回归线", "Regression Line"}, kBold),
 };
+// The chart parameters and the statistics of X and Y.
+constexpr auto kParameters = Joined(std::to_array(kParametersHead), SpanRows<"X">(9),
+                                    SpanRows<"Y">(12), std::to_array(kParametersTail));
+
 // The regression section, from row 17 of the parameters, written once the charts are drawn:
 // the all-points line's rows, then three rows a group (its key, its equation, its R²).
 constexpr ReportCell kAllPointsRows[] = {
