@@ -108,16 +108,10 @@ constexpr PlanEntry kOneWayEntries[] = {
 // ---- Two-way table, at (5, 13): selectors, heading row, k blocks of nine rows, totals and
 // the test ----
 
-constexpr ReportCell kTwoWayHead[] = {
-    LabelCell(0, 0, {"双因子表：两个类别变量", "Two-way table: two categorical variables"}, kBold),
-    LabelCell(1, 0, {"行", "Row"}),
-    Selector(1, 1, "RowSel"),
-    LabelCell(2, 0, {"列", "Column"}),
-    Selector(2, 1, "ColSel"),
-    GridFrame(1, 0, 2, 2),
-    LabelCell(3, 0, {"行", "Row"}),
-    LabelCell(3, 1, {"项目", "Items"}),
-};
+constexpr auto kTwoWayHead =
+    Joined(TwoWaySelectors({"双因子表：两个类别变量", "Two-way table: two categorical variables"},
+                           "RowSel", "ColSel", kSelectorList),
+           TwoWayLabelHeads({"项目", "Items"}));
 
 constexpr Bilingual kItems[] = {
     {"计数", "Count"},
@@ -131,15 +125,8 @@ constexpr Bilingual kItems[] = {
     {"对卡方的贡献", "Contribution to Chi-Square Statistic"},
 };
 
-// The label column over the 9k body rows, filled down: the row variable's category b + 1 on
-// the first row of block b while b is below that variable's own category count; {i} is the
-// body row from 1.
-constexpr ReportCell kRowLabel[] = {
-    FormulaCell(0, 0, "",
-                "=IF(OR(ROW({i}:{i})>VLOOKUP({RowSel},{CountLookup},2,FALSE)*9,,MOD(ROW({i}:{i}),9)<>1),\"\","
-                "OFFSET({FirstUnique},MOD(TRUNC((ROW({i}:{i})-1)/9,0),VLOOKUP({RowSel},{CountLookup},2,FALSE)),"
-                "MATCH({RowSel},{VarNames},0)-1,1,1))"),
-};
+// The label column over the 9k body rows, filled down.
+constexpr auto& kRowLabel = kTwoWayLabelColumn<"RowSel", "9">;
 
 // A block's category cells from its first category column, filled across after its counts
 // (kCellCount). {L} is the block's label, {H} the column heading and {CT} the column's

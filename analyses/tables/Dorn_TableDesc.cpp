@@ -316,26 +316,14 @@ constexpr PlanEntry kAssocFrame[] = {Within(BandFrame("Tables", 3, 0, 11, {"C", 
 
 // ---- Two-way table of the two categorical variables, under it ----
 
-constexpr ReportCell kTwoWayHead[] = {
-    LabelCell(0, 0, {"双因子表：两个类别变量", "Two-way table: two categorical variables"}, kBold),
-    LabelCell(1, 0, {"行", "Row"}),
-    Selector(1, 1, "RowSel3"),
-    LabelCell(2, 0, {"列", "Column"}),
-    Selector(2, 1, "ColSel3"),
-    GridFrame(1, 0, 2, 2),
-    LabelCell(3, 0, {"行", "Row"}),
-    LabelCell(3, 1, {"统计量", "Statistics"}),
-};
+constexpr auto kTwoWayHead =
+    Joined(TwoWaySelectors({"双因子表：两个类别变量", "Two-way table: two categorical variables"},
+                           "RowSel3", "ColSel3", kSelectorList),
+           TwoWayLabelHeads({"统计量", "Statistics"}));
+
 constexpr auto kTwoWayRightHeads = RightHeads(3, 1);
 
-// The label column: the row variable's category k on the first row of block k, while k is
-// below that variable's own category count; {i} is the row of the blocks, from 1.
-constexpr ReportCell kTwoWayLabel[] = {
-    FormulaCell(0, 0, "",
-                "=IF(OR(ROW({i}:{i})>VLOOKUP({RowSel3},{CountLookup},2,FALSE)*4,,MOD(ROW({i}:{i}),4)<>1),\"\","
-                "OFFSET({FirstUnique},MOD(TRUNC((ROW({i}:{i})-1)/4,0),VLOOKUP({RowSel3},{CountLookup},2,FALSE)),"
-                "MATCH({RowSel3},{VarNames},0)-1,1,1))"),
-};
+constexpr auto& kTwoWayLabel = kTwoWayLabelColumn<"RowSel3", "4">;
 constexpr ReportCell kTwoWayNames[] = {
     FormulaCell(0, 1, "", {"=IF({L}=\"\",\"\",\"计数\")", "=IF({L}=\"\",\"\",\"Count\")"}),
     FormulaCell(1, 1, "", {"=IF({L}=\"\",\"\",\"% 行\")", "=IF({L}=\"\",\"\",\"% Row\")"}),
@@ -465,28 +453,20 @@ constexpr PlanEntry kTwoWayEntries[] = {
 
 // ---- Two-way table of the associated variable under it, its totals block below ----
 
-constexpr ReportCell kAssocTwoHead[] = {
-    LabelCell(0, 0, {"双因子表：关联变量", "Two-way table: Associated variables"}, kBold),
-    LabelCell(1, 0, {"行", "Row"}),
-    Selector(1, 1, "RowSel4"),
-    LabelCell(2, 0, {"列", "Column"}),
-    Selector(2, 1, "ColSel4"),
-    GridFrame(1, 0, 2, 2),
+// Beside its selectors, the observations the last two statistics count.
+constexpr ReportCell kObservationsBetween[] = {
     LabelCell(1, 3, {"观测值等于", "Observations equal to"}),
     ValueCell(1, 4, "Equal4"),
     LabelCell(2, 3, {"观测值介于", "Observations between"}),
     ValueCell(2, 4, "Lower4"),
     ValueCell(2, 5, "Upper4"),
     GridFrame(1, 3, 2, 3),
-    LabelCell(3, 0, {"行", "Row"}),
-    LabelCell(3, 1, {"统计量", "Statistics"}),
 };
-constexpr ReportCell kAssocTwoLabel[] = {
-    FormulaCell(0, 0, "",
-                "=IF(OR(ROW({i}:{i})>VLOOKUP({RowSel4},{CountLookup},2,FALSE)*10,,MOD(ROW({i}:{i}),10)<>1),\"\","
-                "OFFSET({FirstUnique},MOD(TRUNC((ROW({i}:{i})-1)/10,0),VLOOKUP({RowSel4},{CountLookup},2,FALSE)),"
-                "MATCH({RowSel4},{VarNames},0)-1,1,1))"),
-};
+constexpr auto kAssocTwoHead =
+    Joined(TwoWaySelectors({"双因子表：关联变量", "Two-way table: Associated variables"}, "RowSel4",
+                           "ColSel4", kSelectorList),
+           std::to_array(kObservationsBetween), TwoWayLabelHeads({"统计量", "Statistics"}));
+constexpr auto& kAssocTwoLabel = kTwoWayLabelColumn<"RowSel4", "10">;
 // The statistic names of a block, shown while the block has a label.
 constexpr Bilingual kBlockStatNames[] = {
     {"=IF({L}=\"\",\"\",\"平均值\")", "=IF({L}=\"\",\"\",\"Average\")"},

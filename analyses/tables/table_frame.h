@@ -5,6 +5,7 @@
 // regard to case, a number never equal to a text, no criteria or wildcards; an empty cell
 // is no category.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/category_lists.h"
+#include "core/joined_text.h"
 #include "core/output_options.h"
 #include "core/report_cells.h"
 #include "core/report_plan.h"
@@ -60,6 +62,38 @@ inline constexpr Dorn_Func::ReportCell kCellCount[] = {
 };
 inline constexpr std::string_view kMissingCellCount =
     "=IF({L}=\"\",\"\",SUM(({RV}<>\"\")*({RV}={L})*({CV}=\"\")))";
+
+// The head of a two-way table under its title: the row and the column selector cells
+// (`rowSelector`, `colSelector`, chosen from the list `list`), labelled and framed.
+constexpr std::array<Dorn_Func::ReportCell, 6> TwoWaySelectors(Bilingual title,
+                                                               std::string_view rowSelector,
+                                                               std::string_view colSelector,
+                                                               Dorn_Func::Rule list) {
+  using namespace Dorn_Func;
+  return {LabelCell(0, 0, title, kBold),
+          LabelCell(1, 0, {"行", "Row"}),
+          ReportCell{1, 1, CellKind::Value, rowSelector, {}, kPlain, list},
+          LabelCell(2, 0, {"列", "Column"}),
+          ReportCell{2, 1, CellKind::Value, colSelector, {}, kPlain, list},
+          GridFrame(1, 0, 2, 2)};
+}
+// The heads of its label columns under the selectors: the row categories and `items`.
+constexpr std::array<Dorn_Func::ReportCell, 2> TwoWayLabelHeads(Bilingual items) {
+  return {Dorn_Func::LabelCell(3, 0, {"行", "Row"}), Dorn_Func::LabelCell(3, 1, items)};
+}
+// Its label column over blocks of `Rows` rows: the category k of the row variable the
+// selector `Selector` names on the first row of block k, while k is below that variable's own
+// category count; {i} is the row of the blocks, from 1.
+template <Dorn_Func::TextPiece Selector, Dorn_Func::TextPiece Rows>
+inline constexpr Dorn_Func::ReportCell kTwoWayLabelColumn[] = {
+    Dorn_Func::FormulaCell(
+        0, 0, "",
+        Dorn_Func::kJoinedText<"=IF(OR(ROW({i}:{i})>VLOOKUP({", Selector,
+                               "},{CountLookup},2,FALSE)*", Rows, ",,MOD(ROW({i}:{i}),", Rows,
+                               ")<>1),\"\",", "OFFSET({FirstUnique},MOD(TRUNC((ROW({i}:{i})-1)/",
+                               Rows, ",0),VLOOKUP({", Selector, "},{CountLookup},2,FALSE)),",
+                               "MATCH({", Selector, "},{VarNames},0)-1,1,1))">),
+};
 
 // The headings of an r x c table of counts at (row, col) of a band, r and c the counts named
 // `rows` and `cols`: "Row/Column", "Column j" across, "Row i" down, centred and framed.
