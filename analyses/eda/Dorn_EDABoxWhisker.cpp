@@ -4,6 +4,7 @@
 // every column and of the columns beside all data, each box drawn from seven XY series.
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -31,27 +32,24 @@ namespace ch = platform::chart;
 namespace fm = platform::formula;
 namespace sh = platform::sheet;
 
-constexpr ReportCell kAllDataTable[] = {
-    LabelCell(0, 0, {"全部数据", "All Data"}, kBold),
-    LabelCell(1, 0, {"第一四分位数", "First Quartile"}),
-    LabelCell(2, 0, {"中位数", "Median"}),
-    LabelCell(3, 0, {"第三四分位数", "Third Quartile"}),
-    LabelCell(4, 0, {"下须线", "Lower Whisker"}),
-    LabelCell(5, 0, {"上须线", "Upper Whisker"}),
-    LabelCell(6, 0, {"须线外个数", "Out-of Whiskers"}),
-    GridFrame(1, 0, 6, 2),
-};
+// The names of a group's statistics (kGroupStats) down from `row`.
+constexpr std::array<ReportCell, 6> StatisticNames(std::int32_t row) {
+  return {LabelCell(row, 0, {"第一四分位数", "First Quartile"}),
+          LabelCell(row + 1, 0, {"中位数", "Median"}),
+          LabelCell(row + 2, 0, {"第三四分位数", "Third Quartile"}),
+          LabelCell(row + 3, 0, {"下须线", "Lower Whisker"}),
+          LabelCell(row + 4, 0, {"上须线", "Upper Whisker"}),
+          LabelCell(row + 5, 0, {"须线外个数", "Out-of Whiskers"})};
+}
 
-constexpr ReportCell kEachColumnLabels[] = {
-    LabelCell(8, 0, {"各列数据", "Each Column Data"}, kBold),
-    LabelCell(9, 0, {"统计量", "Statistics"}, kCentre),
-    LabelCell(10, 0, {"第一四分位数", "First Quartile"}),
-    LabelCell(11, 0, {"中位数", "Median"}),
-    LabelCell(12, 0, {"第三四分位数", "Third Quartile"}),
-    LabelCell(13, 0, {"下须线", "Lower Whisker"}),
-    LabelCell(14, 0, {"上须线", "Upper Whisker"}),
-    LabelCell(15, 0, {"须线外个数", "Out-of Whiskers"}),
-};
+// The statistics of all data, framed, and the names beside the columns' statistics.
+constexpr auto kAllDataTable = Joined(std::array{LabelCell(0, 0, {"全部数据", "All Data"}, kBold)},
+                                      StatisticNames(1), std::array{GridFrame(1, 0, 6, 2)});
+
+constexpr auto kEachColumnLabels =
+    Joined(std::array{LabelCell(8, 0, {"各列数据", "Each Column Data"}, kBold),
+                      LabelCell(9, 0, {"统计量", "Statistics"}, kCentre)},
+           StatisticNames(10));
 
 // The statistics of the group {Group} down from its first cell. The whiskers are the fences
 // 1.5 interquartile ranges out, clipped to the group's extremes; the count compares numbers
