@@ -2,6 +2,7 @@
 // with its two-sided t interval at the level of the report's confidence cell, drawn as a
 // point with custom error bars.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "analyses/charts/chart_shared.h"
 #include "analyses/charts/grouped_block.h"
 #include "core/references.h"
+#include "core/report_plan.h"
 #include "core/report_run.h"
 #include "platform/sheet/worksheet.h"
 #include "platform/chart/chart.h"
@@ -24,25 +26,30 @@ using namespace Dorn_Func;
 namespace ch = platform::chart;
 namespace sh = platform::sheet;
 
-constexpr ReportCell kLevel[] = {
+// The names of a column's mean and its interval (kSimpleColumn, kGroupColumn) down from `row`.
+constexpr std::array<ReportCell, 4> IntervalNames(std::int32_t row) {
+  return {LabelCell(row, 0, {"平均值", "Average"}, kCentre),
+          LabelCell(row + 1, 0, {"区间半宽", "Half-Interval Length"}, kCentre),
+          LabelCell(row + 2, 0, {"区间下限", "Lower Confidence Interval"}, kCentre),
+          LabelCell(row + 3, 0, {"区间上限", "Upper Confidence Interval"}, kCentre)};
+}
+
+constexpr ReportCell kLevelHead[] = {
     LabelCell(0, 0, {"置信度", "Confidence Degree"}, kBold),
     InputCell(0, 1, "Level", kPercent, Rule{sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
     GridFrame(0, 0, 1, 2),
     LabelCell(2, 0, {"作图数据", "Chart Data"}, kBold),
     LabelCell(3, 0, {"简单", "Simple"}),
     LabelCell(4, 0, {"变量", "Variables"}, kCentre),
-    LabelCell(5, 0, {"平均值", "Average"}, kCentre),
-    LabelCell(6, 0, {"区间半宽", "Half-Interval Length"}, kCentre),
-    LabelCell(7, 0, {"区间下限", "Lower Confidence Interval"}, kCentre),
-    LabelCell(8, 0, {"区间上限", "Upper Confidence Interval"}, kCentre),
+};
+constexpr ReportCell kWithGroupsHead[] = {
     LabelCell(10, 0, {"含组", "With Groups"}),
     LabelCell(11, 0, {"变量", "Variables"}, kCentre),
     LabelCell(12, 0, {"组", "Groups"}, kCentre),
-    LabelCell(13, 0, {"平均值", "Average"}, kCentre),
-    LabelCell(14, 0, {"区间半宽", "Half-Interval Length"}, kCentre),
-    LabelCell(15, 0, {"区间下限", "Lower Confidence Interval"}, kCentre),
-    LabelCell(16, 0, {"区间上限", "Upper Confidence Interval"}, kCentre),
 };
+// The level and the names of the simple and the grouped chart data.
+constexpr auto kLevel = Joined(std::to_array(kLevelHead), IntervalNames(5),
+                               std::to_array(kWithGroupsHead), IntervalNames(13));
 
 // The "Simple" column of Y column {i} over its copied cells {R}.
 constexpr ReportCell kSimpleColumn[] = {
