@@ -10,11 +10,13 @@
 // contributions empty), and so they do of the degrees of freedom.
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "analyses/tables/Dorn_Table.h"
 #include "analyses/tables/table_frame.h"
 #include "core/globals.h"
+#include "core/joined_text.h"
 #include "core/references.h"
 #include "core/report_plan.h"
 
@@ -132,12 +134,18 @@ constexpr auto& kRowLabel = kTwoWayLabelColumn<"RowSel", "9">;
 // (kCellCount). {L} is the block's label, {H} the column heading and {CT} the column's
 // count in the Total row (rows fixed), {RowTotal} the block's own total, {~C} the block's Count
 // in the column, {~R} its Test Ratio, {~E} its expected count and {~D} its residual.
-constexpr ReportCell kShares[] = {
-    FormulaCell(1, 0, "", "=IF(ISERROR({~C}/{RowTotal}),\"\",{~C}/{RowTotal})"),
-    FormulaCell(2, 0, "", "=IF(ISERROR({~C}/{CT}),\"\",{~C}/{CT})"),
-    FormulaCell(3, 0, "", "=IF(ISERROR({~C}/{Grand}),\"\",{~C}/{Grand})"),
-    FormulaCell(5, 0, "", "=IF(ISERROR({~R}*{Grand}),\"\",{~R}*{Grand})"),
-};
+// The shares of a block's counts, below them: of its row total {RowTotal}, of its column's
+// total {CT} and of the table's total {Grand}.
+template <TextPiece Grand>
+constexpr std::array<ReportCell, 3> SharesOf() {
+  return {FormulaCell(1, 0, "", "=IF(ISERROR({~C}/{RowTotal}),\"\",{~C}/{RowTotal})"),
+          FormulaCell(2, 0, "", "=IF(ISERROR({~C}/{CT}),\"\",{~C}/{CT})"),
+          FormulaCell(3, 0, "",
+                      kJoinedText<"=IF(ISERROR({~C}/{", Grand, "}),\"\",{~C}/{", Grand, "})">)};
+}
+constexpr auto kShares =
+    Joined(SharesOf<"Grand">(),
+           std::array{FormulaCell(5, 0, "", "=IF(ISERROR({~R}*{Grand}),\"\",{~R}*{Grand})")});
 constexpr ReportCell kRatio[] = {
     FormulaCell(4, 0, "", "=IF(ISERROR({RowTotal}*{CT}/{Grand}^2),\"\",{RowTotal}*{CT}/{Grand}^2)"),
 };
@@ -259,12 +267,32 @@ constexpr PlanEntry kTwoWayEntries[] = {
 // ---- Three-way table, at (9k + 19, 13): selectors of the outer, inner and column variables,
 // k outer blocks of k groups of four rows, four Total rows ----
 
-constexpr ReportCell kThreeWayHead[] = {
-    LabelCell(0, 0, {"三因子表：三个类别变量", "Three-way table: three categorical variables"}, kBold),
-    Selector(1, 0, "OuterSel"),
-    Selector(1, 1, "InnerSel"),
-    Selector(1, 2, "ColSel3", kRight),
-};
+// The head of a table of three variables under its title: the selectors of its two row
+// variables and of its column variable.
+constexpr std::array<ReportCell, 4> ThreeSelectors(Bilingual title, std::string_view first,
+                                                   std::string_view second,
+                                                   std::string_view column) {
+  return {LabelCell(0, 0, title, kBold), Selector(1, 0, first), Selector(1, 1, second),
+          Selector(1, 2, column, kRight)};
+}
+// The counts of a group of a table of three variables from its first category column: the
+// rows of the copies {V1}, {V2}, {V3} whose first two variables are the group's categories
+// {First} and {Second} and whose third is the column's heading {H}; in the Missing column,
+// those whose third is empty. Empty text while a category or the heading is empty.
+template <TextPiece First, TextPiece Second, TextPiece V>
+inline constexpr std::string_view kGroupCountOf =
+    kJoinedText<"=IF(OR({", First, "}=\"\",{", Second, "}=\"\",{H}=\"\"),\"\",SUM(({", V,
+                "1}<>\"\")*({", V, "1}={", First, "})*({", V, "2}<>\"\")*({", V, "2}={", Second,
+                "})*({", V, "3}<>\"\")*({", V, "3}={H})))">;
+template <TextPiece First, TextPiece Second, TextPiece V>
+inline constexpr std::string_view kGroupMissingOf =
+    kJoinedText<"=IF(OR({", First, "}=\"\",{", Second, "}=\"\"),\"\",SUM(({", V, "1}<>\"\")*({", V,
+                "1}={", First, "})*({", V, "2}<>\"\")*({", V, "2}={", Second, "})*({", V,
+                "3}=\"\")))">;
+
+constexpr auto kThreeWayHead =
+    ThreeSelectors({"三因子表：三个类别变量", "Three-way table: three categorical variables"},
+                   "OuterSel", "InnerSel", "ColSel3");
 
 // The label columns over the 4k^2 body rows, filled down ({i} the body row from 1): the outer
 // category on the first row of each outer block, the inner category on the first row of each
@@ -288,17 +316,13 @@ constexpr ReportCell kThreeWayLabels[] = {
 // (by position, so re-pointed selectors count right), {I} the group's inner label, {H} the
 // column heading, {CT} the column's Total count (rows fixed).
 constexpr ReportCell kGroupCount[] = {
-    ArrayCell(0, 0, "", "=IF(OR({O}=\"\",{I}=\"\",{H}=\"\"),\"\",SUM(({V1}<>\"\")*({V1}={O})*({V2}<>\"\")*({V2}={I})*({V3}<>\"\")*({V3}={H})))"),
+    ArrayCell(0, 0, "", kGroupCountOf<"O", "I", "V">),
 };
 constexpr ReportCell kGroupRight[] = {
-    ArrayCell(0, 0, "", "=IF(OR({O}=\"\",{I}=\"\"),\"\",SUM(({V1}<>\"\")*({V1}={O})*({V2}<>\"\")*({V2}={I})*({V3}=\"\")))"),
+    ArrayCell(0, 0, "", kGroupMissingOf<"O", "I", "V">),
     FormulaCell(0, 1, "", "=IF({I}=\"\",\"\",IF(LEFT({MissingSwitch},1)=\"1\",SUM({Cats}),SUM({CatsM})))"),
 };
-constexpr ReportCell kGroupShares[] = {
-    FormulaCell(1, 0, "", "=IF(ISERROR({~C}/{RowTotal}),\"\",{~C}/{RowTotal})"),
-    FormulaCell(2, 0, "", "=IF(ISERROR({~C}/{CT}),\"\",{~C}/{CT})"),
-    FormulaCell(3, 0, "", "=IF(ISERROR({~C}/{Grand3}),\"\",{~C}/{Grand3})"),
-};
+constexpr auto kGroupShares = SharesOf<"Grand3">();
 
 // The three-way table's groups from their first category column, k groups of four rows in
 // each of the k outer blocks: the outer block's label {O}, the group's inner label, count,
@@ -336,12 +360,8 @@ constexpr PlanEntry kThreeWayEntries[] = {
 // ---- Layered two-way tables, at (4k^2 + 9k + 26, 13): k layers of k row-category blocks of
 // five lines, a Total block and a Statistics block, each layer a chi-square test of its own ----
 
-constexpr ReportCell kLayersHead[] = {
-    LabelCell(0, 0, {"分层变量：每层都是独立双因子表", "Layering Variables"}, kBold),
-    Selector(1, 0, "LayerSel"),
-    Selector(1, 1, "LRowSel"),
-    Selector(1, 2, "LColSel", kRight),
-};
+constexpr auto kLayersHead = ThreeSelectors(
+    {"分层变量：每层都是独立双因子表", "Layering Variables"}, "LayerSel", "LRowSel", "LColSel");
 
 // The layer and row labels over the 5k(k + 2) body rows, filled down: the layer's category on
 // its first row, the block's row category (or "Total", "Statistics") on the block's first row.
@@ -384,18 +404,14 @@ constexpr ReportCell kLayerStatName[] = {
 // the row label {RL} and heading {H}; row total; the three shares; the contributions of the
 // categories, and of Missing while the switch counts it.
 constexpr ReportCell kLayerCount[] = {
-    ArrayCell(0, 0, "", "=IF(OR({L}=\"\",{RL}=\"\",{H}=\"\"),\"\",SUM(({W1}<>\"\")*({W1}={L})*({W2}<>\"\")*({W2}={RL})*({W3}<>\"\")*({W3}={H})))"),
+    ArrayCell(0, 0, "", kGroupCountOf<"L", "RL", "W">),
 };
 constexpr ReportCell kLayerRight[] = {
-    ArrayCell(0, 0, "", "=IF(OR({L}=\"\",{RL}=\"\"),\"\",SUM(({W1}<>\"\")*({W1}={L})*({W2}<>\"\")*({W2}={RL})*({W3}=\"\")))"),
+    ArrayCell(0, 0, "", kGroupMissingOf<"L", "RL", "W">),
     ArrayCell(0, 1, "",
               "=IF(OR({L}=\"\",{RL}=\"\"),\"\",IF(LEFT({MissingSwitch},1)=\"1\",SUM({Cats}),SUM({CatsM})))"),
 };
-constexpr ReportCell kLayerShares[] = {
-    FormulaCell(1, 0, "", "=IF(ISERROR({~C}/{RowTotal}),\"\",{~C}/{RowTotal})"),
-    FormulaCell(2, 0, "", "=IF(ISERROR({~C}/{CT}),\"\",{~C}/{CT})"),
-    FormulaCell(3, 0, "", "=IF(ISERROR({~C}/{LGrand}),\"\",{~C}/{LGrand})"),
-};
+constexpr auto kLayerShares = SharesOf<"LGrand">();
 constexpr ReportCell kLayerContrib[] = {
     FormulaCell(4, 0, "",
                 "=IF(ISERROR(({RowTotal}*{CT}/{LGrand}-{~C})^2/({RowTotal}*{CT}/{LGrand})),\"\",({RowTotal}*{CT}/"
