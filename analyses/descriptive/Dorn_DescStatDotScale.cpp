@@ -8,6 +8,7 @@
 #include "core/chart_style.h"
 #include "core/data_arrays.h"
 #include "core/globals.h"
+#include "core/joined_text.h"
 #include "core/range_checks.h"
 #include "core/report_plan.h"
 #include "platform/chart/axis.h"
@@ -33,70 +34,65 @@ struct MarkPoint {
 };
 
 // A mark the diagram draws as a line between two points, under its caption at `row`: the
-// points on the two rows below.
-constexpr std::array<ReportCell, 5> MarkRows(std::int32_t row, Bilingual caption, MarkPoint from,
+// points on the two rows below, their x named {Mark X} and their heights {Mark Y} for the
+// chart.
+template <TextPiece Mark>
+constexpr std::array<ReportCell, 7> MarkRows(std::int32_t row, Bilingual caption, MarkPoint from,
                                              MarkPoint to) {
-  return {LabelCell(row, 2, caption), FormulaCell(row + 1, 2, from.name, from.x),
-          NumberCell(row + 1, 3, from.height), FormulaCell(row + 2, 2, to.name, to.x),
-          NumberCell(row + 2, 3, to.height)};
+  return {LabelCell(row, 2, caption),
+          FormulaCell(row + 1, 2, from.name, from.x),
+          NumberCell(row + 1, 3, from.height),
+          FormulaCell(row + 2, 2, to.name, to.x),
+          NumberCell(row + 2, 3, to.height),
+          NameArea(row + 1, 2, 2, 1, kJoinedText<Mark, "X">),
+          NameArea(row + 1, 3, 2, 1, kJoinedText<Mark, "Y">)};
 }
 
 // The calculation table: the sorted data in column 0 with the stacked height of each dot in
 // column 1, the statistics in column 2 with the height of their marks in column 3. {Sorted}
 // is the sorted data, its first value {FirstValue}.
-constexpr std::array<ReportCell, 4> kCalcHead{{
+constexpr std::array<ReportCell, 5> kCalcHead{{
     LabelCell(0, 0, {"计算表", "Calculation Table"}, kBold),
     LabelCell(2, 0, {"排序数据", "Ordered Data"}, kCentre),
     LabelCell(2, 1, {"秩", "Rank"}, kCentre),
     LabelCell(2, 2, {"统计量", "Statistics"}, kCentre),
+    NameArea(3, 0, 1, 1, "FirstValue"),
 }};
 constexpr std::array<ReportCell, 2> kStDevRows{{
     LabelCell(15, 2, {"样本标准偏差", "Sample Standard Deviation"}),
     FormulaCell(16, 2, "StDev", R"(=IF(IsError(StDev({Sorted})),"",StDev({Sorted})))"),
 }};
-// The marks the chart draws: x in column 2, height in column 3.
-constexpr std::array<ReportCell, 19> kMarkNames{{
-    NameArea(4, 2, 2, 1, "MeanX"),      NameArea(4, 3, 2, 1, "MeanY"),
-    NameArea(7, 2, 2, 1, "MedianX"),    NameArea(7, 3, 2, 1, "MedianY"),
-    NameArea(10, 2, 2, 1, "Q1X"),       NameArea(10, 3, 2, 1, "Q1Y"),
-    NameArea(13, 2, 2, 1, "Q3X"),       NameArea(13, 3, 2, 1, "Q3Y"),
-    NameArea(18, 2, 2, 1, "Sd1X"),      NameArea(18, 3, 2, 1, "Sd1Y"),
-    NameArea(21, 2, 2, 1, "Sd2X"),      NameArea(21, 3, 2, 1, "Sd2Y"),
-    NameArea(24, 2, 2, 1, "Sd3X"),      NameArea(24, 3, 2, 1, "Sd3Y"),
-    NameArea(27, 2, 2, 1, "LciX"),      NameArea(27, 3, 2, 1, "LciY"),
-    NameArea(30, 2, 2, 1, "UciX"),      NameArea(30, 3, 2, 1, "UciY"),
-    NameArea(3, 0, 1, 1, "FirstValue"),
-}};
 // A statistic's mark from 0.95 down to 0.7, the standard deviations' level lines lower as they
 // widen, the confidence limits' from 0.95 up to 1.05.
 constexpr auto kCalcTable = Joined(
     kCalcHead,
-    MarkRows(3, {"平均值", "Mean"},
-             {R"(=IF(IsError(Average({Sorted})),"",Average({Sorted})))", 0.95, "Mean"},
-             {"={Mean}", 0.7}),
-    MarkRows(6, {"中位数", "Median"},
-             {R"(=IF(IsError(Median({Sorted})),"",Median({Sorted})))", 0.95, "Median"},
-             {"={Median}", 0.7}),
-    MarkRows(9, {"第一四分位数", "First Quartile"},
-             {R"(=IF(IsError(Quartile({Sorted},1)),"",Quartile({Sorted},1)))", 0.95, "Q1"},
-             {"={Q1}", 0.7}),
-    MarkRows(12, {"第三四分位数", "Third Quartile"},
-             {R"(=IF(IsError(Quartile({Sorted},3)),"",Quartile({Sorted},3)))", 0.95, "Q3"},
-             {"={Q3}", 0.7}),
+    MarkRows<"Mean">(3, {"平均值", "Mean"},
+                     {R"(=IF(IsError(Average({Sorted})),"",Average({Sorted})))", 0.95, "Mean"},
+                     {"={Mean}", 0.7}),
+    MarkRows<"Median">(6, {"中位数", "Median"},
+                       {R"(=IF(IsError(Median({Sorted})),"",Median({Sorted})))", 0.95, "Median"},
+                       {"={Median}", 0.7}),
+    MarkRows<"Q1">(9, {"第一四分位数", "First Quartile"},
+                   {R"(=IF(IsError(Quartile({Sorted},1)),"",Quartile({Sorted},1)))", 0.95, "Q1"},
+                   {"={Q1}", 0.7}),
+    MarkRows<"Q3">(12, {"第三四分位数", "Third Quartile"},
+                   {R"(=IF(IsError(Quartile({Sorted},3)),"",Quartile({Sorted},3)))", 0.95, "Q3"},
+                   {"={Q3}", 0.7}),
     kStDevRows,
-    MarkRows(17, {"±1倍标准偏差", "±1 Standard Deviation"}, {"={Mean}-{StDev}", 0.9},
-             {"={Mean}+{StDev}", 0.9}),
-    MarkRows(20, {"±2倍标准偏差", "±2 Standard Deviation"}, {"={Mean}-{StDev}*2", 0.8},
-             {"={Mean}+{StDev}*2", 0.8}),
-    MarkRows(23, {"±3倍标准偏差", "±3 Standard Deviation"}, {"={Mean}-{StDev}*3", 0.7},
-             {"={Mean}+{StDev}*3", 0.7}),
-    MarkRows(26, {"95%置信区间下限", "LCI"},
-             {"={Mean}-{StDev}/Count({Sorted})^0.5*TinV(0.05,Count({Sorted})-1)", 0.95, "LCI"},
-             {"={LCI}", 1.05}),
-    MarkRows(29, {"95%置信区间上限", "UCI"},
-             {"={Mean}+{StDev}/Count({Sorted})^0.5*TinV(0.05,Count({Sorted})-1)", 0.95, "UCI"},
-             {"={UCI}", 1.05}),
-    kMarkNames);
+    MarkRows<"Sd1">(17, {"±1倍标准偏差", "±1 Standard Deviation"}, {"={Mean}-{StDev}", 0.9},
+                    {"={Mean}+{StDev}", 0.9}),
+    MarkRows<"Sd2">(20, {"±2倍标准偏差", "±2 Standard Deviation"}, {"={Mean}-{StDev}*2", 0.8},
+                    {"={Mean}+{StDev}*2", 0.8}),
+    MarkRows<"Sd3">(23, {"±3倍标准偏差", "±3 Standard Deviation"}, {"={Mean}-{StDev}*3", 0.7},
+                    {"={Mean}+{StDev}*3", 0.7}),
+    MarkRows<"Lci">(
+        26, {"95%置信区间下限", "LCI"},
+        {"={Mean}-{StDev}/Count({Sorted})^0.5*TinV(0.05,Count({Sorted})-1)", 0.95, "LCI"},
+        {"={LCI}", 1.05}),
+    MarkRows<"Uci">(
+        29, {"95%置信区间上限", "UCI"},
+        {"={Mean}+{StDev}/Count({Sorted})^0.5*TinV(0.05,Count({Sorted})-1)", 0.95, "UCI"},
+        {"={UCI}", 1.05}));
 
 // The height of a dot: one step of 0.025 above the one below it for each equal value
 // further down the sorted column. {Value} is the dot's value, {Above} the cell above it.
