@@ -592,20 +592,18 @@ bool TableCrossTable(const Range& RowRange, const Range& ColumnRange, const Rang
                      const CrossTableOptions& o) {
   using namespace Dorn_TableCross_cpp;
   return RunReport(o.output, [&](Report& r) {
-    const Bilingual overlap{"数据范围和输出范围重叠！", "Overlap for data range and output range!"};
-    std::optional<Range> rows = r.Data(RowRange, Holds::Anything, overlap);
-    std::optional<Range> cols = r.Data(ColumnRange, Holds::Anything, overlap);
-    std::optional<Range> layers = r.Data(LayerRange, Holds::Anything, overlap);
-    if (!rows || !cols || !layers) return false;
-    const std::int32_t n = rows->rows().count();
-    if (cols->rows().count() != n || layers->rows().count() != n)
-      return r.Refuse({"行、列和分层变量范围的行数必须相同！",
-                       "The row, column and layer ranges must have the same number of rows!"});
-    for (const Range& input : {*rows, *cols, *layers})
-      if (!NoErrorValue(r, input)) return false;
+    const std::optional<std::array<Range, 3>> inputs =
+        ThreeVariables(r, RowRange, ColumnRange, LayerRange, Holds::Anything,
+                       {"行、列和分层变量范围的行数必须相同！",
+                        "The row, column and layer ranges must have the same number of rows!"});
+    if (!inputs) return false;
+    const auto& [rows, cols, layers] = *inputs;
+    const std::int32_t n = rows.rows().count();
     // Every table is sized for the largest category count, counted as the lists count.
-    const std::int32_t k = std::max({DistinctCount(*rows), DistinctCount(*cols), DistinctCount(*layers)});
-    if (k == 0) return r.Refuse({"三个变量中都没有类别！", "None of the three variables holds a category!"});
+    const std::int32_t k =
+        std::max({DistinctCount(rows), DistinctCount(cols), DistinctCount(layers)});
+    if (k == 0)
+      return r.Refuse({"三个变量中都没有类别！", "None of the three variables holds a category!"});
     ReportLayout lay(r, kPlan,
                      {{"n", n}, {"lists", 3}, {"third", 1}, {"k", k}, {"kk4", 4LL * k * k}, {"per", 5 * (k + 2)},
                       {"rows", 5LL * k * (k + 2)}});
@@ -613,11 +611,11 @@ bool TableCrossTable(const Range& RowRange, const Range& ColumnRange, const Rang
     ReportNames& names = r.Names();
     NameSwitch(r, o.IncludeMissing);
     for (auto [name, selector] : kSelected) names.Text(name, SelectedColumn(r, selector));
-    const Range inputs[] = {*rows, *cols, *layers};
     std::string twoWay, threeWay;
     std::vector<std::string> layerCounts(k);
-    std::vector<PlanHook> hooks = FrameHooks(r, inputs, n);
-    for (PlanHook& h : TableHooks(r, k, twoWay, threeWay, layerCounts)) hooks.push_back(std::move(h));
+    std::vector<PlanHook> hooks = FrameHooks(r, *inputs, n);
+    for (PlanHook& h : TableHooks(r, k, twoWay, threeWay, layerCounts))
+      hooks.push_back(std::move(h));
     lay.Write(hooks);
     r.Fill("Alpha", o.Alpha);
     for (auto [selector, variable] : kSelectors) r.Fill(selector, variable);

@@ -641,20 +641,15 @@ bool WriteDescriptiveTables(const Range& RowRange, const Range& ColRange, const 
                             const DescriptiveTablesOptions& o) {
   using namespace Dorn_TableDesc_cpp;
   return RunReport(o.output, [&](Report& r) {
-    // Every input is an input the report may not cover, with the one message.
-    const Bilingual overlap{"数据范围和输出范围重叠！", "Overlap for data range and output range!"};
-    std::optional<Range> rows = r.Data(RowRange, Holds::Anything, overlap);
-    std::optional<Range> cols = r.Data(ColRange, Holds::Anything, overlap);
-    std::optional<Range> vars = r.Data(VarRange, Holds::OnlyNumbers, overlap);
-    if (!vars) return false;
-    const std::int32_t n = rows->rows().count();
-    if (cols->rows().count() != n || vars->rows().count() != n)
-      return r.Refuse({"行、列和关联变量范围的行数必须相同！",
-                       "The row, column and associated variable ranges must have the same number of rows!"});
-    for (const Range& input : {*rows, *cols, *vars})
-      if (!NoErrorValue(r, input)) return false;
+    const std::optional<std::array<Range, 3>> inputs = ThreeVariables(
+        r, RowRange, ColRange, VarRange, Holds::OnlyNumbers,
+        {"行、列和关联变量范围的行数必须相同！",
+         "The row, column and associated variable ranges must have the same number of rows!"});
+    if (!inputs) return false;
+    const auto& [rows, cols, vars] = *inputs;
+    const std::int32_t n = rows.rows().count();
     // The tables are sized for the larger category count, counted as the lists will count.
-    const std::int32_t C = std::max(DistinctCount(*rows), DistinctCount(*cols));
+    const std::int32_t C = std::max(DistinctCount(rows), DistinctCount(cols));
     if (C == 0)
       return r.Refuse({"行变量和列变量中都没有类别！", "Neither the row nor the column variable holds a category!"});
     ReportLayout lay(r, kPlan, {{"n", n}, {"lists", 2}, {"third", 0}, {"C", C}, {"C4", 4 * C}, {"C10", 10 * C}});
@@ -663,9 +658,8 @@ bool WriteDescriptiveTables(const Range& RowRange, const Range& ColRange, const 
     NameSwitch(r, o.IncludeMissing);
     names.Text("X", names.Fill("{Copy3}"));
     for (auto [name, selector] : kSelected) names.Text(name, SelectedColumn(r, selector));
-    const Range inputs[] = {*rows, *cols, *vars};
     std::string blockCounts;
-    std::vector<PlanHook> hooks = FrameHooks(r, inputs, n);
+    std::vector<PlanHook> hooks = FrameHooks(r, *inputs, n);
     for (PlanHook& h : TableHooks(r, blockCounts)) hooks.push_back(std::move(h));
     lay.Write(hooks);
     for (auto [cell, text] : kTypedCells) r.Fill(cell, o.*text);

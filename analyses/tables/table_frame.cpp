@@ -1,5 +1,6 @@
 #include "analyses/tables/table_frame.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -49,6 +50,25 @@ Range PasteValues(const Range& source, const Range& first) {
   cells.pasteSpecial(platform::sheet::xlPasteValuesAndNumberFormats);
   first.worksheet().application().setCutCopyMode(0);
   return cells;
+}
+
+std::optional<std::array<Range, 3>> ThreeVariables(Report& r, const Range& rows, const Range& cols,
+                                                   const Range& third, Dorn_Func::Holds thirdHolds,
+                                                   Bilingual rowsDiffer) {
+  using Dorn_Func::Holds;
+  const Bilingual overlap{"数据范围和输出范围重叠！", "Overlap for data range and output range!"};
+  std::optional<Range> r1 = r.Data(rows, Holds::Anything, overlap);
+  std::optional<Range> r2 = r.Data(cols, Holds::Anything, overlap);
+  std::optional<Range> r3 = r.Data(third, thirdHolds, overlap);
+  if (!r1 || !r2 || !r3) return std::nullopt;
+  const std::int32_t n = r1->rows().count();
+  if (r2->rows().count() != n || r3->rows().count() != n) {
+    r.Refuse(rowsDiffer);
+    return std::nullopt;
+  }
+  for (const Range& input : {*r1, *r2, *r3})
+    if (!NoErrorValue(r, input)) return std::nullopt;
+  return std::array<Range, 3>{*r1, *r2, *r3};
 }
 
 bool NoErrorValue(Report& r, const Range& column) {

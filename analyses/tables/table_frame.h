@@ -7,12 +7,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/category_lists.h"
+#include "core/data_rule.h"
 #include "core/joined_text.h"
 #include "core/output_options.h"
 #include "core/report_cells.h"
@@ -35,6 +37,14 @@ Range PasteValues(const Range& source, const Range& first);
 // ("Cell $A$3 holds an error value!"): one error would stop the lists and spoil every count
 // and statistic over the column. True when there is none.
 bool NoErrorValue(Report& r, const Range& column);
+
+// The three variables of a report over the frame, the row and the column variable and a third
+// that holds what `thirdHolds` allows, each an input the report may not cover: refused with
+// `rowsDiffer` unless the three have one number of rows, and where one holds an error value.
+// Nullopt when refused.
+std::optional<std::array<Range, 3>> ThreeVariables(Report& r, const Range& rows, const Range& cols,
+                                                   const Range& third, Dorn_Func::Holds thirdHolds,
+                                                   Bilingual rowsDiffer);
 
 // What the tables over the frame share: the categories of the variable the selector cell named
 // `selector` names, across the category cells `cells` (one array formula; empty text beyond the
