@@ -69,7 +69,6 @@ constexpr AssociatedStatistic AssociatedStatistics[] = {
     {{"N 非缺失", "N Nonmissing"}, "COUNT"}, {{"N 缺失", "N Missing"}, ""},
 };
 constexpr std::int32_t kAggregates = 6;
-constexpr std::int32_t kSumRow = 2;
 constexpr std::int32_t kNonmissingRow = 6;
 
 // One statistic row: the template of the category cells (one-cell array formulas filled
