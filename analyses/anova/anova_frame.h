@@ -226,6 +226,11 @@ std::vector<Range> RunsOf(const Range& column, std::int64_t size);
 // "Observations" and their Levene transforms ("Transforms"), each the absolute deviation from
 // its cell's median; all relative, so that a copy reads itself.
 std::vector<PlanEntry> ObservationRows(std::span<const ReportCell> title, std::int32_t factors);
+// The level table of a crossed design of `factors` factors (2 or 3): the heads "Level" and
+// "Factor A" to "Factor C", the numbers of the most levels of a factor ("m") and below each
+// factor's head the cyan descriptions of its levels ("a" to "c"), named "ADescriptions" to
+// "CDescriptions", framed.
+std::vector<PlanEntry> CrossedLevels(std::int32_t factors);
 // A template's plan: the entries of its level table, then its data sheet.
 class DesignTemplate {
  public:
