@@ -35,15 +35,7 @@ constexpr ReportCell kMeanColumn[] = {
 };
 
 // LinEst's five rows transposed: a row a coefficient, X_k first, the intercept last.
-constexpr ReportCell kLinEstHead[] = {
-    LabelCell(0, 0, {"Linest函数的输出", "Output of Linest Function"}, kBold),
-    LabelCell(1, 1, {"回归系数", "Regression Coef."}),
-    LabelCell(1, 2, {"标准误差", "Standard Error"}),
-    LabelCell(1, 3, {"R平方/标准误差", "R Square / Standard Error"}),
-    LabelCell(1, 4, {"F统计量/自由度", "F Statistic/ df"}),
-    LabelCell(1, 5, {"平方和", "Sum of Square"}),
-    StyleArea(1, 0, 1, 6, kHeaderRow),
-};
+constexpr auto kLinEstHead = LinEstHeadOf({"Linest函数的输出", "Output of Linest Function"});
 constexpr ReportCell kLinEstLabel[] = {LabelCell(2, 0, "{Reg}{j}")};
 
 constexpr ReportCell kMatrixHead[] = {
@@ -130,8 +122,6 @@ constexpr ReportCell kPartialFHead[] = {
 
 std::string Number(std::int32_t i) { return std::to_string(i); }
 
-constexpr std::uint32_t kDataHeaderLook = kBold | kCentre | kTopLine | kBottomLine;
-
 constexpr ReportBand kBands[] = {{"Data"}, {.name = "Sections", .spaced = true}};
 
 }  // namespace
@@ -157,27 +147,19 @@ std::string_view DesignPlan::Keep(std::string text) { return texts_.emplace_back
 // The header, the named columns and the line under the last observation.
 void DesignPlan::AddData(const DataHeader& header) {
   const std::int32_t k = k_;
-  Add(BandTable("Data", Keep({
-                            LabelCell(0, 0, header.first),
-                            LabelCell(0, k + 1, header.response),
-                            LabelCell(0, k + 2, {"预测值", "Predicted Values"}),
-                            LabelCell(0, k + 3, {"残差", "Residuals"}),
-                            LabelCell(0, k + 4, {"预测区间下限", "Lower Limit of PI"}),
-                            LabelCell(0, k + 5, {"预测区间上限", "Upper Limit of PI"}),
-                            StyleArea(0, 0, 1, k + 6, kDataHeaderLook),
-                        })));
+  std::vector<ReportCell> heads = {LabelCell(0, 0, header.first),
+                                   LabelCell(0, k + 1, header.response)};
+  const auto predictionHeads = PredictionHeads(k + 2);
+  heads.insert(heads.end(), predictionHeads.begin(), predictionHeads.end());
+  heads.push_back(StyleArea(0, 0, 1, k + 6, kDataHeaderLook));
+  Add(BandTable("Data", Keep(std::move(heads))));
   Add(BandCopies("Data", Keep({LabelCell(0, 1, Keep(std::string(header.regressor) + "{i}"))}),
                  {.count = "k", .stepRows = 0, .stepCols = 1}));
   Add(BandArea("Data", "PIHeads", 0, k + 4, 1, 2));
   Add(BandArea("Data", "Design", 1, 0, "n", {"k", 1}));
   Add(BandArea("Data", "X", 1, 1, "n", "k"));
   Add(BandArea("Data", "Y", 1, k + 1, "n", 1));
-  Add(BandArea("Data", "Predicted", 1, k + 2, "n", 1));
-  Add(BandArea("Data", "Residuals", 1, k + 3, "n", 1));
-  Add(BandArea("Data", "EarlierResiduals", 1, k + 3, {"n", -1}, 1));
-  Add(BandArea("Data", "LaterResiduals", 2, k + 3, {"n", -1}, 1));
-  Add(BandArea("Data", "PILower", 1, k + 4, "n", 1));
-  Add(BandArea("Data", "PIUpper", 1, k + 5, "n", 1));
+  for (const PlanEntry& area : PredictionAreas(k + 2)) Add(area);
   Add(BandTable("Data", Keep({StyleArea(0, 0, 1, k + 6, kBottomLine)}), "n"));
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 // What every regression report of the family writes alike: the rule of its level cells, the
-// looks of header rows and verdicts, and the analysis of variance of the regression.
+// looks of header rows and verdicts, the prediction columns of the data block, the head of
+// LinEst's output and the analysis of variance of the regression.
 
+#include <array>
+#include <cstdint>
 #include <span>
 
 #include "core/report_cells.h"
+#include "core/report_plan.h"
 #include "platform/sheet/format.h"
 
 namespace Dorn_Regression {
@@ -16,6 +20,51 @@ inline constexpr Dorn_Func::Rule kLevelRule{platform::sheet::xlValidateDecimal, 
                                             "1"};
 inline constexpr std::uint32_t kHeaderRow = Dorn_Func::kCentre | Dorn_Func::kTopLine | Dorn_Func::kBottomLine;
 inline constexpr std::uint32_t kVerdict = Dorn_Func::kCentre | Dorn_Func::kRedFont | Dorn_Func::kBold;
+
+// The look of a data block's header row.
+inline constexpr std::uint32_t kDataHeaderLook =
+    Dorn_Func::kBold | Dorn_Func::kCentre | Dorn_Func::kTopLine | Dorn_Func::kBottomLine;
+
+// The heads of a data block's predicted values, residuals and lower and upper prediction
+// limits, from column `col` of its header row.
+constexpr std::array<ReportCell, 4> PredictionHeads(std::int32_t col) {
+  using Dorn_Func::LabelCell;
+  return {
+      LabelCell(0, col, {"预测值", "Predicted Values"}),
+      LabelCell(0, col + 1, {"残差", "Residuals"}),
+      LabelCell(0, col + 2, {"预测区间下限", "Lower Limit of PI"}),
+      LabelCell(0, col + 3, {"预测区间上限", "Upper Limit of PI"}),
+  };
+}
+
+// The areas of those columns over the n observations ("n") below the header row: "Predicted",
+// "Residuals" (with "EarlierResiduals" and "LaterResiduals", the first and the last n - 1 of
+// them, which the Durbin-Watson test reads), "PILower" and "PIUpper".
+constexpr std::array<Dorn_Func::PlanEntry, 6> PredictionAreas(std::int32_t col) {
+  using Dorn_Func::BandArea;
+  return {
+      BandArea("Data", "Predicted", 1, col, "n", 1),
+      BandArea("Data", "Residuals", 1, col + 1, "n", 1),
+      BandArea("Data", "EarlierResiduals", 1, col + 1, {"n", -1}, 1),
+      BandArea("Data", "LaterResiduals", 2, col + 1, {"n", -1}, 1),
+      BandArea("Data", "PILower", 1, col + 2, "n", 1),
+      BandArea("Data", "PIUpper", 1, col + 3, "n", 1),
+  };
+}
+
+// The title `title` of LinEst's output and its header row, a row a coefficient below them.
+constexpr std::array<ReportCell, 7> LinEstHeadOf(Dorn_Func::Bilingual title) {
+  using Dorn_Func::LabelCell;
+  return {
+      LabelCell(0, 0, title, Dorn_Func::kBold),
+      LabelCell(1, 1, {"回归系数", "Regression Coef."}),
+      LabelCell(1, 2, {"标准误差", "Standard Error"}),
+      LabelCell(1, 3, {"R平方/标准误差", "R Square / Standard Error"}),
+      LabelCell(1, 4, {"F统计量/自由度", "F Statistic/ df"}),
+      LabelCell(1, 5, {"平方和", "Sum of Square"}),
+      Dorn_Func::StyleArea(1, 0, 1, 6, kHeaderRow),
+  };
+}
 
 // The analysis of variance from its title: the regression's, the residual's and the total's
 // degrees of freedom, sums of squares and mean squares, and the F test of the regression over

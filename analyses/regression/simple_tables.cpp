@@ -11,29 +11,14 @@ namespace simple_tables_cpp {
 
 using namespace Dorn_Func;
 
-constexpr std::uint32_t kDataHeader = kBold | kCentre | kTopLine | kBottomLine;
+constexpr auto kLinearHeader =
+    Joined(std::array{LabelCell(0, 0, "Y"), LabelCell(0, 1, "X")}, PredictionHeads(2),
+           std::array{StyleArea(0, 0, 1, 6, kDataHeaderLook)});
 
-constexpr ReportCell kLinearHeader[] = {
-    LabelCell(0, 0, "Y"),
-    LabelCell(0, 1, "X"),
-    LabelCell(0, 2, {"预测值", "Predicted Values"}),
-    LabelCell(0, 3, {"残差", "Residuals"}),
-    LabelCell(0, 4, {"预测区间下限", "Lower Limit of PI"}),
-    LabelCell(0, 5, {"预测区间上限", "Upper Limit of PI"}),
-    StyleArea(0, 0, 1, 6, kDataHeader),
-};
-
-constexpr ReportCell kCurveHeader[] = {
-    LabelCell(0, 0, "Y"),
-    LabelCell(0, 1, "X"),
-    LabelCell(0, 2, "{YHeader}"),
-    LabelCell(0, 3, "{XHeader}"),
-    LabelCell(0, 4, {"预测值", "Predicted Values"}),
-    LabelCell(0, 5, {"残差", "Residuals"}),
-    LabelCell(0, 6, {"预测区间下限", "Lower Limit of PI"}),
-    LabelCell(0, 7, {"预测区间上限", "Upper Limit of PI"}),
-    StyleArea(0, 0, 1, 8, kDataHeader),
-};
+constexpr auto kCurveHeader =
+    Joined(std::array{LabelCell(0, 0, "Y"), LabelCell(0, 1, "X"), LabelCell(0, 2, "{YHeader}"),
+                      LabelCell(0, 3, "{XHeader}")},
+           PredictionHeads(4), std::array{StyleArea(0, 0, 1, 8, kDataHeaderLook)});
 
 // One observation's row from the header's row, over its own {y}, {x} and prediction {yhat}.
 constexpr ReportCell kLinearRow[] = {
@@ -103,21 +88,16 @@ constexpr ReportCell kLinearStatistics[] = {
     FormulaCell(20, 1, "Equation", R"(="Y="&{Intercept}&If({Slope}>=0,"+","")&{Slope}&"X")"),
 };
 
-// The LinEst block fits the transformed columns; the sums of squares, the correlation index
-// and the residual standard error measure the curve in the units of Y.
+// The LinEst block fits the transformed columns (its head from row 10); the sums of squares,
+// the correlation index and the residual standard error measure the curve in the units of Y.
+constexpr auto kCurveLinEstHead = LinEstHeadOf({"LinEst函数的输出", "Output of Linest Function"});
 constexpr ReportCell kCurveStatistics[] = {
-    LabelCell(10, 0, {"LinEst函数的输出", "Output of Linest Function"}, kBold),
-    LabelCell(11, 1, {"回归系数", "Regression Coef."}),
-    LabelCell(11, 2, {"标准误差", "Standard Error"}),
-    LabelCell(11, 3, {"R平方/标准误差", "R Square / Standard Error"}),
-    LabelCell(11, 4, {"F统计量/自由度", "F Statistic/ df"}),
-    LabelCell(11, 5, {"平方和", "Sum of Square"}),
-    StyleArea(11, 0, 1, 6, kHeaderRow),
     LabelCell(12, 0, {"斜率", "Slope"}, kCentre),
     LabelCell(13, 0, {"截距", "Intercept"}, kCentre),
     StyleArea(13, 0, 1, 6, kBottomLine),
     // LinEst's F of an exact fit is no number: the empty text.
-    ArrayCell(12, 1, "LinEst", R"(=Transpose(IfError(LinEst({YPrime},{XPrime},TRUE,TRUE),"")))", kPlain, 2, 5),
+    ArrayCell(12, 1, "LinEst", R"(=Transpose(IfError(LinEst({YPrime},{XPrime},TRUE,TRUE),"")))",
+              kPlain, 2, 5),
     NameArea(12, 1, 1, 1, "LinEstSlope"),
     NameArea(12, 2, 1, 1, "LinEstSlopeSE"),
     NameArea(13, 1, 1, 1, "LinEstIntercept"),
@@ -286,21 +266,17 @@ constexpr ReportBand kBands[] = {{"Data"}, {.name = "Sections", .spaced = true}}
 
 // The data block of a report whose predicted values stand in column `predicted` (the residuals,
 // then the limits, right of it), its rows written by `rows` in their order.
-void AddDataBlock(std::vector<PlanEntry>& entries, std::span<const ReportCell> header, std::int32_t predicted,
-                  std::initializer_list<std::span<const ReportCell>> rows, std::span<const ReportCell> lastRow) {
-  const std::int32_t residuals = predicted + 1;
+void AddDataBlock(std::vector<PlanEntry>& entries, std::span<const ReportCell> header,
+                  std::int32_t predicted, std::initializer_list<std::span<const ReportCell>> rows,
+                  std::span<const ReportCell> lastRow) {
   entries.insert(entries.end(), {
                                     BandTable("Data", header),
                                     BandArea("Data", "PIHeads", 0, predicted + 2, 1, 2),
                                     BandArea("Data", "Y", 1, 0, "n", 1),
                                     BandArea("Data", "X", 1, 1, "n", 1),
-                                    BandArea("Data", "Predicted", 1, predicted, "n", 1),
-                                    BandArea("Data", "Residuals", 1, residuals, "n", 1),
-                                    BandArea("Data", "EarlierResiduals", 1, residuals, {"n", -1}, 1),
-                                    BandArea("Data", "LaterResiduals", 2, residuals, {"n", -1}, 1),
-                                    BandArea("Data", "PILower", 1, predicted + 2, "n", 1),
-                                    BandArea("Data", "PIUpper", 1, predicted + 3, "n", 1),
                                 });
+  const auto areas = PredictionAreas(predicted);
+  entries.insert(entries.end(), areas.begin(), areas.end());
   for (std::span<const ReportCell> row : rows) entries.push_back(BandCopies("Data", row, {.count = "n"}));
   entries.push_back(BandTable("Data", lastRow, "n"));
 }
@@ -342,6 +318,7 @@ ReportPlan CurvePlan(const FamilyCells& family, std::vector<PlanEntry>& entries)
   entries.push_back(BandArea("Data", "YPrime", 1, 2, "n", 1));
   entries.push_back(BandArea("Data", "XPrime", 1, 3, "n", 1));
   entries.push_back(BandTable("Sections", kHead));
+  entries.push_back(BandTable("Sections", kCurveLinEstHead, 10));
   entries.push_back(BandTable("Sections", kCurveStatistics));
   entries.push_back(BandTable("Sections", family.fit));
   AddTestsAndCalculator(entries, kCurveTests, kCurveAnova, kCurveCalculator);
