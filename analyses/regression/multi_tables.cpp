@@ -90,13 +90,11 @@ constexpr ReportCell kTestsHead[] = {
 constexpr ReportCell kTestRow[] = {
     FormulaCell(2, 1, "Coef", "={B}"),
     FormulaCell(2, 2, "CoefSE", "={SE}"),
-    FormulaCell(2, 3, "T", R"(=If(Or({CoefSE}=0,{AnovaSSE}<=1E-12*{AnovaSST}),"",{Coef}/{CoefSE}))"),
+    FormulaCell(2, 3, "T",
+                R"(=If(Or({CoefSE}=0,{AnovaSSE}<=1E-12*{AnovaSST}),"",{Coef}/{CoefSE}))"),
     FormulaCell(2, 4, "TCrit", "=TInv({alpha},{ResDf})"),
     FormulaCell(2, 5, "P", R"(=If({T}="","",TDist(Abs({T}),{ResDf},2)))"),
-    FormulaCell(2, 6, "",
-                {R"(=If({P}="","",If({P}<{alpha},"显著","不显著")))",
-                 R"(=If({P}="","",If({P}<{alpha},"Significant","Insignificant")))"},
-                kVerdict),
+    VerdictCell<"P">(2, 6),
     FormulaCell(2, 7, "", R"(=If({T}="","",{Coef}-{CoefSE}*{TCrit}))"),
     FormulaCell(2, 8, "", R"(=If({T}="","",{Coef}+{CoefSE}*{TCrit}))"),
 };
@@ -320,20 +318,19 @@ void DesignPlan::AddPartialF() {
                            StyleArea(2 * k + 3, 0, 1, 2, kBottomLine)});
   Add(Below(BandTable("Sections", Keep(std::move(head)))));
   // A regressor's test and, k + 2 rows below it, its coefficient of partial determination.
-  Add(Over(BandCopies("Sections",
-                      Keep({LabelCell(0, 0, "{Reg}{i}"), NumberCell(0, 1, 1), NameArea(0, 1, 1, 1, "Df"),
-                            FormulaCell(0, 2, "PartialSS", R"(=If({Ti}="","",{Ti}^2*{MSE}))"),
-                            FormulaCell(0, 3, "PartialMS", R"(=If({PartialSS}="","",{PartialSS}/{Df}))"),
-                            FormulaCell(0, 4, "PartialF", R"(=If({PartialSS}="","",{PartialMS}/{MSE}))"),
-                            FormulaCell(0, 5, "", "=FInv({alpha},{Df},{ResDf})"),
-                            FormulaCell(0, 6, "PartialP", R"(=If({PartialF}="","",FDist({PartialF},{Df},{ResDf})))"),
-                            FormulaCell(0, 7, "",
-                                        {R"(=If({PartialP}="","",If({PartialP}<{alpha},"显著","不显著")))",
-                                         R"(=If({PartialP}="","",If({PartialP}<{alpha},"Significant","Insignificant")))"},
-                                        kVerdict),
-                            LabelCell(k + 2, 0, "{Reg}{i}"),
-                            FormulaCell(k + 2, 1, "", R"(=If({PartialSS}="","",{PartialSS}/({AnovaSSE}+{PartialSS})))")}),
-                      {.count = "k", .bind = "PartialRows"}, 2)));
+  Add(Over(BandCopies(
+      "Sections",
+      Keep(
+          {LabelCell(0, 0, "{Reg}{i}"), NumberCell(0, 1, 1), NameArea(0, 1, 1, 1, "Df"),
+           FormulaCell(0, 2, "PartialSS", R"(=If({Ti}="","",{Ti}^2*{MSE}))"),
+           FormulaCell(0, 3, "PartialMS", R"(=If({PartialSS}="","",{PartialSS}/{Df}))"),
+           FormulaCell(0, 4, "PartialF", R"(=If({PartialSS}="","",{PartialMS}/{MSE}))"),
+           FormulaCell(0, 5, "", "=FInv({alpha},{Df},{ResDf})"),
+           FormulaCell(0, 6, "PartialP", R"(=If({PartialF}="","",FDist({PartialF},{Df},{ResDf})))"),
+           VerdictCell<"PartialP">(0, 7), LabelCell(k + 2, 0, "{Reg}{i}"),
+           FormulaCell(k + 2, 1, "",
+                       R"(=If({PartialSS}="","",{PartialSS}/({AnovaSSE}+{PartialSS})))")}),
+      {.count = "k", .bind = "PartialRows"}, 2)));
 }
 
 // The binders of the tables' copies: the cells of the data block and of other tables that a

@@ -136,10 +136,7 @@ constexpr ReportCell kTests[] = {
     StyleArea(1, 0, 1, 5, kCentre | kTopLine),
     FormulaCell(2, 0, "RCell", "={r}"),
     FormulaCell(2, 2, "CorrTCrit", "=TInv({alpha},{n}-2)"),
-    FormulaCell(2, 4, "CorrResult",
-                {R"(=If({CorrP}="","",If({CorrP}<{alpha},"显著","不显著")))",
-                 R"(=If({CorrP}="","",If({CorrP}<{alpha},"Significant","Insignificant")))"},
-                kVerdict),
+    VerdictCell<"CorrP">(2, 4, "CorrResult"),
     StyleArea(2, 0, 1, 5, kBottomLine),
 
     LabelCell(10, 0, {"斜率的t检验", "t Test for Slope"}, kBold),
@@ -152,10 +149,7 @@ constexpr ReportCell kTests[] = {
     StyleArea(11, 0, 1, 7, kHeaderRow),
     LabelCell(12, 0, {"斜率", "Slope"}, kCentre),
     FormulaCell(12, 3, "SlopeT", R"(=If({AnovaSSE}<=1E-12*{AnovaSST},"",{SlopeCoef}/{SlopeSE}))"),
-    FormulaCell(12, 6, "SlopeResult",
-                {R"(=If({SlopeP}="","",If({SlopeP}<{alpha},"显著","不显著")))",
-                 R"(=If({SlopeP}="","",If({SlopeP}<{alpha},"Significant","Insignificant")))"},
-                kVerdict),
+    VerdictCell<"SlopeP">(12, 6, "SlopeResult"),
     StyleArea(12, 0, 1, 7, kBottomLine),
 
     LabelCell(14, 0, {"斜率的置信区间", "Confidence Interval of Slope"}, kBold),
