@@ -106,17 +106,8 @@ constexpr ReportCell kStandardisedRow[] = {
     ArrayCell(1, 1, "", "=(Sum(({Xi}-{MeanXi})^2)/Sum(({Y}-{MeanY})^2))^0.5*{Bi}"),
 };
 
-constexpr ReportCell kPartialFHead[] = {
-    LabelCell(0, 0, {"偏F检验法", "Partial F Test Criterion"}, kBold),
-    LabelCell(1, 1, {"自由度", "df"}),
-    LabelCell(1, 2, {"偏回归平方和", "Partial Regression Sum of Square"}),
-    LabelCell(1, 3, {"平均平方和", "Mean Sum of Square"}),
-    LabelCell(1, 4, {"F统计量", "F Statistic"}),
-    LabelCell(1, 5, {"F临界值", "F Critical"}),
-    LabelCell(1, 6, {"p值", "P-Value"}),
-    LabelCell(1, 7, {"显著性", "Significance"}),
-    StyleArea(1, 0, 1, 8, kHeaderRow),
-};
+constexpr auto kPartialFHead = FTestHeadOf({"偏F检验法", "Partial F Test Criterion"},
+                                           {"偏回归平方和", "Partial Regression Sum of Square"});
 
 std::string Number(std::int32_t i) { return std::to_string(i); }
 

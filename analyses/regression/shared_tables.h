@@ -120,6 +120,25 @@ constexpr std::array<ReportCell, 7> LinEstHeadOf(Dorn_Func::Bilingual title) {
   };
 }
 
+// The title `title` of an F test's table and its header row, the sum of squares headed
+// `sumOfSquares`: the degrees of freedom, that sum, its mean square, F, F's critical value, its
+// p value and the verdict.
+constexpr std::array<ReportCell, 9> FTestHeadOf(Dorn_Func::Bilingual title,
+                                                Dorn_Func::Bilingual sumOfSquares) {
+  using Dorn_Func::LabelCell;
+  return {
+      LabelCell(0, 0, title, Dorn_Func::kBold),
+      LabelCell(1, 1, {"自由度", "df"}),
+      LabelCell(1, 2, sumOfSquares),
+      LabelCell(1, 3, {"平均平方和", "Mean Sum of Square"}),
+      LabelCell(1, 4, {"F统计量", "F Statistic"}),
+      LabelCell(1, 5, {"F临界值", "F Critical"}),
+      LabelCell(1, 6, {"p值", "P-Value"}),
+      LabelCell(1, 7, {"显著性", "Significance"}),
+      Dorn_Func::StyleArea(1, 0, 1, 8, kHeaderRow),
+  };
+}
+
 // The analysis of variance from its title: the regression's, the residual's and the total's
 // degrees of freedom, sums of squares and mean squares, and the F test of the regression over
 // {SSR} and {SSE} at {alpha}, "Significant" only for a p value strictly below it. The report
