@@ -15,11 +15,8 @@ namespace {
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
-constexpr ReportCell kHead[] = {
-    LabelCell(0, 0, "{Title}", kBold),
-    LabelCell(2, 0, {"数据", "Data"}, kBold),
-    LabelCell(3, 0, {"回归系数置信水平", "Confidence Level for R"}),
-    InputCell(3, 1, "alpha", kPlain, kLevelRule),
+// Below the title and the level: the count of regressors and the head of the statistics.
+constexpr ReportCell kCountAndStatistics[] = {
     LabelCell(4, 0, "{CountLabel}"),
     ValueCell(4, 1, "k"),
     LabelCell(6, 0, {"统计量", "Statistics"}, kBold),
@@ -28,6 +25,8 @@ constexpr ReportCell kHead[] = {
     FormulaCell(8, 1, "n", "=Count({Y})"),
     LabelCell(9, 0, {"均值", "Mean"}),
 };
+constexpr auto kHead = Joined(kTitleAndLevel, kCountAndStatistics);
+
 // One column of the statistics a regressor ({Xi}).
 constexpr ReportCell kMeanColumn[] = {
     LabelCell(7, 1, "{Reg}{i}"),

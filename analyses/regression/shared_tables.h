@@ -75,6 +75,16 @@ constexpr ReportCell VerdictCell(std::int32_t row, std::int32_t col, std::string
                                 kVerdict);
 }
 
+// The head of a report's sections from its title ({Title}): the heading of the data and the
+// cell labelled a confidence level, which holds the significance level of its tests ({alpha},
+// 0.05 for 95 %).
+inline constexpr std::array<ReportCell, 4> kTitleAndLevel = {
+    Dorn_Func::LabelCell(0, 0, "{Title}", Dorn_Func::kBold),
+    Dorn_Func::LabelCell(2, 0, {"数据", "Data"}, Dorn_Func::kBold),
+    Dorn_Func::LabelCell(3, 0, {"回归系数置信水平", "Confidence Level for R"}),
+    Dorn_Func::InputCell(3, 1, "alpha", Dorn_Func::kPlain, kLevelRule),
+};
+
 // The look of a data block's header row.
 inline constexpr std::uint32_t kDataHeaderLook =
     Dorn_Func::kBold | Dorn_Func::kCentre | Dorn_Func::kTopLine | Dorn_Func::kBottomLine;

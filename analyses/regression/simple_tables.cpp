@@ -44,12 +44,8 @@ constexpr ReportCell kCurveRow[] = {
 constexpr ReportCell kLinearLastRow[] = {StyleArea(0, 0, 1, 6, kBottomLine)};
 constexpr ReportCell kCurveLastRow[] = {StyleArea(0, 0, 1, 8, kBottomLine)};
 
-// The cell labelled a confidence level holds the significance level, 0.05 for 95 %.
-constexpr ReportCell kHead[] = {
-    LabelCell(0, 0, "{Title}", kBold),
-    LabelCell(2, 0, {"数据", "Data"}, kBold),
-    LabelCell(3, 0, {"回归系数置信水平", "Confidence Level for R"}),
-    InputCell(3, 1, "alpha", kPlain, kLevelRule),
+// Below the title and the level: the counts and means of X and Y.
+constexpr ReportCell kCountsAndMeans[] = {
     LabelCell(5, 0, {"统计量", "Statistics"}, kBold),
     LabelCell(6, 0, {"变量", "Variable"}),
     LabelCell(6, 1, {"数据个数", "Count"}),
@@ -63,6 +59,7 @@ constexpr ReportCell kHead[] = {
     FormulaCell(8, 2, "YMean", "=Average({Y})"),
     StyleArea(8, 0, 1, 3, kBottomLine),
 };
+constexpr auto kHead = Joined(kTitleAndLevel, kCountsAndMeans);
 
 constexpr ReportCell kLinearStatistics[] = {
     LabelCell(10, 0, {"回归统计量", "Regression Statistics"}, kBold),
