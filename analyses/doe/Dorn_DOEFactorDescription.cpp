@@ -5,6 +5,7 @@
 
 #include "analyses/doe/Dorn_DOE.h"
 #include "analyses/doe/doe_notice.h"
+#include "analyses/doe/factorial_sheet.h"
 #include "core/report_layout.h"
 #include "core/report_plan.h"
 
@@ -14,15 +15,13 @@ namespace Dorn_DOEFactorDescription_cpp {
 
 using namespace Dorn_Func;
 
-// The block's labels: title, parameters and the level table's rows; the parameters' values.
-constexpr ReportCell kLabels[] = {
+// The block's labels: title and parameters (the design's counts below it), the level table's
+// rows; the counts' values.
+constexpr ReportCell kTitles[] = {
     LabelCell(0, 0, {"试验设计表", "DOE table"}, kBold),
     LabelCell(1, 0, {"参数表", "Parameters of Design"}, kBlueFont),
-    LabelCell(2, 0, {"因子数", "Factorials"}),
-    LabelCell(3, 0, {"运行数", "Runs"}),
-    LabelCell(4, 0, {"仿行数", "Replicates"}),
-    LabelCell(5, 0, {"区组数", "Blocks"}),
-    LabelCell(6, 0, {"中心点数", "Center Points"}),
+};
+constexpr ReportCell kLabels[] = {
     LabelCell(7, 0, {"水平描述表", "Description of Level"}, kBlueFont),
     LabelCell(8, 0, {"水平", "Level"}),
     LabelCell(9, 0, {"低水平", "Lower Level"}, kCentre),
@@ -39,6 +38,8 @@ constexpr ReportCell kFactor[] = {LabelCell(8, 1, "{Letter}")};
 constexpr ReportCell kLevelCells[] = {InputCell(9, 1, {}), InputCell(10, 1, {})};
 
 constexpr PlanEntry kParameterBlock[] = {
+    BandTable("Sheet", kTitles),
+    BandTable("Sheet", kDesignCountLabels),
     BandTable("Sheet", kLabels),
     BandCopies("Sheet", kFactor, {.count = "k", .stepRows = 0, .stepCols = 1, .bind = "Letter"}),
     BandCopies("Sheet", kLevelCells, {.count = 1, .across = "k"}),

@@ -8,10 +8,21 @@
 #include <string_view>
 #include <utility>
 
+#include "core/report_cells.h"
 #include "core/report_plan.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_DOE {
+
+// The labels of a design's five counts in rows 2 to 6 of a column: factors, runs,
+// replicates, blocks and centre points; the parameter block's and the basic design's.
+inline constexpr Dorn_Func::ReportCell kDesignCountLabels[] = {
+    Dorn_Func::LabelCell(2, 0, {"因子数", "Factorials"}),
+    Dorn_Func::LabelCell(3, 0, {"运行数", "Runs"}),
+    Dorn_Func::LabelCell(4, 0, {"仿行数", "Replicates"}),
+    Dorn_Func::LabelCell(5, 0, {"区组数", "Blocks"}),
+    Dorn_Func::LabelCell(6, 0, {"中心点数", "Center Points"}),
+};
 
 // The counts of the sheet's plan: "k" factors, "N" rows in the table of design, and the rows of
 // the alias block, whose last gives way to the level table of six or more factors.
