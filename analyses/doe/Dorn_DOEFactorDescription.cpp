@@ -26,13 +26,10 @@ constexpr ReportCell kLabels[] = {
     LabelCell(8, 0, {"水平", "Level"}),
     LabelCell(9, 0, {"低水平", "Lower Level"}, kCentre),
     LabelCell(10, 0, {"高水平", "Upper Level"}, kCentre),
-    ValueCell(2, 1, "Factorials"),
-    ValueCell(3, 1, "Runs"),
-    ValueCell(4, 1, "Replicates"),
-    ValueCell(5, 1, "Blocks"),
-    ValueCell(6, 1, "CenterPoints"),
-    GridFrame(2, 0, 5, 2),
 };
+constexpr std::string_view kCountNames[] = {"Factorials", "Runs", "Replicates", "Blocks",
+                                            "CenterPoints"};
+constexpr auto kCountValues = DesignCountValues(kCountNames);
 // A factor's letter over its level cells, the user's to fill.
 constexpr ReportCell kFactor[] = {LabelCell(8, 1, "{Letter}")};
 constexpr ReportCell kLevelCells[] = {InputCell(9, 1, {}), InputCell(10, 1, {})};
@@ -41,6 +38,7 @@ constexpr PlanEntry kParameterBlock[] = {
     BandTable("Sheet", kTitles),
     BandTable("Sheet", kDesignCountLabels),
     BandTable("Sheet", kLabels),
+    BandTable("Sheet", kCountValues),
     BandCopies("Sheet", kFactor, {.count = "k", .stepRows = 0, .stepCols = 1, .bind = "Letter"}),
     BandCopies("Sheet", kLevelCells, {.count = 1, .across = "k"}),
     BandStyle("Sheet", 8, 0, 1, {"k", 1}, kCentre),

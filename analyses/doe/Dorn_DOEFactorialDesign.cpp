@@ -66,11 +66,9 @@ std::string NumberText(double v) {
 // labels then stand.
 constexpr ReportCell kLevels[] = {NumberCell(9, 1, -1), NumberCell(10, 1, 1)};
 constexpr ReportCell kBasicTitle[] = {LabelCell(1, 3, {"基设计", "Basic Design"}, kBlueFont)};
-constexpr ReportCell kBasic[] = {
-    ValueCell(2, 4, "BasicFactorials"),   ValueCell(3, 4, "BasicRuns"),
-    ValueCell(4, 4, "BasicReplicates"),   ValueCell(5, 4, "BasicBlocks"),
-    ValueCell(6, 4, "BasicCenterPoints"), GridFrame(2, 3, 5, 2),
-};
+constexpr std::string_view kBasicNames[] = {"BasicFactorials", "BasicRuns", "BasicReplicates",
+                                            "BasicBlocks", "BasicCenterPoints"};
+constexpr auto kBasic = DesignCountValues(kBasicNames);
 constexpr ReportCell kTableHead[] = {
     LabelCell(12, 0, {"标准序", "Standard Rank"}), LabelCell(12, 1, {"运行序", "Run Rank"}),
     LabelCell(12, 2, {"区组序", "Block Rank"}),    LabelCell(12, 3, {"随机数", "Randomize"}),
@@ -104,7 +102,7 @@ constexpr PlanEntry kBuilderLevels[] = {BandCopies("Sheet", kLevels, {.count = "
 constexpr PlanEntry kDesignSheet[] = {
     BandTable("Sheet", kBasicTitle),
     BandTable("Sheet", kDesignCountLabels, 0, 3),
-    BandTable("Sheet", kBasic),
+    BandTable("Sheet", kBasic, 0, 3),
     BandTable("Sheet", kTableHead),
     BandArea("Sheet", "LetterHeads", 12, 8, 1, "k"),
     Shifted(BandTable("Sheet", kResponseHead), "k"),
