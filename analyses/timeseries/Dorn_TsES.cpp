@@ -68,7 +68,6 @@ constexpr Bilingual kSimpleHead{"一次指数平滑", "Simple Exponential Smooth
 constexpr Bilingual kQuadraticHead{"二次指数平滑", "Quadratic Exponential Smoothing"};
 constexpr Bilingual kCubicHead{"三次指数平滑", "Cubic Exponential Smoothing"};
 constexpr Bilingual kForecastHead{"预测值", "Forecast"};
-constexpr Bilingual kOriginalData{"原始数据", "Original Data"};
 
 // What the smoothing reports add to the frame: a title over their parameter rows.
 struct SmoothingMethod {
@@ -97,12 +96,12 @@ constexpr ReportCell kSimpleStandardError[] = {
     FormulaCell(5, 0, "", "=IF({~No5}>4,SQRT(SUMXMY2({~Data2}:{~Data4},{~Es2}:{~Es4})/3),\"\")"),
 };
 constexpr SheetName kSimpleNames[] = {
-    {"XAxesSource1", "=OFFSET({XAxes1},,,{Count})"},  {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
-    {"ChartSource2", "=OFFSET({Es1},1,,{Count}-1)"}, {"XAxesSource2", "=OFFSET({XAxes1},1,,{Count}-1)"},
-    {"ChartSource3", "=OFFSET({Fc1},1,,{Count}-1)"}, {"XAxesSource3", "=OFFSET({XAxes1},1,,{Count}-1)"},
+    {"ChartSource2", "=OFFSET({Es1},1,,{Count}-1)"},
+    {"XAxesSource2", "=OFFSET({XAxes1},1,,{Count}-1)"},
+    {"ChartSource3", "=OFFSET({Fc1},1,,{Count}-1)"},
+    {"XAxesSource3", "=OFFSET({XAxes1},1,,{Count}-1)"},
 };
 constexpr SeriesSpec kSimpleSeries[] = {
-    {kOriginalData, "={ChartSource1}", "={XAxesSource1}"},
     {kSimpleHead, "={ChartSource2}", "={XAxesSource2}"},
     {kForecastHead, "={ChartSource3}", "={XAxesSource3}"},
 };
@@ -150,13 +149,14 @@ constexpr ReportCell kBrownStandardError[] = {
     FormulaCell(7, 0, "", "=IF({~No7}>5,SQRT(SUMXMY2({~Data4}:{~Data6},{~Fc4}:{~Fc6})/3),\"\")"),
 };
 constexpr SheetName kBrownNames[] = {
-    {"XAxesSource1", "=OFFSET({XAxes1},,,{Count})"},   {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
-    {"ChartSource2", "=OFFSET({S1_1},1,,{Count}-1)"}, {"XAxesSource2", "=OFFSET({XAxes1},1,,{Count}-1)"},
-    {"ChartSource3", "=OFFSET({S2_1},2,,{Count}-2)"}, {"XAxesSource3", "=OFFSET({XAxes1},2,,{Count}-2)"},
-    {"ChartSource4", "=OFFSET({Fc1},3,,{Count}-1)"},  {"XAxesSource4", "=OFFSET({XAxes1},3,,{Count}-1)"},
+    {"ChartSource2", "=OFFSET({S1_1},1,,{Count}-1)"},
+    {"XAxesSource2", "=OFFSET({XAxes1},1,,{Count}-1)"},
+    {"ChartSource3", "=OFFSET({S2_1},2,,{Count}-2)"},
+    {"XAxesSource3", "=OFFSET({XAxes1},2,,{Count}-2)"},
+    {"ChartSource4", "=OFFSET({Fc1},3,,{Count}-1)"},
+    {"XAxesSource4", "=OFFSET({XAxes1},3,,{Count}-1)"},
 };
 constexpr SeriesSpec kBrownSeries[] = {
-    {kOriginalData, "={ChartSource1}", "={XAxesSource1}"},
     {kSimpleHead, "={ChartSource2}", "={XAxesSource2}"},
     {kQuadraticHead, "={ChartSource3}", "={XAxesSource3}"},
     {kForecastHead, "={ChartSource4}", "={XAxesSource4}"},
@@ -198,9 +198,10 @@ constexpr ReportCell kHoltStandardError[] = {
     FormulaCell(6, 0, "", "=IF({~No6}>5,SQRT(SUMXMY2({~Data4}:{~Data6},{~Fc4}:{~Fc6})/3),\"\")"),
 };
 constexpr SheetName kHoltNames[] = {
-    {"XAxesSource1", "=OFFSET({XAxes1},,,{Count})"},   {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
-    {"ChartSource2", "=OFFSET({S1_1},1,,{Count}-1)"}, {"XAxesSource2", "=OFFSET({XAxes1},1,,{Count}-1)"},
-    {"ChartSource3", "=OFFSET({Fc1},3,,{Count}-2)"},  {"XAxesSource3", "=OFFSET({XAxes1},3,,{Count}-2)"},
+    {"ChartSource2", "=OFFSET({S1_1},1,,{Count}-1)"},
+    {"XAxesSource2", "=OFFSET({XAxes1},1,,{Count}-1)"},
+    {"ChartSource3", "=OFFSET({Fc1},3,,{Count}-2)"},
+    {"XAxesSource3", "=OFFSET({XAxes1},3,,{Count}-2)"},
 };
 // Its block keeps the two columns right of the errors that the other double smoothing takes.
 constexpr SmoothingMethod kHolt{.title = {"霍尔特二次指数平滑", "Holt Quadratic Exponential Smoothing"},
@@ -256,15 +257,19 @@ constexpr ReportCell kTripleStandardError[] = {
     FormulaCell(7, 0, "", "=IF({~No7}>6,SQRT(SUMXMY2({~Data5}:{~Data7},{~Fc5}:{~Fc7})/3),\"\")"),
 };
 constexpr SheetName kTripleNames[] = {
-    {"XAxesSource1", "=OFFSET({XAxes1},,,{Count})"},   {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
-    {"ChartSource2", "=OFFSET({S1_1},1,,{Count}-1)"}, {"XAxesSource2", "=OFFSET({XAxes1},1,,{Count}-1)"},
-    {"ChartSource3", "=OFFSET({S2_1},2,,{Count}-2)"}, {"XAxesSource3", "=OFFSET({XAxes1},2,,{Count}-2)"},
-    {"ChartSource4", "=OFFSET({S3_1},3,,{Count}-3)"}, {"XAxesSource4", "=OFFSET({XAxes1},3,,{Count}-3)"},
-    {"ChartSource5", "=OFFSET({Fc1},4,,{Count}-1)"},  {"XAxesSource5", "=OFFSET({XAxes1},4,,{Count}-1)"},
+    {"ChartSource2", "=OFFSET({S1_1},1,,{Count}-1)"},
+    {"XAxesSource2", "=OFFSET({XAxes1},1,,{Count}-1)"},
+    {"ChartSource3", "=OFFSET({S2_1},2,,{Count}-2)"},
+    {"XAxesSource3", "=OFFSET({XAxes1},2,,{Count}-2)"},
+    {"ChartSource4", "=OFFSET({S3_1},3,,{Count}-3)"},
+    {"XAxesSource4", "=OFFSET({XAxes1},3,,{Count}-3)"},
+    {"ChartSource5", "=OFFSET({Fc1},4,,{Count}-1)"},
+    {"XAxesSource5", "=OFFSET({XAxes1},4,,{Count}-1)"},
 };
 constexpr SeriesSpec kTripleSeries[] = {
-    {kOriginalData, "={ChartSource1}", "={XAxesSource1}"}, {kSimpleHead, "={ChartSource2}", "={XAxesSource2}"},
-    {kQuadraticHead, "={ChartSource3}", "={XAxesSource3}"}, {kCubicHead, "={ChartSource4}", "={XAxesSource4}"},
+    {kSimpleHead, "={ChartSource2}", "={XAxesSource2}"},
+    {kQuadraticHead, "={ChartSource3}", "={XAxesSource3}"},
+    {kCubicHead, "={ChartSource4}", "={XAxesSource4}"},
     {kForecastHead, "={ChartSource5}", "={XAxesSource5}"},
 };
 constexpr SmoothingMethod kTriple{.title = {"布朗三次指数平滑", "Brown Cubic Exponential Smoothing"},
