@@ -8,11 +8,14 @@
 //    0); the coefficients combine their own row; the forecast of period k comes from row
 //    k - 1, and the periods past the data from the row numbered by the Count cell.
 
+#include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 
 #include "analyses/timeseries/Dorn_TimeSeries.h"
 #include "analyses/timeseries/forecast_frame.h"
+#include "core/report_plan.h"
 #include "core/report_run.h"
 #include "platform/sheet/format.h"
 
@@ -36,29 +39,25 @@ constexpr Bilingual kFirstObservation{"1、第一个数据", "1. First Observati
 constexpr Bilingual kAverageOfTopN{"2、前n个数据的均值", "2. Average of Top n Observations"};
 constexpr Bilingual kESStatistics{"指数平滑统计量", "ES Statistics"};
 
-constexpr ReportCell kParameterRows[] = {
+// The parameter rows from the title: α, Holt's γ below it, then how ES0 is estimated and the n
+// of that average, framed.
+constexpr std::array kAlphaRows = {
     LabelCell(0, 0, "{Title}", kBold),
     LabelCell(1, 0, kAlphaLabel),
     InputCell(1, 1, "Alpha", kPlain, kCoefficientRule),
-    LabelCell(2, 0, kMethodLabel),
-    InputCell(2, 1, "Method", kPlain, kMethodRule),
-    LabelCell(3, 0, kTopNLabel),
-    InputCell(3, 1, "TopN", kPlain, kTopNRule),
-    GridFrame(1, 0, 3, 2),
 };
-// Holt's: γ below α, the rest one row lower.
-constexpr ReportCell kHoltParameterRows[] = {
-    LabelCell(0, 0, "{Title}", kBold),
-    LabelCell(1, 0, kAlphaLabel),
-    InputCell(1, 1, "Alpha", kPlain, kCoefficientRule),
+constexpr std::array kGammaRow = {
     LabelCell(2, 0, {"γ(修正系数)", "γ(Modifying Coefficient)"}),
     InputCell(2, 1, "Gamma", kPlain, kCoefficientRule),
-    LabelCell(3, 0, kMethodLabel),
-    InputCell(3, 1, "Method", kPlain, kMethodRule),
-    LabelCell(4, 0, kTopNLabel),
-    InputCell(4, 1, "TopN", kPlain, kTopNRule),
-    GridFrame(1, 0, 4, 2),
 };
+// The rows of ES0 from row `row`, and the frame over the parameters down to them.
+constexpr std::array<ReportCell, 5> Es0RowsFrom(std::int32_t row) {
+  return {LabelCell(row, 0, kMethodLabel), InputCell(row, 1, "Method", kPlain, kMethodRule),
+          LabelCell(row + 1, 0, kTopNLabel), InputCell(row + 1, 1, "TopN", kPlain, kTopNRule),
+          GridFrame(1, 0, row + 1, 2)};
+}
+constexpr auto kParameterRows = Joined(kAlphaRows, Es0RowsFrom(2));
+constexpr auto kHoltParameterRows = Joined(kAlphaRows, kGammaRow, Es0RowsFrom(3));
 
 // ES0: the first observation when the method cell begins with "1", else the average of the
 // first n observations.
