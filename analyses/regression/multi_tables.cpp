@@ -70,19 +70,15 @@ constexpr ReportCell kSlope[] = {
     FormulaCell(6, 1, "", "={B}"),
 };
 
-constexpr ReportCell kTestsHead[] = {
-    LabelCell(0, 0, {"斜率的t检验", "t Test for Slope"}, kBold),
-    LabelCell(1, 1, {"系数", "Coefficients"}),
-    LabelCell(1, 2, {"标准误差", "Standard Error"}),
-    LabelCell(1, 3, {"t统计量", "t Statistic"}),
-    LabelCell(1, 4, {"t临界值", "t Critical"}),
-    LabelCell(1, 5, {"p值", "P-Value"}),
-    LabelCell(1, 6, {"显著性", "Significance"}),
+// The slopes' tests with the intervals of the coefficients, the intercept's row first.
+constexpr ReportCell kIntervalHeads[] = {
     LabelCell(1, 7, {"置信区间下限", "CI Lower Limit"}),
     LabelCell(1, 8, {"置信区间上限", "CI Upper Limit"}),
     StyleArea(1, 0, 1, 9, kHeaderRow),
     LabelCell(2, 0, {"截距", "Intercept"}),
 };
+constexpr auto kTestsHead = Joined(SlopeTestHead(0), kIntervalHeads);
+
 // The t test of one coefficient ({B} from the regression statistics, {SE} from LinEst) and
 // its interval at the tests' level; none for a regressor LinEst leaves out (standard error 0)
 // or an exact fit.

@@ -130,6 +130,21 @@ constexpr std::array<ReportCell, 7> LinEstHeadOf(Dorn_Func::Bilingual title) {
   };
 }
 
+// The title of the t tests of the slopes in row `row` and the heads of their columns below it:
+// the coefficient, its standard error, t, t's critical value, its p value and the verdict.
+constexpr std::array<ReportCell, 7> SlopeTestHead(std::int32_t row) {
+  using Dorn_Func::LabelCell;
+  return {
+      LabelCell(row, 0, {"斜率的t检验", "t Test for Slope"}, Dorn_Func::kBold),
+      LabelCell(row + 1, 1, {"系数", "Coefficients"}),
+      LabelCell(row + 1, 2, {"标准误差", "Standard Error"}),
+      LabelCell(row + 1, 3, {"t统计量", "t Statistic"}),
+      LabelCell(row + 1, 4, {"t临界值", "t Critical"}),
+      LabelCell(row + 1, 5, {"p值", "P-Value"}),
+      LabelCell(row + 1, 6, {"显著性", "Significance"}),
+  };
+}
+
 // The title `title` of an F test's table and its header row, the sum of squares headed
 // `sumOfSquares`: the degrees of freedom, that sum, its mean square, F, F's critical value, its
 // p value and the verdict.

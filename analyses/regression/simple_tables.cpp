@@ -122,10 +122,11 @@ constexpr ReportCell kCurveStatistics[] = {
     LabelCell(27, 0, {"回归方程", "Regression Equation"}),
 };
 
-// "Significant" only for a p value strictly below the level. A statistic that an exact fit
-// leaves undefined (kExactFit) is the empty text, and so is every p value, verdict and
-// interval that reads it.
-constexpr ReportCell kTests[] = {
+// The tests: the correlation's from row 1, the slope's from row 10 (SlopeTestHead(10) and its
+// rows) and the slope's interval. "Significant" only for a p value strictly below the level. A
+// statistic that an exact fit leaves undefined (kExactFit) is the empty text, and so is every p
+// value, verdict and interval that reads it.
+constexpr std::array kCorrelationTest = {
     LabelCell(1, 1, {"t统计量", "t Statistic"}),
     LabelCell(1, 2, {"t临界值", "t Critical"}),
     LabelCell(1, 3, {"p值", "P-Value"}),
@@ -135,14 +136,8 @@ constexpr ReportCell kTests[] = {
     FormulaCell(2, 2, "CorrTCrit", "=TInv({alpha},{n}-2)"),
     VerdictCell<"CorrP">(2, 4, "CorrResult"),
     StyleArea(2, 0, 1, 5, kBottomLine),
-
-    LabelCell(10, 0, {"斜率的t检验", "t Test for Slope"}, kBold),
-    LabelCell(11, 1, {"系数", "Coefficients"}),
-    LabelCell(11, 2, {"标准误差", "Standard Error"}),
-    LabelCell(11, 3, {"t统计量", "t Statistic"}),
-    LabelCell(11, 4, {"t临界值", "t Critical"}),
-    LabelCell(11, 5, {"p值", "P-Value"}),
-    LabelCell(11, 6, {"显著性", "Significance"}),
+};
+constexpr std::array kSlopeTest = {
     StyleArea(11, 0, 1, 7, kHeaderRow),
     LabelCell(12, 0, {"斜率", "Slope"}, kCentre),
     FormulaCell(12, 3, "SlopeT", R"(=If({AnovaSSE}<=1E-12*{AnovaSST},"",{SlopeCoef}/{SlopeSE}))"),
@@ -155,6 +150,7 @@ constexpr ReportCell kTests[] = {
     LabelCell(16, 0, {"置信区间上限", "CI Upper Limit"}, kCentre),
     FormulaCell(16, 1, "SlopeUpper", R"(=If({SlopeT}="","",{SlopeCoef}+{SlopeSE}*{SlopeTCrit}))"),
 };
+constexpr auto kTests = Joined(kCorrelationTest, SlopeTestHead(10), kSlopeTest);
 
 // The straight line tests Pearson's r, whose sign the p value ignores; its residual degrees
 // of freedom come from the total.
