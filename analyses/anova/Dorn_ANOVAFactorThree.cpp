@@ -75,29 +75,8 @@ constexpr ReportCell kTotalPlain[] = {LabelCell(0, 0, {"总计", "Total"}, kCent
 
 // ---- The templates ---------------------------------------------------------------------
 
-// Crossed: m = max(a, b, c) numbered rows, the descriptions of A's, B's and C's levels cyan
-// beside them.
-constexpr ReportCell kCrossedLevelTable[] = {
-    LabelCell(0, 0, {"水平描述", "Level Description"}, kBold),
-    LabelCell(1, 0, {"水平", "Level"}, kBold | kCentre),
-    LabelCell(1, 1, {"因素A", "Factor A"}, kBold | kCentre),
-    LabelCell(1, 2, {"因素B", "Factor B"}, kBold | kCentre),
-    LabelCell(1, 3, {"因素C", "Factor C"}, kBold | kCentre),
-};
-constexpr ReportCell kLevelNumber[] = {LabelCell(0, 0, {"水平{i}", "Level {i}"}, kCentre), StyleArea(0, 1, 1, 3, kCentre)};
-constexpr ReportCell kDescription[] = {LabelCell(0, 0, {"描述{i}", "Desc. {i}"}, kCentre), InputCell(0, 0, "")};
-constexpr PlanEntry kCrossedLevels[] = {
-    BandTable(kBand, kCrossedLevelTable),
-    BandCopies(kBand, kLevelNumber, {.count = "m"}, 2),
-    BandCopies(kBand, kDescription, {.count = "a"}, 2, 1),
-    BandCopies(kBand, kDescription, {.count = "b"}, 2, 2),
-    BandCopies(kBand, kDescription, {.count = "c"}, 2, 3),
-    BandArea(kBand, "ADescriptions", 2, 1, "a", 1),
-    BandArea(kBand, "BDescriptions", 2, 2, "b", 1),
-    BandArea(kBand, "CDescriptions", 2, 3, "c", 1),
-    BandFrame(kBand, 1, 0, {"m", 1}, 4),
-};
-const DesignTemplate kCrossed(kCrossedLevels, CrossedDataTitle(), 3);
+// Crossed: the level table of three factors.
+const DesignTemplate kCrossed(CrossedLevels(3), CrossedDataTitle(), 3);
 
 // Nested: a level of A's band over its b c rows, a level of B's over its c rows, a level of C
 // a row, each a label and a cyan description merged over its band (see WriteBands).

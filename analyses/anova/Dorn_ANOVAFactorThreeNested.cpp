@@ -24,7 +24,6 @@ namespace Dorn_ANOVA {
 namespace Dorn_ANOVAFactorThreeNested_cpp {
 
 using namespace Dorn_Func;
-namespace sh = platform::sheet;
 
 constexpr ReportCell kTitle[] = {LabelCell(0, 0, {"三因素方差分析（嵌套的）", "Anova: Three-Factors and Nested"}, kBold)};
 
@@ -63,12 +62,7 @@ constexpr std::array<PlanEntry, 8> SummaryBlock(std::span<const ReportCell> head
 
 // ---- The ANOVA table -------------------------------------------------------------------
 
-constexpr ReportCell kAnova[] = {
-    LabelCell(0, 0, {"方差分析", "ANOVA"}, kBold),
-    LabelCell(0, 6, {"请选择因素B的效应", "Please Select The Effect of Factor B"}, kRight),
-    ReportCell{0, 7, CellKind::Value, "EffectCell", {}, kCentre, Rule{sh::xlValidateList, 0, "{Choices}"}},
-    GridFrame(1, 0, 6, 8),
-};
+constexpr auto kAnova = NestedAnovaTitle(6);
 constexpr AnovaSource kSources[] = {
     EffectRow(2, {"因素A", "Factor A"}, "A", {"=Sum(({SumTotals}/{CountTotals}-{GrandMean})^2*{CountTotals})", true},
               {"={LevelsACell}-1"}, R"(If(Left({EffectCell},1)="1",{MSW},{MSB}))",

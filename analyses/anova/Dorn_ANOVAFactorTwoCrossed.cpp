@@ -23,26 +23,8 @@ using namespace Dorn_Func;
 
 // ---- The template ----------------------------------------------------------------------
 
-// The level table: m = max(a, b) numbered rows, the descriptions of A's and B's levels cyan
-// beside them; the data sheet below it.
-constexpr ReportCell kLevelTable[] = {
-    LabelCell(0, 0, {"水平描述", "Level Description"}, kBold),
-    LabelCell(1, 0, {"水平", "Level"}, kBold | kCentre),
-    LabelCell(1, 1, {"因素A", "Factor A"}, kBold | kCentre),
-    LabelCell(1, 2, {"因素B", "Factor B"}, kBold | kCentre),
-};
-constexpr ReportCell kLevelNumber[] = {LabelCell(0, 0, {"水平{i}", "Level {i}"}, kCentre), StyleArea(0, 1, 1, 2, kCentre)};
-constexpr ReportCell kDescription[] = {LabelCell(0, 0, {"描述{i}", "Desc. {i}"}, kCentre), InputCell(0, 0, "")};
-constexpr PlanEntry kLevelEntries[] = {
-    BandTable(kBand, kLevelTable),
-    BandCopies(kBand, kLevelNumber, {.count = "m"}, 2),
-    BandCopies(kBand, kDescription, {.count = "a"}, 2, 1),
-    BandCopies(kBand, kDescription, {.count = "b"}, 2, 2),
-    BandArea(kBand, "ADescriptions", 2, 1, "a", 1),
-    BandArea(kBand, "BDescriptions", 2, 2, "b", 1),
-    BandFrame(kBand, 1, 0, {"m", 1}, 3),
-};
-const DesignTemplate kTemplate(kLevelEntries, CrossedDataTitle(), 2);
+// The level table of two factors, the data sheet below it.
+const DesignTemplate kTemplate(CrossedLevels(2), CrossedDataTitle(), 2);
 
 // The design's cell g is level g / b of A and g mod b of B.
 LevelRow LevelOf(std::int64_t b) {

@@ -122,12 +122,7 @@ constexpr PlanEntry kGrandMean[] = {Within(BandArea(kBand, "GrandMean", 3, 1, 1,
 
 // B within A weighs each cell by its own count, so a missing observation does not skew it; A's
 // error term follows the first character of the list cell.
-constexpr ReportCell kAnova[] = {
-    LabelCell(0, 0, {"方差分析", "ANOVA"}, kBold),
-    LabelCell(0, 6, {"请选择因素B的效应", "Please Select The Effect of Factor B"}, kRight),
-    ReportCell{0, 7, CellKind::Value, "EffectCell", {}, kCentre, Rule{sh::xlValidateList, 0, "{Choices}"}},
-    GridFrame(1, 0, 5, 8),
-};
+constexpr auto kAnova = NestedAnovaTitle(5);
 constexpr AnovaSource kSources[] = {
     EffectRow(2, {"因素A", "Factor A"}, "A", {"=Sum(({AMeans}-{GrandMean})^2*{ACounts})", true}, {"={LevelsACell}-1"},
               R"(If(Left({EffectCell},1)="1",{MSW},{MSB}))", R"(If(Left({EffectCell},1)="1",{DFW},{DFB}))"),

@@ -186,6 +186,21 @@ constexpr std::string_view kFactorColumns[] = {"FactorA", "FactorB", "FactorC"};
 constexpr std::string_view kDescriptions[] = {"ADescriptions", "BDescriptions", "CDescriptions"};
 constexpr const char* kLevelsOf[] = {"LevelsA", "LevelsB", "LevelsC"};
 
+// The level table of a crossed design: its title and the head of its level numbers, the
+// factors' heads beside it (kFactorHeads), the level numbers of the most levels of a factor
+// ("m") and a cyan description a level under each factor's head.
+constexpr ReportCell kCrossedLevelHead[] = {
+    LabelCell(0, 0, {"水平描述", "Level Description"}, kBold),
+    LabelCell(1, 0, {"水平", "Level"}, kBold | kCentre),
+};
+constexpr std::array<ReportCell, 2> LevelNumberOf(std::int32_t factors) {
+  return {LabelCell(0, 0, {"水平{i}", "Level {i}"}, kCentre), StyleArea(0, 1, 1, factors, kCentre)};
+}
+constexpr std::array<ReportCell, 2> kLevelNumbers[] = {LevelNumberOf(2), LevelNumberOf(3)};
+constexpr ReportCell kLevelDescription[] = {LabelCell(0, 0, {"描述{i}", "Desc. {i}"}, kCentre),
+                                            InputCell(0, 0, "")};
+constexpr std::string_view kLevelCounts[] = {"a", "b", "c"};
+
 // The comparisons' header rows, by factor; the pair labels.
 constexpr std::array<ReportCell, 4> ComparisonHeadOf(Bilingual factor) {
   return {LabelCell(0, 0, factor, kBold | kCentre), kComparisonHead[0], kComparisonHead[1], kComparisonHead[2]};
@@ -445,6 +460,21 @@ std::vector<PlanEntry> ObservationRows(std::span<const ReportCell> title, std::i
                              Within(BandFrame(kBand, 1, 0, {"N", 1}, factors + 2))})
     rows.push_back(e);
   return rows;
+}
+
+std::vector<PlanEntry> CrossedLevels(std::int32_t factors) {
+  using namespace anova_frame_cpp;
+  std::vector<PlanEntry> entries{
+      BandTable(kBand, kCrossedLevelHead),
+      BandTable(kBand, std::span(kFactorHeads).first(static_cast<std::size_t>(factors)), 1, 1),
+      BandCopies(kBand, kLevelNumbers[factors - 2], {.count = "m"}, 2),
+  };
+  for (std::int32_t f = 0; f < factors; ++f)
+    entries.push_back(BandCopies(kBand, kLevelDescription, {.count = kLevelCounts[f]}, 2, f + 1));
+  for (std::int32_t f = 0; f < factors; ++f)
+    entries.push_back(BandArea(kBand, kDescriptions[f], 2, f + 1, kLevelCounts[f], 1));
+  entries.push_back(BandFrame(kBand, 1, 0, {"m", 1}, factors + 1));
+  return entries;
 }
 
 DesignTemplate::DesignTemplate(std::span<const PlanEntry> levels, std::span<const ReportCell> title, std::int32_t factors)

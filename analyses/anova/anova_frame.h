@@ -203,6 +203,24 @@ std::vector<PlanEntry> Blocks(std::initializer_list<std::span<const PlanEntry>> 
 std::array<PlanEntry, 3> VarianceTestsOfSummary(std::span<const ReportCell> next);
 // The title of Summary 2 of a crossed or nested design.
 inline constexpr ReportCell kSummary2Title[] = {Dorn_Func::LabelCell(0, 0, {"摘要2", "Summary 2"}, Dorn_Func::kBold)};
+// The title cells of a nested design's ANOVA table: its title, the list cell "EffectCell"
+// right of it that chooses the effect of factor B (from {Choices}), and the grid of its header
+// row and `rows` - 1 source rows.
+constexpr std::array<ReportCell, 4> NestedAnovaTitle(std::int32_t rows) {
+  using namespace Dorn_Func;
+  return {
+      LabelCell(0, 0, {"方差分析", "ANOVA"}, kBold),
+      LabelCell(0, 6, {"请选择因素B的效应", "Please Select The Effect of Factor B"}, kRight),
+      ReportCell{0,
+                 7,
+                 CellKind::Value,
+                 "EffectCell",
+                 {},
+                 kCentre,
+                 Rule{platform::sheet::xlValidateList, 0, "{Choices}"}},
+      GridFrame(1, 0, rows, 8),
+  };
+}
 // The ANOVA table below the block before: the cells of its source rows, its own title cells
 // `title` and the header row within them.
 std::array<PlanEntry, 3> AnovaTableEntries(const Dorn_Func::AnovaRows& anova, std::span<const ReportCell> title);
@@ -226,6 +244,11 @@ std::vector<Range> RunsOf(const Range& column, std::int64_t size);
 // "Observations" and their Levene transforms ("Transforms"), each the absolute deviation from
 // its cell's median; all relative, so that a copy reads itself.
 std::vector<PlanEntry> ObservationRows(std::span<const ReportCell> title, std::int32_t factors);
+// The level table of a crossed design of `factors` factors (2 or 3): the heads "Level" and
+// "Factor A" to "Factor C", the numbers of the most levels of a factor ("m") and below each
+// factor's head the cyan descriptions of its levels ("a" to "c"), named "ADescriptions" to
+// "CDescriptions", framed.
+std::vector<PlanEntry> CrossedLevels(std::int32_t factors);
 // A template's plan: the entries of its level table, then its data sheet.
 class DesignTemplate {
  public:

@@ -29,12 +29,7 @@ constexpr ReportCell kRow[] = {
 
 // The headings, the n numbers in one column and the rank beside each, framed.
 constexpr ReportBand kBand[] = {{"Ranks"}};
-constexpr PlanEntry kEntries[] = {
-    BandTable("Ranks", kHeadings),
-    BandArea("Ranks", "Data", 1, 0, "n", 1),
-    BandCopies("Ranks", kRow, {.count = "n", .filled = true}, 1),
-    BandFrame("Ranks", 0, 0, {"n", 1}, 2),
-};
+constexpr auto kEntries = NumberColumn("Ranks", kHeadings, kRow);
 
 }  // namespace Dorn_DataRank_cpp
 

@@ -72,13 +72,8 @@ constexpr ReportCell kRow[] = {
 // The statistics and parameters, and after a spacer the n values copied with their
 // transformations: n + 1 rows (13 at least) by 9 columns.
 constexpr ReportBand kBands[] = {{"Tables"}, {.name = "Values", .spaced = true}};
-constexpr PlanEntry kEntries[] = {
-    BandTable("Tables", kTables),
-    BandTable("Values", kHeads),
-    BandArea("Values", "Data", 1, 0, "n", 1),
-    BandCopies("Values", kRow, {.count = "n", .filled = true}, 1),
-    BandFrame("Values", 0, 0, {"n", 1}, 6),
-};
+constexpr auto kEntries =
+    Joined(std::array{BandTable("Tables", kTables)}, NumberColumn("Values", kHeads, kRow));
 
 }  // namespace Dorn_DataTran_cpp
 

@@ -5,7 +5,11 @@
 // of those numbers they both write. Besides, the one block the commands that rearrange cells
 // (stack, unstack, deletion of empty rows) read.
 
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "core/report_plan.h"
 #include "core/report_run.h"
@@ -23,6 +27,21 @@ std::optional<Dorn_Func::Range> NumberData(Dorn_Func::Report& r, const Dorn_Func
 // `range` read as the report's data, whatever it holds, and its first area: the one block the
 // commands that rearrange cells take; nullopt when refused.
 std::optional<Dorn_Func::Range> FirstAreaData(Dorn_Func::Report& r, const Dorn_Func::Range& range);
+
+// The column of those numbers in a plan's band `band`: the heads `heads` (a cell a column) in
+// its first row, the n numbers ("n") from row 1 in the area "Data" (NumbersDown writes them),
+// the cells of `row` filled down beside each, all framed.
+constexpr std::array<Dorn_Func::PlanEntry, 4> NumberColumn(
+    std::string_view band, std::span<const Dorn_Func::ReportCell> heads,
+    std::span<const Dorn_Func::ReportCell> row) {
+  using namespace Dorn_Func;
+  return {
+      BandTable(band, heads),
+      BandArea(band, "Data", 1, 0, "n", 1),
+      BandCopies(band, row, {.count = "n", .filled = true}, 1),
+      BandFrame(band, 0, 0, {"n", 1}, static_cast<std::int32_t>(heads.size())),
+  };
+}
 
 // The writer of the plan's area `area`: the numbers of `data` in reading order (row by row,
 // left to right, blanks left out), down from the area's first cell.

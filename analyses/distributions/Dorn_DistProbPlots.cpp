@@ -4,8 +4,11 @@
 // in their order and plots each one's normal cumulative probability, under the sample's mean
 // and deviation, against its observed one, its ascending rank over the count.
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "analyses/distributions/Dorn_DistProb.h"
 #include "core/chart_style.h"
@@ -30,18 +33,14 @@ namespace {
 using namespace Dorn_Func;
 namespace ch = platform::chart;
 
-// A row of the table, filled down: the rank, its plotting position and the position's
-// standard normal quantile.
-constexpr ReportCell kProportionRow[] = {
-    NameArea(0, 0, 1, 1, "Rank"),
-    FormulaCell(0, 2, "Position", "={~Rank}/({Count}+1)"),
-    FormulaCell(0, 3, "", "=NormSInv({~Position})"),
-};
-constexpr ReportCell kQuantileRow[] = {
-    NameArea(0, 0, 1, 1, "Rank"),
-    FormulaCell(0, 2, "Position", "=({~Rank}-0.5)/{Count}"),
-    FormulaCell(0, 3, "", "=NormSInv({~Position})"),
-};
+// A row of the table, filled down: the rank, its plotting position (`position`, over the
+// row's {~Rank} and the {Count}) and the position's standard normal quantile.
+constexpr std::array<ReportCell, 3> QuantileRowOf(std::string_view position) {
+  return {NameArea(0, 0, 1, 1, "Rank"), FormulaCell(0, 2, "Position", position),
+          FormulaCell(0, 3, "", "=NormSInv({~Position})")};
+}
+constexpr auto kProportionRow = QuantileRowOf("={~Rank}/({Count}+1)");
+constexpr auto kQuantileRow = QuantileRowOf("=({~Rank}-0.5)/{Count}");
 
 // {Title} and {PositionLabel} are the plot's own.
 constexpr ReportCell kQuantileHead[] = {
@@ -61,24 +60,19 @@ constexpr SeriesSpec kQuantileSeries[] = {{"=\"P(X)\"", "={Ordered}", "={Z}"}};
 // their ranks, positions and quantiles, and its grid, framed once the columns are fitted (a
 // frame drawn before widens them); as deep as the data's cells.
 constexpr ReportBand kTableBand[] = {{"Table"}};
-constexpr PlanEntry kQuantileEntries[] = {
-    BandArea("Table", "Cells", 3, 0, "cells", 1),
-    BandArea("Table", "Ordered", 3, 1, "n", 1),
-    BandArea("Table", "Z", 3, 3, "n", 1),
-    BandTable("Table", kQuantileHead),
-    BandArea("Table", "Numbers", 3, 0, "n", 1),
-    BandCopies("Table", kProportionRow, {.count = "n", .filled = true}, 3),
-    BandArea("Table", "Grid", 2, 0, {"n", 1}, 4),
-};
-constexpr PlanEntry kQQEntries[] = {
-    BandArea("Table", "Cells", 3, 0, "cells", 1),
-    BandArea("Table", "Ordered", 3, 1, "n", 1),
-    BandArea("Table", "Z", 3, 3, "n", 1),
-    BandTable("Table", kQuantileHead),
-    BandArea("Table", "Numbers", 3, 0, "n", 1),
-    BandCopies("Table", kQuantileRow, {.count = "n", .filled = true}, 3),
-    BandArea("Table", "Grid", 2, 0, {"n", 1}, 4),
-};
+constexpr std::array<PlanEntry, 7> QuantileEntriesOf(std::span<const ReportCell> row) {
+  return {
+      BandArea("Table", "Cells", 3, 0, "cells", 1),
+      BandArea("Table", "Ordered", 3, 1, "n", 1),
+      BandArea("Table", "Z", 3, 3, "n", 1),
+      BandTable("Table", kQuantileHead),
+      BandArea("Table", "Numbers", 3, 0, "n", 1),
+      BandCopies("Table", row, {.count = "n", .filled = true}, 3),
+      BandArea("Table", "Grid", 2, 0, {"n", 1}, 4),
+  };
+}
+constexpr auto kQuantileEntries = QuantileEntriesOf(kProportionRow);
+constexpr auto kQQEntries = QuantileEntriesOf(kQuantileRow);
 
 // What the probability plot and the Q-Q plot do not share.
 struct QuantilePlot {

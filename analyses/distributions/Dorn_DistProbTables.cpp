@@ -27,24 +27,23 @@ using namespace Dorn_Func;
 namespace sh = platform::sheet;
 namespace ch = platform::chart;
 
-// The five probabilities of an outcome row, {~X} its X cell: P(X), P(<=X) from the host's
-// function, the other three from those two.
-constexpr ReportCell kBinomialRow[] = {
-    NameArea(0, 0, 1, 1, "X"),
-    FormulaCell(0, 1, "PX", "=BINOMDIST({~X},{N},{P},False)"),
-    FormulaCell(0, 2, "AtMost", "=BINOMDIST({~X},{N},{P},True)"),
-    FormulaCell(0, 3, "Below", "={~AtMost}-{~PX}"),
-    FormulaCell(0, 4, "", "=1-{~AtMost}"),
-    FormulaCell(0, 5, "", "=1-{~Below}"),
-};
-constexpr ReportCell kPoissonRow[] = {
-    NameArea(0, 0, 1, 1, "X"),
-    FormulaCell(0, 1, "PX", "=POISSON({~X},{Lambda},False)"),
-    FormulaCell(0, 2, "AtMost", "=POISSON({~X},{Lambda},True)"),
-    FormulaCell(0, 3, "Below", "={~AtMost}-{~PX}"),
-    FormulaCell(0, 4, "", "=1-{~AtMost}"),
-    FormulaCell(0, 5, "", "=1-{~Below}"),
-};
+// The five probabilities of an outcome row, {~X} its X cell: P(X) and P(<=X) from the host's
+// function (`exactly`, `atMost`), the other three from those two.
+constexpr std::array<ReportCell, 6> OutcomeRowOf(std::string_view exactly,
+                                                 std::string_view atMost) {
+  return {
+      NameArea(0, 0, 1, 1, "X"),
+      FormulaCell(0, 1, "PX", exactly),
+      FormulaCell(0, 2, "AtMost", atMost),
+      FormulaCell(0, 3, "Below", "={~AtMost}-{~PX}"),
+      FormulaCell(0, 4, "", "=1-{~AtMost}"),
+      FormulaCell(0, 5, "", "=1-{~Below}"),
+  };
+}
+constexpr auto kBinomialRow =
+    OutcomeRowOf("=BINOMDIST({~X},{N},{P},False)", "=BINOMDIST({~X},{N},{P},True)");
+constexpr auto kPoissonRow =
+    OutcomeRowOf("=POISSON({~X},{Lambda},False)", "=POISSON({~X},{Lambda},True)");
 
 constexpr ReportCell kBinomial[] = {
     LabelCell(0, 0, {"二项分布概率", "Binomial Probabilities"}, kBold),

@@ -5,6 +5,7 @@
 
 #include "analyses/doe/Dorn_DOE.h"
 #include "analyses/doe/doe_notice.h"
+#include "analyses/doe/factorial_sheet.h"
 #include "core/report_layout.h"
 #include "core/report_plan.h"
 
@@ -14,32 +15,30 @@ namespace Dorn_DOEFactorDescription_cpp {
 
 using namespace Dorn_Func;
 
-// The block's labels: title, parameters and the level table's rows; the parameters' values.
-constexpr ReportCell kLabels[] = {
+// The block's labels: title and parameters (the design's counts below it), the level table's
+// rows; the counts' values.
+constexpr ReportCell kTitles[] = {
     LabelCell(0, 0, {"试验设计表", "DOE table"}, kBold),
     LabelCell(1, 0, {"参数表", "Parameters of Design"}, kBlueFont),
-    LabelCell(2, 0, {"因子数", "Factorials"}),
-    LabelCell(3, 0, {"运行数", "Runs"}),
-    LabelCell(4, 0, {"仿行数", "Replicates"}),
-    LabelCell(5, 0, {"区组数", "Blocks"}),
-    LabelCell(6, 0, {"中心点数", "Center Points"}),
+};
+constexpr ReportCell kLabels[] = {
     LabelCell(7, 0, {"水平描述表", "Description of Level"}, kBlueFont),
     LabelCell(8, 0, {"水平", "Level"}),
     LabelCell(9, 0, {"低水平", "Lower Level"}, kCentre),
     LabelCell(10, 0, {"高水平", "Upper Level"}, kCentre),
-    ValueCell(2, 1, "Factorials"),
-    ValueCell(3, 1, "Runs"),
-    ValueCell(4, 1, "Replicates"),
-    ValueCell(5, 1, "Blocks"),
-    ValueCell(6, 1, "CenterPoints"),
-    GridFrame(2, 0, 5, 2),
 };
+constexpr std::string_view kCountNames[] = {"Factorials", "Runs", "Replicates", "Blocks",
+                                            "CenterPoints"};
+constexpr auto kCountValues = DesignCountValues(kCountNames);
 // A factor's letter over its level cells, the user's to fill.
 constexpr ReportCell kFactor[] = {LabelCell(8, 1, "{Letter}")};
 constexpr ReportCell kLevelCells[] = {InputCell(9, 1, {}), InputCell(10, 1, {})};
 
 constexpr PlanEntry kParameterBlock[] = {
+    BandTable("Sheet", kTitles),
+    BandTable("Sheet", kDesignCountLabels),
     BandTable("Sheet", kLabels),
+    BandTable("Sheet", kCountValues),
     BandCopies("Sheet", kFactor, {.count = "k", .stepRows = 0, .stepCols = 1, .bind = "Letter"}),
     BandCopies("Sheet", kLevelCells, {.count = 1, .across = "k"}),
     BandStyle("Sheet", 8, 0, 1, {"k", 1}, kCentre),

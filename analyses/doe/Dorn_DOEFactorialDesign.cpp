@@ -65,20 +65,10 @@ std::string NumberText(double v) {
 // alias block; a level table of six or more factors reaches under the alias block, whose
 // labels then stand.
 constexpr ReportCell kLevels[] = {NumberCell(9, 1, -1), NumberCell(10, 1, 1)};
-constexpr ReportCell kBasic[] = {
-    LabelCell(1, 3, {"基设计", "Basic Design"}, kBlueFont),
-    LabelCell(2, 3, {"因子数", "Factorials"}),
-    LabelCell(3, 3, {"运行数", "Runs"}),
-    LabelCell(4, 3, {"仿行数", "Replicates"}),
-    LabelCell(5, 3, {"区组数", "Blocks"}),
-    LabelCell(6, 3, {"中心点数", "Center Points"}),
-    ValueCell(2, 4, "BasicFactorials"),
-    ValueCell(3, 4, "BasicRuns"),
-    ValueCell(4, 4, "BasicReplicates"),
-    ValueCell(5, 4, "BasicBlocks"),
-    ValueCell(6, 4, "BasicCenterPoints"),
-    GridFrame(2, 3, 5, 2),
-};
+constexpr ReportCell kBasicTitle[] = {LabelCell(1, 3, {"基设计", "Basic Design"}, kBlueFont)};
+constexpr std::string_view kBasicNames[] = {"BasicFactorials", "BasicRuns", "BasicReplicates",
+                                            "BasicBlocks", "BasicCenterPoints"};
+constexpr auto kBasic = DesignCountValues(kBasicNames);
 constexpr ReportCell kTableHead[] = {
     LabelCell(12, 0, {"标准序", "Standard Rank"}), LabelCell(12, 1, {"运行序", "Run Rank"}),
     LabelCell(12, 2, {"区组序", "Block Rank"}),    LabelCell(12, 3, {"随机数", "Randomize"}),
@@ -110,7 +100,9 @@ constexpr ReportCell kAlias[] = {
 };
 constexpr PlanEntry kBuilderLevels[] = {BandCopies("Sheet", kLevels, {.count = "k", .stepRows = 0, .stepCols = 1})};
 constexpr PlanEntry kDesignSheet[] = {
-    BandTable("Sheet", kBasic),
+    BandTable("Sheet", kBasicTitle),
+    BandTable("Sheet", kDesignCountLabels, 0, 3),
+    BandTable("Sheet", kBasic, 0, 3),
     BandTable("Sheet", kTableHead),
     BandArea("Sheet", "LetterHeads", 12, 8, 1, "k"),
     Shifted(BandTable("Sheet", kResponseHead), "k"),

@@ -15,11 +15,8 @@ namespace {
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
-constexpr ReportCell kHead[] = {
-    LabelCell(0, 0, "{Title}", kBold),
-    LabelCell(2, 0, {"数据", "Data"}, kBold),
-    LabelCell(3, 0, {"回归系数置信水平", "Confidence Level for R"}),
-    InputCell(3, 1, "alpha", kPlain, kLevelRule),
+// Below the title and the level: the count of regressors and the head of the statistics.
+constexpr ReportCell kCountAndStatistics[] = {
     LabelCell(4, 0, "{CountLabel}"),
     ValueCell(4, 1, "k"),
     LabelCell(6, 0, {"统计量", "Statistics"}, kBold),
@@ -28,6 +25,8 @@ constexpr ReportCell kHead[] = {
     FormulaCell(8, 1, "n", "=Count({Y})"),
     LabelCell(9, 0, {"均值", "Mean"}),
 };
+constexpr auto kHead = Joined(kTitleAndLevel, kCountAndStatistics);
+
 // One column of the statistics a regressor ({Xi}).
 constexpr ReportCell kMeanColumn[] = {
     LabelCell(7, 1, "{Reg}{i}"),
@@ -35,15 +34,7 @@ constexpr ReportCell kMeanColumn[] = {
 };
 
 // LinEst's five rows transposed: a row a coefficient, X_k first, the intercept last.
-constexpr ReportCell kLinEstHead[] = {
-    LabelCell(0, 0, {"Linest函数的输出", "Output of Linest Function"}, kBold),
-    LabelCell(1, 1, {"回归系数", "Regression Coef."}),
-    LabelCell(1, 2, {"标准误差", "Standard Error"}),
-    LabelCell(1, 3, {"R平方/标准误差", "R Square / Standard Error"}),
-    LabelCell(1, 4, {"F统计量/自由度", "F Statistic/ df"}),
-    LabelCell(1, 5, {"平方和", "Sum of Square"}),
-    StyleArea(1, 0, 1, 6, kHeaderRow),
-};
+constexpr auto kLinEstHead = LinEstHeadOf({"Linest函数的输出", "Output of Linest Function"});
 constexpr ReportCell kLinEstLabel[] = {LabelCell(2, 0, "{Reg}{j}")};
 
 constexpr ReportCell kMatrixHead[] = {
@@ -79,32 +70,26 @@ constexpr ReportCell kSlope[] = {
     FormulaCell(6, 1, "", "={B}"),
 };
 
-constexpr ReportCell kTestsHead[] = {
-    LabelCell(0, 0, {"斜率的t检验", "t Test for Slope"}, kBold),
-    LabelCell(1, 1, {"系数", "Coefficients"}),
-    LabelCell(1, 2, {"标准误差", "Standard Error"}),
-    LabelCell(1, 3, {"t统计量", "t Statistic"}),
-    LabelCell(1, 4, {"t临界值", "t Critical"}),
-    LabelCell(1, 5, {"p值", "P-Value"}),
-    LabelCell(1, 6, {"显著性", "Significance"}),
+// The slopes' tests with the intervals of the coefficients, the intercept's row first.
+constexpr ReportCell kIntervalHeads[] = {
     LabelCell(1, 7, {"置信区间下限", "CI Lower Limit"}),
     LabelCell(1, 8, {"置信区间上限", "CI Upper Limit"}),
     StyleArea(1, 0, 1, 9, kHeaderRow),
     LabelCell(2, 0, {"截距", "Intercept"}),
 };
+constexpr auto kTestsHead = Joined(SlopeTestHead(0), kIntervalHeads);
+
 // The t test of one coefficient ({B} from the regression statistics, {SE} from LinEst) and
 // its interval at the tests' level; none for a regressor LinEst leaves out (standard error 0)
 // or an exact fit.
 constexpr ReportCell kTestRow[] = {
     FormulaCell(2, 1, "Coef", "={B}"),
     FormulaCell(2, 2, "CoefSE", "={SE}"),
-    FormulaCell(2, 3, "T", R"(=If(Or({CoefSE}=0,{AnovaSSE}<=1E-12*{AnovaSST}),"",{Coef}/{CoefSE}))"),
+    FormulaCell(2, 3, "T",
+                R"(=If(Or({CoefSE}=0,{AnovaSSE}<=1E-12*{AnovaSST}),"",{Coef}/{CoefSE}))"),
     FormulaCell(2, 4, "TCrit", "=TInv({alpha},{ResDf})"),
     FormulaCell(2, 5, "P", R"(=If({T}="","",TDist(Abs({T}),{ResDf},2)))"),
-    FormulaCell(2, 6, "",
-                {R"(=If({P}="","",If({P}<{alpha},"显著","不显著")))",
-                 R"(=If({P}="","",If({P}<{alpha},"Significant","Insignificant")))"},
-                kVerdict),
+    VerdictCell<"P">(2, 6),
     FormulaCell(2, 7, "", R"(=If({T}="","",{Coef}-{CoefSE}*{TCrit}))"),
     FormulaCell(2, 8, "", R"(=If({T}="","",{Coef}+{CoefSE}*{TCrit}))"),
 };
@@ -116,21 +101,10 @@ constexpr ReportCell kStandardisedRow[] = {
     ArrayCell(1, 1, "", "=(Sum(({Xi}-{MeanXi})^2)/Sum(({Y}-{MeanY})^2))^0.5*{Bi}"),
 };
 
-constexpr ReportCell kPartialFHead[] = {
-    LabelCell(0, 0, {"偏F检验法", "Partial F Test Criterion"}, kBold),
-    LabelCell(1, 1, {"自由度", "df"}),
-    LabelCell(1, 2, {"偏回归平方和", "Partial Regression Sum of Square"}),
-    LabelCell(1, 3, {"平均平方和", "Mean Sum of Square"}),
-    LabelCell(1, 4, {"F统计量", "F Statistic"}),
-    LabelCell(1, 5, {"F临界值", "F Critical"}),
-    LabelCell(1, 6, {"p值", "P-Value"}),
-    LabelCell(1, 7, {"显著性", "Significance"}),
-    StyleArea(1, 0, 1, 8, kHeaderRow),
-};
+constexpr auto kPartialFHead = FTestHeadOf({"偏F检验法", "Partial F Test Criterion"},
+                                           {"偏回归平方和", "Partial Regression Sum of Square"});
 
 std::string Number(std::int32_t i) { return std::to_string(i); }
-
-constexpr std::uint32_t kDataHeaderLook = kBold | kCentre | kTopLine | kBottomLine;
 
 constexpr ReportBand kBands[] = {{"Data"}, {.name = "Sections", .spaced = true}};
 
@@ -157,27 +131,19 @@ std::string_view DesignPlan::Keep(std::string text) { return texts_.emplace_back
 // The header, the named columns and the line under the last observation.
 void DesignPlan::AddData(const DataHeader& header) {
   const std::int32_t k = k_;
-  Add(BandTable("Data", Keep({
-                            LabelCell(0, 0, header.first),
-                            LabelCell(0, k + 1, header.response),
-                            LabelCell(0, k + 2, {"预测值", "Predicted Values"}),
-                            LabelCell(0, k + 3, {"残差", "Residuals"}),
-                            LabelCell(0, k + 4, {"预测区间下限", "Lower Limit of PI"}),
-                            LabelCell(0, k + 5, {"预测区间上限", "Upper Limit of PI"}),
-                            StyleArea(0, 0, 1, k + 6, kDataHeaderLook),
-                        })));
+  std::vector<ReportCell> heads = {LabelCell(0, 0, header.first),
+                                   LabelCell(0, k + 1, header.response)};
+  const auto predictionHeads = PredictionHeads(k + 2);
+  heads.insert(heads.end(), predictionHeads.begin(), predictionHeads.end());
+  heads.push_back(StyleArea(0, 0, 1, k + 6, kDataHeaderLook));
+  Add(BandTable("Data", Keep(std::move(heads))));
   Add(BandCopies("Data", Keep({LabelCell(0, 1, Keep(std::string(header.regressor) + "{i}"))}),
                  {.count = "k", .stepRows = 0, .stepCols = 1}));
   Add(BandArea("Data", "PIHeads", 0, k + 4, 1, 2));
   Add(BandArea("Data", "Design", 1, 0, "n", {"k", 1}));
   Add(BandArea("Data", "X", 1, 1, "n", "k"));
   Add(BandArea("Data", "Y", 1, k + 1, "n", 1));
-  Add(BandArea("Data", "Predicted", 1, k + 2, "n", 1));
-  Add(BandArea("Data", "Residuals", 1, k + 3, "n", 1));
-  Add(BandArea("Data", "EarlierResiduals", 1, k + 3, {"n", -1}, 1));
-  Add(BandArea("Data", "LaterResiduals", 2, k + 3, {"n", -1}, 1));
-  Add(BandArea("Data", "PILower", 1, k + 4, "n", 1));
-  Add(BandArea("Data", "PIUpper", 1, k + 5, "n", 1));
+  for (const PlanEntry& area : PredictionAreas(k + 2)) Add(area);
   Add(BandTable("Data", Keep({StyleArea(0, 0, 1, k + 6, kBottomLine)}), "n"));
 }
 
@@ -338,20 +304,19 @@ void DesignPlan::AddPartialF() {
                            StyleArea(2 * k + 3, 0, 1, 2, kBottomLine)});
   Add(Below(BandTable("Sections", Keep(std::move(head)))));
   // A regressor's test and, k + 2 rows below it, its coefficient of partial determination.
-  Add(Over(BandCopies("Sections",
-                      Keep({LabelCell(0, 0, "{Reg}{i}"), NumberCell(0, 1, 1), NameArea(0, 1, 1, 1, "Df"),
-                            FormulaCell(0, 2, "PartialSS", R"(=If({Ti}="","",{Ti}^2*{MSE}))"),
-                            FormulaCell(0, 3, "PartialMS", R"(=If({PartialSS}="","",{PartialSS}/{Df}))"),
-                            FormulaCell(0, 4, "PartialF", R"(=If({PartialSS}="","",{PartialMS}/{MSE}))"),
-                            FormulaCell(0, 5, "", "=FInv({alpha},{Df},{ResDf})"),
-                            FormulaCell(0, 6, "PartialP", R"(=If({PartialF}="","",FDist({PartialF},{Df},{ResDf})))"),
-                            FormulaCell(0, 7, "",
-                                        {R"(=If({PartialP}="","",If({PartialP}<{alpha},"显著","不显著")))",
-                                         R"(=If({PartialP}="","",If({PartialP}<{alpha},"Significant","Insignificant")))"},
-                                        kVerdict),
-                            LabelCell(k + 2, 0, "{Reg}{i}"),
-                            FormulaCell(k + 2, 1, "", R"(=If({PartialSS}="","",{PartialSS}/({AnovaSSE}+{PartialSS})))")}),
-                      {.count = "k", .bind = "PartialRows"}, 2)));
+  Add(Over(BandCopies(
+      "Sections",
+      Keep(
+          {LabelCell(0, 0, "{Reg}{i}"), NumberCell(0, 1, 1), NameArea(0, 1, 1, 1, "Df"),
+           FormulaCell(0, 2, "PartialSS", R"(=If({Ti}="","",{Ti}^2*{MSE}))"),
+           FormulaCell(0, 3, "PartialMS", R"(=If({PartialSS}="","",{PartialSS}/{Df}))"),
+           FormulaCell(0, 4, "PartialF", R"(=If({PartialSS}="","",{PartialMS}/{MSE}))"),
+           FormulaCell(0, 5, "", "=FInv({alpha},{Df},{ResDf})"),
+           FormulaCell(0, 6, "PartialP", R"(=If({PartialF}="","",FDist({PartialF},{Df},{ResDf})))"),
+           VerdictCell<"PartialP">(0, 7), LabelCell(k + 2, 0, "{Reg}{i}"),
+           FormulaCell(k + 2, 1, "",
+                       R"(=If({PartialSS}="","",{PartialSS}/({AnovaSSE}+{PartialSS})))")}),
+      {.count = "k", .bind = "PartialRows"}, 2)));
 }
 
 // The binders of the tables' copies: the cells of the data block and of other tables that a

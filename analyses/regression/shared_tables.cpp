@@ -6,26 +6,15 @@ namespace shared_tables_cpp {
 
 using namespace Dorn_Func;
 
-constexpr ReportCell kAnova[] = {
-    LabelCell(0, 0, {"方差分析和斜率的F检验", "ANOVA and F test for Slope"}, kBold),
-    LabelCell(1, 1, {"自由度", "df"}),
-    LabelCell(1, 2, {"平方和", "Sum of Square"}),
-    LabelCell(1, 3, {"平均平方和", "Mean Sum of Square"}),
-    LabelCell(1, 4, {"F统计量", "F Statistic"}),
-    LabelCell(1, 5, {"F临界值", "F Critical"}),
-    LabelCell(1, 6, {"p值", "P-Value"}),
-    LabelCell(1, 7, {"显著性", "Significance"}),
-    StyleArea(1, 0, 1, 8, kHeaderRow),
+// Below the head, the rows of the regression, the residual and the total.
+constexpr ReportCell kAnovaRows[] = {
     LabelCell(2, 0, {"回归", "Regression"}, kCentre),
     FormulaCell(2, 2, "AnovaSSR", "={SSR}"),
     FormulaCell(2, 3, "MSR", "={AnovaSSR}/{RegDf}"),
     FormulaCell(2, 4, "F", R"(=If(Or({AnovaSSR}<0,{AnovaSSE}<=1E-12*{AnovaSST}),"",{MSR}/{MSE}))"),
     FormulaCell(2, 5, "FCrit", "=FInv({alpha},{RegDf},{ResDf})"),
     FormulaCell(2, 6, "FP", R"(=If({F}="","",FDist({F},{RegDf},{ResDf})))"),
-    FormulaCell(2, 7, "FResult",
-                {R"(=If({FP}="","",If({FP}<{alpha},"显著","不显著")))",
-                 R"(=If({FP}="","",If({FP}<{alpha},"Significant","Insignificant")))"},
-                kVerdict),
+    VerdictCell<"FP">(2, 7, "FResult"),
     LabelCell(3, 0, {"剩余", "Residual"}, kCentre),
     FormulaCell(3, 2, "AnovaSSE", "={SSE}"),
     FormulaCell(3, 3, "MSE", "={AnovaSSE}/{ResDf}"),
@@ -33,6 +22,10 @@ constexpr ReportCell kAnova[] = {
     FormulaCell(4, 1, "TotalDf", "={n}-1"),
     StyleArea(4, 0, 1, 8, kBottomLine),
 };
+
+constexpr auto kAnova = Joined(FTestHeadOf({"方差分析和斜率的F检验", "ANOVA and F test for Slope"},
+                                           {"平方和", "Sum of Square"}),
+                               kAnovaRows);
 
 }  // namespace shared_tables_cpp
 

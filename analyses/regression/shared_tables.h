@@ -1,10 +1,17 @@
 #pragma once
 // What every regression report of the family writes alike: the rule of its level cells, the
-// looks of header rows and verdicts, and the analysis of variance of the regression.
+// looks of header rows and verdicts, the prediction columns of the data block, the head of
+// LinEst's output and the analysis of variance of the regression.
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "core/report_cells.h"
+#include "core/report_plan.h"
 #include "platform/sheet/format.h"
 
 namespace Dorn_Regression {
@@ -16,6 +23,146 @@ inline constexpr Dorn_Func::Rule kLevelRule{platform::sheet::xlValidateDecimal, 
                                             "1"};
 inline constexpr std::uint32_t kHeaderRow = Dorn_Func::kCentre | Dorn_Func::kTopLine | Dorn_Func::kBottomLine;
 inline constexpr std::uint32_t kVerdict = Dorn_Func::kCentre | Dorn_Func::kRedFont | Dorn_Func::kBold;
+
+// The name of a cell as a template argument: VerdictCell<"FP">.
+template <std::size_t N>
+struct CellName {
+  char text[N]{};
+  constexpr CellName(const char (&name)[N]) {
+    for (std::size_t i = 0; i < N; ++i) text[i] = name[i];
+  }
+  constexpr std::string_view view() const { return {text, N - 1}; }
+};
+
+// A verdict template with the name of its p value's cell filled in for each '@'.
+template <std::size_t Size>
+struct VerdictText {
+  char text[Size]{};
+  constexpr std::string_view view() const { return {text, Size}; }
+};
+inline constexpr Dorn_Func::Bilingual kVerdictOver{
+    R"(=If({@}="","",If({@}<{alpha},"显著","不显著")))",
+    R"(=If({@}="","",If({@}<{alpha},"Significant","Insignificant")))"};
+constexpr std::size_t VerdictSize(std::string_view pattern, std::string_view p) {
+  return pattern.size() +
+         static_cast<std::size_t>(std::ranges::count(pattern, '@')) * (p.size() - 1);
+}
+template <CellName P, std::size_t Size>
+constexpr VerdictText<Size> VerdictFilled(std::string_view pattern) {
+  VerdictText<Size> out;
+  std::size_t i = 0;
+  for (char c : pattern) {
+    if (c != '@') {
+      out.text[i++] = c;
+      continue;
+    }
+    for (char n : P.view()) out.text[i++] = n;
+  }
+  return out;
+}
+template <CellName P>
+inline constexpr auto kVerdictZh =
+    VerdictFilled<P, VerdictSize(kVerdictOver.zh, P.view())>(kVerdictOver.zh);
+template <CellName P>
+inline constexpr auto kVerdictEn =
+    VerdictFilled<P, VerdictSize(kVerdictOver.en, P.view())>(kVerdictOver.en);
+
+// The verdict of a test over its p value, the cell named P: "Significant" only for a p value
+// strictly below {alpha}, the empty text where there is none; in the look of verdicts.
+template <CellName P>
+constexpr ReportCell VerdictCell(std::int32_t row, std::int32_t col, std::string_view name = {}) {
+  return Dorn_Func::FormulaCell(row, col, name, {kVerdictZh<P>.view(), kVerdictEn<P>.view()},
+                                kVerdict);
+}
+
+// The head of a report's sections from its title ({Title}): the heading of the data and the
+// cell labelled a confidence level, which holds the significance level of its tests ({alpha},
+// 0.05 for 95 %).
+inline constexpr std::array<ReportCell, 4> kTitleAndLevel = {
+    Dorn_Func::LabelCell(0, 0, "{Title}", Dorn_Func::kBold),
+    Dorn_Func::LabelCell(2, 0, {"数据", "Data"}, Dorn_Func::kBold),
+    Dorn_Func::LabelCell(3, 0, {"回归系数置信水平", "Confidence Level for R"}),
+    Dorn_Func::InputCell(3, 1, "alpha", Dorn_Func::kPlain, kLevelRule),
+};
+
+// The look of a data block's header row.
+inline constexpr std::uint32_t kDataHeaderLook =
+    Dorn_Func::kBold | Dorn_Func::kCentre | Dorn_Func::kTopLine | Dorn_Func::kBottomLine;
+
+// The heads of a data block's predicted values, residuals and lower and upper prediction
+// limits, from column `col` of its header row.
+constexpr std::array<ReportCell, 4> PredictionHeads(std::int32_t col) {
+  using Dorn_Func::LabelCell;
+  return {
+      LabelCell(0, col, {"预测值", "Predicted Values"}),
+      LabelCell(0, col + 1, {"残差", "Residuals"}),
+      LabelCell(0, col + 2, {"预测区间下限", "Lower Limit of PI"}),
+      LabelCell(0, col + 3, {"预测区间上限", "Upper Limit of PI"}),
+  };
+}
+
+// The areas of those columns over the n observations ("n") below the header row: "Predicted",
+// "Residuals" (with "EarlierResiduals" and "LaterResiduals", the first and the last n - 1 of
+// them, which the Durbin-Watson test reads), "PILower" and "PIUpper".
+constexpr std::array<Dorn_Func::PlanEntry, 6> PredictionAreas(std::int32_t col) {
+  using Dorn_Func::BandArea;
+  return {
+      BandArea("Data", "Predicted", 1, col, "n", 1),
+      BandArea("Data", "Residuals", 1, col + 1, "n", 1),
+      BandArea("Data", "EarlierResiduals", 1, col + 1, {"n", -1}, 1),
+      BandArea("Data", "LaterResiduals", 2, col + 1, {"n", -1}, 1),
+      BandArea("Data", "PILower", 1, col + 2, "n", 1),
+      BandArea("Data", "PIUpper", 1, col + 3, "n", 1),
+  };
+}
+
+// The title `title` of LinEst's output and its header row, a row a coefficient below them.
+constexpr std::array<ReportCell, 7> LinEstHeadOf(Dorn_Func::Bilingual title) {
+  using Dorn_Func::LabelCell;
+  return {
+      LabelCell(0, 0, title, Dorn_Func::kBold),
+      LabelCell(1, 1, {"回归系数", "Regression Coef."}),
+      LabelCell(1, 2, {"标准误差", "Standard Error"}),
+      LabelCell(1, 3, {"R平方/标准误差", "R Square / Standard Error"}),
+      LabelCell(1, 4, {"F统计量/自由度", "F Statistic/ df"}),
+      LabelCell(1, 5, {"平方和", "Sum of Square"}),
+      Dorn_Func::StyleArea(1, 0, 1, 6, kHeaderRow),
+  };
+}
+
+// The title of the t tests of the slopes in row `row` and the heads of their columns below it:
+// the coefficient, its standard error, t, t's critical value, its p value and the verdict.
+constexpr std::array<ReportCell, 7> SlopeTestHead(std::int32_t row) {
+  using Dorn_Func::LabelCell;
+  return {
+      LabelCell(row, 0, {"斜率的t检验", "t Test for Slope"}, Dorn_Func::kBold),
+      LabelCell(row + 1, 1, {"系数", "Coefficients"}),
+      LabelCell(row + 1, 2, {"标准误差", "Standard Error"}),
+      LabelCell(row + 1, 3, {"t统计量", "t Statistic"}),
+      LabelCell(row + 1, 4, {"t临界值", "t Critical"}),
+      LabelCell(row + 1, 5, {"p值", "P-Value"}),
+      LabelCell(row + 1, 6, {"显著性", "Significance"}),
+  };
+}
+
+// The title `title` of an F test's table and its header row, the sum of squares headed
+// `sumOfSquares`: the degrees of freedom, that sum, its mean square, F, F's critical value, its
+// p value and the verdict.
+constexpr std::array<ReportCell, 9> FTestHeadOf(Dorn_Func::Bilingual title,
+                                                Dorn_Func::Bilingual sumOfSquares) {
+  using Dorn_Func::LabelCell;
+  return {
+      LabelCell(0, 0, title, Dorn_Func::kBold),
+      LabelCell(1, 1, {"自由度", "df"}),
+      LabelCell(1, 2, sumOfSquares),
+      LabelCell(1, 3, {"平均平方和", "Mean Sum of Square"}),
+      LabelCell(1, 4, {"F统计量", "F Statistic"}),
+      LabelCell(1, 5, {"F临界值", "F Critical"}),
+      LabelCell(1, 6, {"p值", "P-Value"}),
+      LabelCell(1, 7, {"显著性", "Significance"}),
+      Dorn_Func::StyleArea(1, 0, 1, 8, kHeaderRow),
+  };
+}
 
 // The analysis of variance from its title: the regression's, the residual's and the total's
 // degrees of freedom, sums of squares and mean squares, and the F test of the regression over

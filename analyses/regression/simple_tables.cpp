@@ -11,29 +11,14 @@ namespace simple_tables_cpp {
 
 using namespace Dorn_Func;
 
-constexpr std::uint32_t kDataHeader = kBold | kCentre | kTopLine | kBottomLine;
+constexpr auto kLinearHeader =
+    Joined(std::array{LabelCell(0, 0, "Y"), LabelCell(0, 1, "X")}, PredictionHeads(2),
+           std::array{StyleArea(0, 0, 1, 6, kDataHeaderLook)});
 
-constexpr ReportCell kLinearHeader[] = {
-    LabelCell(0, 0, "Y"),
-    LabelCell(0, 1, "X"),
-    LabelCell(0, 2, {"预测值", "Predicted Values"}),
-    LabelCell(0, 3, {"残差", "Residuals"}),
-    LabelCell(0, 4, {"预测区间下限", "Lower Limit of PI"}),
-    LabelCell(0, 5, {"预测区间上限", "Upper Limit of PI"}),
-    StyleArea(0, 0, 1, 6, kDataHeader),
-};
-
-constexpr ReportCell kCurveHeader[] = {
-    LabelCell(0, 0, "Y"),
-    LabelCell(0, 1, "X"),
-    LabelCell(0, 2, "{YHeader}"),
-    LabelCell(0, 3, "{XHeader}"),
-    LabelCell(0, 4, {"预测值", "Predicted Values"}),
-    LabelCell(0, 5, {"残差", "Residuals"}),
-    LabelCell(0, 6, {"预测区间下限", "Lower Limit of PI"}),
-    LabelCell(0, 7, {"预测区间上限", "Upper Limit of PI"}),
-    StyleArea(0, 0, 1, 8, kDataHeader),
-};
+constexpr auto kCurveHeader =
+    Joined(std::array{LabelCell(0, 0, "Y"), LabelCell(0, 1, "X"), LabelCell(0, 2, "{YHeader}"),
+                      LabelCell(0, 3, "{XHeader}")},
+           PredictionHeads(4), std::array{StyleArea(0, 0, 1, 8, kDataHeaderLook)});
 
 // One observation's row from the header's row, over its own {y}, {x} and prediction {yhat}.
 constexpr ReportCell kLinearRow[] = {
@@ -59,12 +44,8 @@ constexpr ReportCell kCurveRow[] = {
 constexpr ReportCell kLinearLastRow[] = {StyleArea(0, 0, 1, 6, kBottomLine)};
 constexpr ReportCell kCurveLastRow[] = {StyleArea(0, 0, 1, 8, kBottomLine)};
 
-// The cell labelled a confidence level holds the significance level, 0.05 for 95 %.
-constexpr ReportCell kHead[] = {
-    LabelCell(0, 0, "{Title}", kBold),
-    LabelCell(2, 0, {"数据", "Data"}, kBold),
-    LabelCell(3, 0, {"回归系数置信水平", "Confidence Level for R"}),
-    InputCell(3, 1, "alpha", kPlain, kLevelRule),
+// Below the title and the level: the counts and means of X and Y.
+constexpr ReportCell kCountsAndMeans[] = {
     LabelCell(5, 0, {"统计量", "Statistics"}, kBold),
     LabelCell(6, 0, {"变量", "Variable"}),
     LabelCell(6, 1, {"数据个数", "Count"}),
@@ -78,6 +59,7 @@ constexpr ReportCell kHead[] = {
     FormulaCell(8, 2, "YMean", "=Average({Y})"),
     StyleArea(8, 0, 1, 3, kBottomLine),
 };
+constexpr auto kHead = Joined(kTitleAndLevel, kCountsAndMeans);
 
 constexpr ReportCell kLinearStatistics[] = {
     LabelCell(10, 0, {"回归统计量", "Regression Statistics"}, kBold),
@@ -103,21 +85,16 @@ constexpr ReportCell kLinearStatistics[] = {
     FormulaCell(20, 1, "Equation", R"(="Y="&{Intercept}&If({Slope}>=0,"+","")&{Slope}&"X")"),
 };
 
-// The LinEst block fits the transformed columns; the sums of squares, the correlation index
-// and the residual standard error measure the curve in the units of Y.
+// The LinEst block fits the transformed columns (its head from row 10); the sums of squares,
+// the correlation index and the residual standard error measure the curve in the units of Y.
+constexpr auto kCurveLinEstHead = LinEstHeadOf({"LinEst函数的输出", "Output of Linest Function"});
 constexpr ReportCell kCurveStatistics[] = {
-    LabelCell(10, 0, {"LinEst函数的输出", "Output of Linest Function"}, kBold),
-    LabelCell(11, 1, {"回归系数", "Regression Coef."}),
-    LabelCell(11, 2, {"标准误差", "Standard Error"}),
-    LabelCell(11, 3, {"R平方/标准误差", "R Square / Standard Error"}),
-    LabelCell(11, 4, {"F统计量/自由度", "F Statistic/ df"}),
-    LabelCell(11, 5, {"平方和", "Sum of Square"}),
-    StyleArea(11, 0, 1, 6, kHeaderRow),
     LabelCell(12, 0, {"斜率", "Slope"}, kCentre),
     LabelCell(13, 0, {"截距", "Intercept"}, kCentre),
     StyleArea(13, 0, 1, 6, kBottomLine),
     // LinEst's F of an exact fit is no number: the empty text.
-    ArrayCell(12, 1, "LinEst", R"(=Transpose(IfError(LinEst({YPrime},{XPrime},TRUE,TRUE),"")))", kPlain, 2, 5),
+    ArrayCell(12, 1, "LinEst", R"(=Transpose(IfError(LinEst({YPrime},{XPrime},TRUE,TRUE),"")))",
+              kPlain, 2, 5),
     NameArea(12, 1, 1, 1, "LinEstSlope"),
     NameArea(12, 2, 1, 1, "LinEstSlopeSE"),
     NameArea(13, 1, 1, 1, "LinEstIntercept"),
@@ -145,10 +122,11 @@ constexpr ReportCell kCurveStatistics[] = {
     LabelCell(27, 0, {"回归方程", "Regression Equation"}),
 };
 
-// "Significant" only for a p value strictly below the level. A statistic that an exact fit
-// leaves undefined (kExactFit) is the empty text, and so is every p value, verdict and
-// interval that reads it.
-constexpr ReportCell kTests[] = {
+// The tests: the correlation's from row 1, the slope's from row 10 (SlopeTestHead(10) and its
+// rows) and the slope's interval. "Significant" only for a p value strictly below the level. A
+// statistic that an exact fit leaves undefined (kExactFit) is the empty text, and so is every p
+// value, verdict and interval that reads it.
+constexpr std::array kCorrelationTest = {
     LabelCell(1, 1, {"t统计量", "t Statistic"}),
     LabelCell(1, 2, {"t临界值", "t Critical"}),
     LabelCell(1, 3, {"p值", "P-Value"}),
@@ -156,26 +134,14 @@ constexpr ReportCell kTests[] = {
     StyleArea(1, 0, 1, 5, kCentre | kTopLine),
     FormulaCell(2, 0, "RCell", "={r}"),
     FormulaCell(2, 2, "CorrTCrit", "=TInv({alpha},{n}-2)"),
-    FormulaCell(2, 4, "CorrResult",
-                {R"(=If({CorrP}="","",If({CorrP}<{alpha},"显著","不显著")))",
-                 R"(=If({CorrP}="","",If({CorrP}<{alpha},"Significant","Insignificant")))"},
-                kVerdict),
+    VerdictCell<"CorrP">(2, 4, "CorrResult"),
     StyleArea(2, 0, 1, 5, kBottomLine),
-
-    LabelCell(10, 0, {"斜率的t检验", "t Test for Slope"}, kBold),
-    LabelCell(11, 1, {"系数", "Coefficients"}),
-    LabelCell(11, 2, {"标准误差", "Standard Error"}),
-    LabelCell(11, 3, {"t统计量", "t Statistic"}),
-    LabelCell(11, 4, {"t临界值", "t Critical"}),
-    LabelCell(11, 5, {"p值", "P-Value"}),
-    LabelCell(11, 6, {"显著性", "Significance"}),
+};
+constexpr std::array kSlopeTest = {
     StyleArea(11, 0, 1, 7, kHeaderRow),
     LabelCell(12, 0, {"斜率", "Slope"}, kCentre),
     FormulaCell(12, 3, "SlopeT", R"(=If({AnovaSSE}<=1E-12*{AnovaSST},"",{SlopeCoef}/{SlopeSE}))"),
-    FormulaCell(12, 6, "SlopeResult",
-                {R"(=If({SlopeP}="","",If({SlopeP}<{alpha},"显著","不显著")))",
-                 R"(=If({SlopeP}="","",If({SlopeP}<{alpha},"Significant","Insignificant")))"},
-                kVerdict),
+    VerdictCell<"SlopeP">(12, 6, "SlopeResult"),
     StyleArea(12, 0, 1, 7, kBottomLine),
 
     LabelCell(14, 0, {"斜率的置信区间", "Confidence Interval of Slope"}, kBold),
@@ -184,6 +150,7 @@ constexpr ReportCell kTests[] = {
     LabelCell(16, 0, {"置信区间上限", "CI Upper Limit"}, kCentre),
     FormulaCell(16, 1, "SlopeUpper", R"(=If({SlopeT}="","",{SlopeCoef}+{SlopeSE}*{SlopeTCrit}))"),
 };
+constexpr auto kTests = Joined(kCorrelationTest, SlopeTestHead(10), kSlopeTest);
 
 // The straight line tests Pearson's r, whose sign the p value ignores; its residual degrees
 // of freedom come from the total.
@@ -286,21 +253,17 @@ constexpr ReportBand kBands[] = {{"Data"}, {.name = "Sections", .spaced = true}}
 
 // The data block of a report whose predicted values stand in column `predicted` (the residuals,
 // then the limits, right of it), its rows written by `rows` in their order.
-void AddDataBlock(std::vector<PlanEntry>& entries, std::span<const ReportCell> header, std::int32_t predicted,
-                  std::initializer_list<std::span<const ReportCell>> rows, std::span<const ReportCell> lastRow) {
-  const std::int32_t residuals = predicted + 1;
+void AddDataBlock(std::vector<PlanEntry>& entries, std::span<const ReportCell> header,
+                  std::int32_t predicted, std::initializer_list<std::span<const ReportCell>> rows,
+                  std::span<const ReportCell> lastRow) {
   entries.insert(entries.end(), {
                                     BandTable("Data", header),
                                     BandArea("Data", "PIHeads", 0, predicted + 2, 1, 2),
                                     BandArea("Data", "Y", 1, 0, "n", 1),
                                     BandArea("Data", "X", 1, 1, "n", 1),
-                                    BandArea("Data", "Predicted", 1, predicted, "n", 1),
-                                    BandArea("Data", "Residuals", 1, residuals, "n", 1),
-                                    BandArea("Data", "EarlierResiduals", 1, residuals, {"n", -1}, 1),
-                                    BandArea("Data", "LaterResiduals", 2, residuals, {"n", -1}, 1),
-                                    BandArea("Data", "PILower", 1, predicted + 2, "n", 1),
-                                    BandArea("Data", "PIUpper", 1, predicted + 3, "n", 1),
                                 });
+  const auto areas = PredictionAreas(predicted);
+  entries.insert(entries.end(), areas.begin(), areas.end());
   for (std::span<const ReportCell> row : rows) entries.push_back(BandCopies("Data", row, {.count = "n"}));
   entries.push_back(BandTable("Data", lastRow, "n"));
 }
@@ -342,6 +305,7 @@ ReportPlan CurvePlan(const FamilyCells& family, std::vector<PlanEntry>& entries)
   entries.push_back(BandArea("Data", "YPrime", 1, 2, "n", 1));
   entries.push_back(BandArea("Data", "XPrime", 1, 3, "n", 1));
   entries.push_back(BandTable("Sections", kHead));
+  entries.push_back(BandTable("Sections", kCurveLinEstHead, 10));
   entries.push_back(BandTable("Sections", kCurveStatistics));
   entries.push_back(BandTable("Sections", family.fit));
   AddTestsAndCalculator(entries, kCurveTests, kCurveAnova, kCurveCalculator);

@@ -8,11 +8,14 @@
 //    0); the coefficients combine their own row; the forecast of period k comes from row
 //    k - 1, and the periods past the data from the row numbered by the Count cell.
 
+#include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 
 #include "analyses/timeseries/Dorn_TimeSeries.h"
 #include "analyses/timeseries/forecast_frame.h"
+#include "core/report_plan.h"
 #include "core/report_run.h"
 #include "platform/sheet/format.h"
 
@@ -36,29 +39,25 @@ constexpr Bilingual kFirstObservation{"1、第一个数据", "1. First Observati
 constexpr Bilingual kAverageOfTopN{"2、前n个数据的均值", "2. Average of Top n Observations"};
 constexpr Bilingual kESStatistics{"指数平滑统计量", "ES Statistics"};
 
-constexpr ReportCell kParameterRows[] = {
+// The parameter rows from the title: α, Holt's γ below it, then how ES0 is estimated and the n
+// of that average, framed.
+constexpr std::array kAlphaRows = {
     LabelCell(0, 0, "{Title}", kBold),
     LabelCell(1, 0, kAlphaLabel),
     InputCell(1, 1, "Alpha", kPlain, kCoefficientRule),
-    LabelCell(2, 0, kMethodLabel),
-    InputCell(2, 1, "Method", kPlain, kMethodRule),
-    LabelCell(3, 0, kTopNLabel),
-    InputCell(3, 1, "TopN", kPlain, kTopNRule),
-    GridFrame(1, 0, 3, 2),
 };
-// Holt's: γ below α, the rest one row lower.
-constexpr ReportCell kHoltParameterRows[] = {
-    LabelCell(0, 0, "{Title}", kBold),
-    LabelCell(1, 0, kAlphaLabel),
-    InputCell(1, 1, "Alpha", kPlain, kCoefficientRule),
+constexpr std::array kGammaRow = {
     LabelCell(2, 0, {"γ(修正系数)", "γ(Modifying Coefficient)"}),
     InputCell(2, 1, "Gamma", kPlain, kCoefficientRule),
-    LabelCell(3, 0, kMethodLabel),
-    InputCell(3, 1, "Method", kPlain, kMethodRule),
-    LabelCell(4, 0, kTopNLabel),
-    InputCell(4, 1, "TopN", kPlain, kTopNRule),
-    GridFrame(1, 0, 4, 2),
 };
+// The rows of ES0 from row `row`, and the frame over the parameters down to them.
+constexpr std::array<ReportCell, 5> Es0RowsFrom(std::int32_t row) {
+  return {LabelCell(row, 0, kMethodLabel), InputCell(row, 1, "Method", kPlain, kMethodRule),
+          LabelCell(row + 1, 0, kTopNLabel), InputCell(row + 1, 1, "TopN", kPlain, kTopNRule),
+          GridFrame(1, 0, row + 1, 2)};
+}
+constexpr auto kParameterRows = Joined(kAlphaRows, Es0RowsFrom(2));
+constexpr auto kHoltParameterRows = Joined(kAlphaRows, kGammaRow, Es0RowsFrom(3));
 
 // ES0: the first observation when the method cell begins with "1", else the average of the
 // first n observations.
@@ -68,7 +67,6 @@ constexpr Bilingual kSimpleHead{"一次指数平滑", "Simple Exponential Smooth
 constexpr Bilingual kQuadraticHead{"二次指数平滑", "Quadratic Exponential Smoothing"};
 constexpr Bilingual kCubicHead{"三次指数平滑", "Cubic Exponential Smoothing"};
 constexpr Bilingual kForecastHead{"预测值", "Forecast"};
-constexpr Bilingual kOriginalData{"原始数据", "Original Data"};
 
 // What the smoothing reports add to the frame: a title over their parameter rows.
 struct SmoothingMethod {
@@ -97,12 +95,12 @@ constexpr ReportCell kSimpleStandardError[] = {
     FormulaCell(5, 0, "", "=IF({~No5}>4,SQRT(SUMXMY2({~Data2}:{~Data4},{~Es2}:{~Es4})/3),\"\")"),
 };
 constexpr SheetName kSimpleNames[] = {
-    {"XAxesSource1", "=OFFSET({XAxes1},,,{Count})"},  {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
-    {"ChartSource2", "=OFFSET({Es1},1,,{Count}-1)"}, {"XAxesSource2", "=OFFSET({XAxes1},1,,{Count}-1)"},
-    {"ChartSource3", "=OFFSET({Fc1},1,,{Count}-1)"}, {"XAxesSource3", "=OFFSET({XAxes1},1,,{Count}-1)"},
+    {"ChartSource2", "=OFFSET({Es1},1,,{Count}-1)"},
+    {"XAxesSource2", "=OFFSET({XAxes1},1,,{Count}-1)"},
+    {"ChartSource3", "=OFFSET({Fc1},1,,{Count}-1)"},
+    {"XAxesSource3", "=OFFSET({XAxes1},1,,{Count}-1)"},
 };
 constexpr SeriesSpec kSimpleSeries[] = {
-    {kOriginalData, "={ChartSource1}", "={XAxesSource1}"},
     {kSimpleHead, "={ChartSource2}", "={XAxesSource2}"},
     {kForecastHead, "={ChartSource3}", "={XAxesSource3}"},
 };
@@ -150,13 +148,14 @@ constexpr ReportCell kBrownStandardError[] = {
     FormulaCell(7, 0, "", "=IF({~No7}>5,SQRT(SUMXMY2({~Data4}:{~Data6},{~Fc4}:{~Fc6})/3),\"\")"),
 };
 constexpr SheetName kBrownNames[] = {
-    {"XAxesSource1", "=OFFSET({XAxes1},,,{Count})"},   {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
-    {"ChartSource2", "=OFFSET({S1_1},1,,{Count}-1)"}, {"XAxesSource2", "=OFFSET({XAxes1},1,,{Count}-1)"},
-    {"ChartSource3", "=OFFSET({S2_1},2,,{Count}-2)"}, {"XAxesSource3", "=OFFSET({XAxes1},2,,{Count}-2)"},
-    {"ChartSource4", "=OFFSET({Fc1},3,,{Count}-1)"},  {"XAxesSource4", "=OFFSET({XAxes1},3,,{Count}-1)"},
+    {"ChartSource2", "=OFFSET({S1_1},1,,{Count}-1)"},
+    {"XAxesSource2", "=OFFSET({XAxes1},1,,{Count}-1)"},
+    {"ChartSource3", "=OFFSET({S2_1},2,,{Count}-2)"},
+    {"XAxesSource3", "=OFFSET({XAxes1},2,,{Count}-2)"},
+    {"ChartSource4", "=OFFSET({Fc1},3,,{Count}-1)"},
+    {"XAxesSource4", "=OFFSET({XAxes1},3,,{Count}-1)"},
 };
 constexpr SeriesSpec kBrownSeries[] = {
-    {kOriginalData, "={ChartSource1}", "={XAxesSource1}"},
     {kSimpleHead, "={ChartSource2}", "={XAxesSource2}"},
     {kQuadraticHead, "={ChartSource3}", "={XAxesSource3}"},
     {kForecastHead, "={ChartSource4}", "={XAxesSource4}"},
@@ -198,9 +197,10 @@ constexpr ReportCell kHoltStandardError[] = {
     FormulaCell(6, 0, "", "=IF({~No6}>5,SQRT(SUMXMY2({~Data4}:{~Data6},{~Fc4}:{~Fc6})/3),\"\")"),
 };
 constexpr SheetName kHoltNames[] = {
-    {"XAxesSource1", "=OFFSET({XAxes1},,,{Count})"},   {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
-    {"ChartSource2", "=OFFSET({S1_1},1,,{Count}-1)"}, {"XAxesSource2", "=OFFSET({XAxes1},1,,{Count}-1)"},
-    {"ChartSource3", "=OFFSET({Fc1},3,,{Count}-2)"},  {"XAxesSource3", "=OFFSET({XAxes1},3,,{Count}-2)"},
+    {"ChartSource2", "=OFFSET({S1_1},1,,{Count}-1)"},
+    {"XAxesSource2", "=OFFSET({XAxes1},1,,{Count}-1)"},
+    {"ChartSource3", "=OFFSET({Fc1},3,,{Count}-2)"},
+    {"XAxesSource3", "=OFFSET({XAxes1},3,,{Count}-2)"},
 };
 // Its block keeps the two columns right of the errors that the other double smoothing takes.
 constexpr SmoothingMethod kHolt{.title = {"霍尔特二次指数平滑", "Holt Quadratic Exponential Smoothing"},
@@ -256,15 +256,19 @@ constexpr ReportCell kTripleStandardError[] = {
     FormulaCell(7, 0, "", "=IF({~No7}>6,SQRT(SUMXMY2({~Data5}:{~Data7},{~Fc5}:{~Fc7})/3),\"\")"),
 };
 constexpr SheetName kTripleNames[] = {
-    {"XAxesSource1", "=OFFSET({XAxes1},,,{Count})"},   {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
-    {"ChartSource2", "=OFFSET({S1_1},1,,{Count}-1)"}, {"XAxesSource2", "=OFFSET({XAxes1},1,,{Count}-1)"},
-    {"ChartSource3", "=OFFSET({S2_1},2,,{Count}-2)"}, {"XAxesSource3", "=OFFSET({XAxes1},2,,{Count}-2)"},
-    {"ChartSource4", "=OFFSET({S3_1},3,,{Count}-3)"}, {"XAxesSource4", "=OFFSET({XAxes1},3,,{Count}-3)"},
-    {"ChartSource5", "=OFFSET({Fc1},4,,{Count}-1)"},  {"XAxesSource5", "=OFFSET({XAxes1},4,,{Count}-1)"},
+    {"ChartSource2", "=OFFSET({S1_1},1,,{Count}-1)"},
+    {"XAxesSource2", "=OFFSET({XAxes1},1,,{Count}-1)"},
+    {"ChartSource3", "=OFFSET({S2_1},2,,{Count}-2)"},
+    {"XAxesSource3", "=OFFSET({XAxes1},2,,{Count}-2)"},
+    {"ChartSource4", "=OFFSET({S3_1},3,,{Count}-3)"},
+    {"XAxesSource4", "=OFFSET({XAxes1},3,,{Count}-3)"},
+    {"ChartSource5", "=OFFSET({Fc1},4,,{Count}-1)"},
+    {"XAxesSource5", "=OFFSET({XAxes1},4,,{Count}-1)"},
 };
 constexpr SeriesSpec kTripleSeries[] = {
-    {kOriginalData, "={ChartSource1}", "={XAxesSource1}"}, {kSimpleHead, "={ChartSource2}", "={XAxesSource2}"},
-    {kQuadraticHead, "={ChartSource3}", "={XAxesSource3}"}, {kCubicHead, "={ChartSource4}", "={XAxesSource4}"},
+    {kSimpleHead, "={ChartSource2}", "={XAxesSource2}"},
+    {kQuadraticHead, "={ChartSource3}", "={XAxesSource3}"},
+    {kCubicHead, "={ChartSource4}", "={XAxesSource4}"},
     {kForecastHead, "={ChartSource5}", "={XAxesSource5}"},
 };
 constexpr SmoothingMethod kTriple{.title = {"布朗三次指数平滑", "Brown Cubic Exponential Smoothing"},

@@ -47,8 +47,6 @@ constexpr ReportCell kSimpleStandardError[] = {
 };
 
 constexpr SheetName kSimpleNames[] = {
-    {"XAxesSource1", "=OFFSET({XAxes1},,,{Count})"},
-    {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
     {"ChartSource2", "=OFFSET({MA1},{Interval}-1,,{Count}-{Interval}+1)"},
     {"XAxesSource2", "=OFFSET({XAxes1},{Interval}-1,,{Count}-{Interval}+1)"},
     {"ChartSource3", "=OFFSET({Fc1},{Interval},,{Count}-{Interval}+1)"},
@@ -56,7 +54,6 @@ constexpr SheetName kSimpleNames[] = {
 };
 
 constexpr SeriesSpec kSimpleSeries[] = {
-    {{"原始数据", "Original Data"}, "={ChartSource1}", "={XAxesSource1}"},
     {{"移动平均", "Moving Average"}, "={ChartSource2}", "={XAxesSource2}"},
     {{"预测值", "Forecast"}, "={ChartSource3}", "={XAxesSource3}"},
 };
@@ -99,8 +96,6 @@ constexpr ReportCell kDoubleStandardError[] = {
 };
 
 constexpr SheetName kDoubleNames[] = {
-    {"XAxesSource1", "=OFFSET({XAxes1},,,{Count})"},
-    {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
     {"ChartSource2", "=OFFSET({M1First},{Interval}-1,,{Count}-{Interval}+1)"},
     {"XAxesSource2", "=OFFSET({XAxes1},{Interval}-1,,{Count}-{Interval}+1)"},
     {"ChartSource3", "=OFFSET({M2First},({Interval}-1)*2,,{Count}-({Interval}-1)*2)"},
@@ -110,7 +105,6 @@ constexpr SheetName kDoubleNames[] = {
 };
 
 constexpr SeriesSpec kDoubleSeries[] = {
-    {{"原始数据", "Original Data"}, "={ChartSource1}", "={XAxesSource1}"},
     {{"1次移动平均", "Simple Moving Average"}, "={ChartSource2}", "={XAxesSource2}"},
     {{"2次移动平均", "Quadratic Moving Average"}, "={ChartSource3}", "={XAxesSource3}"},
     {{"预测值", "Forecast"}, "={ChartSource4}", "={XAxesSource4}"},

@@ -240,10 +240,21 @@ void ContinueForecasts(const Range& at) {
   if (at.rows().count() > 1) at.resize(1, 1).autoFill(at, sh::xlFillDefault);
 }
 
+// The first series of every forecast chart, the original data over the x values, and the
+// sheet-level names it reads; a method's names and series follow.
+constexpr SheetName kOriginalDataNames[] = {
+    {"XAxesSource1", "=OFFSET({XAxes1},,,{Count})"},
+    {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
+};
+constexpr SeriesSpec kOriginalDataSeries{
+    {"原始数据", "Original Data"}, "={ChartSource1}", "={XAxesSource1}"};
+
 // The forecast chart, "TavoxStat_DataForecast": the series as lines with markers over the time
 // labels (the second and later smoothed), legend on top, no title, the category labels turned
 // upward, 450 x 280 points from `corner`.
-void DrawForecastChart(Report& r, std::span<const SeriesSpec> series, const Range& corner) {
+void DrawForecastChart(Report& r, std::span<const SeriesSpec> methodSeries, const Range& corner) {
+  std::vector<SeriesSpec> series{kOriginalDataSeries};
+  series.insert(series.end(), methodSeries.begin(), methodSeries.end());
   const ChartSpec spec{.name = "TavoxStat_DataForecast",
                        .type = platform::chart::xlXYScatterLines,
                        .series = series,
@@ -266,6 +277,7 @@ bool RunForecast(const ForecastMethod& m, const Range& TimeSeriesRange, const Ra
     const std::vector<PlanEntry> entries = Entries(m, FixedOffset(m.statistics.firstError).has_value());
     ReportLayout lay(r, {kBands, entries, {}, m.minCols}, {{"n", in->n}, {"continued", m.continued}});
     NameFrame(r, m.statistics, *in);
+    for (const SheetName& n : kOriginalDataNames) r.DefineName(n.name, n.refersTo);
     for (const SheetName& n : m.names) r.DefineName(n.name, n.refersTo);
     if (!lay.Begin()) return false;
 

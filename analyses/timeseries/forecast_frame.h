@@ -9,7 +9,9 @@
 // {Error1}, {Count}, the live columns of the statistics), writes, and draws the chart.
 //
 // A method adds its parameter rows, its columns (their heads, first rows and formulas, and the
-// names of the period cells they read) and its chart's sheet-level names and series.
+// names of the period cells they read) and its chart's sheet-level names and series after the
+// original data's, which the frame gives: the series "Original Data" over {ChartSource1} and
+// {XAxesSource1}.
 
 #include <cstdint>
 #include <functional>
