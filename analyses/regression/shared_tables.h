@@ -3,13 +3,12 @@
 // looks of header rows and verdicts, the prediction columns of the data block, the head of
 // LinEst's output and the analysis of variance of the regression.
 
-#include <algorithm>
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
 
+#include "core/joined_text.h"
 #include "core/report_cells.h"
 #include "core/report_plan.h"
 #include "platform/sheet/format.h"
@@ -24,55 +23,17 @@ inline constexpr Dorn_Func::Rule kLevelRule{platform::sheet::xlValidateDecimal, 
 inline constexpr std::uint32_t kHeaderRow = Dorn_Func::kCentre | Dorn_Func::kTopLine | Dorn_Func::kBottomLine;
 inline constexpr std::uint32_t kVerdict = Dorn_Func::kCentre | Dorn_Func::kRedFont | Dorn_Func::kBold;
 
-// The name of a cell as a template argument: VerdictCell<"FP">.
-template <std::size_t N>
-struct CellName {
-  char text[N]{};
-  constexpr CellName(const char (&name)[N]) {
-    for (std::size_t i = 0; i < N; ++i) text[i] = name[i];
-  }
-  constexpr std::string_view view() const { return {text, N - 1}; }
-};
-
-// A verdict template with the name of its p value's cell filled in for each '@'.
-template <std::size_t Size>
-struct VerdictText {
-  char text[Size]{};
-  constexpr std::string_view view() const { return {text, Size}; }
-};
-inline constexpr Dorn_Func::Bilingual kVerdictOver{
-    R"(=If({@}="","",If({@}<{alpha},"显著","不显著")))",
-    R"(=If({@}="","",If({@}<{alpha},"Significant","Insignificant")))"};
-constexpr std::size_t VerdictSize(std::string_view pattern, std::string_view p) {
-  return pattern.size() +
-         static_cast<std::size_t>(std::ranges::count(pattern, '@')) * (p.size() - 1);
-}
-template <CellName P, std::size_t Size>
-constexpr VerdictText<Size> VerdictFilled(std::string_view pattern) {
-  VerdictText<Size> out;
-  std::size_t i = 0;
-  for (char c : pattern) {
-    if (c != '@') {
-      out.text[i++] = c;
-      continue;
-    }
-    for (char n : P.view()) out.text[i++] = n;
-  }
-  return out;
-}
-template <CellName P>
-inline constexpr auto kVerdictZh =
-    VerdictFilled<P, VerdictSize(kVerdictOver.zh, P.view())>(kVerdictOver.zh);
-template <CellName P>
-inline constexpr auto kVerdictEn =
-    VerdictFilled<P, VerdictSize(kVerdictOver.en, P.view())>(kVerdictOver.en);
-
 // The verdict of a test over its p value, the cell named P: "Significant" only for a p value
 // strictly below {alpha}, the empty text where there is none; in the look of verdicts.
-template <CellName P>
+template <Dorn_Func::TextPiece P>
 constexpr ReportCell VerdictCell(std::int32_t row, std::int32_t col, std::string_view name = {}) {
-  return Dorn_Func::FormulaCell(row, col, name, {kVerdictZh<P>.view(), kVerdictEn<P>.view()},
-                                kVerdict);
+  using Dorn_Func::kJoinedText;
+  return Dorn_Func::FormulaCell(
+      row, col, name,
+      {kJoinedText<"=If({", P, R"(}="","",If({)", P, R"(}<{alpha},"显著","不显著")))">,
+       kJoinedText<"=If({", P, R"(}="","",If({)", P,
+                   R"(}<{alpha},"Significant","Insignificant")))">},
+      kVerdict);
 }
 
 // The head of a report's sections from its title ({Title}): the heading of the data and the
