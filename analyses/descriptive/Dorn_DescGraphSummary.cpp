@@ -27,7 +27,6 @@ using namespace Dorn_Func;
 namespace ch = platform::chart;
 namespace sh = platform::sheet;
 
-constexpr std::int32_t kMinBlockRows = 52;
 constexpr std::int32_t kMaxClasses = 50;
 
 // The copy of the data at the report's anchor.
