@@ -109,6 +109,7 @@ using SeriesTest = std::function<SeriesStep(Dorn_Func::Report& r, Dorn_Func::Rep
 struct SeriesReport {
   OutlierReport spec;
   std::span<const Dorn_Func::ReportCell> table;  // in "Test", under the head
+  std::span<const Dorn_Func::PlanEntry> tables = {};  // more of "Test", after the table
   std::int32_t testRows;                          // one test's rows, an empty row under each
   // Names what the tables' formulas take once the plan is laid out, before anything is written.
   std::function<void(Dorn_Func::Report& r)> name = {};
