@@ -105,12 +105,9 @@ constexpr ReportCell kOriginalData[] = {
     LabelCell(2, 0, {"转换成单列", "One Column"}, kBold),
     LabelCell(3, 0, {"数据", "Data"}),
 };
-constexpr ReportCell kPositionsHead[] = {
-    LabelCell(0, 0, {"图形", "Graphs"}, kBold),
-    LabelCell(2, 0, {"单值图", "Individual Plots"}, kBold, "IndivTitle"),
-    LabelCell(3, 0, {"Y轴", "Y Axes"}, kPlain, "IndivHeader"),
-};
-constexpr ReportCell kBoxHead[] = {LabelCell(2, 0, {"箱线图", "Box-Whisker Plot"}, kBold, "BoxTitle")};
+constexpr auto kPositionsHead =
+    PositionsHead({"单值图", "Individual Plots"}, {"Y轴", "Y Axes"}, kPlain);
+constexpr auto kBoxHead = BoxHead({"箱线图", "Box-Whisker Plot"});
 
 // The test; from raw data, right of it, each after a narrow gap: the data in one column, the
 // stack heights of the individual value plot, the histogram's class table, the box-whisker
