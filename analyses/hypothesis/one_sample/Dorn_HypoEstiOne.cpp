@@ -198,10 +198,8 @@ bool HypoEstiOne(const Range& DataRange, const OneSampleOptions& o, Variant vari
     }
     r.Finish();
 
-    ChartStack charts = TestChartStack(r, lay.Under("Test", 1), ChartSheet(r, DataRange, o.output.newSheet));
-    if (o.ShowIndividualPlot) DrawIndividualPlot(r, charts.Next());
-    if (o.ShowHistogram) DrawHistogram(r, charts.Next());
-    if (o.ShowBoxWhisker) DrawBoxWhisker(r, charts.Next(), box->outside);
+    DrawSampleCharts(r, lay.Under("Test", 1), ChartSheet(r, DataRange, o.output.newSheet),
+                     {o.ShowIndividualPlot, o.ShowHistogram, o.ShowBoxWhisker}, box->outside);
     return true;
   });
 }

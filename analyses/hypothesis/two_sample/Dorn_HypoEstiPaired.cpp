@@ -201,10 +201,8 @@ bool RunPairedTTest(const Range& Sample1, const Range& Sample2, const PairedOpti
     }
     r.Finish();
 
-    ChartStack charts = TestChartStack(r, lay.Under("Test", 1), ChartSheet(r, Sample1, o.output.newSheet));
-    if (o.ShowIndiPlot) DrawIndividualPlot(r, charts.Next());
-    if (o.ShowHistogram) DrawHistogram(r, charts.Next());
-    if (o.ShowBoxWhisker) DrawBoxWhisker(r, charts.Next(), box->outside);
+    DrawSampleCharts(r, lay.Under("Test", 1), ChartSheet(r, Sample1, o.output.newSheet),
+                     {o.ShowIndiPlot, o.ShowHistogram, o.ShowBoxWhisker}, box->outside);
     return true;
   });
 }
