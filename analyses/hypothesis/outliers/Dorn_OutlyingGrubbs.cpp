@@ -68,9 +68,8 @@ constexpr Tail kTails[] = {
      {"1、上侧检验", "1. Upper-Tail Test"},
      "={Mx}",
      "=Abs({UT}-{Avg})/{Sd}",
-     "=If({LVD}=0.1,{C10},If({LVD}=0.05,{C05},If({LVD}=0.025,{C025},If({LVD}=0.01,{C01},{C005}))))",
-     "=If({LVR}=0.1,{C10},If({LVR}=0.05,{C05},If({LVR}=0.025,{C025},If({LVR}=0.01,{C01},{C005})))"
-     ")"},
+     R"(=If({LVD}=0.1,{C10},If({LVD}=0.05,{C05},If({LVD}=0.025,{C025},If({LVD}=0.01,{C01},{C005})))))",
+     R"(=If({LVR}=0.1,{C10},If({LVR}=0.05,{C05},If({LVR}=0.025,{C025},If({LVR}=0.01,{C01},{C005})))))"},
     {"L",
      {"2、下侧检验", "2. Lower-Tail Test"},
      "={Mn}",
@@ -81,10 +80,8 @@ constexpr Tail kTails[] = {
      {"3、双侧检验", "3. Two-Tailed Test"},
      "=If({UG}>{LG},{UT},{LT})",
      "=If({UG}>{LG},{UG},{LG})",
-     "=If({LVD}/2=0.1,{C10},If({LVD}/2=0.05,{C05},If({LVD}/2=0.025,{C025},If({LVD}/"
-     "2=0.01,{C01},{C005}))))",
-     "=If({LVR}/2=0.1,{C10},If({LVR}/2=0.05,{C05},If({LVR}/2=0.025,{C025},If({LVR}/"
-     "2=0.01,{C01},{C005}))))"},
+     R"(=If({LVD}/2=0.1,{C10},If({LVD}/2=0.05,{C05},If({LVD}/2=0.025,{C025},If({LVD}/2=0.01,{C01},{C005})))))",
+     R"(=If({LVR}/2=0.1,{C10},If({LVR}/2=0.05,{C05},If({LVR}/2=0.025,{C025},If({LVR}/2=0.01,{C01},{C005})))))"},
 };
 
 // The three tests right under the table's last row, each an empty row below the one before,
