@@ -188,10 +188,10 @@ bool TwoSamplesPoissonRate(const Range& DataRange1, const Range& DataRange2, con
                    {R"({Level}*100&"%出现数均值置信区间")",
                     R"({Level}*100&"% Mean of Occurrence Confidence Interval")"});
     BindTest(names, "Rate", "({RateDiff}-{HypoValue})/{RateSE}");
-    BindTest(names, "PooledRate",
-             "{RateDiff}/Sqrt(({N1}*{Rate1}+{N2}*{Rate2})/({N1}+{N2})*(1/({N1}*{Length1})+1/"
-             "({N2}*{Length2})))",
-             "{HypoValue}<>0");
+    BindTest(
+        names, "PooledRate",
+        R"({RateDiff}/Sqrt(({N1}*{Rate1}+{N2}*{Rate2})/({N1}+{N2})*(1/({N1}*{Length1})+1/({N2}*{Length2}))))",
+        "{HypoValue}<>0");
     // The hypothesised difference is one of rates; the means of units observed for t differ
     // by t times it. With lengths that differ there is no such difference of means to test.
     BindTest(names, "Mean", "({MeanDiff}-{HypoValue}*{Length1})/{MeanSE}",
