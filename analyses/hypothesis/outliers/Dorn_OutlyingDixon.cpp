@@ -50,46 +50,46 @@ constexpr ReportCell kDixonTable[] = {
     LabelCell(8, 0, {"数据个数", "Count"}),
     FormulaCell(8, 1, "CNT", "=Count({DATA})"),
 };
-// A one-sided test of the whole sample, the upper or the lower tail's (kOneSidedTails), its
-// verdict under it; {$Ratio} the ratio over the sample.
-constexpr ReportCell kOneSidedTest[] = {
-    LabelCell(0, 0, "{$Title}", kBold),
-    LabelCell(1, 0, {"    检验目标", "    Target Testing Data"}),
-    FormulaCell(1, 1, "", "={$Target}"),
-    LabelCell(2, 0, {"    狄克逊统计量", "    Dixon Statistic"}),
-    FormulaCell(2, 1, "$S", "{$Ratio}"),
-    LabelCell(3, 0, {"    检出临界值", "    Critical Value for Detection"}),
-    FormulaCell(3, 1, "$Cd", "={$Detection}"),
-    LabelCell(4, 0, {"    剔除临界值", "    Critical Value for Remove"}),
-    FormulaCell(4, 1, "$Cr", "={$Removal}"),
-    NameArea(5, 0, 1, 1, "$Verdict"),
-};
-// What the two one-sided tests test: the largest observation and the smallest, against the
-// one-sided critical values at 0.1, 0.05, 0.01 and any other level ({C10} .. {C005}) of the
-// detection level and of the removal level; the lower tail takes the upper tail's values.
+// The title of a one-sided test of the whole sample, the upper or the lower tail's
+// (kOneSidedTails), over its rows (kSuspectTest).
+constexpr ReportCell kOneSidedTitle[] = {LabelCell(0, 0, "{$Title}", kBold)};
+constexpr Bilingual kStatisticLabel = {"    狄克逊统计量", "    Dixon Statistic"};
+// What the two one-sided tests test: the largest observation and the smallest, by the ratio
+// over the sample of that tail, against the one-sided critical values at 0.1, 0.05, 0.01 and
+// any other level ({C10} .. {C005}) of the detection level and of the removal level; the
+// lower tail takes the upper tail's values.
 struct OneSidedTail {
   std::string_view name;
   Bilingual title;
+  bool upper;
   std::string_view target, detection, removal;
 };
 constexpr OneSidedTail kOneSidedTails[] = {
     {"Upper",
      {"1、上侧检验", "1. Upper-Tail Test"},
-     "Max({DATA})",
-     "If({LVD}=0.1,{C10},If({LVD}=0.05,{C05},If({LVD}=0.01,{C01},{C005})))",
-     "If({LVR}=0.1,{C10},If({LVR}=0.05,{C05},If({LVR}=0.01,{C01},{C005})))"},
-    {"Lower", {"2、下侧检验", "2. Lower-Tail Test"}, "Min({DATA})", "{UpperCd}", "{UpperCr}"},
+     true,
+     "=Max({DATA})",
+     "=If({LVD}=0.1,{C10},If({LVD}=0.05,{C05},If({LVD}=0.01,{C01},{C005})))",
+     "=If({LVR}=0.1,{C10},If({LVR}=0.05,{C05},If({LVR}=0.01,{C01},{C005})))"},
+    {"Lower",
+     {"2、下侧检验", "2. Lower-Tail Test"},
+     false,
+     "=Min({DATA})",
+     "={UpperCd}",
+     "={UpperCr}"},
 };
 constexpr ReportCell kTwoTailedHead[] = {
     LabelCell(0, 0, {"3、双侧检验", "3. Two-Tailed Test"}, kBold)};
 
 // The tables of the tests under the count, each an empty row below the one before: the two
-// one-sided tests and the head of the series.
+// one-sided tests, their rows under their titles, and the head of the series.
 struct DixonTables {
-  RenamedTable upper{kOneSidedTest, "Upper"}, lower{kOneSidedTest, "Lower"};
-  std::array<PlanEntry, 3> entries{Below(BandTable("Test", upper.cells())),
-                                   Below(BandTable("Test", lower.cells())),
-                                   Below(BandTable("Test", kTwoTailedHead))};
+  RenamedTable upperTitle{kOneSidedTitle, "Upper"}, upper{kSuspectTest, "Upper"};
+  RenamedTable lowerTitle{kOneSidedTitle, "Lower"}, lower{kSuspectTest, "Lower"};
+  std::array<PlanEntry, 5> entries{
+      Below(BandTable("Test", upperTitle.cells())), Within(BandTable("Test", upper.cells(), 1)),
+      Below(BandTable("Test", lowerTitle.cells())), Within(BandTable("Test", lower.cells(), 1)),
+      Below(BandTable("Test", kTwoTailedHead))};
 };
 
 // Two-tailed test i from its first row, its verdict under it; {D2} .. {D01}: the two-sided critical values of its
@@ -159,12 +159,12 @@ void NameOneSidedTests(Report& r, std::string& count) {
   const std::string oneSided = GetDixonCoef(values.rows().count(), 1);
   Dorn_HypoEsti::NameTabledValues(names, oneSided, {"C10", "C05", "C01", "C005"});
   count = LocalRef(names.Cells("CNT"));
-  names.Text("UpperRatio", RatioFormula(names, values, count, true));
-  names.Text("LowerRatio", RatioFormula(names, values, count, false));
+  names.Text("StatisticLabel", std::string(kStatisticLabel.in(r.Language())));
   for (const OneSidedTail& t : kOneSidedTails) {
     const std::string tail(t.name);
     names.Text(tail + "Title", std::string(t.title.in(r.Language())));
     names.Text(tail + "Target", names.Fill(t.target));
+    names.Text(tail + "Statistic", RatioFormula(names, values, count, t.upper));
     names.Text(tail + "Detection", names.Fill(t.detection));
     names.Text(tail + "Removal", names.Fill(t.removal));
   }

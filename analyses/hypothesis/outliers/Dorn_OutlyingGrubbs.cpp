@@ -40,19 +40,9 @@ constexpr ReportCell kGrubbsTable[] = {
     FormulaCell(12, 1, "Mn", "=Min({DATA})"),
     LabelCell(14, 0, {"检验结果", "Test Result"}, kBold),
 };
-// One of the three tests (kTails), its verdict under it.
-constexpr ReportCell kTest[] = {
-    LabelCell(0, 0, "{$Title}"),
-    LabelCell(1, 0, {"    检验目标", "    Target Testing Data"}),
-    FormulaCell(1, 1, "$T", "{$Target}"),
-    LabelCell(2, 0, {"    格拉布斯统计量G", "    Grubbs Statistic"}),
-    FormulaCell(2, 1, "$G", "{$Statistic}"),
-    LabelCell(3, 0, {"    检出临界值", "    Critical Value for Detection"}),
-    FormulaCell(3, 1, "$Cd", "{$Detection}"),
-    LabelCell(4, 0, {"    剔除临界值", "    Critical Value for Remove"}),
-    FormulaCell(4, 1, "$Cr", "{$Removal}"),
-    NameArea(5, 0, 1, 1, "$Verdict"),
-};
+// The title of one of the three tests (kTails), over its rows (kSuspectTest).
+constexpr ReportCell kTestTitle[] = {LabelCell(0, 0, "{$Title}")};
+constexpr Bilingual kStatisticLabel = {"    格拉布斯统计量G", "    Grubbs Statistic"};
 constexpr ReportCell kFrame[] = {GridFrame(0, 0, kBlockRows, 2)};
 
 // What each test tests, by its name's letter: the largest observation, the smallest (at the
@@ -78,8 +68,8 @@ constexpr Tail kTails[] = {
      "={UCr}"},
     {"T",
      {"3、双侧检验", "3. Two-Tailed Test"},
-     "=If({UG}>{LG},{UT},{LT})",
-     "=If({UG}>{LG},{UG},{LG})",
+     "=If({US}>{LS},{UT},{LT})",
+     "=If({US}>{LS},{US},{LS})",
      R"(=If({LVD}/2=0.1,{C10},If({LVD}/2=0.05,{C05},If({LVD}/2=0.025,{C025},If({LVD}/2=0.01,{C01},{C005})))))",
      R"(=If({LVR}/2=0.1,{C10},If({LVR}/2=0.05,{C05},If({LVR}/2=0.025,{C025},If({LVR}/2=0.01,{C01},{C005})))))"},
 };
@@ -87,14 +77,21 @@ constexpr Tail kTails[] = {
 // The three tests right under the table's last row, each an empty row below the one before,
 // and the frame over the whole block.
 struct GrubbsTables {
-  RenamedTable upper{kTest, "U"}, lower{kTest, "L"}, two{kTest, "T"};
-  std::array<PlanEntry, 4> entries{
-      Below(BandTable("Test", upper.cells()), 0), Below(BandTable("Test", lower.cells())),
-      Below(BandTable("Test", two.cells())), BandTable("Test", kFrame)};
+  RenamedTable upperTitle{kTestTitle, "U"}, upper{kSuspectTest, "U"};
+  RenamedTable lowerTitle{kTestTitle, "L"}, lower{kSuspectTest, "L"};
+  RenamedTable twoTitle{kTestTitle, "T"}, two{kSuspectTest, "T"};
+  std::array<PlanEntry, 7> entries{Below(BandTable("Test", upperTitle.cells()), 0),
+                                   Within(BandTable("Test", upper.cells(), 1)),
+                                   Below(BandTable("Test", lowerTitle.cells())),
+                                   Within(BandTable("Test", lower.cells(), 1)),
+                                   Below(BandTable("Test", twoTitle.cells())),
+                                   Within(BandTable("Test", two.cells(), 1)),
+                                   BandTable("Test", kFrame)};
 };
 
 // Names what each test tests, once the plan is laid out.
 void NameTests(ReportNames& names, std::int32_t lang) {
+  names.Text("StatisticLabel", std::string(kStatisticLabel.in(lang)));
   for (const Tail& t : kTails) {
     const std::string test(t.name);
     names.Text(test + "Title", std::string(t.title.in(lang)));
@@ -131,7 +128,7 @@ bool OutlyingGrubbs(const Range& DataRange, const OutlyingOptions& Options) {
     FillOutlierLevels(r, Options.RemoveLevel, Options.DetectionLevel);
     for (const Tail& t : kTails) {
       const std::string test(t.name);
-      WriteVerdict(r, names, kVerdict, {test + "Verdict", test + "G", test + "Cr", test + "Cd"});
+      WriteVerdict(r, names, kVerdict, {test + "Verdict", test + "S", test + "Cr", test + "Cd"});
     }
     r.Finish();
     return true;
