@@ -3,6 +3,7 @@
 // and tests): the cells' names beginning with "$" and every "{$" of their templates take the
 // quantity's name there, so that "$LCI" and "={$LowerLimit}" are "RateLCI" and
 // "={RateLowerLimit}" in the rate's copy and "MeanLCI", "={MeanLowerLimit}" in the mean's.
+// An input cell's rule is kept as it is.
 
 #include <deque>
 #include <span>
