@@ -48,7 +48,7 @@ constexpr ReportCell kAmountRaw[] = {
     FormulaCell(5, 1, "N", "=Count({Data})"),
     FormulaCell(6, 1, "StDev", R"(=If(IsError(StDev({Data})),"",StDev({Data})))"),
 };
-constexpr ReportCell kAmountInterval[] = {
+constexpr ReportCell kAmountCalculations[] = {
     GridFrame(3, 0, 5, 2),
     LabelCell(9, 0, {"中间计算", "Intermediate Calculations"}, kBold),
     LabelCell(10, 0, {"总体总量", "Population Total"}),
@@ -64,19 +64,15 @@ constexpr ReportCell kAmountInterval[] = {
     LabelCell(15, 0, {"区间半宽", "Interval Half Width"}),
     FormulaCell(15, 1, "Half", "={SE}*{T}"),
     GridFrame(10, 0, 6, 2),
-    LabelCell(17, 0, {"置信区间", "Confidence Interval"}, kBold),
-    LabelCell(18, 0, {"区间下限", "Lower Confidence Interval"}, kYellowFill),
-    FormulaCell(18, 1, "LCI", "={Total}-{Half}", kYellowFill),
-    LabelCell(19, 0, {"区间上限", "Upper Confidence Interval"}, kYellowFill),
-    FormulaCell(19, 1, "UCI", "={Total}+{Half}", kYellowFill),
-    GridFrame(18, 0, 2, 2),
 };
 
 // The differences' sum of squares about the mean m: over the listed numbers that are not 0,
 // each counted once; the zero differences, listed or not, are the second term's. An empty cell
 // of the range is no difference listed: neither counted nor summed.
 constexpr ReportCell kDiffReport[] = {
-    LabelCell(0, 0, {"总体差异的置信区间估计", "Confidence Interval Estimate for the Total Difference"}, kBold),
+    LabelCell(0, 0,
+              {"总体差异的置信区间估计", "Confidence Interval Estimate for the Total Difference"},
+              kBold),
     LabelCell(2, 0, {"数据", "Data"}, kBold),
     LabelCell(3, 0, {"总体容量", "Population Size"}),
     InputCell(3, 1, "PSize", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "={N}"}),
@@ -85,13 +81,16 @@ constexpr ReportCell kDiffReport[] = {
     LabelCell(5, 0, {"置信水平", "Confidence Level"}),
     InputCell(5, 1, "Level", kPercent, kFraction),
     GridFrame(3, 0, 3, 2),
-    LabelCell(7, 0, {"差异标准偏差的计算", "Calculations for Standard Deviation of Differences"}, kBold),
+    LabelCell(7, 0, {"差异标准偏差的计算", "Calculations for Standard Deviation of Differences"},
+              kBold),
     LabelCell(8, 0, {"差异不为0的个数", "Number of Differences Not = 0"}),
     FormulaCell(8, 1, "NonZero", "=SumProduct(IsNumber({Data})*({Data}<>0))"),
     LabelCell(9, 0, {"差异为0的个数", "Number of Differences = 0"}),
     FormulaCell(9, 1, "Zero", "={N}-{NonZero}"),
     LabelCell(10, 0, {"差异不为0的SS值", "SS for Differences Not = 0"}),
-    ArrayCell(10, 1, "SSNonZero", "=SUM(If(IsNumber({DataRelative}),({DataRelative}-{Mean})^2))-CountIf({Data},0)*{Mean}^2"),
+    ArrayCell(
+        10, 1, "SSNonZero",
+        "=SUM(If(IsNumber({DataRelative}),({DataRelative}-{Mean})^2))-CountIf({Data},0)*{Mean}^2"),
     LabelCell(11, 0, {"差异为0的SS值", "SS for Differences = 0"}),
     FormulaCell(11, 1, "SSZero", "={Zero}*(Sum({Data})/{N})^ 2"),
     LabelCell(12, 0, {"平方和", "Sum of Squares"}),
@@ -119,12 +118,17 @@ constexpr ReportCell kDiffReport[] = {
     LabelCell(24, 0, {"区间半宽", "Interval Half Width"}),
     FormulaCell(24, 1, "Half", "=Abs({T}*{SE})"),
     GridFrame(16, 0, 9, 2),
-    LabelCell(26, 0, {"置信区间", "Confidence Interval"}, kBold),
-    LabelCell(27, 0, {"区间下限", "Lower Confidence Interval"}, kYellowFill),
-    FormulaCell(27, 1, "LCI", "={Total}-{Half}", kYellowFill),
-    LabelCell(28, 0, {"区间上限", "Upper Confidence Interval"}, kYellowFill),
-    FormulaCell(28, 1, "UCI", "={Total}+{Half}", kYellowFill),
-    GridFrame(27, 0, 2, 2),
+};
+
+// The interval of either total, a row below the intermediate calculations: the total less
+// and plus the interval's half width.
+constexpr ReportCell kTotalInterval[] = {
+    LabelCell(0, 0, {"置信区间", "Confidence Interval"}, kBold),
+    LabelCell(1, 0, {"区间下限", "Lower Confidence Interval"}, kYellowFill),
+    FormulaCell(1, 1, "LCI", "={Total}-{Half}", kYellowFill),
+    LabelCell(2, 0, {"区间上限", "Upper Confidence Interval"}, kYellowFill),
+    FormulaCell(2, 1, "UCI", "={Total}+{Half}", kYellowFill),
+    GridFrame(1, 0, 2, 2),
 };
 
 // Each report is its tables in one band, the block as far as they reach.
@@ -149,7 +153,8 @@ bool HypoEstiTotalAmount(const Range& DataRange, const TotalAmountOptions& o) {
     }
     const std::span<const ReportCell> sample = known ? std::span<const ReportCell>(kAmountTyped) : kAmountRaw;
     const PlanEntry entries[] = {BandTable("Report", kAmountHead), BandTable("Report", sample),
-                                 BandTable("Report", kAmountInterval)};
+                                 BandTable("Report", kAmountCalculations),
+                                 Below(BandTable("Report", kTotalInterval))};
     ReportLayout lay(r, {kReportBand, entries});
     if (!lay.Begin()) return false;
 
@@ -175,7 +180,8 @@ bool HypoEstiTotalDiff(const Range& DataRange, const TotalDiffOptions& o) {
     ReportNames& names = r.Names();
     names.Data("Data", *data);
     names.Text("DataRelative", SheetRef(*data, RefForm::A1Relative));
-    const PlanEntry entries[] = {BandTable("Report", kDiffReport)};
+    const PlanEntry entries[] = {BandTable("Report", kDiffReport),
+                                 Below(BandTable("Report", kTotalInterval))};
     ReportLayout lay(r, {kReportBand, entries});
     if (!lay.Begin()) return false;
 

@@ -22,7 +22,7 @@ namespace sh = platform::sheet;
 
 constexpr std::int32_t kSummaryRows = 20;
 
-// The summary, from its first column.
+// The summary, from its first column: the options, the samples' rank sums below them.
 constexpr ReportCell kSummary[] = {
     LabelCell(0, 0, {"曼-惠特尼检验", "Mann-Whitney Test"}, kBold),
     LabelCell(2, 0, {"选项", "Options"}, kBold),
@@ -30,16 +30,9 @@ constexpr ReportCell kSummary[] = {
     InputCell(3, 1, "HypoDiff", kPlain, {sh::xlValidateWholeNumber, sh::xlEqual, "0"}),
     LabelCell(4, 0, {"置信水平", "Confidence level"}),
     ValueCell(4, 1, "Level"),
-    LabelCell(5, 0, {"总体1样本", "Population 1 Sample"}),
-    LabelCell(6, 0, {"    容量", "    Size"}),
-    FormulaCell(6, 1, "N1", "=Count({Sample1})"),
-    LabelCell(7, 0, {"    秩和", "    Sum of Rank"}),
-    FormulaCell(7, 1, "R1", R"(=SumIf({Tags},"A",{Ranks}))"),
-    LabelCell(8, 0, {"总体2样本", "Population 2 Sample"}),
-    LabelCell(9, 0, {"    容量", "    Size"}),
-    FormulaCell(9, 1, "N2", "=Count({Sample2})"),
-    LabelCell(10, 0, {"    秩和", "    Sum of Rank"}),
-    FormulaCell(10, 1, "R2", R"(=SumIf({Tags},"B",{Ranks}))"),
+};
+// Below the rank sums (kRankSums), framed with the options.
+constexpr ReportCell kSummaryTest[] = {
     GridFrame(3, 0, 8, 2),
     LabelCell(12, 0, {"中间计算", "Intermediate Calculations"}, kBold),
     LabelCell(13, 0, {"总体1的U统计量", "U statistic for Population 1"}),
@@ -54,8 +47,9 @@ constexpr ReportCell kSummary[] = {
     GridFrame(13, 0, 4, 2),
     LabelCell(18, 0, {"检验结果", "Result"}, kBold),
     LabelCell(19, 0, {"结论", "Conclusion"}, kYellowFill),
-    FormulaCell(19, 1, "", {R"(=If({M}<{C},"拒绝零假设","接受零假设"))",
-                            R"(=If({M}<{C},"Reject the null hypothesis","Accept the null hypothesis"))"},
+    FormulaCell(19, 1, "",
+                {R"(=If({M}<{C},"拒绝零假设","接受零假设"))",
+                 R"(=If({M}<{C},"Reject the null hypothesis","Accept the null hypothesis"))"},
                 kBold | kRedFont | kYellowFill),
     GridFrame(19, 0, 1, 2),
 };
@@ -84,7 +78,9 @@ bool WriteMannWhitneyTest(const Range& Sample1, const Range& Sample2, const NpOp
     names.Data("Sample1", *s1);
     names.Data("Sample2", *s2);
     std::vector<PlanEntry> entries(PooledTableEntries().begin(), PooledTableEntries().end());
-    entries.push_back(BandTable("Summary", kSummary));
+    entries.insert(entries.end(),
+                   {BandTable("Summary", kSummary), Below(BandTable("Summary", kRankSums), 0),
+                    BandTable("Summary", kSummaryTest)});
     ReportLayout lay(r, {kBands, entries, {}, {}, kParts}, {{"n", n}});
     if (!lay.Begin()) return false;
 

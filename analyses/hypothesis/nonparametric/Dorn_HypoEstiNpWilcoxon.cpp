@@ -26,28 +26,20 @@ constexpr ReportCell kTitle[] = {
     LabelCell(2, 0, {"选项", "Options"}, kBold),
     GridFrame(3, 0, 5, 2),
 };
-// The upper- and lower-tailed p values compare sample 1 with sample 2: T1 is the rank sum of
-// the smaller sample, so when that is sample 2 the tails change places.
-constexpr ReportCell kStatistics[] = {
-    LabelCell(9, 0, {"中间计算", "Intermediate Calculations"}, kBold),
-    LabelCell(10, 0, {"总体1样本", "Population 1 Sample"}),
-    LabelCell(11, 0, {"    容量", "    Size"}),
-    FormulaCell(11, 1, "Size1", "=Count({Sample1})"),
-    LabelCell(12, 0, {"    秩和", "    Sum of Rank"}),
-    FormulaCell(12, 1, "Sum1", R"(=SumIf({Tags},"A",{Ranks}))"),
-    LabelCell(13, 0, {"总体2样本", "Population 2 Sample"}),
-    LabelCell(14, 0, {"    容量", "    Size"}),
-    FormulaCell(14, 1, "Size2", "=Count({Sample2})"),
-    LabelCell(15, 0, {"    秩和", "    Sum of Rank"}),
-    FormulaCell(15, 1, "Sum2", R"(=SumIf({Tags},"B",{Ranks}))"),
+// The calculations: the samples' rank sums (kRankSums) under their head, and the test below
+// them. The upper- and lower-tailed p values compare sample 1 with sample 2: T1 is the rank
+// sum of the smaller sample, so when that is sample 2 the tails change places.
+constexpr ReportCell kCalculationsHead[] = {
+    LabelCell(9, 0, {"中间计算", "Intermediate Calculations"}, kBold)};
+constexpr ReportCell kTest[] = {
     LabelCell(16, 0, {"样本总容量", "Total Sample Size"}),
-    FormulaCell(16, 1, "Total", "={Size1}+{Size2}"),
+    FormulaCell(16, 1, "Total", "={N1}+{N2}"),
     LabelCell(17, 0, {"t1检验统计量", "t1-Test Statistic"}),
-    FormulaCell(17, 1, "T1", "=If({Size1}<={Size2},{Sum1},{Sum2})"),
+    FormulaCell(17, 1, "T1", "=If({N1}<={N2},{R1},{R2})"),
     LabelCell(18, 0, {"t1均值", "t1 Mean"}),
-    FormulaCell(18, 1, "Mean", "=If({Size1}<={Size2},{Size1}*({Total}+1)/2,{Size2}*({Total}+1)/2)"),
+    FormulaCell(18, 1, "Mean", "=If({N1}<={N2},{N1}*({Total}+1)/2,{N2}*({Total}+1)/2)"),
     LabelCell(19, 0, {"t1标准误差", "Standard Error of T1"}),
-    FormulaCell(19, 1, "SE", "=({Size1}*{Size2}*({Total}+1)/12)^0.5"),
+    FormulaCell(19, 1, "SE", "=({N1}*{N2}*({Total}+1)/12)^0.5"),
     LabelCell(20, 0, {"Z检验统计量", "Z Test Statistic"}),
     FormulaCell(20, 1, "Z", "=({T1}-{Mean})/{SE}"),
     GridFrame(10, 0, 11, 2),
@@ -55,7 +47,7 @@ constexpr ReportCell kStatistics[] = {
     LabelCell(23, 0, {"p值", "p-Value"}),
     FormulaCell(
         23, 1, "P",
-        R"(=If(Left({TestType},1)="1",2*(1-NormSDist(Abs({Z}))),If(Left({TestType},1)="2",If({Size1}<={Size2},1-NormSDist({Z}),NormSDist({Z})),If({Size1}<={Size2},NormSDist({Z}),1-NormSDist({Z})))))",
+        R"(=If(Left({TestType},1)="1",2*(1-NormSDist(Abs({Z}))),If(Left({TestType},1)="2",If({N1}<={N2},1-NormSDist({Z}),NormSDist({Z})),If({N1}<={N2},NormSDist({Z}),1-NormSDist({Z})))))",
         kBold | kRedFont),
     LabelCell(24, 0, {"结论", "Conclusion"}, kYellowFill),
     FormulaCell(24, 1, "", kPValueConclusion, kBold | kRedFont | kYellowFill),
@@ -80,8 +72,10 @@ bool WriteWilcoxonRankSumTest(const Range& Sample1, const Range& Sample2, const 
     names.Text("Sample1", SampleRef(s1, r.Sheet()));
     names.Text("Sample2", SampleRef(s2, r.Sheet()));
     std::vector<PlanEntry> entries(PooledTableEntries().begin(), PooledTableEntries().end());
-    entries.insert(entries.end(), {BandTable("Tables", kTitle), BandTable("Tables", kHypothesisRows, 3),
-                                   BandTable("Tables", kStatistics)});
+    entries.insert(entries.end(),
+                   {BandTable("Tables", kTitle), BandTable("Tables", kHypothesisRows, 3),
+                    BandTable("Tables", kCalculationsHead),
+                    Below(BandTable("Tables", kRankSums), 0), BandTable("Tables", kTest)});
     ReportLayout lay(r, {kBands, entries, {}, {}, kParts}, {{"n", n}});
     NameHypothesisRows(r, {"假设均值", "Hypothesized Mean"});
     if (!lay.Begin()) return false;

@@ -94,6 +94,20 @@ std::string SampleRef(const Range& sample, const platform::sheet::Worksheet& rep
 std::span<const Dorn_Func::PlanEntry> PooledTableEntries();
 // The hooks that write the tagged values and their positions.
 std::vector<Dorn_Func::PlanHook> PooledTableHooks(const Range& sample1, const Range& sample2, std::int32_t n);
+// Each sample's size ({N1}, {N2}: the numbers of {Sample1} and {Sample2}) and the sum of its
+// ranks in the pooled table ({R1}, {R2}), under the sample's head row.
+inline constexpr Dorn_Func::ReportCell kRankSums[] = {
+    Dorn_Func::LabelCell(0, 0, {"总体1样本", "Population 1 Sample"}),
+    Dorn_Func::LabelCell(1, 0, {"    容量", "    Size"}),
+    Dorn_Func::FormulaCell(1, 1, "N1", "=Count({Sample1})"),
+    Dorn_Func::LabelCell(2, 0, {"    秩和", "    Sum of Rank"}),
+    Dorn_Func::FormulaCell(2, 1, "R1", R"(=SumIf({Tags},"A",{Ranks}))"),
+    Dorn_Func::LabelCell(3, 0, {"总体2样本", "Population 2 Sample"}),
+    Dorn_Func::LabelCell(4, 0, {"    容量", "    Size"}),
+    Dorn_Func::FormulaCell(4, 1, "N2", "=Count({Sample2})"),
+    Dorn_Func::LabelCell(5, 0, {"    秩和", "    Sum of Rank"}),
+    Dorn_Func::FormulaCell(5, 1, "R2", R"(=SumIf({Tags},"B",{Ranks}))"),
+};
 
 // The rank column of a sorted column of values {Values} with their positions {Numbers}, from
 // the cell `first` down, `n` rows.

@@ -1,6 +1,8 @@
 #include "analyses/hypothesis/one_sample/Dorn_HypoEstiOne.h"
 
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,55 +43,49 @@ constexpr ReportCell kZHead[] = {
     GridFrame(3, 0, 6, 2),
 };
 
-// The statistics: formulas over the data column, or the typed values in input cells.
-constexpr ReportCell kTStatisticsRaw[] = {
-    LabelCell(9, 0, {"统计量", "Statistics"}, kBold),
-    LabelCell(10, 0, {"样本容量", "Sample Size"}),
-    FormulaCell(10, 1, "N", "=Count({Data})"),
-    LabelCell(11, 0, {"样本平均值", "Sample Mean"}),
-    FormulaCell(11, 1, "Mean", R"(=If(IsError(Average({Data})),"",Average({Data})))"),
-    LabelCell(12, 0, {"标准偏差", "Standard Deviation"}),
-    FormulaCell(12, 1, "StDev", R"(=If(IsError(StDev({Data})),"",StDev({Data})))"),
-    LabelCell(13, 0, {"最小值", "Minimum"}),
-    FormulaCell(13, 1, "Min", R"(=If(IsError(Min({Data})),"",Min({Data})))"),
-    LabelCell(14, 0, {"最大值", "Maximum"}),
-    FormulaCell(14, 1, "Max", R"(=If(IsError(Max({Data})),"",Max({Data})))"),
-    GridFrame(10, 0, 5, 2),
+// The statistics from row `top`: the size, the mean, the standard deviation where `spread`,
+// the minimum and the maximum, as formulas over the data column or, where `typed`, as input
+// cells (the extremes then empty), a size from `leastSize` + 1 up.
+struct StatisticsTable {
+  std::array<ReportCell, 12> cells{};
+  std::size_t size = 0;
+  constexpr void Add(const ReportCell& c) { cells[size++] = c; }
+  constexpr operator std::span<const ReportCell>() const { return {cells.data(), size}; }
 };
-constexpr ReportCell kTStatisticsTyped[] = {
-    LabelCell(9, 0, {"统计量", "Statistics"}, kBold),
-    LabelCell(10, 0, {"样本容量", "Sample Size"}),
-    InputCell(10, 1, "N", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "1"}),
-    LabelCell(11, 0, {"样本平均值", "Sample Mean"}),
-    InputCell(11, 1, "Mean"),
-    LabelCell(12, 0, {"标准偏差", "Standard Deviation"}),
-    InputCell(12, 1, "StDev", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
-    LabelCell(13, 0, {"最小值", "Minimum"}),
-    LabelCell(14, 0, {"最大值", "Maximum"}),
-    GridFrame(10, 0, 5, 2),
-};
-constexpr ReportCell kZStatisticsRaw[] = {
-    LabelCell(10, 0, {"统计量", "Statistics"}, kBold),
-    LabelCell(11, 0, {"样本容量", "Sample Size"}),
-    FormulaCell(11, 1, "N", "=Count({Data})"),
-    LabelCell(12, 0, {"样本平均值", "Sample Mean"}),
-    FormulaCell(12, 1, "Mean", R"(=If(IsError(Average({Data})),"",Average({Data})))"),
-    LabelCell(13, 0, {"最小值", "Minimum"}),
-    FormulaCell(13, 1, "Min", R"(=If(IsError(Min({Data})),"",Min({Data})))"),
-    LabelCell(14, 0, {"最大值", "Maximum"}),
-    FormulaCell(14, 1, "Max", R"(=If(IsError(Max({Data})),"",Max({Data})))"),
-    GridFrame(11, 0, 4, 2),
-};
-constexpr ReportCell kZStatisticsTyped[] = {
-    LabelCell(10, 0, {"统计量", "Statistics"}, kBold),
-    LabelCell(11, 0, {"样本容量", "Sample Size"}),
-    InputCell(11, 1, "N", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "0"}),
-    LabelCell(12, 0, {"样本平均值", "Sample Mean"}),
-    InputCell(12, 1, "Mean"),
-    LabelCell(13, 0, {"最小值", "Minimum"}),
-    LabelCell(14, 0, {"最大值", "Maximum"}),
-    GridFrame(11, 0, 4, 2),
-};
+constexpr StatisticsTable Statistics(std::int32_t top, bool spread, bool typed,
+                                     std::string_view leastSize) {
+  StatisticsTable t;
+  t.Add(LabelCell(top, 0, {"统计量", "Statistics"}, kBold));
+  std::int32_t row = top + 1;
+  t.Add(LabelCell(row, 0, {"样本容量", "Sample Size"}));
+  t.Add(typed
+            ? InputCell(row, 1, "N", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, leastSize})
+            : FormulaCell(row, 1, "N", "=Count({Data})"));
+  ++row;
+  t.Add(LabelCell(row, 0, {"样本平均值", "Sample Mean"}));
+  t.Add(typed ? InputCell(row, 1, "Mean")
+              : FormulaCell(row, 1, "Mean", R"(=If(IsError(Average({Data})),"",Average({Data})))"));
+  ++row;
+  if (spread) {
+    t.Add(LabelCell(row, 0, {"标准偏差", "Standard Deviation"}));
+    t.Add(typed ? InputCell(row, 1, "StDev", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"})
+                : FormulaCell(row, 1, "StDev", R"(=If(IsError(StDev({Data})),"",StDev({Data})))"));
+    ++row;
+  }
+  t.Add(LabelCell(row, 0, {"最小值", "Minimum"}));
+  if (!typed) t.Add(FormulaCell(row, 1, "Min", R"(=If(IsError(Min({Data})),"",Min({Data})))"));
+  ++row;
+  t.Add(LabelCell(row, 0, {"最大值", "Maximum"}));
+  if (!typed) t.Add(FormulaCell(row, 1, "Max", R"(=If(IsError(Max({Data})),"",Max({Data})))"));
+  t.Add(GridFrame(top + 1, 0, row - top, 2));
+  return t;
+}
+// The t test's below its options, with the deviation and at least two values; the Z test's a
+// row lower, below the known deviation.
+constexpr StatisticsTable kTStatisticsRaw = Statistics(9, true, false, "1");
+constexpr StatisticsTable kTStatisticsTyped = Statistics(9, true, true, "1");
+constexpr StatisticsTable kZStatisticsRaw = Statistics(10, false, false, "0");
+constexpr StatisticsTable kZStatisticsTyped = Statistics(10, false, true, "0");
 
 // The standard error of the mean from {Spread} (s, or the known sigma) and the statistic.
 // From raw data the t statistic is undefined, the empty text, for a sample whose standard
@@ -109,12 +105,9 @@ constexpr ReportCell kOriginalData[] = {
     LabelCell(2, 0, {"转换成单列", "One Column"}, kBold),
     LabelCell(3, 0, {"数据", "Data"}),
 };
-constexpr ReportCell kPositionsHead[] = {
-    LabelCell(0, 0, {"图形", "Graphs"}, kBold),
-    LabelCell(2, 0, {"单值图", "Individual Plots"}, kBold, "IndivTitle"),
-    LabelCell(3, 0, {"Y轴", "Y Axes"}, kPlain, "IndivHeader"),
-};
-constexpr ReportCell kBoxHead[] = {LabelCell(2, 0, {"箱线图", "Box-Whisker Plot"}, kBold, "BoxTitle")};
+constexpr auto kPositionsHead =
+    PositionsHead({"单值图", "Individual Plots"}, {"Y轴", "Y Axes"}, kPlain);
+constexpr auto kBoxHead = BoxHead({"箱线图", "Box-Whisker Plot"});
 
 // The test; from raw data, right of it, each after a narrow gap: the data in one column, the
 // stack heights of the individual value plot, the histogram's class table, the box-whisker
@@ -205,10 +198,8 @@ bool HypoEstiOne(const Range& DataRange, const OneSampleOptions& o, Variant vari
     }
     r.Finish();
 
-    ChartStack charts = TestChartStack(r, lay.Under("Test", 1), ChartSheet(r, DataRange, o.output.newSheet));
-    if (o.ShowIndividualPlot) DrawIndividualPlot(r, charts.Next());
-    if (o.ShowHistogram) DrawHistogram(r, charts.Next());
-    if (o.ShowBoxWhisker) DrawBoxWhisker(r, charts.Next(), box->outside);
+    DrawSampleCharts(r, lay.Under("Test", 1), ChartSheet(r, DataRange, o.output.newSheet),
+                     {o.ShowIndividualPlot, o.ShowHistogram, o.ShowBoxWhisker}, box->outside);
     return true;
   });
 }

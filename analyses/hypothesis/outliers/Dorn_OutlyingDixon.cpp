@@ -4,6 +4,7 @@
 // accepts, its table has no value for a level, its sample would fall below three or the
 // largest number of tests is written. The ratio is r10, r11, r21 or r22 by the count.
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "analyses/hypothesis/outliers/outliers_shared.h"
 #include "analyses/hypothesis/shared/hypothesis.h"
 #include "core/references.h"
+#include "core/renamed_table.h"
 #include "core/report_plan.h"
 #include "core/report_style.h"
 #include "core/report_table.h"
@@ -42,33 +44,52 @@ constexpr std::string_view kLower[] = {
     "(Small({D},3)-Small({D},1))/(Large({D},3)-Small({D},1))",
 };
 
-// The two one-sided tests; {UpperRatio}, {LowerRatio} the ratios over the sample, {C10} ..
-// {C005} the one-sided critical values at 0.1, 0.05, 0.01 and any other level (0.005).
+// The count of the sample, over the two one-sided tests.
 constexpr ReportCell kDixonTable[] = {
     LabelCell(7, 0, {"中间计算", "Intermediate Calculations"}, kBold),
     LabelCell(8, 0, {"数据个数", "Count"}),
     FormulaCell(8, 1, "CNT", "=Count({DATA})"),
-    LabelCell(10, 0, {"1、上侧检验", "1. Upper-Tail Test"}, kBold),
-    LabelCell(11, 0, {"    检验目标", "    Target Testing Data"}),
-    FormulaCell(11, 1, "", "=Max({DATA})"),
-    LabelCell(12, 0, {"    狄克逊统计量", "    Dixon Statistic"}),
-    FormulaCell(12, 1, "US", "{UpperRatio}"),
-    LabelCell(13, 0, {"    检出临界值", "    Critical Value for Detection"}),
-    FormulaCell(13, 1, "UCd", "=If({LVD}=0.1,{C10},If({LVD}=0.05,{C05},If({LVD}=0.01,{C01},{C005})))"),
-    LabelCell(14, 0, {"    剔除临界值", "    Critical Value for Remove"}),
-    FormulaCell(14, 1, "UCr", "=If({LVR}=0.1,{C10},If({LVR}=0.05,{C05},If({LVR}=0.01,{C01},{C005})))"),
-    LabelCell(17, 0, {"2、下侧检验", "2. Lower-Tail Test"}, kBold),
-    LabelCell(18, 0, {"    检验目标", "    Target Testing Data"}),
-    FormulaCell(18, 1, "", "=Min({DATA})"),
-    LabelCell(19, 0, {"    狄克逊统计量", "    Dixon Statistic"}),
-    FormulaCell(19, 1, "LS", "{LowerRatio}"),
-    LabelCell(20, 0, {"    检出临界值", "    Critical Value for Detection"}),
-    FormulaCell(20, 1, "LCd", "={UCd}"),
-    LabelCell(21, 0, {"    剔除临界值", "    Critical Value for Remove"}),
-    FormulaCell(21, 1, "LCr", "={UCr}"),
-    LabelCell(24, 0, {"3、双侧检验", "3. Two-Tailed Test"}, kBold),
-    NameArea(15, 0, 1, 1, "UpperVerdict"),
-    NameArea(22, 0, 1, 1, "LowerVerdict"),
+};
+// The title of a one-sided test of the whole sample, the upper or the lower tail's
+// (kOneSidedTails), over its rows (kSuspectTest).
+constexpr ReportCell kOneSidedTitle[] = {LabelCell(0, 0, "{$Title}", kBold)};
+constexpr Bilingual kStatisticLabel = {"    狄克逊统计量", "    Dixon Statistic"};
+// What the two one-sided tests test: the largest observation and the smallest, by the ratio
+// over the sample of that tail, against the one-sided critical values at 0.1, 0.05, 0.01 and
+// any other level ({C10} .. {C005}) of the detection level and of the removal level; the
+// lower tail takes the upper tail's values.
+struct OneSidedTail {
+  std::string_view name;
+  Bilingual title;
+  bool upper;
+  std::string_view target, detection, removal;
+};
+constexpr OneSidedTail kOneSidedTails[] = {
+    {"Upper",
+     {"1、上侧检验", "1. Upper-Tail Test"},
+     true,
+     "=Max({DATA})",
+     "=If({LVD}=0.1,{C10},If({LVD}=0.05,{C05},If({LVD}=0.01,{C01},{C005})))",
+     "=If({LVR}=0.1,{C10},If({LVR}=0.05,{C05},If({LVR}=0.01,{C01},{C005})))"},
+    {"Lower",
+     {"2、下侧检验", "2. Lower-Tail Test"},
+     false,
+     "=Min({DATA})",
+     "={UpperCd}",
+     "={UpperCr}"},
+};
+constexpr ReportCell kTwoTailedHead[] = {
+    LabelCell(0, 0, {"3、双侧检验", "3. Two-Tailed Test"}, kBold)};
+
+// The tables of the tests under the count, each an empty row below the one before: the two
+// one-sided tests, their rows under their titles, and the head of the series.
+struct DixonTables {
+  RenamedTable upperTitle{kOneSidedTitle, "Upper"}, upper{kSuspectTest, "Upper"};
+  RenamedTable lowerTitle{kOneSidedTitle, "Lower"}, lower{kSuspectTest, "Lower"};
+  std::array<PlanEntry, 5> entries{
+      Below(BandTable("Test", upperTitle.cells())), Within(BandTable("Test", upper.cells(), 1)),
+      Below(BandTable("Test", lowerTitle.cells())), Within(BandTable("Test", lower.cells(), 1)),
+      Below(BandTable("Test", kTwoTailedHead))};
 };
 
 // Two-tailed test i from its first row, its verdict under it; {D2} .. {D01}: the two-sided critical values of its
@@ -130,22 +151,32 @@ SeriesStep TwoTailedTest(const std::string& count, Report& r, ReportStack& serie
   return {.goesOn = !verdict.accepts && !verdict.empty, .dropsFirst = dropFirst};
 }
 
-// Names the one-sided critical values of the sample's count and the ratios over it; `count`
-// becomes the count cell's address.
+// Names the one-sided critical values of the sample's count, the ratios over it and what
+// each one-sided test tests; `count` becomes the count cell's address.
 void NameOneSidedTests(Report& r, std::string& count) {
   ReportNames& names = r.Names();
   const Range values = names.Cells("DATA");
   const std::string oneSided = GetDixonCoef(values.rows().count(), 1);
   Dorn_HypoEsti::NameTabledValues(names, oneSided, {"C10", "C05", "C01", "C005"});
   count = LocalRef(names.Cells("CNT"));
-  names.Text("UpperRatio", RatioFormula(names, values, count, true));
-  names.Text("LowerRatio", RatioFormula(names, values, count, false));
+  names.Text("StatisticLabel", std::string(kStatisticLabel.in(r.Language())));
+  for (const OneSidedTail& t : kOneSidedTails) {
+    const std::string tail(t.name);
+    names.Text(tail + "Title", std::string(t.title.in(r.Language())));
+    names.Text(tail + "Target", names.Fill(t.target));
+    names.Text(tail + "Statistic", RatioFormula(names, values, count, t.upper));
+    names.Text(tail + "Detection", names.Fill(t.detection));
+    names.Text(tail + "Removal", names.Fill(t.removal));
+  }
 }
 
 // The verdicts of the two one-sided tests.
 void WriteOneSidedVerdicts(Report& r) {
-  WriteVerdict(r, r.Names(), kGuardedVerdict, {"UpperVerdict", "US", "UCr", "UCd"});
-  WriteVerdict(r, r.Names(), kGuardedVerdict, {"LowerVerdict", "LS", "LCr", "LCd"});
+  for (const OneSidedTail& t : kOneSidedTails) {
+    const std::string tail(t.name);
+    WriteVerdict(r, r.Names(), kGuardedVerdict,
+                 {tail + "Verdict", tail + "S", tail + "Cr", tail + "Cd"});
+  }
 }
 
 }  // namespace Dorn_OutlyingDixon_cpp
@@ -153,10 +184,16 @@ void WriteOneSidedVerdicts(Report& r) {
 bool OutlyingDixon(const Range& DataRange, const OutlyingOptions& Options) {
   using namespace Dorn_OutlyingDixon_cpp;
   std::string count;
+  const DixonTables tables;
   return WriteSeriesReport(
       DataRange, Options,
-      {.spec = {{"正态异常值狄克逊检验法", "Dixon Test for Outlying Detection"}, "0.1,0.05,0.01,0.005", kDixonRule, 30, true},
+      {.spec = {{"正态异常值狄克逊检验法", "Dixon Test for Outlying Detection"},
+                "0.1,0.05,0.01,0.005",
+                kDixonRule,
+                30,
+                true},
        .table = kDixonTable,
+       .tables = tables.entries,
        .testRows = kTestRows,
        .name = [&count](Report& r) { NameOneSidedTests(r, count); },
        .fill = WriteOneSidedVerdicts,

@@ -3,6 +3,7 @@
 // against the one-sided critical values of the two levels; the two-tailed test takes the
 // one-sided value at half the level.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "analyses/hypothesis/shared/hypothesis.h"
 #include "analyses/hypothesis/shared/sample_copy.h"
 #include "core/range_checks.h"
+#include "core/renamed_table.h"
 #include "core/report_plan.h"
 
 namespace Dorn_Outlying {
@@ -37,41 +39,68 @@ constexpr ReportCell kGrubbsTable[] = {
     LabelCell(12, 0, {"最小值", "Minimum"}),
     FormulaCell(12, 1, "Mn", "=Min({DATA})"),
     LabelCell(14, 0, {"检验结果", "Test Result"}, kBold),
-    LabelCell(15, 0, {"1、上侧检验", "1. Upper-Tail Test"}),
-    LabelCell(16, 0, {"    检验目标", "    Target Testing Data"}),
-    FormulaCell(16, 1, "UT", "={Mx}"),
-    LabelCell(17, 0, {"    格拉布斯统计量G", "    Grubbs Statistic"}),
-    FormulaCell(17, 1, "UG", "=Abs({UT}-{Avg})/{Sd}"),
-    LabelCell(18, 0, {"    检出临界值", "    Critical Value for Detection"}),
-    FormulaCell(18, 1, "UCd", "=If({LVD}=0.1,{C10},If({LVD}=0.05,{C05},If({LVD}=0.025,{C025},If({LVD}=0.01,{C01},{C005}))))"),
-    LabelCell(19, 0, {"    剔除临界值", "    Critical Value for Remove"}),
-    FormulaCell(19, 1, "UCr", "=If({LVR}=0.1,{C10},If({LVR}=0.05,{C05},If({LVR}=0.025,{C025},If({LVR}=0.01,{C01},{C005}))))"),
-    LabelCell(22, 0, {"2、下侧检验", "2. Lower-Tail Test"}),
-    LabelCell(23, 0, {"    检验目标", "    Target Testing Data"}),
-    FormulaCell(23, 1, "LT", "={Mn}"),
-    LabelCell(24, 0, {"    格拉布斯统计量G", "    Grubbs Statistic"}),
-    FormulaCell(24, 1, "LG", "=Abs({LT}-{Avg})/{Sd}"),
-    LabelCell(25, 0, {"    检出临界值", "    Critical Value for Detection"}),
-    FormulaCell(25, 1, "LCd", "={UCd}"),
-    LabelCell(26, 0, {"    剔除临界值", "    Critical Value for Remove"}),
-    FormulaCell(26, 1, "LCr", "={UCr}"),
-    LabelCell(29, 0, {"3、双侧检验", "3. Two-Tailed Test"}),
-    LabelCell(30, 0, {"    检验目标", "    Target Testing Data"}),
-    FormulaCell(30, 1, "", "=If({UG}>{LG},{UT},{LT})"),
-    LabelCell(31, 0, {"    格拉布斯统计量G", "    Grubbs Statistic"}),
-    FormulaCell(31, 1, "TG", "=If({UG}>{LG},{UG},{LG})"),
-    LabelCell(32, 0, {"    检出临界值", "    Critical Value for Detection"}),
-    FormulaCell(32, 1, "TCd",
-                "=If({LVD}/2=0.1,{C10},If({LVD}/2=0.05,{C05},If({LVD}/2=0.025,{C025},If({LVD}/2=0.01,{C01},{C005}))))"),
-    LabelCell(33, 0, {"    剔除临界值", "    Critical Value for Remove"}),
-    FormulaCell(33, 1, "TCr",
-                "=If({LVR}/2=0.1,{C10},If({LVR}/2=0.05,{C05},If({LVR}/2=0.025,{C025},If({LVR}/2=0.01,{C01},{C005}))))"),
-    // The verdict of each test under its rows.
-    NameArea(20, 0, 1, 1, "UpperVerdict"),
-    NameArea(27, 0, 1, 1, "LowerVerdict"),
-    NameArea(34, 0, 1, 1, "TwoVerdict"),
-    GridFrame(0, 0, kBlockRows, 2),
 };
+// The title of one of the three tests (kTails), over its rows (kSuspectTest).
+constexpr ReportCell kTestTitle[] = {LabelCell(0, 0, "{$Title}")};
+constexpr Bilingual kStatisticLabel = {"    格拉布斯统计量G", "    Grubbs Statistic"};
+constexpr ReportCell kFrame[] = {GridFrame(0, 0, kBlockRows, 2)};
+
+// What each test tests, by its name's letter: the largest observation, the smallest (at the
+// upper test's critical values) and the one of the two farther from the average, whose
+// critical values are at half the levels.
+struct Tail {
+  std::string_view name;
+  Bilingual title;
+  std::string_view target, statistic, detection, removal;
+};
+constexpr Tail kTails[] = {
+    {"U",
+     {"1、上侧检验", "1. Upper-Tail Test"},
+     "={Mx}",
+     "=Abs({UT}-{Avg})/{Sd}",
+     R"(=If({LVD}=0.1,{C10},If({LVD}=0.05,{C05},If({LVD}=0.025,{C025},If({LVD}=0.01,{C01},{C005})))))",
+     R"(=If({LVR}=0.1,{C10},If({LVR}=0.05,{C05},If({LVR}=0.025,{C025},If({LVR}=0.01,{C01},{C005})))))"},
+    {"L",
+     {"2、下侧检验", "2. Lower-Tail Test"},
+     "={Mn}",
+     "=Abs({LT}-{Avg})/{Sd}",
+     "={UCd}",
+     "={UCr}"},
+    {"T",
+     {"3、双侧检验", "3. Two-Tailed Test"},
+     "=If({US}>{LS},{UT},{LT})",
+     "=If({US}>{LS},{US},{LS})",
+     R"(=If({LVD}/2=0.1,{C10},If({LVD}/2=0.05,{C05},If({LVD}/2=0.025,{C025},If({LVD}/2=0.01,{C01},{C005})))))",
+     R"(=If({LVR}/2=0.1,{C10},If({LVR}/2=0.05,{C05},If({LVR}/2=0.025,{C025},If({LVR}/2=0.01,{C01},{C005})))))"},
+};
+
+// The three tests right under the table's last row, each an empty row below the one before,
+// and the frame over the whole block.
+struct GrubbsTables {
+  RenamedTable upperTitle{kTestTitle, "U"}, upper{kSuspectTest, "U"};
+  RenamedTable lowerTitle{kTestTitle, "L"}, lower{kSuspectTest, "L"};
+  RenamedTable twoTitle{kTestTitle, "T"}, two{kSuspectTest, "T"};
+  std::array<PlanEntry, 7> entries{Below(BandTable("Test", upperTitle.cells()), 0),
+                                   Within(BandTable("Test", upper.cells(), 1)),
+                                   Below(BandTable("Test", lowerTitle.cells())),
+                                   Within(BandTable("Test", lower.cells(), 1)),
+                                   Below(BandTable("Test", twoTitle.cells())),
+                                   Within(BandTable("Test", two.cells(), 1)),
+                                   BandTable("Test", kFrame)};
+};
+
+// Names what each test tests, once the plan is laid out.
+void NameTests(ReportNames& names, std::int32_t lang) {
+  names.Text("StatisticLabel", std::string(kStatisticLabel.in(lang)));
+  for (const Tail& t : kTails) {
+    const std::string test(t.name);
+    names.Text(test + "Title", std::string(t.title.in(lang)));
+    names.Text(test + "Target", names.Fill(t.target));
+    names.Text(test + "Statistic", names.Fill(t.statistic));
+    names.Text(test + "Detection", names.Fill(t.detection));
+    names.Text(test + "Removal", names.Fill(t.removal));
+  }
+}
 
 }  // namespace Dorn_OutlyingGrubbs_cpp
 
@@ -82,21 +111,25 @@ bool OutlyingGrubbs(const Range& DataRange, const OutlyingOptions& Options) {
                              "0.1,0.05,0.025,0.01,0.005", kGrubbsRule, 100, true};
     std::optional<Range> data = OutlierSample(r, DataRange, spec);
     if (!data) return false;
+    const GrubbsTables tests;
     std::vector<PlanEntry> entries;
     AddOutlierHead(entries, spec);
     entries.push_back(BandTable("Test", kGrubbsTable));
+    entries.insert(entries.end(), tests.entries.begin(), tests.entries.end());
     ReportLayout lay(r, {Dorn_HypoEsti::kSampleBands, entries}, {{"n", WorksheetCount(*data)}});
     NameOutlierHead(r, spec);
     ReportNames& names = r.Names();
     const std::string coef = GetGrubbsCoef(names.Cells("DATA").rows().count());
     Dorn_HypoEsti::NameTabledValues(names, coef, {"C10", "C05", "C025", "C01", "C005"});
+    NameTests(names, r.Language());
     if (!lay.Begin()) return false;
 
     lay.Write({OutlierCopy(*data)});
     FillOutlierLevels(r, Options.RemoveLevel, Options.DetectionLevel);
-    WriteVerdict(r, names, kVerdict, {"UpperVerdict", "UG", "UCr", "UCd"});
-    WriteVerdict(r, names, kVerdict, {"LowerVerdict", "LG", "LCr", "LCd"});
-    WriteVerdict(r, names, kVerdict, {"TwoVerdict", "TG", "TCr", "TCd"});
+    for (const Tail& t : kTails) {
+      const std::string test(t.name);
+      WriteVerdict(r, names, kVerdict, {test + "Verdict", test + "S", test + "Cr", test + "Cd"});
+    }
     r.Finish();
     return true;
   });

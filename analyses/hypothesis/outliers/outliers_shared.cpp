@@ -140,7 +140,9 @@ bool WriteSeriesReport(const Range& DataRange, const OutlyingOptions& Options, c
     if (!data) return false;
     std::vector<PlanEntry> entries;
     AddOutlierHead(entries, report.spec);
-    entries.insert(entries.end(), {BandTable("Test", report.table), kSeriesArea});
+    entries.push_back(BandTable("Test", report.table));
+    entries.insert(entries.end(), report.tables.begin(), report.tables.end());
+    entries.push_back(kSeriesArea);
     ReportLayout lay(r, {Dorn_HypoEsti::kSampleBands, entries},
                      {{"n", WorksheetCount(*data)}, {"seriesRows", (report.testRows + 1) * std::int64_t{maxTests}}});
     NameOutlierHead(r, report.spec);

@@ -105,10 +105,28 @@ struct SeriesStep {
 using SeriesTest = std::function<SeriesStep(Dorn_Func::Report& r, Dorn_Func::ReportStack& series, std::int32_t k,
                                             const Range& sample)>;
 
+// The rows of a test of one observation under the test's title, in a table renamed for the
+// test (RenamedTable): the observation tested ({$Target}), its statistic ({$Statistic}) under
+// the report's {StatisticLabel}, the critical values for detection and removal ({$Detection},
+// {$Removal}) and, under them, the cell of its verdict ({$Verdict}); each a formula the report
+// names.
+inline constexpr Dorn_Func::ReportCell kSuspectTest[] = {
+    Dorn_Func::LabelCell(0, 0, {"    检验目标", "    Target Testing Data"}),
+    Dorn_Func::FormulaCell(0, 1, "$T", "{$Target}"),
+    Dorn_Func::LabelCell(1, 0, "{StatisticLabel}"),
+    Dorn_Func::FormulaCell(1, 1, "$S", "{$Statistic}"),
+    Dorn_Func::LabelCell(2, 0, {"    检出临界值", "    Critical Value for Detection"}),
+    Dorn_Func::FormulaCell(2, 1, "$Cd", "{$Detection}"),
+    Dorn_Func::LabelCell(3, 0, {"    剔除临界值", "    Critical Value for Remove"}),
+    Dorn_Func::FormulaCell(3, 1, "$Cr", "{$Removal}"),
+    Dorn_Func::NameArea(4, 0, 1, 1, "$Verdict"),
+};
+
 // A report whose tests run down a series under its table.
 struct SeriesReport {
   OutlierReport spec;
   std::span<const Dorn_Func::ReportCell> table;  // in "Test", under the head
+  std::span<const Dorn_Func::PlanEntry> tables = {};  // more of "Test", after the table
   std::int32_t testRows;                          // one test's rows, an empty row under each
   // Names what the tables' formulas take once the plan is laid out, before anything is written.
   std::function<void(Dorn_Func::Report& r)> name = {};

@@ -9,6 +9,7 @@
 #include "analyses/hypothesis/poisson/poisson_charts.h"
 #include "analyses/hypothesis/shared/hypothesis.h"
 #include "analyses/hypothesis/shared/test_charts.h"
+#include "core/renamed_table.h"
 #include "core/report_plan.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/worksheet.h"
@@ -70,34 +71,23 @@ constexpr std::string_view kExactLower =
 constexpr std::string_view kExactUpper =
     R"(If(Left({TestType},1)="1",ChiInv((1-{Level})/2,2*({Total}+1))/(2*{N}{PerT}),If(Left({TestType},1)="2","",ChiInv((1-{Level}),2*({Total}+1))/(2*{N}{PerT}))))";
 
-constexpr ReportCell kIntervals[] = {
-    FormulaCell(16, 0, "RateCaption",
-                {R"(={Level}*100&"%Poisson率置信区间")", R"(={Level}*100&"% Poisson Rate Confidence Interval")"}, kBold),
-    LabelCell(17, 0, {"正态近似方法", "Normal Approximation Method"}, kPlain, "RateNormalHead"),
-    LabelCell(18, 0, {"置信下限", "Lower Confidence Interval"}, kYellowFill),
-    FormulaCell(18, 1, "RateNormalLCI", "={RateNormalLowerLimit}", kYellowFill),
-    LabelCell(19, 0, {"置信上限", "Upper Confidence Interval"}, kYellowFill),
-    FormulaCell(19, 1, "RateNormalUCI", "={RateNormalUpperLimit}", kYellowFill),
-    LabelCell(20, 0, {"精确方法", "Exact Method"}, kPlain, "RateExactHead"),
-    LabelCell(21, 0, {"置信下限", "Lower Confidence Interval"}, kYellowFill),
-    FormulaCell(21, 1, "RateExactLCI", R"(=If(IsError({RateExactLowerLimit}),"",{RateExactLowerLimit}))", kYellowFill),
-    LabelCell(22, 0, {"置信上限", "Upper Confidence Interval"}, kYellowFill),
-    FormulaCell(22, 1, "RateExactUCI", R"(=If(IsError({RateExactUpperLimit}),"",{RateExactUpperLimit}))", kYellowFill),
-    GridFrame(17, 0, 6, 2),
-    FormulaCell(24, 0, "MeanCaption",
-                {R"(={Level}*100&"%出现数均值置信区间")", R"(={Level}*100&"% Occurrence Mean Confidence Interval")"},
-                kBold),
-    LabelCell(25, 0, {"正态近似方法", "Normal Approximation Method"}, kPlain, "MeanNormalHead"),
-    LabelCell(26, 0, {"置信下限", "Lower Confidence Interval"}, kYellowFill),
-    FormulaCell(26, 1, "MeanNormalLCI", "={MeanNormalLowerLimit}", kYellowFill),
-    LabelCell(27, 0, {"置信上限", "Upper Confidence Interval"}, kYellowFill),
-    FormulaCell(27, 1, "MeanNormalUCI", "={MeanNormalUpperLimit}", kYellowFill),
-    LabelCell(28, 0, {"精确方法", "Exact Method"}, kPlain, "MeanExactHead"),
-    LabelCell(29, 0, {"置信下限", "Lower Confidence Interval"}, kYellowFill),
-    FormulaCell(29, 1, "MeanExactLCI", R"(=If(IsError({MeanExactLowerLimit}),"",{MeanExactLowerLimit}))", kYellowFill),
-    LabelCell(30, 0, {"置信上限", "Upper Confidence Interval"}, kYellowFill),
-    FormulaCell(30, 1, "MeanExactUCI", R"(=If(IsError({MeanExactUpperLimit}),"",{MeanExactUpperLimit}))", kYellowFill),
-    GridFrame(25, 0, 6, 2),
+// The interval table of the rate or of the mean: its caption ({$CaptionText}) and the bounds
+// by the normal approximation and by the exact method.
+constexpr ReportCell kInterval[] = {
+    FormulaCell(0, 0, "$Caption", "={$CaptionText}", kBold),
+    LabelCell(1, 0, {"正态近似方法", "Normal Approximation Method"}, kPlain, "$NormalHead"),
+    LabelCell(2, 0, {"置信下限", "Lower Confidence Interval"}, kYellowFill),
+    FormulaCell(2, 1, "$NormalLCI", "={$NormalLowerLimit}", kYellowFill),
+    LabelCell(3, 0, {"置信上限", "Upper Confidence Interval"}, kYellowFill),
+    FormulaCell(3, 1, "$NormalUCI", "={$NormalUpperLimit}", kYellowFill),
+    LabelCell(4, 0, {"精确方法", "Exact Method"}, kPlain, "$ExactHead"),
+    LabelCell(5, 0, {"置信下限", "Lower Confidence Interval"}, kYellowFill),
+    FormulaCell(5, 1, "$ExactLCI", R"(=If(IsError({$ExactLowerLimit}),"",{$ExactLowerLimit}))",
+                kYellowFill),
+    LabelCell(6, 0, {"置信上限", "Upper Confidence Interval"}, kYellowFill),
+    FormulaCell(6, 1, "$ExactUCI", R"(=If(IsError({$ExactUpperLimit}),"",{$ExactUpperLimit}))",
+                kYellowFill),
+    GridFrame(1, 0, 6, 2),
 };
 
 constexpr std::string_view kZ = "Sqrt({N}/({HypoValue}*{Length}))*({Rate}*{Length}-{HypoValue}*{Length})";
@@ -121,11 +111,13 @@ constexpr ReportCell kResult[] = {
     GridFrame(33, 0, 5, 2),
 };
 
-// Binds the bounds of the rate ({Per} "/T") or of the mean table.
-void BindIntervalTable(ReportNames& names, std::string_view table, bool rate) {
+// Binds the caption and the bounds of the rate's ({Per} "/T") or of the mean's interval table.
+void BindIntervalTable(ReportNames& names, std::string_view table, bool rate, std::int32_t lang,
+                       const Bilingual& caption) {
   const std::string name(table);
   names.Text("Per", rate ? names.Fill("/{Length}") : std::string());
   names.Text("PerT", rate ? names.Fill("*{Length}") : std::string());
+  names.Text(name + "CaptionText", names.Fill(caption.in(lang)));
   names.Text(name + "NormalLowerLimit", names.Fill(kNormalLower));
   names.Text(name + "NormalUpperLimit", names.Fill(kNormalUpper));
   names.Text(name + "ExactLowerLimit", names.Fill(kExactLower));
@@ -145,16 +137,25 @@ bool OneSamplePoissonRate(const Range& DataRange, const OnePoissonOptions& o) {
     ReportNames& names = r.Names();
     if (raw) names.Data("Data", *data);
     const std::span<const ReportCell> statistics = raw ? std::span<const ReportCell>(kStatisticsRaw) : kStatisticsTyped;
-    std::vector<PlanEntry> entries = {BandTable("Test", kHead),         BandTable("Test", kHypothesisRows, 3),
-                                      BandTable("Test", kRateRule, 3),  BandTable("Test", statistics),
-                                      BandTable("Test", kIntervals),    BandTable("Test", kResult)};
+    const RenamedTable rate(kInterval, "Rate"), mean(kInterval, "Mean");
+    std::vector<PlanEntry> entries = {BandTable("Test", kHead),
+                                      BandTable("Test", kHypothesisRows, 3),
+                                      BandTable("Test", kRateRule, 3),
+                                      BandTable("Test", statistics),
+                                      Below(BandTable("Test", rate.cells())),
+                                      Below(BandTable("Test", mean.cells())),
+                                      BandTable("Test", kResult)};
     const std::span<const PlanEntry> graphs = OnePoissonGraphEntries();
     entries.insert(entries.end(), graphs.begin(), graphs.end());
     ReportLayout lay(r, {kBands, entries, kRows});
     if (!raw) lay.LeaveOut("Graphs");
     NameHypothesisRows(r, {"假设Poisson率", "Hypothesized Poisson Rate"});
-    BindIntervalTable(names, "Rate", true);
-    BindIntervalTable(names, "Mean", false);
+    BindIntervalTable(names, "Rate", true, r.Language(),
+                      {R"({Level}*100&"%Poisson率置信区间")",
+                       R"({Level}*100&"% Poisson Rate Confidence Interval")"});
+    BindIntervalTable(names, "Mean", false, r.Language(),
+                      {R"({Level}*100&"%出现数均值置信区间")",
+                       R"({Level}*100&"% Occurrence Mean Confidence Interval")"});
     names.Text("ZExpression", names.Fill(kZ));
     names.Text("T", names.Fill("{Z}"));
     names.Text("ZPValue", names.Fill(kZPValue));

@@ -3,6 +3,7 @@
 // pooled tests, the interval of the difference of the means and its tests; from data ranges
 // also the "Graphs" block and the two interval charts.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "analyses/hypothesis/poisson/poisson_charts.h"
 #include "analyses/hypothesis/shared/hypothesis.h"
 #include "analyses/hypothesis/shared/test_charts.h"
+#include "core/renamed_table.h"
 #include "core/report_plan.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/worksheet.h"
@@ -38,8 +40,10 @@ constexpr ReportCell kHead[] = {
     InputCell(13, 1, "Length1", kPlain, {sh::xlValidateWholeNumber, sh::xlGreaterEqual, "1"}),
     InputCell(13, 2, "Length2", kPlain, {sh::xlValidateWholeNumber, sh::xlGreaterEqual, "1"}),
     LabelCell(14, 0, {"出现数Poisson率", "Rate of Occurrence"}),
-    FormulaCell(14, 1, "Rate1", R"(=If(IsError({Total1}/({N1}*{Length1})),"",{Total1}/({N1}*{Length1})))"),
-    FormulaCell(14, 2, "Rate2", R"(=If(IsError({Total2}/({N2}*{Length2})),"",{Total2}/({N2}*{Length2})))"),
+    FormulaCell(14, 1, "Rate1",
+                R"(=If(IsError({Total1}/({N1}*{Length1})),"",{Total1}/({N1}*{Length1})))"),
+    FormulaCell(14, 2, "Rate2",
+                R"(=If(IsError({Total2}/({N2}*{Length2})),"",{Total2}/({N2}*{Length2})))"),
     LabelCell(15, 0, {"出现数均值", "Mean of Occurrence"}),
     FormulaCell(15, 1, "Mean1", R"(=If(IsError({Total1}/{N1}),"",{Total1}/{N1}))"),
     FormulaCell(15, 2, "Mean2", R"(=If(IsError({Total2}/{N2}),"",{Total2}/{N2}))"),
@@ -50,15 +54,6 @@ constexpr ReportCell kHead[] = {
     LabelCell(19, 0, {"出现数均值差值估计", "Estimate for Difference of Means"}),
     FormulaCell(19, 1, "MeanDiff", "={Mean1}-{Mean2}"),
     GridFrame(18, 0, 2, 2),
-    LabelCell(21, 0, {"出现数Poisson率", "Rate of Occurrence"}, kBold),
-    FormulaCell(22, 0, "RateCaption",
-                {R"(={Level}*100&"%Poisson率置信区间")", R"(={Level}*100&"% Poisson Rate Confidence Interval")"},
-                kItalic),
-    LabelCell(23, 0, {"置信下限", "Lower Confidence Interval"}, kYellowFill),
-    FormulaCell(23, 1, "RateLCI", "={RateLowerLimit}", kYellowFill),
-    LabelCell(24, 0, {"置信上限", "Upper Confidence Interval"}, kYellowFill),
-    FormulaCell(24, 1, "RateUCI", "={RateUpperLimit}", kYellowFill),
-    GridFrame(23, 0, 2, 2),
 };
 constexpr ReportCell kStatisticsRaw[] = {
     FormulaCell(11, 1, "N1", "=Count({Data1})"),
@@ -81,74 +76,75 @@ constexpr std::string_view kUpperLimit =
 constexpr std::string_view kRateSE = "Sqrt({Rate1}/({N1}*{Length1})+{Rate2}/({N2}*{Length2}))";
 constexpr std::string_view kMeanSE = "Sqrt({Mean1}/{N1}+{Mean2}/{N2})";
 
-// The p value of a Z cell {Z}, and the decision on a p value cell {P}.
+// The p value of a Z cell {Z}.
 constexpr std::string_view kPValue =
     R"(If(Left({TestType},1)="1",2*(1-NormSDist(Abs({Z}))),If(Left({TestType},1)="2",1-NormSDist({Z}),NormSDist({Z}))))";
 
-constexpr ReportCell kTests[] = {
-    LabelCell(26, 0, {"检验结果", "Result"}, kItalic),
-    LabelCell(27, 0, {"正态近似方法", "Normal Approximation Method"}),
-    LabelCell(28, 0, {"Z值", "Z Value"}),
-    FormulaCell(28, 1, "RateZ", R"(=If(IsError({RateZExpression}),"",{RateZExpression}))"),
-    LabelCell(29, 0, {"p值", "p-Value"}),
-    FormulaCell(29, 1, "RateP", R"(=If({RateZ}="","",{RatePValue}))", kBold | kRedFont),
-    LabelCell(30, 0, {"结论", "Conclusion"}, kYellowFill),
-    FormulaCell(30, 1, "", R"(=If({RateP}="","",If({RateP}<1-{Level},{Reject},{Accept})))",
+// The interval of a difference, of the rates or of the means ({$Title}, {$CaptionText}), and
+// the "Result" of its tests by the normal approximation and by the pooled rate, each a copy
+// of kMethodTest, framed by kResultFrame.
+constexpr ReportCell kDifference[] = {
+    LabelCell(0, 0, "{$Title}", kBold),
+    FormulaCell(1, 0, "$Caption", "={$CaptionText}", kItalic),
+    LabelCell(2, 0, {"置信下限", "Lower Confidence Interval"}, kYellowFill),
+    FormulaCell(2, 1, "$LCI", "={$LowerLimit}", kYellowFill),
+    LabelCell(3, 0, {"置信上限", "Upper Confidence Interval"}, kYellowFill),
+    FormulaCell(3, 1, "$UCI", "={$UpperLimit}", kYellowFill),
+    GridFrame(2, 0, 2, 2),
+    LabelCell(5, 0, {"检验结果", "Result"}, kItalic),
+    LabelCell(6, 0, {"正态近似方法", "Normal Approximation Method"}),
+};
+constexpr ReportCell kPooledMethod[] = {
+    LabelCell(0, 0, {"合并Poisson率方法", "Pooled-Rate Method"})};
+constexpr ReportCell kResultFrame[] = {GridFrame(0, 0, 8, 2)};
+// One method's test: its Z value ({$ZFormula}), the p value of it ({$PValue}) and the decision.
+constexpr ReportCell kMethodTest[] = {
+    LabelCell(0, 0, {"Z值", "Z Value"}),
+    FormulaCell(0, 1, "$Z", "={$ZFormula}"),
+    LabelCell(1, 0, {"p值", "p-Value"}),
+    FormulaCell(1, 1, "$P", R"(=If({$Z}="","",{$PValue}))", kBold | kRedFont),
+    LabelCell(2, 0, {"结论", "Conclusion"}, kYellowFill),
+    FormulaCell(2, 1, "", R"(=If({$P}="","",If({$P}<1-{Level},{Reject},{Accept})))",
                 kBold | kRedFont | kYellowFill),
-    LabelCell(31, 0, {"合并Poisson率方法", "Pooled-Rate Method"}),
-    LabelCell(32, 0, {"Z值", "Z Value"}),
-    FormulaCell(32, 1, "PooledRateZ",
-                R"(=If({HypoValue}<>0,"",If(IsError({PooledRateZExpression}),"",{PooledRateZExpression})))"),
-    LabelCell(33, 0, {"p值", "p-Value"}),
-    FormulaCell(33, 1, "PooledRateP", R"(=If({PooledRateZ}="","",{PooledRatePValue}))", kBold | kRedFont),
-    LabelCell(34, 0, {"结论", "Conclusion"}, kYellowFill),
-    FormulaCell(34, 1, "", R"(=If({PooledRateP}="","",If({PooledRateP}<1-{Level},{Reject},{Accept})))",
-                kBold | kRedFont | kYellowFill),
-    GridFrame(27, 0, 8, 2),
-    LabelCell(36, 0, {"出现数均值", "Mean of Occurrence"}, kBold),
-    FormulaCell(37, 0, "MeanCaption",
-                {R"(={Level}*100&"%出现数均值置信区间")", R"(={Level}*100&"% Mean of Occurrence Confidence Interval")"},
-                kItalic),
-    LabelCell(38, 0, {"置信下限", "Lower Confidence Interval"}, kYellowFill),
-    FormulaCell(38, 1, "MeanLCI", "={MeanLowerLimit}", kYellowFill),
-    LabelCell(39, 0, {"置信上限", "Upper Confidence Interval"}, kYellowFill),
-    FormulaCell(39, 1, "MeanUCI", "={MeanUpperLimit}", kYellowFill),
-    GridFrame(38, 0, 2, 2),
-    LabelCell(41, 0, {"检验结果", "Result"}, kItalic),
-    LabelCell(42, 0, {"正态近似方法", "Normal Approximation Method"}),
-    LabelCell(43, 0, {"Z值", "Z Value"}),
-    // The hypothesised difference is one of rates; the means of units observed for t differ
-    // by t times it. With lengths that differ there is no such difference of means to test.
-    FormulaCell(43, 1, "MeanZ",
-                R"(=If(And({HypoValue}<>0,{Length1}<>{Length2}),"",If(IsError({MeanZExpression}),"",{MeanZExpression})))"),
-    LabelCell(44, 0, {"p值", "p-Value"}),
-    FormulaCell(44, 1, "MeanP", R"(=If({MeanZ}="","",{MeanPValue}))", kBold | kRedFont),
-    LabelCell(45, 0, {"结论", "Conclusion"}, kYellowFill),
-    FormulaCell(45, 1, "", R"(=If({MeanP}="","",If({MeanP}<1-{Level},{Reject},{Accept})))",
-                kBold | kRedFont | kYellowFill),
-    LabelCell(46, 0, {"合并Poisson率方法", "Pooled-Rate Method"}),
-    LabelCell(47, 0, {"Z值", "Z Value"}),
-    FormulaCell(47, 1, "PooledMeanZ",
-                R"(=If({HypoValue}<>0,"",If(IsError({PooledMeanZExpression}),"",{PooledMeanZExpression})))"),
-    LabelCell(48, 0, {"p值", "p-Value"}),
-    FormulaCell(48, 1, "PooledMeanP", R"(=If({PooledMeanZ}="","",{PooledMeanPValue}))", kBold | kRedFont),
-    LabelCell(49, 0, {"结论", "Conclusion"}, kYellowFill),
-    FormulaCell(49, 1, "", R"(=If({PooledMeanP}="","",If({PooledMeanP}<1-{Level},{Reject},{Accept})))",
-                kBold | kRedFont | kYellowFill),
-    GridFrame(42, 0, 8, 2),
 };
 
-void BindLimits(ReportNames& names, std::string_view prefix) {
-  const std::string p(prefix);
+// The tables of the difference of the quantity `q` ("Rate" or "Mean"), its pooled test's
+// cells named "Pooled" + q.
+struct DifferenceTables {
+  RenamedTable head, normal, pooled;
+  explicit DifferenceTables(const std::string& q)
+      : head(kDifference, q), normal(kMethodTest, q), pooled(kMethodTest, "Pooled" + q) {}
+  // Its entries, a row below what the report's band holds before them.
+  std::array<PlanEntry, 5> Entries() const {
+    return {Below(BandTable("Test", head.cells())), Within(BandTable("Test", normal.cells(), 7)),
+            Within(BandTable("Test", kPooledMethod, 10)),
+            Within(BandTable("Test", pooled.cells(), 11)),
+            Within(BandTable("Test", kResultFrame, 6))};
+  }
+};
+
+// Names the texts of the difference of `q`: its title, interval caption and limits.
+void BindDifference(ReportNames& names, std::string_view q, std::int32_t lang,
+                    const Bilingual& title, const Bilingual& caption) {
+  const std::string p(q);
+  names.Text(p + "Title", std::string(title.in(lang)));
+  names.Text(p + "CaptionText", names.Fill(caption.in(lang)));
   names.Text("Diff", names.Fill("{" + p + "Diff}"));
   names.Text("SE", names.Fill("{" + p + "SE}"));
   names.Text(p + "LowerLimit", names.Fill(kLowerLimit));
   names.Text(p + "UpperLimit", names.Fill(kUpperLimit));
 }
 
-void BindPValue(ReportNames& names, std::string_view name, std::string_view zCell) {
-  names.Text("Z", names.Fill(zCell));
-  names.Text(std::string(name), names.Fill(kPValue));
+// Names the Z value and p value of the test `method` of kMethodTest: the Z `expression`, none
+// where it is an error or where `untestable` holds.
+void BindTest(ReportNames& names, const std::string& method, std::string_view expression,
+              std::string_view untestable = {}) {
+  const std::string e(expression);
+  std::string z = "If(IsError(" + e + "),\"\"," + e + ")";
+  if (!untestable.empty()) z = "If(" + std::string(untestable) + ",\"\"," + z + ")";
+  names.Text(method + "ZFormula", names.Fill(z));
+  names.Text("Z", names.Fill("{" + method + "Z}"));
+  names.Text(method + "PValue", names.Fill(kPValue));
 }
 
 }  // namespace
@@ -171,8 +167,12 @@ bool TwoSamplesPoissonRate(const Range& DataRange1, const Range& DataRange2, con
       names.Data("Data2", *data2);
     }
     const std::span<const ReportCell> statistics = raw ? std::span<const ReportCell>(kStatisticsRaw) : kStatisticsTyped;
-    std::vector<PlanEntry> entries = {BandTable("Test", kHead), BandTable("Test", kHypothesisRows, 3),
-                                      BandTable("Test", statistics), BandTable("Test", kTests)};
+    const DifferenceTables rate("Rate"), mean("Mean");
+    std::vector<PlanEntry> entries = {BandTable("Test", kHead),
+                                      BandTable("Test", kHypothesisRows, 3),
+                                      BandTable("Test", statistics)};
+    for (const auto& part : {rate.Entries(), mean.Entries()})
+      entries.insert(entries.end(), part.begin(), part.end());
     const std::span<const PlanEntry> graphs = TwoPoissonGraphEntries();
     entries.insert(entries.end(), graphs.begin(), graphs.end());
     ReportLayout lay(r, {kBands, entries});
@@ -181,18 +181,24 @@ bool TwoSamplesPoissonRate(const Range& DataRange1, const Range& DataRange2, con
     NameDecisions(names, lang);
     names.Text("RateSE", names.Fill(kRateSE));
     names.Text("MeanSE", names.Fill(kMeanSE));
-    BindLimits(names, "Rate");
-    BindLimits(names, "Mean");
-    names.Text("RateZExpression", names.Fill("({RateDiff}-{HypoValue})/{RateSE}"));
-    names.Text("MeanZExpression", names.Fill("({MeanDiff}-{HypoValue}*{Length1})/{MeanSE}"));
-    names.Text("PooledRateZExpression",
-               names.Fill("{RateDiff}/Sqrt(({N1}*{Rate1}+{N2}*{Rate2})/({N1}+{N2})*(1/({N1}*{Length1})+1/({N2}*{Length2})))"));
-    names.Text("PooledMeanZExpression",
-               names.Fill("{MeanDiff}/Sqrt(({N1}*{Mean1}+{N2}*{Mean2})/({N1}+{N2})*(1/{N1}+1/{N2}))"));
-    BindPValue(names, "RatePValue", "{RateZ}");
-    BindPValue(names, "PooledRatePValue", "{PooledRateZ}");
-    BindPValue(names, "MeanPValue", "{MeanZ}");
-    BindPValue(names, "PooledMeanPValue", "{PooledMeanZ}");
+    BindDifference(names, "Rate", lang, {"出现数Poisson率", "Rate of Occurrence"},
+                   {R"({Level}*100&"%Poisson率置信区间")",
+                    R"({Level}*100&"% Poisson Rate Confidence Interval")"});
+    BindDifference(names, "Mean", lang, {"出现数均值", "Mean of Occurrence"},
+                   {R"({Level}*100&"%出现数均值置信区间")",
+                    R"({Level}*100&"% Mean of Occurrence Confidence Interval")"});
+    BindTest(names, "Rate", "({RateDiff}-{HypoValue})/{RateSE}");
+    BindTest(
+        names, "PooledRate",
+        R"({RateDiff}/Sqrt(({N1}*{Rate1}+{N2}*{Rate2})/({N1}+{N2})*(1/({N1}*{Length1})+1/({N2}*{Length2}))))",
+        "{HypoValue}<>0");
+    // The hypothesised difference is one of rates; the means of units observed for t differ
+    // by t times it. With lengths that differ there is no such difference of means to test.
+    BindTest(names, "Mean", "({MeanDiff}-{HypoValue}*{Length1})/{MeanSE}",
+             "And({HypoValue}<>0,{Length1}<>{Length2})");
+    BindTest(names, "PooledMean",
+             "{MeanDiff}/Sqrt(({N1}*{Mean1}+{N2}*{Mean2})/({N1}+{N2})*(1/{N1}+1/{N2}))",
+             "{HypoValue}<>0");
     if (!lay.Begin()) return false;
 
     lay.Write();

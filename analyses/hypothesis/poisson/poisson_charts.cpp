@@ -2,6 +2,7 @@
 
 #include "analyses/hypothesis/shared/graph_tables.h"
 #include "analyses/hypothesis/shared/test_charts.h"
+#include "core/renamed_table.h"
 #include "core/report_run.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
@@ -17,31 +18,30 @@ namespace ch = platform::chart;
 constexpr std::int32_t kRed = 3;
 constexpr std::int32_t kBlue = 5;
 
-// One sample. An open lower side is drawn from 0 (a rate and a mean are not negative), an
-// open upper side to twice the estimate.
+// One sample: the table of the rate's chart and, under it, the mean's.
 constexpr ReportCell kOneGraphs[] = {
     LabelCell(0, 0, {"图形", "Graphs"}, kBold),
     LabelCell(2, 0, {"置信区间图", "Confidence Interval Chart"}, kBold),
-    FormulaCell(3, 0, "RateChartTitle", "={RateCaption}"),
-    FormulaCell(4, 0, "RateNormalName", "={RateNormalHead}", kCentre),
-    FormulaCell(4, 1, "RateExactName", "={RateExactHead}", kCentre),
-    FormulaCell(5, 0, "RateNormalLower", R"(=If({RateNormalLCI}="",0,{RateNormalLCI}))"),
-    FormulaCell(5, 1, "RateExactLower", R"(=If({RateExactLCI}="",0,{RateExactLCI}))"),
-    FormulaCell(6, 0, "RateNormalUpper", R"(=If({RateNormalUCI}="",2*{Rate},{RateNormalUCI}))"),
-    FormulaCell(6, 1, "RateExactUpper", R"(=If({RateExactUCI}="",2*{Rate},{RateExactUCI}))"),
-    GridFrame(4, 0, 3, 2),
-    FormulaCell(8, 0, "MeanChartTitle", "={MeanCaption}"),
-    FormulaCell(9, 0, "MeanNormalName", "={MeanNormalHead}", kCentre),
-    FormulaCell(9, 1, "MeanExactName", "={MeanExactHead}", kCentre),
-    FormulaCell(10, 0, "MeanNormalLower", R"(=If({MeanNormalLCI}="",0,{MeanNormalLCI}))"),
-    FormulaCell(10, 1, "MeanExactLower", R"(=If({MeanExactLCI}="",0,{MeanExactLCI}))"),
-    FormulaCell(11, 0, "MeanNormalUpper", R"(=If({MeanNormalUCI}="",2*{Mean},{MeanNormalUCI}))"),
-    FormulaCell(11, 1, "MeanExactUpper", R"(=If({MeanExactUCI}="",2*{Mean},{MeanExactUCI}))"),
-    FormulaCell(12, 0, "", "={NullLabel}"),
-    FormulaCell(12, 1, "HypoMean", "={HypoValue}*{Length}"),
-    GridFrame(9, 0, 4, 2),
 };
-
+// The chart table of the rate or of the mean ({$} the estimate): the title and the two
+// intervals' names and ends. An open lower side is drawn from 0 (a rate and a mean are not
+// negative), an open upper side to twice the estimate.
+constexpr ReportCell kOneChartTable[] = {
+    FormulaCell(0, 0, "$ChartTitle", "={$Caption}"),
+    FormulaCell(1, 0, "$NormalName", "={$NormalHead}", kCentre),
+    FormulaCell(1, 1, "$ExactName", "={$ExactHead}", kCentre),
+    FormulaCell(2, 0, "$NormalLower", R"(=If({$NormalLCI}="",0,{$NormalLCI}))"),
+    FormulaCell(2, 1, "$ExactLower", R"(=If({$ExactLCI}="",0,{$ExactLCI}))"),
+    FormulaCell(3, 0, "$NormalUpper", R"(=If({$NormalUCI}="",2*{$},{$NormalUCI}))"),
+    FormulaCell(3, 1, "$ExactUpper", R"(=If({$ExactUCI}="",2*{$},{$ExactUCI}))"),
+};
+constexpr ReportCell kOneRateFrame[] = {GridFrame(1, 0, 3, 2)};
+// The mean's table ends with the hypothesised mean of the units observed.
+constexpr ReportCell kOneMeanEnd[] = {
+    FormulaCell(4, 0, "", "={NullLabel}"),
+    FormulaCell(4, 1, "HypoMean", "={HypoValue}*{Length}"),
+    GridFrame(1, 0, 4, 2),
+};
 
 constexpr SeriesSpec kRateSeries[] = {
     {"={RateNormalName}", "={0.5,0.5,0.5}", "={RateNormalLower},{Rate},{RateNormalUpper}", IntervalLook(kBlue)},
@@ -100,7 +100,12 @@ void MarkOnLines(ch::Chart& c) {
 }  // namespace poisson_charts_cpp
 
 std::span<const Dorn_Func::PlanEntry> OnePoissonGraphEntries() {
-  static constexpr Dorn_Func::PlanEntry kEntries[] = {Dorn_Func::BandTable("Graphs", poisson_charts_cpp::kOneGraphs)};
+  using namespace poisson_charts_cpp;
+  static const RenamedTable rate(kOneChartTable, "Rate"), mean(kOneChartTable, "Mean");
+  static const PlanEntry kEntries[] = {
+      BandTable("Graphs", kOneGraphs), BandTable("Graphs", rate.cells(), 3),
+      Within(BandTable("Graphs", kOneRateFrame)), Below(BandTable("Graphs", mean.cells())),
+      Within(BandTable("Graphs", kOneMeanEnd))};
   return kEntries;
 }
 

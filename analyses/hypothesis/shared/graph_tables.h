@@ -10,6 +10,7 @@
 // the names the tables leave in the report (listed with each) are those the charts of
 // test_charts.h read.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -119,6 +120,19 @@ inline constexpr Dorn_Func::ReportBand kSampleGraphBands[] = {{"Test"},
                                                              {.name = "Interval", .spaced = true}};
 void AddSampleGraphs(std::vector<Dorn_Func::PlanEntry>& entries, std::span<const Dorn_Func::ReportCell> positionsHead,
                      std::span<const Dorn_Func::ReportCell> boxHead);
+// The heads of those tables: the "Graphs" title over the individual plot's title (IndivTitle)
+// and the head of its values' column (IndivHeader) in `headerStyle`; the box-whisker plot's
+// title (BoxTitle).
+constexpr std::array<Dorn_Func::ReportCell, 3> PositionsHead(Dorn_Func::Bilingual title,
+                                                             Dorn_Func::Bilingual header,
+                                                             std::uint32_t headerStyle) {
+  return {Dorn_Func::LabelCell(0, 0, {"图形", "Graphs"}, Dorn_Func::kBold),
+          Dorn_Func::LabelCell(2, 0, title, Dorn_Func::kBold, "IndivTitle"),
+          Dorn_Func::LabelCell(3, 0, header, headerStyle, "IndivHeader")};
+}
+constexpr std::array<Dorn_Func::ReportCell, 1> BoxHead(Dorn_Func::Bilingual title) {
+  return {Dorn_Func::LabelCell(2, 0, title, Dorn_Func::kBold, "BoxTitle")};
+}
 // What those areas are written from: the values (a report name, {Min} and {Max} their
 // smallest and largest), the histogram's title, the cells its decimals are counted over, its
 // classes; the box-whisker column is kept in `box` as written.

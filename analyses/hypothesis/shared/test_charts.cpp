@@ -203,6 +203,14 @@ void DrawBoxWhisker(Report& r, const ChartPlace& place, std::int32_t outside) {
   HideAxis(c.Axes(ch::xlValue, ch::xlPrimary));
 }
 
+void DrawSampleCharts(Report& r, const Range& under, platform::sheet::Worksheet& sheet,
+                      const SampleCharts& charts, std::int32_t outside) {
+  ChartStack stack = TestChartStack(r, under, sheet);
+  if (charts.individual) DrawIndividualPlot(r, stack.Next());
+  if (charts.histogram) DrawHistogram(r, stack.Next());
+  if (charts.boxWhisker) DrawBoxWhisker(r, stack.Next(), outside);
+}
+
 void DrawSamplesIndividualPlot(Report& r, const ChartPlace& place) {
   ch::Chart& c = r.Draw(kSamplesChart, place);
   HollowMarkers(c.SeriesCollection(3));

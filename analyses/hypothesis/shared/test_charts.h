@@ -97,6 +97,18 @@ void DrawHistogram(Dorn_Func::Report& r, const Dorn_Func::ChartPlace& place);
 // when `outside` > 0 (8 series, or 9), the marks below; titled by {BoxTitle}, no legend.
 void DrawBoxWhisker(Dorn_Func::Report& r, const Dorn_Func::ChartPlace& place, std::int32_t outside);
 
+// The charts of one sample's values a test draws, one below the other in this order.
+struct SampleCharts {
+  bool individual = true;
+  bool histogram = true;
+  bool boxWhisker = true;
+};
+// Draws them below the report from its cell `under` on `sheet` (TestChartStack), the box-whisker
+// plot with `outside` values beyond its whiskers.
+void DrawSampleCharts(Dorn_Func::Report& r, const Dorn_Func::Range& under,
+                      platform::sheet::Worksheet& sheet, const SampleCharts& charts,
+                      std::int32_t outside);
+
 // The two-sample charts, upright, the data scale vertical and without labels:
 // "TavoxStat_IndivadualPlot" with the values of {Data1} and {Data2} as small red diamonds at
 // their positions {Positions1} around 1 and {Positions2} around 2, named by {IndivHeader1} and

@@ -79,12 +79,9 @@ constexpr ReportCell kDataHead[] = {
 };
 constexpr ReportCell kDifference[] = {FormulaCell(4, 2, "", "={Y1}-{Y2}"), NameArea(4, 0, 1, 1, "Y1"),
                                       NameArea(4, 1, 1, 1, "Y2")};
-constexpr ReportCell kPositionsHead[] = {
-    LabelCell(0, 0, {"图形", "Graphs"}, kBold),
-    LabelCell(2, 0, {"差异单值图", "Individual Plots of Difference"}, kBold, "IndivTitle"),
-    LabelCell(3, 0, {"数据", "Data"}, kCentre, "IndivHeader"),
-};
-constexpr ReportCell kBoxHead[] = {LabelCell(2, 0, {"差异箱线图", "Box-Whisker Plot of Difference"}, kBold, "BoxTitle")};
+constexpr auto kPositionsHead =
+    PositionsHead({"差异单值图", "Individual Plots of Difference"}, {"数据", "Data"}, kCentre);
+constexpr auto kBoxHead = BoxHead({"差异箱线图", "Box-Whisker Plot of Difference"});
 
 // The test; from ranges, right of it, each after a narrow gap: the data with the differences,
 // and the tables behind the charts of the differences.
@@ -204,10 +201,8 @@ bool RunPairedTTest(const Range& Sample1, const Range& Sample2, const PairedOpti
     }
     r.Finish();
 
-    ChartStack charts = TestChartStack(r, lay.Under("Test", 1), ChartSheet(r, Sample1, o.output.newSheet));
-    if (o.ShowIndiPlot) DrawIndividualPlot(r, charts.Next());
-    if (o.ShowHistogram) DrawHistogram(r, charts.Next());
-    if (o.ShowBoxWhisker) DrawBoxWhisker(r, charts.Next(), box->outside);
+    DrawSampleCharts(r, lay.Under("Test", 1), ChartSheet(r, Sample1, o.output.newSheet),
+                     {o.ShowIndiPlot, o.ShowHistogram, o.ShowBoxWhisker}, box->outside);
     return true;
   });
 }

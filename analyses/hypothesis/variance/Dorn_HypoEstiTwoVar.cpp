@@ -10,6 +10,7 @@
 #include "analyses/hypothesis/shared/test_charts.h"
 #include "analyses/hypothesis/variance/Dorn_HypoEstiVar.h"
 #include "core/range_checks.h"
+#include "core/renamed_table.h"
 #include "core/report_plan.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
@@ -22,7 +23,6 @@ namespace Dorn_HypoEstiTwoVar_cpp {
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
 namespace ch = platform::chart;
-
 
 constexpr ReportCell kReport[] = {
     LabelCell(0, 0, {"双方差检验", "Two Variances Test"}, kBold),
@@ -56,42 +56,44 @@ constexpr ReportCell kReport[] = {
     LabelCell(18, 0, {"Levene检验离差平方和", "Levene Test SS"}),
     LabelCell(19, 0, {"Levene检验统计量", "Levene Test Statistics"}),
     GridFrame(14, 0, 6, 3),
+};
 
-    // Both samples' intervals hold together at the confidence level: (1 - level) / 4 in each
-    // tail of each (Bonferroni).
-    FormulaCell(21, 0, "SDCaption", {R"(={Level}*100&"%标准偏差置信区间")",
-                                     R"(={Level}*100&"% Confidence Interval of Std. Dev.")"}, kBold),
-    LabelCell(22, 1, "Y1", kCentre, "SDHead1"),
-    LabelCell(22, 2, "Y2", kCentre, "SDHead2"),
-    LabelCell(23, 0, {"置信下限", "LCI"}, kYellowFill),
-    FormulaCell(23, 1, "SDLow1", "=({DF1}*{Var1}/ChiInv((1-{Level})/4,{DF1}))^0.5", kYellowFill),
-    FormulaCell(23, 2, "SDLow2", "=({DF2}*{Var2}/ChiInv((1-{Level})/4,{DF2}))^0.5", kYellowFill),
-    LabelCell(24, 0, {"置信上限", "UCI"}, kYellowFill),
-    FormulaCell(24, 1, "SDUp1", "=({DF1}*{Var1}/ChiInv(1-(1-{Level})/4,{DF1}))^0.5", kYellowFill),
-    FormulaCell(24, 2, "SDUp2", "=({DF2}*{Var2}/ChiInv(1-(1-{Level})/4,{DF2}))^0.5", kYellowFill),
-    GridFrame(22, 0, 3, 3),
-    FormulaCell(26, 0, "VarCaption",
-                {R"(={Level}*100&"%方差置信区间")", R"(={Level}*100&"% Confidence Interval of Variance")"}, kBold),
-    LabelCell(27, 1, "Y1", kCentre, "VarHead1"),
-    LabelCell(27, 2, "Y2", kCentre, "VarHead2"),
-    LabelCell(28, 0, {"置信下限", "LCI"}, kYellowFill),
-    FormulaCell(28, 1, "VarLow1", "={SDLow1}^2", kYellowFill),
-    FormulaCell(28, 2, "VarLow2", "={SDLow2}^2", kYellowFill),
-    LabelCell(29, 0, {"置信上限", "UCI"}, kYellowFill),
-    FormulaCell(29, 1, "VarUp1", "={SDUp1}^2", kYellowFill),
-    FormulaCell(29, 2, "VarUp2", "={SDUp2}^2", kYellowFill),
-    GridFrame(27, 0, 3, 3),
+// The interval table of the standard deviations or of the variances of both samples: its
+// caption ({$CaptionText}) and each sample's bounds ({$Lower1}, {$Upper1}, ...).
+constexpr ReportCell kInterval[] = {
+    FormulaCell(0, 0, "$Caption", "={$CaptionText}", kBold),
+    LabelCell(1, 1, "Y1", kCentre, "$Head1"),
+    LabelCell(1, 2, "Y2", kCentre, "$Head2"),
+    LabelCell(2, 0, {"置信下限", "LCI"}, kYellowFill),
+    FormulaCell(2, 1, "$Low1", "={$Lower1}", kYellowFill),
+    FormulaCell(2, 2, "$Low2", "={$Lower2}", kYellowFill),
+    LabelCell(3, 0, {"置信上限", "UCI"}, kYellowFill),
+    FormulaCell(3, 1, "$Up1", "={$Upper1}", kYellowFill),
+    FormulaCell(3, 2, "$Up2", "={$Upper2}", kYellowFill),
+    GridFrame(1, 0, 3, 3),
+};
+// Both samples' intervals hold together at the confidence level: (1 - level) / 4 in each
+// tail of each (Bonferroni). The variances' bounds are the squares of the deviations'.
+constexpr std::string_view kSDLower = "({DF}*{Var}/ChiInv((1-{Level})/4,{DF}))^0.5";
+constexpr std::string_view kSDUpper = "({DF}*{Var}/ChiInv(1-(1-{Level})/4,{DF}))^0.5";
+constexpr Bilingual kSDCaption = {R"({Level}*100&"%标准偏差置信区间")",
+                                  R"({Level}*100&"% Confidence Interval of Std. Dev.")"};
+constexpr Bilingual kVarCaption = {R"({Level}*100&"%方差置信区间")",
+                                   R"({Level}*100&"% Confidence Interval of Variance")"};
 
+constexpr ReportCell kTests[] = {
     // Twice the smaller tail: the side of F against 1 would give more than 1 where the
     // degrees of freedom differ.
     LabelCell(31, 0, {"F检验结果", "F Test Result"}, kBold),
     LabelCell(32, 0, {"p值", "p-Value"}),
-    FormulaCell(32, 1, "FP", "=2*Min(FDist({F},{DF1},{DF2}),1-FDist({F},{DF1},{DF2}))", kRedFont | kBold),
+    FormulaCell(32, 1, "FP", "=2*Min(FDist({F},{DF1},{DF2}),1-FDist({F},{DF1},{DF2}))",
+                kRedFont | kBold),
     LabelCell(33, 0, {"结论", "Conclusion"}, kYellowFill),
-    FormulaCell(33, 1, "",
-                {R"(=If({FP}<1-{Level},"拒绝零假设","接受零假设"))",
-                 R"(=If({FP}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis"))"},
-                kRedFont | kBold | kYellowFill),
+    FormulaCell(
+        33, 1, "",
+        {R"(=If({FP}<1-{Level},"拒绝零假设","接受零假设"))",
+         R"(=If({FP}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis"))"},
+        kRedFont | kBold | kYellowFill),
     GridFrame(32, 0, 2, 2),
     LabelCell(35, 0, {"Levene检验结果", "Levene Test Result"}, kBold),
     LabelCell(36, 0, {"p值", "p-Value"}),
@@ -169,6 +171,20 @@ void DrawIntervalChart(Report& r, const ChartSpec& spec, const ChartPlace& place
   HideAxis(r.Draw(spec, place).Axes(ch::xlValue, ch::xlPrimary));
 }
 
+// Names the captions and both samples' bounds of the two interval tables.
+void BindIntervals(ReportNames& names, std::int32_t lang) {
+  names.Text("SDCaptionText", names.Fill(kSDCaption.in(lang)));
+  names.Text("VarCaptionText", names.Fill(kVarCaption.in(lang)));
+  for (const std::string i : {"1", "2"}) {
+    names.Text("DF", names.Fill("{DF" + i + "}"));
+    names.Text("Var", names.Fill("{Var" + i + "}"));
+    names.Text("SDLower" + i, names.Fill(kSDLower));
+    names.Text("SDUpper" + i, names.Fill(kSDUpper));
+    names.Text("VarLower" + i, names.Fill("{SDLow" + i + "}^2"));
+    names.Text("VarUpper" + i, names.Fill("{SDUp" + i + "}^2"));
+  }
+}
+
 }  // namespace Dorn_HypoEstiTwoVar_cpp
 
 bool TwoVarTest(const Range& Sample1, const Range& Sample2, const TwoVarOptions& o) {
@@ -190,7 +206,11 @@ bool TwoVarTest(const Range& Sample1, const Range& Sample2, const TwoVarOptions&
     }
     const std::span<const ReportCell> statistics =
         known ? std::span<const ReportCell>(kStatisticsTyped) : kStatisticsRaw;
-    std::vector<PlanEntry> entries = {BandTable("Test", kReport), BandTable("Test", statistics)};
+    const RenamedTable sd(kInterval, "SD"), var(kInterval, "Var");
+    std::vector<PlanEntry> entries = {BandTable("Test", kReport),
+                                      Below(BandTable("Test", sd.cells())),
+                                      Below(BandTable("Test", var.cells())),
+                                      BandTable("Test", kTests), BandTable("Test", statistics)};
     if (!known) entries.insert(entries.end(), std::begin(kGraphEntries), std::end(kGraphEntries));
     ReportLayout lay(r, {known ? std::span<const ReportBand>(kTestBand) : kBands, entries}, {{"beyond", most}});
     if (!known) {
@@ -199,6 +219,7 @@ bool TwoVarTest(const Range& Sample1, const Range& Sample2, const TwoVarOptions&
       names.Cell("SSs", names.Cells("SS1").resize(1, 2));
       names.Text("Between", names.Fill("Sum({Sizes}*({Means}-SumProduct({Sizes},{Means})/Sum({Sizes}))^2)"));
     }
+    BindIntervals(names, r.Language());
     if (!lay.Begin()) return false;
 
     std::int32_t outside[2] = {0, 0};
