@@ -175,6 +175,7 @@ void WriteReport(Report& r, ReportLayout& lay, const Range& data, const VarChart
   const PlanHook spread{kind.movingRange ? "MovingRange" : "SpreadStatistic",
                         [&](const Range& at) { Range(at).setFormula(names.Fill(kind.spread.formula)); }};
   lay.Write({
+      ProcessIndicesBinder(names),
       {"DatasheetNote", BlueNote},
       {"Ids", [&](const Range& at) { WriteNumbers(at, m); }},
       {"Dates", DateCells},
