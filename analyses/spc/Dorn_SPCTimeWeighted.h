@@ -92,11 +92,7 @@ inline constexpr ReportCell kCoefTable[] = {
     GridFrame(27, 0, 25, 2),
 };
 
-inline constexpr ReportCell kDatasheetHeads[] = {
-    LabelCell(3, 0, {"子组编号", "ID No."}, kCentre),
-    LabelCell(3, 1, {"日期/时间", "Date/Time"}, kCentre),
-    NameArea(4, 0, 1, 1, "FirstId"),
-};
+inline constexpr auto kDatasheetHeads = DatasheetHeads({"子组编号", "ID No."});
 
 // The range of the last {Periods} averages: a window with a subgroup missing has none (the
 // range of the averages left would understate it).
@@ -181,23 +177,18 @@ constexpr std::array<Dorn_Func::PlanEntry, 16> TimeWeightedDatasheetEntries(
   using namespace Dorn_Func;
   using namespace time_weighted;
   const std::int32_t stats = median ? 5 : 4;
-  return {BandTable("Info", kCoefTable, coefRow),
-          BandArea("Info", "Coefficients", coefRow, 0, 52, 2),
-          BandTable("Datasheet", kDatasheetTitle),
-          BandTable("Datasheet", kDatasheetHeads),
-          BandArea("Datasheet", "DatasheetNote", 1, 0, 1, 1),
-          BandCopies("Datasheet", xHead, {.count = "n", .stepRows = 0, .stepCols = 1}, 3, 2),
-          BandArea("Datasheet", "Ids", 4, 0, "m", 1),
-          BandArea("Datasheet", "Dates", 4, 1, "m", 1),
-          BandArea("Datasheet", "Readings", 4, 2, "m", "n"),
-          BandArea("Datasheet", "FirstReadings", 4, 2, 1, "n"),
+  return Joined(
+      std::array{BandTable("Info", kCoefTable, coefRow),
+                 BandArea("Info", "Coefficients", coefRow, 0, 52, 2)},
+      ReadingsDatasheet(kDatasheetHeads, xHead),
+      std::array{
           BandFrame("Datasheet", 3, 0, {"m", 1}, {"n", 2}),
           BandArea("Datasheet", "Inputs", 4, 0, "m", {"n", 2}),
           BandTable("Statistics", kStatisticsTitle),
           BandTable("Statistics", median ? std::span<const ReportCell>(kMedianHeads) : kHeads),
           BandCopies("Statistics", median ? std::span<const ReportCell>(kMedianRow) : kRow,
                      {.count = "m", .filled = true}, 4),
-          BandFrame("Statistics", 3, 0, {"m", 1}, stats)};
+          BandFrame("Statistics", 3, 0, {"m", 1}, stats)});
 }
 
 // The signals, whose marks the engine writes by its hook "Marks", and the log.
