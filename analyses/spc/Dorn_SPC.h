@@ -111,6 +111,17 @@ platform::chart::Chart& DrawControlChart(Dorn_Func::Report& r, const std::string
 // The special-cause marks of "AvgAb" and "RangeAb" stand in red above their points.
 void DrawVarCharts(Dorn_Func::Report& r, std::int32_t ChartKind, const VarChartLines& lines, const Range& corner);
 
+// Rows 4 to 6 of a chart's information under its specifications: the subgroup size and the
+// first and last date of the datasheet's {DateColumn}.
+inline constexpr Dorn_Func::ReportCell kSubgroupDates[] = {
+    Dorn_Func::LabelCell(4, 0, {"子组/样本尺寸", "Subgroup/Sample size"}),
+    Dorn_Func::ValueCell(4, 1, "SubgroupSize"),
+    Dorn_Func::LabelCell(5, 0, {"开始日期", "Date Start"}),
+    Dorn_Func::FormulaCell(5, 1, "DateStart", "=Min({DateColumn})"),
+    Dorn_Func::LabelCell(6, 0, {"终止日期", "Date Stop"}),
+    Dorn_Func::FormulaCell(6, 1, "DateStop", "=Max({DateColumn})"),
+};
+
 // The statistics of a datasheet row {FirstReadings} (its measurements, relative): average,
 // median or standard deviation show "" where none can be formed; the range of a row with
 // fewer than two numbers is "" too, since a 0 would pull the mean range and every limit over

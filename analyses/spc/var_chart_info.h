@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "analyses/spc/Dorn_SPC.h"
 #include "core/report_plan.h"
 #include "platform/sheet/constants.h"
 
@@ -18,9 +19,11 @@ namespace var_chart_info {
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
-// Rows 0 to 38: head, statistics of individuals, factors and the control-chart parameters.
-// Every limit and σ line is a two-point row: column 2 repeats column 1, and the "X Axes" row
-// gives the x values 1 and k of every line.
+// Rows 0 to 3: head and specifications; below them the subgroup size and dates
+// (kSubgroupDates); then the specification lines' names and the statistics of individuals,
+// factors and the control-chart parameters down to row 38. Every limit and σ line is a
+// two-point row: column 2 repeats column 1, and the "X Axes" row gives the x values 1 and k of
+// every line.
 inline constexpr ReportCell kInfoHead[] = {
     LabelCell(0, 0, {"控制图信息", "Chart Information"}, kBold),
     LabelCell(1, 0, {"规格上限", "Upper Spec"}),
@@ -32,12 +35,8 @@ inline constexpr ReportCell kInfoHead[] = {
     LabelCell(3, 0, {"规格下限", "Lower Spec"}),
     InputCell(3, 1, "LSL", kPlain, {sh::xlValidateDecimal, sh::xlLess, "={CSL}"}),
     FormulaCell(3, 2, "", R"(=If({LSL}="","",{LSL}))"),
-    LabelCell(4, 0, {"子组/样本尺寸", "Subgroup/Sample size"}),
-    ValueCell(4, 1, "SubgroupSize"),
-    LabelCell(5, 0, {"开始日期", "Date Start"}),
-    FormulaCell(5, 1, "DateStart", "=Min({DateColumn})"),
-    LabelCell(6, 0, {"终止日期", "Date Stop"}),
-    FormulaCell(6, 1, "DateStop", "=Max({DateColumn})"),
+};
+inline constexpr ReportCell kInfoBody[] = {
     NameArea(1, 1, 1, 2, "USLLine"),
     NameArea(2, 1, 1, 2, "CSLLine"),
     NameArea(3, 1, 1, 2, "LSLLine"),
@@ -244,6 +243,8 @@ inline constexpr Dorn_Func::ReportBand kVarChartBands[] = {
 // heads, relative).
 inline constexpr std::array kVarChartInfoEntries = {
     Dorn_Func::BandTable("Info", var_chart_info::kInfoHead),
+    Dorn_Func::BandTable("Info", kSubgroupDates),
+    Dorn_Func::BandTable("Info", var_chart_info::kInfoBody),
     Dorn_Func::BandTable("Info", var_chart_info::kProcessHead),
     // The within indices' cells are the report's names too: a chart whose σ estimate is not a
     // within σ empties them (FillVarChartInfo).
