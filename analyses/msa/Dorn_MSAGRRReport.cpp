@@ -78,7 +78,7 @@ constexpr ReportCell kDataTable[] = {
 // At the anchor moved n columns right: the average column's grand average and Rp.
 constexpr ReportCell kAverageColumn[] = {
     FormulaCell(-2, 2, "Overall", R"(=If(IsError(Average({~PartAverages})),"",Average({~PartAverages})))"),
-    FormulaCell(-1, 2, "Rp", "=Max({~PartAverages})-Min({~PartAverages})"),
+    FormulaCell(-1, 2, "Rp", kPartRange),
     GridFrame(-1, 2, 1, 1),
 };
 // At the anchor moved max(n, 8) - 8 columns right: the control-chart constants.

@@ -54,6 +54,12 @@ constexpr Dorn_Func::ChartSpec VarCompChart(std::span<const Dorn_Func::SeriesSpe
           .legend = platform::chart::xlLegendPositionTop};
 }
 
+// The total sum of squares of the study's readings {Data} in its ANOVA table: 0 where they are
+// all equal, not the round-off of their average.
+inline constexpr std::string_view kTotalSumOfSquares = "=If(Max({Data})=Min({Data}),0,DevSq({Data}))";
+// Rp, the range of the parts' averages {~PartAverages}.
+inline constexpr std::string_view kPartRange = "=Max({~PartAverages})-Min({~PartAverages})";
+
 // A column's average over {~D}, written once and filled across the columns.
 inline constexpr Dorn_Func::ReportCell kColumnAverage[] = {Dorn_Func::FormulaCell(0, 0, "", "=Average({~D})")};
 
