@@ -670,10 +670,7 @@ bool MSAAnova(const Range& DataRange, const MSAAnovaOptions& Options, std::int32
   using namespace Dorn_MSAAnovaReport_cpp;
   const AnovaLayout L{Options.Parts, Options.Appraisers, Options.Trials};
   sh::Worksheet& ws = DataRange.worksheet();
-  OutputOptions out;
-  out.target = ws.range("A1");
-  out.includeFormula = Options.IncludeFormula;
-  out.language = Language;
+  const OutputOptions out = StudySheetOutput(DataRange, Options.IncludeFormula, Language);
   return RunReport(out, [&](Report& r) {
     if (!r.Data(PlanArea(StudyPlan(), AnovaCounts(L), ws.range("A1"), "Data"), kAnovaRule)) return false;
     ReportLayout lay(r, StudyPlan(), AnovaCounts(L));

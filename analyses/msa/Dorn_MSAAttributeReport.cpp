@@ -614,11 +614,7 @@ bool WriteAttributeMSAReport(const Range& DataRange, bool /*IsExample*/, bool In
                              std::int32_t Language) {
   using namespace Dorn_MSAAttributeReport_cpp;
   const AttributeLayout L{T, A, N};
-  sh::Worksheet& ws = DataRange.worksheet();
-  OutputOptions out;
-  out.target = ws.range("A1");
-  out.includeFormula = IncludeFormula;
-  out.language = Language;
+  const OutputOptions out = StudySheetOutput(DataRange, IncludeFormula, Language);
   return RunReport(out, [&](Report& r) {
     ReportLayout lay(r, kPlan, {{"N", N}, {"TA", T * A}, {"A", A}, {"pairs", L.Pairs()}});
     if (!r.Data(r.Names().Cells("Decisions"), kAttributeRule)) return false;

@@ -464,10 +464,7 @@ bool BuildGRRReport(const Range& DataRange, const GRROptions& Options, std::int3
   using namespace Dorn_MSAGRRReport_cpp;
   const GRRLayout L = Options.Layout();
   sh::Worksheet& ws = DataRange.worksheet();
-  OutputOptions out;
-  out.target = ws.range("A1");
-  out.includeFormula = Options.IncludeFormula;
-  out.language = Language;
+  const OutputOptions out = StudySheetOutput(DataRange, Options.IncludeFormula, Language);
   const std::int32_t lang = out.language;
   return RunReport(out, [&](Report& r) {
     if (!r.Data(GRRReadings(ws, L), kGRRRule)) return false;

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/output_options.h"
 #include "core/report_cells.h"
 #include "core/report_chart.h"
 #include "platform/chart/constants.h"
@@ -53,6 +54,11 @@ constexpr Dorn_Func::ChartSpec VarCompChart(std::span<const Dorn_Func::SeriesSpe
           .title = {"变异分量", "Variance Components"},
           .legend = platform::chart::xlLegendPositionTop};
 }
+
+// Where a study written on its data sheet goes: that sheet (the sheet of `data`) from A1, with
+// its live formulas or frozen to values, in `language`.
+Dorn_Func::OutputOptions StudySheetOutput(const Range& data, bool includeFormula,
+                                          std::int32_t language);
 
 // The total sum of squares of the study's readings {Data} in its ANOVA table: 0 where they are
 // all equal, not the round-off of their average.
