@@ -548,13 +548,6 @@ void WriteConstants(ReportNames& names, const Range& table) {
   names.Text("C4NC", At(names, kC4At, names.Fill("{NC}")));
 }
 
-// The copy of the data by subgroup: one a row, transposed where the subgroups are columns.
-void PasteSubgroups(const Range& data, const Range& at, bool byColumn) {
-  data.copy();
-  Range(at.cells(1, 1)).pasteSpecial(sh::xlPasteValues, -4142, false, !byColumn);
-  data.application().setCutCopyMode(sh::xlCutCopyModeOff);
-}
-
 // The hooks of the statistics and histogram rows, relative to their first row.
 void AddRowHooks(std::vector<PlanHook>& hooks, const ReportNames& names) {
   const std::string cnt = Relative(names.Cells("CN"));

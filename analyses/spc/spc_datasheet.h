@@ -1,8 +1,9 @@
 #pragma once
 // What the control charts' datasheets hold alike: their titles and heads, the entries of a
 // datasheet of readings, and what is written into the areas their plans give them: the note
-// under the title in blue, the date cells, the measurements pasted in subgroup order and the
-// cyan input cells; the note on the signals' title and the widths of the first columns.
+// under the title in blue, the date cells and the cyan input cells (the measurements are pasted
+// in subgroup order by core's PasteSubgroups); the note on the signals' title and the widths of
+// the first columns.
 
 #include <array>
 #include <cstdint>
@@ -56,9 +57,6 @@ constexpr std::array<Dorn_Func::PlanEntry, 8> ReadingsDatasheet(
 void BlueNote(const Range& note);
 // The date cells of the subgroups, shown to the minute.
 void DateCells(const Range& dates);
-// The values of `data` at `at` in subgroup order: a row of `at` per subgroup, the data's rows
-// when its subgroups stand in rows (`byColumn`), its columns otherwise.
-void PasteSubgroups(const Range& data, const Range& at, bool byColumn);
 // The cells a person types new subgroups into, in the house input colour.
 void InputCells(const Range& cells);
 
