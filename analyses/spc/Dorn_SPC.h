@@ -122,6 +122,12 @@ inline constexpr Dorn_Func::ReportCell kSubgroupDates[] = {
     Dorn_Func::FormulaCell(6, 1, "DateStop", "=Max({DateColumn})"),
 };
 
+// The specifications as typed (empty: none) into the cells USL, CSL and LSL of a chart's
+// information; kSubgroupDates once written: the subgroup size, the dates shown to the minute.
+void FillSpecifications(Dorn_Func::Report& r, std::string_view upper, std::string_view centre,
+                        std::string_view lower);
+void FillSubgroupDates(Dorn_Func::Report& r, std::int32_t subgroupSize);
+
 // The statistics of a datasheet row {FirstReadings} (its measurements, relative): average,
 // median or standard deviation show "" where none can be formed; the range of a row with
 // fewer than two numbers is "" too, since a 0 would pull the mean range and every limit over

@@ -36,6 +36,19 @@ std::int32_t GetSPCChartLastN() {
   return v.isNull() ? 0 : static_cast<std::int32_t>(v.asDouble());
 }
 
+void FillSpecifications(Report& r, std::string_view upper, std::string_view centre,
+                        std::string_view lower) {
+  r.Fill("USL", upper);
+  r.Fill("CSL", centre);
+  r.Fill("LSL", lower);
+}
+
+void FillSubgroupDates(Report& r, std::int32_t subgroupSize) {
+  r.Fill("SubgroupSize", static_cast<double>(subgroupSize));
+  for (const char* date : {"DateStart", "DateStop"})
+    r.Names().Cells(date).setNumberFormatLocal("yy-m-d h:m");
+}
+
 void NameVarChartInfo(Report& r, std::int32_t SubgroupSize, std::int32_t ChartKind) {
   const std::int32_t lang = r.Language();
   const VarChartKind& kind = VarChartKindOf(ChartKind);
@@ -49,11 +62,8 @@ void NameVarChartInfo(Report& r, std::int32_t SubgroupSize, std::int32_t ChartKi
 void FillVarChartInfo(Report& r, std::string_view UpperSpec, std::string_view CenterSpec, std::string_view LowerSpec,
                       std::int32_t SubgroupSize, std::int32_t ChartKind) {
   const VarChartKind& kind = VarChartKindOf(ChartKind);
-  r.Fill("USL", UpperSpec);
-  r.Fill("CSL", CenterSpec);
-  r.Fill("LSL", LowerSpec);
-  r.Fill("SubgroupSize", static_cast<double>(SubgroupSize));
-  for (const char* date : {"DateStart", "DateStop"}) r.Names().Cells(date).setNumberFormatLocal("yy-m-d h:m");
+  FillSpecifications(r, UpperSpec, CenterSpec, LowerSpec);
+  FillSubgroupDates(r, SubgroupSize);
   // A moving range takes every factor from the row of two values: it spans two consecutive
   // values.
   const std::int32_t N = kind.movingRange ? 2 : SubgroupSize;
