@@ -358,6 +358,12 @@ void PasteValuesAndNumberFormats(const Range& source, const Range& first) {
   PasteCopy(source, first, sh::xlPasteValuesAndNumberFormats);
 }
 
+void PasteSubgroups(const Range& data, const Range& at, bool byColumn) {
+  data.copy();
+  at.cells(1, 1).pasteSpecial(sh::xlPasteValues, sh::xlPasteSpecialOperationNone, false, !byColumn);
+  data.application().setCutCopyMode(sh::xlCutCopyModeOff);
+}
+
 void CopyFirstRowDown(const Range& area) {
   const std::int32_t rows = area.rows().count();
   if (rows < 2) return;

@@ -47,6 +47,9 @@ void CopyLabels(const Range& from, const Range& first);
 void PasteValues(const Range& source, const Range& first);
 // The same with their number formats: a copied date shows as a date.
 void PasteValuesAndNumberFormats(const Range& source, const Range& first);
+// The values of `data` from `at`'s first cell in subgroup order, a row per subgroup: the data's
+// rows when its subgroups stand in rows (`byColumn`), its columns otherwise (transposed).
+void PasteSubgroups(const Range& data, const Range& at, bool byColumn);
 
 // Copies the first row of `area` over the rows below it, formulas, values and looks together,
 // relative references moving as a pasted copy moves them.

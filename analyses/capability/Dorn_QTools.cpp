@@ -80,11 +80,12 @@ constexpr ReportCell kConfig[] = {
     GridFrame(1, 0, 15, 2),
 };
 
-// A raw configuration value {X} on the analysis scale: Ln or the power λ when the
-// transformation is chosen, the empty text when nothing was given.
-constexpr ReportCell kScaleRow[] = {
-    FormulaCell(0, 1, "", R"(=If({X}="","",If(Left({BC},1)="1",If({Lam}=0,Ln({X}),{X}^{Lam}),{X})))"),
-};
+// A value {X} on the analysis scale: Ln or the power λ when the transformation is chosen, the
+// empty text when nothing was given.
+constexpr std::string_view kTransform =
+    R"(=If({X}="","",If(Left({BC},1)="1",If({Lam}=0,Ln({X}),{X}^{Lam}),{X})))";
+// A raw configuration value {X} on the analysis scale.
+constexpr ReportCell kScaleRow[] = {FormulaCell(0, 1, "", kTransform)};
 // A specification limit {X} on the analysis scale, in the order of that scale: a negative λ
 // reverses the order of the values, so there the lower limit is the power of the upper limit
 // typed ({Other}) and the upper one the power of the lower.
@@ -285,9 +286,6 @@ constexpr ReportCell kPositionHead[] = {
 constexpr ReportCell kTransformHead[] = {
     LabelCell(0, 0, {"变换数据", "Transformation Data"}, kBold),
 };
-// The transformation of the copied value {X} by the configuration's choice and λ.
-constexpr std::string_view kTransform =
-    R"(=If({X}="","",If(Left({BC},1)="1",If({Lam}=0,Ln({X}),{X}^{Lam}),{X})))";
 
 constexpr ReportCell kStatsHead[] = {
     LabelCell(0, 0, {"统计量", "Statistics"}, kBold),
@@ -548,13 +546,6 @@ void WriteConstants(ReportNames& names, const Range& table) {
   names.Text("NMax", last.isNumber() ? CoefText(last.asNumber()) : "0");
   names.Text("C41K", At(names, kC41At, names.Fill("Count(Offset({CAVG},,,{G}))")));
   names.Text("C4NC", At(names, kC4At, names.Fill("{NC}")));
-}
-
-// The copy of the data by subgroup: one a row, transposed where the subgroups are columns.
-void PasteSubgroups(const Range& data, const Range& at, bool byColumn) {
-  data.copy();
-  Range(at.cells(1, 1)).pasteSpecial(sh::xlPasteValues, -4142, false, !byColumn);
-  data.application().setCutCopyMode(sh::xlCutCopyModeOff);
 }
 
 // The hooks of the statistics and histogram rows, relative to their first row.

@@ -136,7 +136,7 @@ constexpr AnovaSource kAnovaSources[] = {
      .markName = "InteractionFlag"},
     ErrorRow(12, kEquipment, "E", {"=If(Or({SsT}=0,{EquipmentTerms}<=1E-12*{SsT}),0,{EquipmentTerms})", true},
              {"={~DfT}-{~DfA}-{~DfP}-{~DfAP}"}),
-    TotalRow(13, kTotal, "T", {"=If(Max({Data})=Min({Data}),0,DevSq({Data}))"}, {kStudyDf}),
+    TotalRow(13, kTotal, "T", {kTotalSumOfSquares}, {kStudyDf}),
     EffectRow(17, kAppraiser, "A2", {"={~SsA}"}, {"={AppraisersCell}-1"}, "{~MsPool}", "{~DfPool}"),
     EffectRow(18, kPart, "P2", {"={~SsP}"}, {"={PartsCell}-1"}, "{~MsPool}", "{~DfPool}"),
     ErrorRow(19, kEquipment, "Pool", {"={~SsAP}+{~SsE}"}, {"={~DfT2}-{~DfA2}-{~DfP2}"}),
@@ -268,7 +268,7 @@ constexpr ReportCell kLimits[] = {
     LabelCell(0, 3, "X Diff"),
     FormulaCell(0, 4, "XDiff", "=Max({~ApprAverages})-Min({~ApprAverages})"),
     LabelCell(1, 3, "Rp"),
-    FormulaCell(1, 4, "Rp", "=Max({~PartAverages})-Min({~PartAverages})"),
+    FormulaCell(1, 4, "Rp", kPartRange),
     LabelCell(0, 5, "EV"),
     LabelCell(1, 5, "AV"),
     LabelCell(2, 5, "GRR"),
@@ -670,10 +670,7 @@ bool MSAAnova(const Range& DataRange, const MSAAnovaOptions& Options, std::int32
   using namespace Dorn_MSAAnovaReport_cpp;
   const AnovaLayout L{Options.Parts, Options.Appraisers, Options.Trials};
   sh::Worksheet& ws = DataRange.worksheet();
-  OutputOptions out;
-  out.target = ws.range("A1");
-  out.includeFormula = Options.IncludeFormula;
-  out.language = Language;
+  const OutputOptions out = StudySheetOutput(DataRange, Options.IncludeFormula, Language);
   return RunReport(out, [&](Report& r) {
     if (!r.Data(PlanArea(StudyPlan(), AnovaCounts(L), ws.range("A1"), "Data"), kAnovaRule)) return false;
     ReportLayout lay(r, StudyPlan(), AnovaCounts(L));

@@ -35,6 +35,9 @@ namespace sh = platform::sheet;
 using platform::formula::Value;
 
 constexpr std::uint32_t kMark = kCentre | kBold | kRedFont;
+// Cohen's kappa of a block from its observed and expected agreement {~Po} and {~Pe}: none
+// where chance alone agrees fully.
+constexpr std::string_view kKappa = R"(=If({~Pe}=1,"",({~Po}-{~Pe})/(1-{~Pe})))";
 
 // A crosstabulation of two sets of 0/1 decisions from its top-left cell, the shared block form:
 // {Bi} the row appraiser's decisions, {Bj} the column appraiser's (each paired with the same
@@ -75,7 +78,7 @@ constexpr ReportCell kPairBlock[] = {
     LabelCell(9, 2, "Pe=", kRight),
     FormulaCell(9, 3, "Pe", "=({~E00}+{~E11})/{~ETotal}", kLeft),
     LabelCell(9, 4, "kappa=", kRight),
-    FormulaCell(9, 5, "Kappa", R"(=If({~Pe}=1,"",({~Po}-{~Pe})/(1-{~Pe})))", kLeft),
+    FormulaCell(9, 5, "Kappa", kKappa, kLeft),
 };
 
 // The block form's other fixed cells, by name: its title, the row appraiser's letter, the column
@@ -233,7 +236,7 @@ constexpr PlanName kGradeOfLeft[] = {{"V", 0, -1}};
 // Pe of his block against the reference.
 constexpr ReportCell kReferenceKappaHead[] = {LabelCell(1, 0, "Kappa")};
 constexpr ReportCell kReferenceKappa[] = {
-    FormulaCell(0, 0, "", R"(=If({~Pe}=1,"",({~Po}-{~Pe})/(1-{~Pe})))"),
+    FormulaCell(0, 0, "", kKappa),
 };
 
 // The heads of the rates, each over its value and its verdict (merged).
@@ -611,11 +614,7 @@ bool WriteAttributeMSAReport(const Range& DataRange, bool /*IsExample*/, bool In
                              std::int32_t Language) {
   using namespace Dorn_MSAAttributeReport_cpp;
   const AttributeLayout L{T, A, N};
-  sh::Worksheet& ws = DataRange.worksheet();
-  OutputOptions out;
-  out.target = ws.range("A1");
-  out.includeFormula = IncludeFormula;
-  out.language = Language;
+  const OutputOptions out = StudySheetOutput(DataRange, IncludeFormula, Language);
   return RunReport(out, [&](Report& r) {
     ReportLayout lay(r, kPlan, {{"N", N}, {"TA", T * A}, {"A", A}, {"pairs", L.Pairs()}});
     if (!r.Data(r.Names().Cells("Decisions"), kAttributeRule)) return false;

@@ -149,11 +149,7 @@ std::string MSAGPCDesign(bool UseExample, const std::string& Bias, const std::st
 }
 
 bool MSAGPC(const Range& DataRange, bool IncludeFormula, std::int32_t lang) {
-  sh::Worksheet& ws = DataRange.worksheet();
-  OutputOptions out;
-  out.target = ws.range("A1");
-  out.includeFormula = IncludeFormula;
-  out.language = lang;
+  const OutputOptions out = StudySheetOutput(DataRange, IncludeFormula, lang);
   return RunReport(out, [&](Report& r) {
     ReportLayout lay(r, kPlan);
     const ReportNames& names = r.Names();

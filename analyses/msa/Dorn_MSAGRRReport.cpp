@@ -78,7 +78,7 @@ constexpr ReportCell kDataTable[] = {
 // At the anchor moved n columns right: the average column's grand average and Rp.
 constexpr ReportCell kAverageColumn[] = {
     FormulaCell(-2, 2, "Overall", R"(=If(IsError(Average({~PartAverages})),"",Average({~PartAverages})))"),
-    FormulaCell(-1, 2, "Rp", "=Max({~PartAverages})-Min({~PartAverages})"),
+    FormulaCell(-1, 2, "Rp", kPartRange),
     GridFrame(-1, 2, 1, 1),
 };
 // At the anchor moved max(n, 8) - 8 columns right: the control-chart constants.
@@ -464,10 +464,7 @@ bool BuildGRRReport(const Range& DataRange, const GRROptions& Options, std::int3
   using namespace Dorn_MSAGRRReport_cpp;
   const GRRLayout L = Options.Layout();
   sh::Worksheet& ws = DataRange.worksheet();
-  OutputOptions out;
-  out.target = ws.range("A1");
-  out.includeFormula = Options.IncludeFormula;
-  out.language = Language;
+  const OutputOptions out = StudySheetOutput(DataRange, Options.IncludeFormula, Language);
   const std::int32_t lang = out.language;
   return RunReport(out, [&](Report& r) {
     if (!r.Data(GRRReadings(ws, L), kGRRRule)) return false;

@@ -10,6 +10,7 @@
 #include "core/range_checks.h"
 #include "core/references.h"
 #include "core/report_plan.h"
+#include "core/report_table.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
 #include "platform/chart/series.h"
@@ -298,10 +299,6 @@ bool MSALinearity(const Range& DataRange, const Range& RefRange, const Linearity
     r.Fill("Parts", static_cast<double>(g));
     r.Fill("Trials", static_cast<double>(m));
     r.Fill("Alpha", Options.AlphaLevel);
-    auto paste = [](const Range& source, const Range& at) {
-      source.copy();
-      at.cells(1, 1).pasteSpecial(sh::xlPasteValues);
-    };
     // Each bias is its measurement less its part's reference value (row fixed, column moving).
     auto biases = [&](const Range& at) {
       Range first = at.cells(1, 1);
@@ -310,13 +307,9 @@ bool MSALinearity(const Range& DataRange, const Range& RefRange, const Linearity
                                  {"Reference", LocalRef(names.Cells("Refs").cells(1, 1), RefForm::A1RowAbsolute)}}));
       first.copy(at);
     };
-    lay.Write({{"Refs", [&](const Range& at) { paste(refRow, at); }},
+    lay.Write({{"Refs", [&](const Range& at) { PasteValues(refRow, at); }},
                {"Averages", AcrossParts},
-               {"Readings",
-                [&](const Range& at) {
-                  paste(*data, at);
-                  r.App().setCutCopyMode(sh::xlCutCopyModeOff);
-                }},
+               {"Readings", [&](const Range& at) { PasteValues(*data, at); }},
                {"BiasAverages", AcrossParts},
                {"BIAS", biases},
                {"DatasheetValues", [&](const Range& at) {

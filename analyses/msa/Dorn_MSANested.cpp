@@ -101,7 +101,7 @@ constexpr AnovaSource kAnovaSources[] = {
               "{MsE}", "{DfE}"),
     ErrorRow(11, {"重复性", "Repeatability"}, "E", {"=If(Or({SsT}=0,{SsT}-{SsPA}-{SsA}<=1E-12*{SsT}),0,{SsT}-{SsPA}-{SsA})"},
              {"={DfT}-{ApprCell}*{PartsCell}+1"}),
-    TotalRow(12, {"合计", "Total"}, "T", {"=If(Max({Data})=Min({Data}),0,DevSq({Data}))"}, {"=Count({Data})-1"}),
+    TotalRow(12, {"合计", "Total"}, "T", {kTotalSumOfSquares}, {"=Count({Data})-1"}),
 };
 const AnovaRows& AnovaSourceRows() {
   static const AnovaRows rows(kAnovaShape, kAnovaSources);

@@ -94,12 +94,7 @@ bool MSARange(const Range& DataRange, const RangeMethodOptions& Options) {
     ReportLayout lay(r, kPlan, {{"g", g}, {"m", m}});
     if (!lay.Begin()) return false;
 
-    lay.Write({{"Copy",
-                [&](const Range& at) {
-                  data->copy();
-                  at.cells(1, 1).pasteSpecial(sh::xlPasteValues);
-                  r.App().setCutCopyMode(sh::xlCutCopyModeOff);
-                }},
+    lay.Write({{"Copy", [&](const Range& at) { PasteValues(*data, at); }},
                {"Numbers", [&](const Range& at) { WriteNumbers(at, g); }}});
     r.Fill("Trials", static_cast<double>(g));
     r.Fill("Appraisers", static_cast<double>(m));

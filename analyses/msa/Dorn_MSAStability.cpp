@@ -242,11 +242,7 @@ bool MSAStability(const Range& DataRange, const StabilityOptions& Options) {
       r.Fill("D4", D4);
     };
     // Subgroups become rows and trials columns whatever the grouping.
-    auto readings = [&](const Range& at) {
-      data->copy();
-      at.cells(1, 1).pasteSpecial(sh::xlPasteValues, sh::xlPasteSpecialOperationNone, false, !out.byColumn);
-      r.App().setCutCopyMode(sh::xlCutCopyModeOff);
-    };
+    auto readings = [&](const Range& at) { PasteSubgroups(*data, at, out.byColumn); };
     lay.Write({{"Readings", readings}, {"Numbers", [&](const Range& at) { WriteNumbers(at, k); }}, {"Factors", factors}});
     r.Finish();
 

@@ -21,6 +21,14 @@ namespace Dorn_MSA {
 namespace ui = platform::ui;
 using namespace Dorn_Func;
 
+OutputOptions StudySheetOutput(const Range& data, bool includeFormula, std::int32_t language) {
+  OutputOptions out;
+  out.target = data.worksheet().range("A1");
+  out.includeFormula = includeFormula;
+  out.language = language;
+  return out;
+}
+
 const char* const kManualExampleReadings[9] = {
     "0.29,-0.56,1.34,0.47,-0.8,0.02,0.59,-0.31,2.26,-1.36",  "0.41,-0.68,1.17,0.5,-0.92,-0.11,0.75,-0.2,1.99,-1.25",
     "0.64,-0.58,1.27,0.64,-0.84,-0.21,0.66,-0.17,2.01,-1.31", "0.08,-0.47,1.19,0.01,-0.56,-0.2,0.47,-0.63,1.8,-1.68",

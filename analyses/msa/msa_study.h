@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/output_options.h"
 #include "core/report_cells.h"
 #include "core/report_chart.h"
 #include "platform/chart/constants.h"
@@ -53,6 +54,17 @@ constexpr Dorn_Func::ChartSpec VarCompChart(std::span<const Dorn_Func::SeriesSpe
           .title = {"变异分量", "Variance Components"},
           .legend = platform::chart::xlLegendPositionTop};
 }
+
+// Where a study written on its data sheet goes: that sheet (the sheet of `data`) from A1, with
+// its live formulas or frozen to values, in `language`.
+Dorn_Func::OutputOptions StudySheetOutput(const Range& data, bool includeFormula,
+                                          std::int32_t language);
+
+// The total sum of squares of the study's readings {Data} in its ANOVA table: 0 where they are
+// all equal, not the round-off of their average.
+inline constexpr std::string_view kTotalSumOfSquares = "=If(Max({Data})=Min({Data}),0,DevSq({Data}))";
+// Rp, the range of the parts' averages {~PartAverages}.
+inline constexpr std::string_view kPartRange = "=Max({~PartAverages})-Min({~PartAverages})";
 
 // A column's average over {~D}, written once and filled across the columns.
 inline constexpr Dorn_Func::ReportCell kColumnAverage[] = {Dorn_Func::FormulaCell(0, 0, "", "=Average({~D})")};

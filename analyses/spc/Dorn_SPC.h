@@ -111,6 +111,23 @@ platform::chart::Chart& DrawControlChart(Dorn_Func::Report& r, const std::string
 // The special-cause marks of "AvgAb" and "RangeAb" stand in red above their points.
 void DrawVarCharts(Dorn_Func::Report& r, std::int32_t ChartKind, const VarChartLines& lines, const Range& corner);
 
+// Rows 4 to 6 of a chart's information under its specifications: the subgroup size and the
+// first and last date of the datasheet's {DateColumn}.
+inline constexpr Dorn_Func::ReportCell kSubgroupDates[] = {
+    Dorn_Func::LabelCell(4, 0, {"子组/样本尺寸", "Subgroup/Sample size"}),
+    Dorn_Func::ValueCell(4, 1, "SubgroupSize"),
+    Dorn_Func::LabelCell(5, 0, {"开始日期", "Date Start"}),
+    Dorn_Func::FormulaCell(5, 1, "DateStart", "=Min({DateColumn})"),
+    Dorn_Func::LabelCell(6, 0, {"终止日期", "Date Stop"}),
+    Dorn_Func::FormulaCell(6, 1, "DateStop", "=Max({DateColumn})"),
+};
+
+// The specifications as typed (empty: none) into the cells USL, CSL and LSL of a chart's
+// information; kSubgroupDates once written: the subgroup size, the dates shown to the minute.
+void FillSpecifications(Dorn_Func::Report& r, std::string_view upper, std::string_view centre,
+                        std::string_view lower);
+void FillSubgroupDates(Dorn_Func::Report& r, std::int32_t subgroupSize);
+
 // The statistics of a datasheet row {FirstReadings} (its measurements, relative): average,
 // median or standard deviation show "" where none can be formed; the range of a row with
 // fewer than two numbers is "" too, since a 0 would pull the mean range and every limit over

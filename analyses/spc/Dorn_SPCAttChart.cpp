@@ -93,12 +93,7 @@ constexpr ReportCell kParameters[] = {
 };
 
 // The datasheet's heads under its titles; the first subgroup's ID.
-constexpr ReportCell kDatasheetHead[] = {
-    LabelCell(3, 0, {"子组编号", "ID No."}, kCentre),
-    LabelCell(3, 1, {"日期/时间", "Date/Time"}, kCentre),
-    NameArea(4, 0, 1, 1, "FirstId"),
-};
-constexpr ReportCell kCountHead[] = {LabelCell(0, 0, "X{i}", kCentre)};
+constexpr auto kDatasheetHead = DatasheetHeads({"子组编号", "ID No."});
 
 // The statistics' heads and the first subgroup row's cells.
 constexpr ReportCell kStatisticsHead[] = {
@@ -238,7 +233,7 @@ constexpr auto kEntries = Joined(
         BandTable("Datasheet", kDatasheetTitle),
         BandTable("Datasheet", kDatasheetHead),
         BandArea("Datasheet", "DatasheetNote", 1, 0, 1, 1),
-        BandCopies("Datasheet", kCountHead, {.count = "L", .stepRows = 0, .stepCols = 1}, 3, 2),
+        BandCopies("Datasheet", kReadingHead, {.count = "L", .stepRows = 0, .stepCols = 1}, 3, 2),
         BandArea("Datasheet", "Dates", 4, 1, "m", 1),
         BandArea("Datasheet", "Counts", 4, 2, "m", "L"),
         BandArea("Datasheet", "FirstCounts", 4, 2, 1, "L"),

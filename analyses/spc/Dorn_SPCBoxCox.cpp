@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/references.h"
 #include "core/report_plan.h"
+#include "core/report_table.h"
 #include "core/stat_helpers.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
@@ -81,12 +82,7 @@ bool SPCBoxCoxTran(const Range& DataRange, const BoxCoxOptions& o) {
 
     const std::int32_t lang = r.Language();
     auto level = [&] { return LocalRef(names.Cells("Level")); };
-    lay.Write({{"Copy",
-                [&](const Range& at) {
-                  data->copy();
-                  Range(at).pasteSpecial(sh::xlPasteValues);
-                  r.App().setCutCopyMode(sh::xlCutCopyModeOff);
-                }},
+    lay.Write({{"Copy", [&](const Range& at) { PasteValues(*data, at); }},
                // One formula for the whole block: each cell's x is the copy's cell of its own place.
                {"Transformed", [&](const Range& at) { Range(at).setFormula(names.Fill(kTransform)); }},
                {"BeforeTest", [&](const Range& at) { WriteADTest(copy, at, level(), "AD", lang); }},

@@ -36,6 +36,19 @@ std::int32_t GetSPCChartLastN() {
   return v.isNull() ? 0 : static_cast<std::int32_t>(v.asDouble());
 }
 
+void FillSpecifications(Report& r, std::string_view upper, std::string_view centre,
+                        std::string_view lower) {
+  r.Fill("USL", upper);
+  r.Fill("CSL", centre);
+  r.Fill("LSL", lower);
+}
+
+void FillSubgroupDates(Report& r, std::int32_t subgroupSize) {
+  r.Fill("SubgroupSize", static_cast<double>(subgroupSize));
+  for (const char* date : {"DateStart", "DateStop"})
+    r.Names().Cells(date).setNumberFormatLocal("yy-m-d h:m");
+}
+
 void NameVarChartInfo(Report& r, std::int32_t SubgroupSize, std::int32_t ChartKind) {
   const std::int32_t lang = r.Language();
   const VarChartKind& kind = VarChartKindOf(ChartKind);
@@ -49,20 +62,26 @@ void NameVarChartInfo(Report& r, std::int32_t SubgroupSize, std::int32_t ChartKi
 void FillVarChartInfo(Report& r, std::string_view UpperSpec, std::string_view CenterSpec, std::string_view LowerSpec,
                       std::int32_t SubgroupSize, std::int32_t ChartKind) {
   const VarChartKind& kind = VarChartKindOf(ChartKind);
-  r.Fill("USL", UpperSpec);
-  r.Fill("CSL", CenterSpec);
-  r.Fill("LSL", LowerSpec);
-  r.Fill("SubgroupSize", static_cast<double>(SubgroupSize));
-  for (const char* date : {"DateStart", "DateStop"}) r.Names().Cells(date).setNumberFormatLocal("yy-m-d h:m");
+  FillSpecifications(r, UpperSpec, CenterSpec, LowerSpec);
+  FillSubgroupDates(r, SubgroupSize);
   // A moving range takes every factor from the row of two values: it spans two consecutive
   // values.
   const std::int32_t N = kind.movingRange ? 2 : SubgroupSize;
   for (int i = 0; i < 4; ++i) r.Fill(kFactorCells[i], GetSPCChartCoef(N, kind.factors[i].field));
   // An individuals chart of several columns plots the rows' averages: its σ estimate is the
   // σ of an average, no within σ of single parts, so the indices and tails built on it stay
-  // empty (CR and the tail probabilities follow the cells they read).
+  // empty (CR and the tail probabilities follow the cells they read): Cp, CPU, CPL and Cpk
+  // are the first copy of the process indices.
   if (kind.movingRange && SubgroupSize > 1)
-    for (const char* cell : {"Cp", "CPU", "CPL", "Cpk", "Zusl", "Zlsl"}) r.Fill(cell, std::string_view());
+    for (const char* cell : {"Potential", "Upper", "Lower", "Index", "Zusl", "Zlsl"})
+      r.Fill(cell, std::string_view());
+}
+
+PlanHook ProcessIndicesBinder(const ReportNames& names) {
+  return {.name = "ProcessIndices", .bind = [&names](std::int32_t i, ReportNames& copy) {
+            copy.Cell("S", names.Cells(i == 0 ? "SigmaW" : "StDev"));
+            copy.Text("X", i == 0 ? "C" : "P");
+          }};
 }
 
 void PlaceVarChartInfo(Report& r, std::int32_t SubgroupSize) {
@@ -75,7 +94,7 @@ void WriteVarChartInfo(Report& r, std::string_view UpperSpec, std::string_view C
   NameVarChartInfo(r, SubgroupSize, ChartKind);
   // The block alone: the datasheet's spacer, and none of the bands right of the datasheet.
   for (const char* band : {"Statistics", "LocCriteria", "DispCriteria", "Signals", "Log"}) lay.LeaveOut(band);
-  lay.Write();
+  lay.Write({ProcessIndicesBinder(r.Names())});
   FillVarChartInfo(r, UpperSpec, CenterSpec, LowerSpec, SubgroupSize, ChartKind);
 }
 

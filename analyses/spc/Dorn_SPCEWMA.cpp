@@ -36,7 +36,6 @@ constexpr ReportCell kEWMARows[] = {
     LabelCell(15, 0, {"估计标准差初始值", "Estimate Sigma 0"}),
     LabelCell(16, 0, {"估计方法", "Estimate method"}, kItalic | kCentre),
 };
-constexpr ReportCell kXHead[] = {LabelCell(0, 0, "X{i}", kCentre)};
 
 // The statistic and its limits, per subgroup row. A subgroup without an average has no EWMA;
 // the next one goes on from {LastEWMA}, the last EWMA above it (or μ0).
@@ -71,7 +70,7 @@ constexpr ReportCell kLimitRows[] = {
 // the medians, the parameters, the signals and the log: 500 rows, or as deep as the report, by
 // n + 33 columns.
 constexpr auto kEntries = Joined(TimeWeightedInfoEntries(true), std::array{BandTable("Info", kEWMARows)},
-                                      TimeWeightedDatasheetEntries(22, kXHead, true),
+                                      TimeWeightedDatasheetEntries(22, kReadingHead, true),
                                       std::array{
                                           BandTable("Parameters", time_weighted::kParametersTitle),
                                           BandTable("Parameters", kParameterHeads),

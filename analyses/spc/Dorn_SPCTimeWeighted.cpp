@@ -88,11 +88,8 @@ void NameTimeWeighted(Report& r, std::string_view sizeCell, std::span<const Char
 }
 
 void FillTimeWeightedInfo(Report& r, const TimeWeightedOptions& o, std::int32_t n) {
-  r.Fill("USL", o.UpperSpec);
-  r.Fill("CSL", o.CenterSpec);
-  r.Fill("LSL", o.LowerSpec);
-  r.Fill("SubgroupSize", static_cast<double>(n));
-  for (const char* date : {"DateStart", "DateStop"}) r.Names().Cells(date).setNumberFormatLocal("yy-m-d h:m");
+  FillSpecifications(r, o.UpperSpec, o.CenterSpec, o.LowerSpec);
+  FillSubgroupDates(r, n);
   r.Fill("SigmaMethod", o.SigmaMethod);
   r.Fill("SigmaInput", o.Sigma0);
   r.Fill("Periods", static_cast<double>(o.PeriodsMR));

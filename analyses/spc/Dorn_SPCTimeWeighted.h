@@ -34,8 +34,8 @@ using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
 // Rows 0 to 3: the specifications (an upper one above the centre, a lower one below it), which
-// the Z-MR template has too; rows 4 to 9: the subgroup size, the first and last date and the
-// count of numbered subgroups.
+// the Z-MR template has too; rows 4 to 6: the subgroup size and the first and last date
+// (kSubgroupDates); rows 8 and 9: the count of numbered subgroups.
 inline constexpr ReportCell kSpecificationRows[] = {
     LabelCell(0, 0, {"控制图信息", "Control chart information"}, kBold),
     LabelCell(1, 0, {"规格上限", "Upper Spec"}),
@@ -46,12 +46,6 @@ inline constexpr ReportCell kSpecificationRows[] = {
     InputCell(3, 1, "LSL", kPlain, {sh::xlValidateDecimal, sh::xlLess, "={CSL}"}),
 };
 inline constexpr ReportCell kInfoRows[] = {
-    LabelCell(4, 0, {"子组/样本尺寸", "Subgroup/Sample size"}),
-    ValueCell(4, 1, "SubgroupSize"),
-    LabelCell(5, 0, {"开始日期", "Date Start"}),
-    FormulaCell(5, 1, "DateStart", "=Min({DateColumn})"),
-    LabelCell(6, 0, {"终止日期", "Date Stop"}),
-    FormulaCell(6, 1, "DateStop", "=Max({DateColumn})"),
     GridFrame(1, 0, 6, 2),
     LabelCell(8, 0, {"统计量", "Statistics"}, kBold),
     LabelCell(9, 0, {"子组个数", "Subgroups Count"}),
@@ -92,11 +86,7 @@ inline constexpr ReportCell kCoefTable[] = {
     GridFrame(27, 0, 25, 2),
 };
 
-inline constexpr ReportCell kDatasheetHeads[] = {
-    LabelCell(3, 0, {"子组编号", "ID No."}, kCentre),
-    LabelCell(3, 1, {"日期/时间", "Date/Time"}, kCentre),
-    NameArea(4, 0, 1, 1, "FirstId"),
-};
+inline constexpr auto kDatasheetHeads = DatasheetHeads({"子组编号", "ID No."});
 
 // The range of the last {Periods} averages: a window with a subgroup missing has none (the
 // range of the averages left would understate it).
@@ -158,10 +148,11 @@ inline constexpr Dorn_Func::ReportBand kTimeWeightedBands[] = {
 // The information and σ0 rows (an engine's own rows 10 to 16 come after them) and the columns
 // of the datasheet their formulas read, from the first subgroup row to the sheet's last row
 // so that subgroups typed below the datasheet count.
-constexpr std::array<Dorn_Func::PlanEntry, 11> TimeWeightedInfoEntries(bool median) {
+constexpr std::array<Dorn_Func::PlanEntry, 12> TimeWeightedInfoEntries(bool median) {
   using namespace Dorn_Func;
   using namespace time_weighted;
   return {BandTable("Info", kSpecificationRows),
+          BandTable("Info", kSubgroupDates),
           BandTable("Info", kInfoRows),
           BandTable("Info", kSigmaRows),
           BandColumn("Datasheet", "IdColumn", 4, 0),
@@ -181,23 +172,18 @@ constexpr std::array<Dorn_Func::PlanEntry, 16> TimeWeightedDatasheetEntries(
   using namespace Dorn_Func;
   using namespace time_weighted;
   const std::int32_t stats = median ? 5 : 4;
-  return {BandTable("Info", kCoefTable, coefRow),
-          BandArea("Info", "Coefficients", coefRow, 0, 52, 2),
-          BandTable("Datasheet", kDatasheetTitle),
-          BandTable("Datasheet", kDatasheetHeads),
-          BandArea("Datasheet", "DatasheetNote", 1, 0, 1, 1),
-          BandCopies("Datasheet", xHead, {.count = "n", .stepRows = 0, .stepCols = 1}, 3, 2),
-          BandArea("Datasheet", "Ids", 4, 0, "m", 1),
-          BandArea("Datasheet", "Dates", 4, 1, "m", 1),
-          BandArea("Datasheet", "Readings", 4, 2, "m", "n"),
-          BandArea("Datasheet", "FirstReadings", 4, 2, 1, "n"),
+  return Joined(
+      std::array{BandTable("Info", kCoefTable, coefRow),
+                 BandArea("Info", "Coefficients", coefRow, 0, 52, 2)},
+      ReadingsDatasheet(kDatasheetHeads, xHead),
+      std::array{
           BandFrame("Datasheet", 3, 0, {"m", 1}, {"n", 2}),
           BandArea("Datasheet", "Inputs", 4, 0, "m", {"n", 2}),
           BandTable("Statistics", kStatisticsTitle),
           BandTable("Statistics", median ? std::span<const ReportCell>(kMedianHeads) : kHeads),
           BandCopies("Statistics", median ? std::span<const ReportCell>(kMedianRow) : kRow,
                      {.count = "m", .filled = true}, 4),
-          BandFrame("Statistics", 3, 0, {"m", 1}, stats)};
+          BandFrame("Statistics", 3, 0, {"m", 1}, stats)});
 }
 
 // The signals, whose marks the engine writes by its hook "Marks", and the log.

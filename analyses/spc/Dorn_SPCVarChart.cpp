@@ -26,13 +26,7 @@ namespace Dorn_SPCVarChart_cpp {
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
-// The datasheet's heads under its titles; the first subgroup's ID.
-constexpr ReportCell kDatasheetHead[] = {
-    LabelCell(3, 0, {"子组编号", "Subgroup ID"}, kCentre),
-    LabelCell(3, 1, {"日期/时间", "Date/Time"}, kCentre),
-    NameArea(4, 0, 1, 1, "FirstId"),
-};
-constexpr ReportCell kMeasurementHead[] = {LabelCell(0, 0, "X{i}", kCentre)};
+constexpr auto kDatasheetHeads = DatasheetHeads({"子组编号", "Subgroup ID"});
 
 // The statistics' heads and their first two rows: a moving range reads the row above it.
 constexpr ReportCell kStatisticsHead[] = {
@@ -72,38 +66,30 @@ constexpr CriteriaBand kDispCriteria{"DispCriteria", {"tests"}, "DispHeader", "D
 // subgroups' IDs, dates and measurements in its cyan input cells, the statistics, the two
 // criteria tables, the signals and the event log. The block is 500 rows, or as deep as the
 // report, by n + 34 columns.
-constexpr auto kEntries = Joined(
-    kVarChartInfoEntries,
-    std::array{
-        BandTable("Datasheet", kDatasheetTitle),
-        BandTable("Datasheet", kDatasheetHead),
-        BandArea("Datasheet", "DatasheetNote", 1, 0, 1, 1),
-        BandCopies("Datasheet", kMeasurementHead, {.count = "n", .stepRows = 0, .stepCols = 1}, 3, 2),
-        BandArea("Datasheet", "Ids", 4, 0, "m", 1),
-        BandArea("Datasheet", "Dates", 4, 1, "m", 1),
-        BandArea("Datasheet", "Readings", 4, 2, "m", "n"),
-        BandArea("Datasheet", "FirstReadings", 4, 2, 1, "n"),
-        BandArea("Datasheet", "Inputs", 4, 0, "m", {"n", 2}),
-        BandFrame("Datasheet", 3, 0, {"m", 1}, {"n", 2}),
-        BandTable("Statistics", kStatisticsHead),
-        BandArea("Statistics", "LocStatistic", 4, 0, "m", 1),
-        BandArea("Statistics", "SpreadStatistic", 4, 1, "m", 1),
-        BandArea("Statistics", "MovingRange", 5, 1, {"m", -1}, 1),
-        BandFrame("Statistics", 3, 0, {"m", 1}, 2),
-    },
-    CriteriaEntries(kLocCriteria), CriteriaEntries(kDispCriteria),
-    std::array{
-        BandTable("Signals", kSignalsHead),
-        BandArea("Signals", "SignalsTitle", 1, 0, 1, 1),
-        BandArea("Signals", "DispSummary", 3, 1, 1, 1),
-        BandArea("Signals", "LocSignal", 4, 0, "m", 1),
-        BandArea("Signals", "DispSignal", 4, 1, "m", 1),
-        BandArea("Signals", "SignalTable", 2, 0, {"m", 2}, 2),
-        BandFrame("Signals", 2, 0, {"m", 2}, 2),
-        BandTable("Log", kLogHead),
-        BandArea("Log", "LogCells", 2, 0, {"m", 2}, 1),
-        BandFrame("Log", 2, 0, {"m", 2}, 1),
-    });
+constexpr auto kEntries =
+    Joined(kVarChartInfoEntries, ReadingsDatasheet(kDatasheetHeads, kReadingHead),
+           std::array{
+               BandArea("Datasheet", "Inputs", 4, 0, "m", {"n", 2}),
+               BandFrame("Datasheet", 3, 0, {"m", 1}, {"n", 2}),
+               BandTable("Statistics", kStatisticsHead),
+               BandArea("Statistics", "LocStatistic", 4, 0, "m", 1),
+               BandArea("Statistics", "SpreadStatistic", 4, 1, "m", 1),
+               BandArea("Statistics", "MovingRange", 5, 1, {"m", -1}, 1),
+               BandFrame("Statistics", 3, 0, {"m", 1}, 2),
+           },
+           CriteriaEntries(kLocCriteria), CriteriaEntries(kDispCriteria),
+           std::array{
+               BandTable("Signals", kSignalsHead),
+               BandArea("Signals", "SignalsTitle", 1, 0, 1, 1),
+               BandArea("Signals", "DispSummary", 3, 1, 1, 1),
+               BandArea("Signals", "LocSignal", 4, 0, "m", 1),
+               BandArea("Signals", "DispSignal", 4, 1, "m", 1),
+               BandArea("Signals", "SignalTable", 2, 0, {"m", 2}, 2),
+               BandFrame("Signals", 2, 0, {"m", 2}, 2),
+               BandTable("Log", kLogHead),
+               BandArea("Log", "LogCells", 2, 0, {"m", 2}, 1),
+               BandFrame("Log", 2, 0, {"m", 2}, 1),
+           });
 constexpr ReportPlan kPlan{kVarChartBands, kEntries, 500, {"n", 34}};
 
 // Whether the data give the spread something to estimate the limits by: a subgroup of two
@@ -175,6 +161,7 @@ void WriteReport(Report& r, ReportLayout& lay, const Range& data, const VarChart
   const PlanHook spread{kind.movingRange ? "MovingRange" : "SpreadStatistic",
                         [&](const Range& at) { Range(at).setFormula(names.Fill(kind.spread.formula)); }};
   lay.Write({
+      ProcessIndicesBinder(names),
       {"DatasheetNote", BlueNote},
       {"Ids", [&](const Range& at) { WriteNumbers(at, m); }},
       {"Dates", DateCells},

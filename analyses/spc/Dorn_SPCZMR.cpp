@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "analyses/spc/Dorn_SPC.h"
 #include "analyses/spc/Dorn_SPCTimeWeighted.h"
 #include "core/references.h"
 #include "core/report_plan.h"
@@ -318,9 +319,7 @@ bool RunZMRChart(const ZMROptions& o) {
                {"Formulas", [&](const Range&) { WriteRows(names); }},
                signals[0],
                signals[1]});
-    r.Fill("USL", o.UpperSpec);
-    r.Fill("CSL", o.CenterSpec);
-    r.Fill("LSL", o.LowerSpec);
+    FillSpecifications(r, o.UpperSpec, o.CenterSpec, o.LowerSpec);
     r.Fill("Method", o.EstimateMethod);
     for (const char* date : {"DateStart", "DateStop"}) names.Cells(date).setNumberFormatLocal("yy-m-d");
     for (const BandWidths& band : kWidths)

@@ -9,17 +9,9 @@
 
 namespace Dorn_SPC {
 
-namespace sh = platform::sheet;
-
 void BlueNote(const Range& note) { note.font().setColorIndex(5); }
 
 void DateCells(const Range& dates) { Range(dates).setNumberFormatLocal("yy-m-d h:m"); }
-
-void PasteSubgroups(const Range& data, const Range& at, bool byColumn) {
-  data.copy();
-  at.cells(1, 1).pasteSpecial(sh::xlPasteValues, sh::xlPasteSpecialOperationNone, false, !byColumn);
-  at.application().setCutCopyMode(sh::xlCutCopyModeOff);
-}
 
 void InputCells(const Range& cells) { cells.interior().setColorIndex(Dorn_Func::InputCellColorIndex); }
 

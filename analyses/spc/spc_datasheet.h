@@ -1,16 +1,17 @@
 #pragma once
-// What the control charts' datasheets write alike into the areas their plans give them: the
-// note under the title in blue, the date cells, the measurements pasted in subgroup order and
-// the cyan input cells; the note on the signals' title and the widths of the first columns.
+// What the control charts' datasheets hold alike: their titles and heads, the entries of a
+// datasheet of readings, and what is written into the areas their plans give them: the note
+// under the title in blue, the date cells and the cyan input cells (the measurements are pasted
+// in subgroup order by core's PasteSubgroups); the note on the signals' title and the widths of
+// the first columns.
 
+#include <array>
 #include <cstdint>
+#include <span>
 
 #include "core/report_cells.h"
+#include "core/report_plan.h"
 #include "platform/sheet/range.h"
-
-namespace Dorn_Func {
-class ReportLayout;
-}
 
 namespace Dorn_SPC {
 
@@ -26,13 +27,36 @@ inline constexpr Dorn_Func::ReportCell kDatasheetTitle[] = {
     Dorn_Func::LabelCell(2, 0, {"数据表", "Datasheet"}, Dorn_Func::kBold),
 };
 
+// The datasheet's heads under its titles, the ID column captioned `id`; the first subgroup's ID.
+constexpr std::array<Dorn_Func::ReportCell, 3> DatasheetHeads(Dorn_Func::Bilingual id) {
+  using namespace Dorn_Func;
+  return {LabelCell(3, 0, id, kCentre), LabelCell(3, 1, {"日期/时间", "Date/Time"}, kCentre),
+          NameArea(4, 0, 1, 1, "FirstId")};
+}
+// The head of each measurement column, X1 to Xn.
+inline constexpr Dorn_Func::ReportCell kReadingHead[] = {
+    Dorn_Func::LabelCell(0, 0, "X{i}", Dorn_Func::kCentre)};
+
+// A datasheet of m subgroups of n readings: its titles, its heads `heads`, its note, the heads
+// `xHead` over the readings, and the areas of the IDs, the dates, the readings and the first
+// subgroup's readings. Its frame and its input cells follow in each chart's own order.
+constexpr std::array<Dorn_Func::PlanEntry, 8> ReadingsDatasheet(
+    std::span<const Dorn_Func::ReportCell> heads, std::span<const Dorn_Func::ReportCell> xHead) {
+  using namespace Dorn_Func;
+  return {BandTable("Datasheet", kDatasheetTitle),
+          BandTable("Datasheet", heads),
+          BandArea("Datasheet", "DatasheetNote", 1, 0, 1, 1),
+          BandCopies("Datasheet", xHead, {.count = "n", .stepRows = 0, .stepCols = 1}, 3, 2),
+          BandArea("Datasheet", "Ids", 4, 0, "m", 1),
+          BandArea("Datasheet", "Dates", 4, 1, "m", 1),
+          BandArea("Datasheet", "Readings", 4, 2, "m", "n"),
+          BandArea("Datasheet", "FirstReadings", 4, 2, 1, "n")};
+}
+
 // The datasheet's note ("Input your new data in cyan cells ...") in blue.
 void BlueNote(const Range& note);
 // The date cells of the subgroups, shown to the minute.
 void DateCells(const Range& dates);
-// The values of `data` at `at` in subgroup order: a row of `at` per subgroup, the data's rows
-// when its subgroups stand in rows (`byColumn`), its columns otherwise.
-void PasteSubgroups(const Range& data, const Range& at, bool byColumn);
 // The cells a person types new subgroups into, in the house input colour.
 void InputCells(const Range& cells);
 

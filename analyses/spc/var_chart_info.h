@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "analyses/spc/Dorn_SPC.h"
 #include "core/report_plan.h"
 #include "platform/sheet/constants.h"
 
@@ -18,9 +19,11 @@ namespace var_chart_info {
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
-// Rows 0 to 38: head, statistics of individuals, factors and the control-chart parameters.
-// Every limit and σ line is a two-point row: column 2 repeats column 1, and the "X Axes" row
-// gives the x values 1 and k of every line.
+// Rows 0 to 3: head and specifications; below them the subgroup size and dates
+// (kSubgroupDates); then the specification lines' names and the statistics of individuals,
+// factors and the control-chart parameters down to row 38. Every limit and σ line is a
+// two-point row: column 2 repeats column 1, and the "X Axes" row gives the x values 1 and k of
+// every line.
 inline constexpr ReportCell kInfoHead[] = {
     LabelCell(0, 0, {"控制图信息", "Chart Information"}, kBold),
     LabelCell(1, 0, {"规格上限", "Upper Spec"}),
@@ -32,12 +35,8 @@ inline constexpr ReportCell kInfoHead[] = {
     LabelCell(3, 0, {"规格下限", "Lower Spec"}),
     InputCell(3, 1, "LSL", kPlain, {sh::xlValidateDecimal, sh::xlLess, "={CSL}"}),
     FormulaCell(3, 2, "", R"(=If({LSL}="","",{LSL}))"),
-    LabelCell(4, 0, {"子组/样本尺寸", "Subgroup/Sample size"}),
-    ValueCell(4, 1, "SubgroupSize"),
-    LabelCell(5, 0, {"开始日期", "Date Start"}),
-    FormulaCell(5, 1, "DateStart", "=Min({DateColumn})"),
-    LabelCell(6, 0, {"终止日期", "Date Stop"}),
-    FormulaCell(6, 1, "DateStop", "=Max({DateColumn})"),
+};
+inline constexpr ReportCell kInfoBody[] = {
     NameArea(1, 1, 1, 2, "USLLine"),
     NameArea(2, 1, 1, 2, "CSLLine"),
     NameArea(3, 1, 1, 2, "LSLLine"),
@@ -131,36 +130,32 @@ inline constexpr ReportCell kInfoHead[] = {
 // Rows 40 to 60: capability with the within-subgroup σ, performance with the overall s, the Z
 // values and tails of both limits, σ about the target and Cpm. σm sums over the readings of
 // the k x n block only: an empty cell is a missing reading. A Z needs a σ above 0.
-inline constexpr ReportCell kProcessMeasures[] = {
+inline constexpr ReportCell kProcessHead[] = {
     LabelCell(40, 0, {"过程的测量", "Process measure"}, kBold),
-    LabelCell(41, 0, "Cp"),
-    FormulaCell(41, 1, "Cp", R"(=If(Or({USL}="",{LSL}="",{SigmaW}="",{SigmaW}=0),"",({USL}-{LSL})/(6*{SigmaW})))"),
-    StyleArea(41, 0, 1, 3, kYellowFill),
-    LabelCell(42, 0, "CPU"),
-    FormulaCell(42, 1, "CPU", R"(=If(Or({USL}="",{Mean}="",{SigmaW}="",{SigmaW}=0),"",({USL}-{Mean})/(3*{SigmaW})))"),
-    LabelCell(43, 0, "CPL"),
-    FormulaCell(43, 1, "CPL", R"(=If(Or({LSL}="",{Mean}="",{SigmaW}="",{SigmaW}=0),"",({Mean}-{LSL})/(3*{SigmaW})))"),
-    NameArea(42, 1, 2, 1, "CPUCPL"),
-    LabelCell(44, 0, "Cpk"),
-    FormulaCell(44, 1, "Cpk",
-                R"(=If(Or({SigmaW}="",{SigmaW}=0,{Mean}=""),"",If(And({USL}<>"",{LSL}<>""),Min({CPUCPL}),If(And({USL}<>"",{LSL}=""),{CPU},If(And({USL}="",{LSL}<>""),{CPL},"")))))"),
-    StyleArea(44, 0, 1, 3, kYellowFill),
-    LabelCell(45, 0, "CR"),
-    FormulaCell(45, 1, "CR", R"(=If(Or({Cp}="",{Cp}=0),"",1/{Cp}))"),
-    LabelCell(47, 0, "Pp"),
-    FormulaCell(47, 1, "Pp", R"(=If(Or({USL}="",{LSL}="",{StDev}="",{StDev}=0),"",({USL}-{LSL})/(6*{StDev})))"),
-    StyleArea(47, 0, 1, 3, kYellowFill),
-    LabelCell(48, 0, "PPU"),
-    FormulaCell(48, 1, "PPU", R"(=If(Or({USL}="",{Mean}="",{StDev}="",{StDev}=0),"",({USL}-{Mean})/(3*{StDev})))"),
-    LabelCell(49, 0, "PPL"),
-    FormulaCell(49, 1, "PPL", R"(=If(Or({LSL}="",{Mean}="",{StDev}="",{StDev}=0),"",({Mean}-{LSL})/(3*{StDev})))"),
-    NameArea(48, 1, 2, 1, "PPUPPL"),
-    LabelCell(50, 0, "Ppk"),
-    FormulaCell(50, 1, "Ppk",
-                R"(=If(Or({StDev}="",{StDev}=0,{Mean}=""),"",If(And({USL}<>"",{LSL}<>""),Min({PPUPPL}),If(And({USL}<>"",{LSL}=""),{PPU},If(And({USL}="",{LSL}<>""),{PPL},"")))))"),
-    StyleArea(50, 0, 1, 3, kYellowFill),
-    LabelCell(51, 0, "PR"),
-    FormulaCell(51, 1, "PR", R"(=If(Or({Pp}="",{Pp}=0),"",1/{Pp}))"),
+};
+// The indices of one σ {S}, labelled C or P by {X}: from row 41 with the within-subgroup σ,
+// from row 47 with the overall s (ProcessIndicesBinder).
+inline constexpr ReportCell kProcessIndices[] = {
+    LabelCell(0, 0, "{X}p"),
+    FormulaCell(0, 1, "Potential",
+                R"(=If(Or({USL}="",{LSL}="",{S}="",{S}=0),"",({USL}-{LSL})/(6*{S})))"),
+    StyleArea(0, 0, 1, 3, kYellowFill),
+    LabelCell(1, 0, "{X}PU"),
+    FormulaCell(1, 1, "Upper",
+                R"(=If(Or({USL}="",{Mean}="",{S}="",{S}=0),"",({USL}-{Mean})/(3*{S})))"),
+    LabelCell(2, 0, "{X}PL"),
+    FormulaCell(2, 1, "Lower",
+                R"(=If(Or({LSL}="",{Mean}="",{S}="",{S}=0),"",({Mean}-{LSL})/(3*{S})))"),
+    NameArea(1, 1, 2, 1, "UpperLower"),
+    LabelCell(3, 0, "{X}pk"),
+    FormulaCell(
+        3, 1, "Index",
+        R"(=If(Or({S}="",{S}=0,{Mean}=""),"",If(And({USL}<>"",{LSL}<>""),Min({UpperLower}),If(And({USL}<>"",{LSL}=""),{Upper},If(And({USL}="",{LSL}<>""),{Lower},"")))))"),
+    StyleArea(3, 0, 1, 3, kYellowFill),
+    LabelCell(4, 0, "{X}R"),
+    FormulaCell(4, 1, "", R"(=If(Or({Potential}="",{Potential}=0),"",1/{Potential}))"),
+};
+inline constexpr ReportCell kProcessTails[] = {
     LabelCell(53, 0, "Zusl"),
     FormulaCell(53, 1, "Zusl", R"(=If(Or({USL}="",{SigmaW}=0),"",({USL}-{Mean})/{SigmaW}))"),
     LabelCell(54, 0, "Zlsl"),
@@ -228,9 +223,7 @@ inline constexpr ReportCell kZoneTables[] = {
     GridFrame(63, 0, 20, 3),
 };
 
-
 }  // namespace var_chart_info
-
 // The report from its anchor: the chart information, the datasheet (ID, date and n
 // measurement columns), the statistics, the criteria tables of both charts, the signals and
 // the event log, each after a narrow spacer.
@@ -250,7 +243,15 @@ inline constexpr Dorn_Func::ReportBand kVarChartBands[] = {
 // heads, relative).
 inline constexpr std::array kVarChartInfoEntries = {
     Dorn_Func::BandTable("Info", var_chart_info::kInfoHead),
-    Dorn_Func::BandTable("Info", var_chart_info::kProcessMeasures),
+    Dorn_Func::BandTable("Info", kSubgroupDates),
+    Dorn_Func::BandTable("Info", var_chart_info::kInfoBody),
+    Dorn_Func::BandTable("Info", var_chart_info::kProcessHead),
+    // The within indices' cells are the report's names too: a chart whose σ estimate is not a
+    // within σ empties them (FillVarChartInfo).
+    Dorn_Func::BandCopies("Info", var_chart_info::kProcessIndices,
+                          {.count = 2, .stepRows = 6, .bind = "ProcessIndices", .shared = true},
+                          41),
+    Dorn_Func::BandTable("Info", var_chart_info::kProcessTails),
     Dorn_Func::BandTable("Info", var_chart_info::kZoneTables),
     Dorn_Func::BandArea("Datasheet", "First", 4, 2, 1, 1),
     Dorn_Func::BandColumn("Datasheet", "DateColumn", 4, 1),
@@ -260,5 +261,9 @@ inline constexpr std::array kVarChartInfoEntries = {
     Dorn_Func::BandColumn("Statistics", "LocData", 3, 0),
     Dorn_Func::BandColumn("Statistics", "DispData", 3, 1),
 };
+
+// The binder of the process indices' two copies: the within-subgroup σ and C, then the
+// overall s and P. Every writer of the block's plan passes it to Write.
+Dorn_Func::PlanHook ProcessIndicesBinder(const Dorn_Func::ReportNames& names);
 
 }  // namespace Dorn_SPC

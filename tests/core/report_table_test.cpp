@@ -5,6 +5,7 @@
 #include "core/report_style.h"
 #include "core/report_table.h"
 #include "core_fixture.h"
+#include "platform/formula/value.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/worksheet.h"
 
@@ -184,6 +185,25 @@ TEST_F(ReportTable, AColumnToTheSheetEndEndsOnTheHostsLastRow) {
   EXPECT_EQ(ColumnToSheetEnd(at("E4:G9")).address(), "$E$4:$E$1048576");
   EXPECT_EQ(ColumnToSheetEnd(at("B1048576")).address(), "$B$1048576");
   EXPECT_EQ(ColumnToSheetEnd(at("E4"), 3).address(), "$E$4:$G$1048576");
+}
+
+// Subgroups in rows stay rows; subgroups in columns become rows. Values only: a formula's
+// value is pasted, not the formula.
+TEST_F(ReportTable, SubgroupsArePastedARowEach) {
+  at("A1").setValue(platform::formula::Value(1.0));
+  at("B1").setValue(platform::formula::Value(2.0));
+  at("C1").setFormula("=A1+B1");
+  at("A2").setValue(platform::formula::Value(4.0));
+  at("B2").setValue(platform::formula::Value(5.0));
+  at("C2").setValue(platform::formula::Value(6.0));
+  PasteSubgroups(at("A1:C2"), at("E1"), true);
+  PasteSubgroups(at("A1:C2"), at("E4:F6"), false);
+  EXPECT_EQ(at("G1").value().asNumber(), 3);
+  EXPECT_FALSE(at("G1").hasFormula());
+  EXPECT_EQ(at("E2").value().asNumber(), 4);
+  EXPECT_EQ(at("F4").value().asNumber(), 4);
+  EXPECT_EQ(at("E6").value().asNumber(), 3);
+  EXPECT_TRUE(at("G4").value().isEmpty());
 }
 
 }  // namespace core_report_table_test
