@@ -43,7 +43,6 @@ namespace sh = platform::sheet;
 using platform::formula::Value;
 
 constexpr Rule kMultiplierRule{sh::xlValidateDecimal, sh::xlBetween, "4", "7", sh::xlValidAlertStop};
-constexpr std::uint32_t kMark = kBold | kRedFont | kCentre;
 constexpr std::uint32_t kHead = kBold | kCentre;
 
 // Rows p + 7 and p + 8: the counts, and the input cells the formulas read.

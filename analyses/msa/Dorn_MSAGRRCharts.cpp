@@ -28,7 +28,6 @@ namespace sh = platform::sheet;
 
 constexpr SeriesLook kDottedLimit{.lineColorIndex = 7, .lineStyle = sh::xlDot, .markerStyle = ch::xlMarkerStyleNone};
 constexpr SeriesLook kCentreLine{.lineColorIndex = 7, .markerStyle = ch::xlMarkerStyleNone};
-constexpr SeriesLook kNoLine{.lineStyle = sh::xlLineStyleNone};
 
 std::string Number(std::int32_t i) { return std::to_string(i); }
 

@@ -20,7 +20,6 @@ namespace Dorn_HypoEstiNpMannWhitney_cpp {
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
-constexpr std::int32_t kSummaryRows = 20;
 
 // The summary, from its first column: the options, the samples' rank sums below them.
 constexpr ReportCell kSummary[] = {

@@ -31,7 +31,6 @@ using platform::forms::ComboBox;
 using platform::forms::TextBox;
 using platform::sheet::Worksheet;
 
-const double kErr = std::nan("");  // an error value
 constexpr double kNone = -1e300;       // the empty text
 
 #include "bar_grouped_references.inc"
