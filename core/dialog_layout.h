@@ -97,6 +97,10 @@ constexpr ControlSpec Option(std::string_view name, std::string_view en, std::st
   return {.kind = ControlKind::OptionButton, .name = name, .caption = en, .tag = zh, .left = left, .top = top,
           .width = width, .height = height};
 }
+constexpr ControlSpec Option(std::string_view name, std::string_view en, std::string_view zh,
+                             Place at) {
+  return Option(name, en, zh, at.left, at.top, at.width, at.height);
+}
 
 // The range picker over the right end of its box.
 constexpr ControlSpec Picker(std::string_view name, int left, int top, int width = 280, int height = 280) {
@@ -155,6 +159,37 @@ constexpr std::array<ControlSpec, 3> RangeRow(std::string_view label, std::strin
   return {{Label(label, en, zh, at.label, alignment), Box(box, "IsRange,", at.box), Picker(picker, at.picker)}};
 }
 
+// "First cell in data range contains label": the data ranges begin with a label line.
+constexpr ControlSpec LabelCheck(Place at) {
+  return Check("chkLabel", "First cell in data range contains label", "标志位于第一行", at);
+}
+
+// The data range with its label and picker (lblDataRange, txtDataRange, cmdDataRange), the
+// label's caption `en`/`zh`, and the label line's check after them.
+struct DataRangePlaces {
+  RangeRowPlaces range;
+  Place labelCheck;
+};
+constexpr std::array<ControlSpec, 4> DataRange(std::string_view en, std::string_view zh,
+                                               const DataRangePlaces& at) {
+  const std::array<ControlSpec, 3> row =
+      RangeRow("lblDataRange", en, zh, "txtDataRange", "cmdDataRange", at.range);
+  return {{row[0], row[1], row[2], LabelCheck(at.labelCheck)}};
+}
+
+// A confidence level in percent: its label, its box and the "%" after the box (Label90 unless
+// named).
+struct LevelRowNames {
+  std::string_view label, en, zh, box, flags = "IsDefa,", percent = "Label90";
+};
+struct LevelRowPlaces {
+  Place label, box, percent;
+};
+constexpr std::array<ControlSpec, 3> LevelRow(const LevelRowNames& n, const LevelRowPlaces& at) {
+  return {{Label(n.label, n.en, n.zh, at.label), Box(n.box, n.flags, at.box),
+           Label(n.percent, "%", "％", at.percent)}};
+}
+
 // A section heading: its caption, and its line from `lineLeft` to `lineRight`, `lineDrop`
 // twips below the caption's top.
 struct HeadingPlaces {
@@ -170,18 +205,28 @@ constexpr std::array<ControlSpec, 2> Heading(std::string_view label, std::string
 // The "Data" section of the dialogs 6600 twips wide: the heading with its line, the data range
 // with its label and picker, and the label box; 1020 twips high from `top`.
 constexpr std::array<ControlSpec, 6> DataSection(int top) {
-  return {{Label("Label86", "Data", "数据", 120, top, 900, 240), Line("Line1", 1080, top + 120, 6360),
-           Label("lblDataRange", "Data range", "数据范围", 240, top + 330, 1500, 240),
-           Box("txtDataRange", "IsRange,", 1800, top + 300, 3960, 285), Picker("cmdDataRange", 5820, top + 300, 420, 285),
-           Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 240, top + 660, 4200, 255)}};
+  return Dorn_Func::Join(std::array{Label("Label86", "Data", "数据", 120, top, 900, 240),
+                                    Line("Line1", 1080, top + 120, 6360)},
+                         DataRange("Data range", "数据范围",
+                                   {.range = {{240, top + 330, 1500, 240},
+                                              {1800, top + 300, 3960, 285},
+                                              {5820, top + 300, 420, 285}},
+                                    .labelCheck = {240, top + 660, 4200, 255}}));
 }
 
-// "Group By" with its two options side by side, "Column" first; one row at `top`, below the
-// data section of those dialogs.
+// "Group By" with its two options, "Column" first.
+struct GroupByPlaces {
+  Place label, column, row;
+};
+constexpr std::array<ControlSpec, 3> GroupBy(const GroupByPlaces& at) {
+  return {{Label("Label95", "Group By", "分组方式", at.label),
+           Option("opbGrpByColumn", "Column", "逐列", at.column),
+           Option("opbGrpByRow", "Row", "逐行", at.row)}};
+}
+
+// The same side by side in one row at `top`, below the data section of those dialogs.
 constexpr std::array<ControlSpec, 3> GroupBy(int top) {
-  return {{Label("Label95", "Group By", "分组方式", 240, top + 30, 1500, 240),
-           Option("opbGrpByColumn", "Column", "逐列", 1800, top, 1200, 255),
-           Option("opbGrpByRow", "Row", "逐行", 3120, top, 1200, 255)}};
+  return GroupBy({{240, top + 30, 1500, 240}, {1800, top, 1200, 255}, {3120, top, 1200, 255}});
 }
 
 // The output options' boxes: "Output to New Sheet", the target range with its label and picker,
