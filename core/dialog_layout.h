@@ -202,6 +202,16 @@ constexpr std::array<ControlSpec, 2> Heading(std::string_view label, std::string
            Line(line, at.lineLeft, at.label.top + at.lineDrop, at.lineRight)}};
 }
 
+// The "Data" heading (Label86) with its line `line`.
+constexpr std::array<ControlSpec, 2> DataHeading(std::string_view line, const HeadingPlaces& at) {
+  return Heading("Label86", line, "Data", "数据", at);
+}
+
+// The "Output options" heading (Label87) with its line `line`.
+constexpr std::array<ControlSpec, 2> OutputHeading(std::string_view line, const HeadingPlaces& at) {
+  return Heading("Label87", line, "Output options", "输出选项", at);
+}
+
 // The "Data" section of the dialogs 6600 twips wide: the heading with its line, the data range
 // with its label and picker, and the label box; 1020 twips high from `top`.
 constexpr std::array<ControlSpec, 6> DataSection(int top) {

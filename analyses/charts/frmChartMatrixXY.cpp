@@ -16,8 +16,7 @@ using namespace Dorn_Func::layout;
 using platform::forms::Form, platform::forms::TextBox;
 
 constexpr auto kControls = Dorn_Func::Join(
-    std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195), Line("Line1", 120, 240, 4320)},
-    plot_layout::XYRows<360>(),
+    DataHeading("Line1", {{120, 120, 480, 195}, 120, 120, 4320}), plot_layout::XYRows<360>(),
     std::array{Check("chkGrpRange", "Group Range", "分组数据范围", 360, 1080, 1200, 345),
                Box("txtGrpRange", "IsRange,", 1560, 1080, 2640, 340),
                Picker("cmdGrpRange", 3880, 1120), LabelCheck({360, 1440, 3015, 345}),

@@ -17,10 +17,9 @@ constexpr auto kControls = Dorn_Func::Join(
     bar_layout::kInputHead,
     Row("lblGrpRange", "Group Range", "分组数据范围", "txtGrpRange", "cmdGrpRange", 360),
     Row("lblDataRange", "Data Range", "数据范围", "txtDataRange", "cmdDataRange", 720),
+    std::array{LabelCheck({360, 1080, 3015, 345})},
+    OutputHeading("Line2", {{120, 1440, 1095, 195}, 120, 120, 4320}),
     std::array{
-        LabelCheck({360, 1080, 3015, 345}),
-        Label("Label87", "Output options", "输出选项", 120, 1440, 1095, 195),
-        Line("Line2", 120, 1560, 4320),
         Check("chk3D", "3D Pie Chart", "3D饼图", 360, 1680, 1935, 345),
         Check("chkOrder", "Order Slices by Count", "按计数大小排序", 360, 2040, 2040, 345),
         Check("chkDesc", "Decreasing", "递减", 2520, 2040, 1500, 345),

@@ -10,14 +10,15 @@ namespace Dorn_DescStat {
 namespace frmDescStat_cpp {
 
 // Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
+    Dorn_Func::layout::Line;
+using Dorn_Func::layout::OutputHeading;
 
 using namespace platform::forms;
 
 constexpr auto kControls = Dorn_Func::Join(
     Dorn_Func::layout::DataSection(120), Dorn_Func::layout::GroupBy(1080),
-    std::array{Label("Label87", "Output options", "输出选项", 120, 1440, 1500, 240),
-               Line("Line2", 1680, 1560, 6360)},
+    OutputHeading("Line2", {{120, 1440, 1500, 240}, 1680, 120, 6360}),
     // "Include formula" beside the new sheet, before the target in tab order.
     Dorn_Func::layout::Pick<0, 4, 1, 2, 3>(Dorn_Func::layout::OutputBoxes(
         {.newSheet = {240, 1770, 2700, 255},

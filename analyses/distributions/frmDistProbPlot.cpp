@@ -18,18 +18,18 @@ struct PlotDialog {
 namespace frmDistProbPlot_cpp {
 
 using namespace platform::forms;
+using Dorn_Func::layout::DataHeading, Dorn_Func::layout::OutputHeading;
 using Dorn_Func::layout::Label, Dorn_Func::layout::Line;
 
 constexpr auto kControls = Dorn_Func::Join(
-    std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195), Line("Line3", 120, 240, 4200)},
+    DataHeading("Line3", {{120, 120, 480, 195}, 120, 120, 4200}),
     Dorn_Func::layout::DataRange(
         "Data range", "数据范围",
         {.range = {{360, 400, 825, 195}, {1320, 360, 2760, 340}, {3760, 400}},
          .labelCheck = {360, 720, 3015, 345}}),
     Dorn_Func::layout::GroupBy(
         {{360, 1080, 840, 195}, {1200, 1080, 945, 330}, {2160, 1080, 780, 330}}),
-    std::array{Label("Label87", "Output options", "输出选项", 120, 1440, 1095, 195),
-               Line("Line2", 120, 1560, 4200)},
+    OutputHeading("Line2", {{120, 1440, 1095, 195}, 120, 120, 4200}),
     Dorn_Func::layout::OutputBoxes(
         {.newSheet = {360, 1680, 1935, 345},
          .target = {{360, 2200, 960, 195}, {1320, 2160, 2760, 340}, {3760, 2200}},

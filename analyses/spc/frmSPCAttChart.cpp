@@ -65,9 +65,8 @@ std::vector<ControlSpec> CountControls(bool np) {
                                 {np ? 1080 : 1320, 1200, 900, 255},
                                 {np ? 2040 : 2280, 1200, 900, 255}}}),
       std::array{Label("Label103", "Sample size", "子组尺寸", 3240, 1200, 960, 240),
-                 Box("txtSubgroupSize", "Required,", 4200, 1200, 960, 320),
-                 Label("Label87", "Output options", "输出选项", 120, 1560, 1500, 240),
-                 Line("Line3", 120, 1680, 5400)},
+                 Box("txtSubgroupSize", "Required,", 4200, 1200, 960, 320)},
+      OutputHeading("Line3", {{120, 1560, 1500, 240}, 120, 120, 5400}),
       OutputBoxes({.newSheet = {360, 1801, 2400, 255},
                    .target = {{360, 2161, 960, 240}, {1320, 2161, 2400, 340}, {3400, 2200}},
                    .includeFormula = {3825, 2100, 1575, 255}}));
@@ -105,8 +104,7 @@ std::vector<ControlSpec> RateControls(bool u) {
       GroupBy({{240 + s, u ? 2100 : 2146, 720, 240},
                {u ? 1080 : 960, u ? 2040 : 2085, 900, 255},
                {u ? 2040 : 1920, u ? 2040 : 2085, 900, 255}}),
-      std::array{Label("Label87", "Output options", "输出选项", 120, 2520, 1500, 240),
-                 Line("Line3", 120, 2640, 5400)},
+      OutputHeading("Line3", {{120, 2520, 1500, 240}, 120, 120, 5400}),
       OutputBoxes({.newSheet = {360, 2760, 2400, 255},
                    .target = {{240 + s, 3120, 960, 240}, {1320, 3120, 2400, 340}, {3400, 3160}},
                    .includeFormula = {3840, 3120, 1560, 255}}));

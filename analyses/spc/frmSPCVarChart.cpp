@@ -57,8 +57,7 @@ void AddTestSection(std::vector<ControlSpec>& c, bool range, const Bilingual& ca
 std::vector<ControlSpec> SubgroupControls(const VarDialogDesign& d) {
   const int s = d.inputShift;
   const auto joined = Dorn_Func::Join(
-      std::array{Label("Label86", "Data", "数据", 120, 60, 900, 240),
-                 Line("Line1", 1080, 180, 11160)},
+      DataHeading("Line1", {{120, 60, 900, 240}, 1080, 120, 11160}),
       SpecBoxes(kSpecLabels, 1020,
                 {{{240, 1320, 360, 1680}, {3840, 4920, 360, 1680}, {7440, 8520, 360, 1680}}}),
       std::array{Label("Label1", "Input options", "输入选项", 120 + s, 720, 1500, 240),
@@ -69,8 +68,7 @@ std::vector<ControlSpec> SubgroupControls(const VarDialogDesign& d) {
            .groupBy = {{240 + s, 1710, 1100, 240},
                        {1440 + s, 1680, 1100, 255},
                        {2640 + s, 1680, 1100, 255}}}),
-      std::array{Label("Label87", "Output options", "输出选项", 4800, 720, 1500, 240),
-                 Line("Line3", 6360, 840, 11160)},
+      OutputHeading("Line3", {{4800, 720, 1500, 240}, 6360, 120, 11160}),
       OutputBoxes({.newSheet = {4920, 1020, 2400, 255},
                    .target = {{4920, 1380, 1200, 240}, {6120, 1350, 2400, 285}, {8520, 1352}},
                    .includeFormula = {4920, 1710, 1800, 255}}),
@@ -93,12 +91,11 @@ std::vector<ControlSpec> IndividualsControls(const VarDialogDesign& d) {
                                    .target = {{3480, 750, 1000, 240}, {4500, 720, 1560, 285}, {6060, 722}},
                                    .includeFormula = {3480, 1770, 2800, 255}});
   const auto joined = Dorn_Func::Join(
-      std::array{Label("Label86", "Data", "数据", 120, 60, 900, 240),
-                 Line("Line1", 1080, 180, 3120)},
+      DataHeading("Line1", {{120, 60, 900, 240}, 1080, 120, 3120}),
       SpecBoxes(kSpecLabels, 1020,
                 {{{240, 1320, 360, 1680}, {240, 1320, 720, 1680}, {240, 1320, 1080, 1680}}}),
-      std::array{Label("Label87", "Output options", "输出选项", 3360, 60, 1500, 240),
-                 Line("Line2", 4920, 180, 6360), output[0], output[1], output[2], output[3],
+      OutputHeading("Line2", {{3360, 60, 1500, 240}, 4920, 120, 6360}),
+      std::array{output[0], output[1], output[2], output[3],
                  Label("Label1", "Input options", "输入选项", 120, 1440, 1500, 240),
                  Line("Line3", 1680, 1560, 6360)},
       OriginalData(

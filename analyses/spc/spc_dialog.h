@@ -21,11 +21,13 @@ using Dorn_Func::layout::Button;
 using Dorn_Func::layout::Buttons;
 using Dorn_Func::layout::Check;
 using Dorn_Func::layout::Combo;
+using Dorn_Func::layout::DataHeading;
 using Dorn_Func::layout::GroupBy;
 using Dorn_Func::layout::Label;
 using Dorn_Func::layout::Line;
 using Dorn_Func::layout::Option;
 using Dorn_Func::layout::OutputBoxes;
+using Dorn_Func::layout::OutputHeading;
 using Dorn_Func::layout::Picker;
 
 // The three specification boxes txtSpecU, txtSpecC and txtSpecL after their labels `labels`,

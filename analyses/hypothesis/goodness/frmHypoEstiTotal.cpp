@@ -16,6 +16,7 @@ namespace frmHypoEstiTotal_cpp {
 using Dorn_Func::layout::Box, Dorn_Func::layout::DataRange, Dorn_Func::layout::Label,
     Dorn_Func::layout::LevelRow, Dorn_Func::layout::LevelRowPlaces, Dorn_Func::layout::Line,
     Dorn_Func::layout::Option, Dorn_Func::layout::OutputBoxes, Dorn_Func::layout::Buttons;
+using Dorn_Func::layout::DataHeading, Dorn_Func::layout::OutputHeading;
 
 using namespace platform::forms;
 
@@ -25,7 +26,7 @@ constexpr LevelRowPlaces kLevelPlaces{
 
 // In tab order.
 constexpr auto kAmountControls = Dorn_Func::Join(
-    std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195), Line("Line4", 120, 240, 4680)},
+    DataHeading("Line4", {{120, 120, 480, 195}, 120, 120, 4680}),
     LevelRow({"Label97", "Confidence Level", "置信水平", "txtCILevel"}, kLevelPlaces),
     std::array{
         Label("Label98", "Population Size", "总体容量", 360, 720, 1470, 195),
@@ -44,8 +45,7 @@ constexpr auto kAmountControls = Dorn_Func::Join(
     DataRange("Sample", "样本",
               {.range = {{600, 2760, 525, 195}, {1200, 2760, 3240, 340}, {4120, 2800, 280, 280}},
                .labelCheck = {1200, 3120, 3015, 345}}),
-    std::array{Label("Label87", "Output options", "输出选项", 120, 3480, 1095, 195),
-               Line("Line2", 120, 3600, 4680)},
+    OutputHeading("Line2", {{120, 3480, 1095, 195}, 120, 120, 4680}),
     OutputBoxes({.newSheet = {360, 3720, 1935, 345},
                  .target = {{360, 4080, 960, 195}, {1320, 4080, 3240, 340}, {4241, 4120}},
                  .includeFormula = {360, 4440, 1515, 345}}),
@@ -54,7 +54,7 @@ constexpr FormLayout kAmountLayout{"Estimate for the Population Total", "总体�
                                    kAmountControls};
 
 constexpr auto kDiffControls = Dorn_Func::Join(
-    std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195), Line("Line3", 120, 240, 4680)},
+    DataHeading("Line3", {{120, 120, 480, 195}, 120, 120, 4680}),
     LevelRow({"Label97", "Confidence Level", "置信度", "txtCILevel"}, kLevelPlaces),
     std::array{Label("Label98", "Population Size", "总体尺寸", 360, 720, 1470, 195),
                Box("txtPSize", "", 2040, 720, 1200, 320),
@@ -63,8 +63,7 @@ constexpr auto kDiffControls = Dorn_Func::Join(
     DataRange("Differences Cell Range", "差异单元格范围",
               {.range = {{360, 1440, 2000, 195}, {360, 1680, 4200, 340}, {4241, 1720, 280, 280}},
                .labelCheck = {360, 2040, 3255, 345}}),
-    std::array{Label("Label87", "Output options", "输出选项", 120, 2400, 1095, 195),
-               Line("Line2", 120, 2520, 4680)},
+    OutputHeading("Line2", {{120, 2400, 1095, 195}, 120, 120, 4680}),
     OutputBoxes({.newSheet = {360, 2640, 1935, 345},
                  .target = {{360, 3000, 960, 195}, {1320, 3000, 3240, 340}, {4241, 3040}},
                  .includeFormula = {360, 3360, 1515, 345}}),
