@@ -20,15 +20,16 @@
 
 namespace Dorn_Func {
 
-template <std::size_t N, std::size_t... M>
-constexpr auto Join(const std::array<platform::forms::ControlSpec, N>& first,
-                    const std::array<platform::forms::ControlSpec, M>&... rest) {
-  std::array<platform::forms::ControlSpec, (N + ... + M)> all{};
+// The pieces one after the other: controls in tab order, or a dialog's checks after the ones
+// it shares.
+template <class T, std::size_t N, std::size_t... M>
+constexpr auto Join(const std::array<T, N>& first, const std::array<T, M>&... rest) {
+  std::array<T, (N + ... + M)> all{};
   std::size_t i = 0;
-  for (const platform::forms::ControlSpec& c : first) all[i++] = c;
+  for (const T& c : first) all[i++] = c;
   (
       [&] {
-        for (const platform::forms::ControlSpec& c : rest) all[i++] = c;
+        for (const T& c : rest) all[i++] = c;
       }(),
       ...);
   return all;
