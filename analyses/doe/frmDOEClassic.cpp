@@ -200,8 +200,7 @@ void frmDOEClassic::ValidateList(std::string_view box, bool& cancel) {
 
 void frmDOEClassic::cmdOK_Click() {
   using namespace frmDOEClassic_cpp;
-  if (!Dorn_Func::IsValidRange(app(), BoxText("txtTargetRange")))
-    return Dorn_Func::RefuseBox(*this, "txtTargetRange", "目标范围选择错误！", "Target range is error!");
+  if (!Dorn_Func::TargetRangeValid(*this)) return;
   ClassicDOEOptions o;
   o.output = Dorn_Func::ReadOutputOptions(*this);
   o.repeatedTrials = Whole(BoxText("txtRepeatedTrials"));

@@ -372,10 +372,7 @@ frmSPCZMR::frmSPCZMR() : Form("frmSPCZMR", &ZMRLayout()) {
 }
 
 void frmSPCZMR::cmdOK_Click() {
-  if (!Dorn_Func::IsValidRange(app(), Dorn_Func::BoxText(*this, "txtTargetRange"))) {
-    Dorn_Func::RefuseBox(*this, "txtTargetRange", "目标范围选择错误！", "Target range is error!");
-    return;
-  }
+  if (!Dorn_Func::TargetRangeValid(*this)) return;
   if (!SpecificationsInOrder(*this)) return;
   ZMROptions o;
   o.output = Dorn_Func::ReadOutputOptions(*this);
