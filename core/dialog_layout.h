@@ -255,6 +255,19 @@ constexpr std::array<ControlSpec, 5> OutputBoxes(const OutputPlaces& at) {
            Check("chkIncludeFormula", "Include formula", "包含公式", at.includeFormula)}};
 }
 
+// The "Output options" section of the dialogs 6600 twips wide from its heading at `top`: the
+// heading with its line, "Output to New Sheet" 330 twips lower with "Include formula" beside
+// it, and the target row under them; 1050 twips high. A dialog takes the controls it has in its
+// tab order (`Pick<0, 1, 2, 3, 4, 5>(WideOutputSection(top))`: without "Include formula").
+constexpr std::array<ControlSpec, 7> WideOutputSection(int top) {
+  return Dorn_Func::Join(OutputHeading("Line2", {{120, top, 1500, 240}, 1680, 120, 6360}),
+                         OutputBoxes({.newSheet = {240, top + 330, 2700, 255},
+                                      .target = {{240, top + 690, 1500, 240},
+                                                 {1800, top + 660, 3960, 285},
+                                                 {5820, top + 660, 420, 285}},
+                                      .includeFormula = {3600, top + 330, 2400, 255}}));
+}
+
 // Help, Example, OK and Cancel at `top`, each `width` wide, from their left edges; a button of
 // the row by its place in it (`row[kCancelButton]`) where the buttons stand apart in tab order.
 enum ButtonIndex : std::size_t { kHelpButton, kExampleButton, kOKButton, kCancelButton };

@@ -12,18 +12,13 @@ namespace frmDescStat_cpp {
 // Laid out in core's dialog vocabulary.
 using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
     Dorn_Func::layout::Line;
-using Dorn_Func::layout::OutputHeading;
 
 using namespace platform::forms;
 
 constexpr auto kControls = Dorn_Func::Join(
     Dorn_Func::layout::DataSection(120), Dorn_Func::layout::GroupBy(1080),
-    OutputHeading("Line2", {{120, 1440, 1500, 240}, 1680, 120, 6360}),
     // "Include formula" beside the new sheet, before the target in tab order.
-    Dorn_Func::layout::Pick<0, 4, 1, 2, 3>(Dorn_Func::layout::OutputBoxes(
-        {.newSheet = {240, 1770, 2700, 255},
-         .target = {{240, 2130, 1500, 240}, {1800, 2100, 3960, 285}, {5820, 2100, 420, 285}},
-         .includeFormula = {3600, 1770, 2400, 255}})),
+    Dorn_Func::layout::Pick<0, 1, 2, 6, 3, 4, 5>(Dorn_Func::layout::WideOutputSection(1440)),
     Dorn_Func::layout::LevelRow(
         {"Label92", "Confidence degree", "置信度", "txtCILevel", "IsDefa"},
         {{240, 2490, 1500, 240}, {1800, 2460, 1200, 285}, {3060, 2490, 240, 240}}),
