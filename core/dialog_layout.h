@@ -268,6 +268,15 @@ constexpr std::array<ControlSpec, 7> WideOutputSection(int top) {
                                       .includeFormula = {3600, top + 330, 2400, 255}}));
 }
 
+// The output boxes of the dialogs 4440 twips wide from "Output to New Sheet" at `top`: the
+// target row 480 twips lower and "Include formula" 840 lower.
+constexpr std::array<ControlSpec, 5> NarrowOutputBoxes(int top) {
+  return OutputBoxes(
+      {.newSheet = {360, top, 1935, 345},
+       .target = {{360, top + 480, 960, 195}, {1320, top + 480, 2760, 340}, {3760, top + 520}},
+       .includeFormula = {360, top + 840, 1515, 345}});
+}
+
 // Help, Example, OK and Cancel at `top`, each `width` wide, from their left edges; a button of
 // the row by its place in it (`row[kCancelButton]`) where the buttons stand apart in tab order.
 enum ButtonIndex : std::size_t { kHelpButton, kExampleButton, kOKButton, kCancelButton };

@@ -34,10 +34,7 @@ constexpr auto kControls = Dorn_Func::layout::BarePickers(Dorn_Func::Join(
                Box("txtIntervals", "Required,", 1680, 2040, 1440, 315),
                Label("Label87", "Output options", "输出选项", 120, 2400, 1095, 195),
                kButtonRow[Dorn_Func::layout::kExampleButton], Line("Line2", 120, 2520, 4200)},
-    Dorn_Func::layout::OutputBoxes(
-        {.newSheet = {360, 2760, 1935, 345},
-         .target = {{360, 3240, 960, 195}, {1320, 3240, 2760, 340}, {3760, 3280}},
-         .includeFormula = {360, 3600, 1515, 345}}),
+    Dorn_Func::layout::NarrowOutputBoxes(2760),
     std::array{Line("Line1", 120, 3960, 4200), kButtonRow[Dorn_Func::layout::kHelpButton]}));
 
 constexpr FormLayout kLayout{.caption = "Graphical Summary",
