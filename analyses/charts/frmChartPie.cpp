@@ -28,10 +28,7 @@ constexpr auto kControls = Dorn_Func::Join(
         Check("chkPercent", "Label Containt Percentage", "标签包含百分比", 360, 2880, 3015, 345),
         Check("chkCategory", "Label Containt Category", "标签包含分类轴", 360, 3240, 3015, 345),
         Line("Line4", 360, 3640, 4320)},
-    OutputBoxes({.newSheet = {360, 3720, 1935, 345},
-                 .target = {{360, 4080, 960, 195}, {1320, 4080, 2880, 340}, {3880, 4120}},
-                 .includeFormula = {360, 4440, 1515, 345}}),
-    std::array{Line("Line5", 120, 4860, 4320)},
+    chart_layout::ChartOutputBoxes(3480), std::array{Line("Line5", 120, 4860, 4320)},
     Buttons({.help = 600, .example = 1480, .ok = 2480, .cancel = 3360}, 4980));
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Pie Chart",

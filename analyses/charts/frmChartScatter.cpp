@@ -36,10 +36,7 @@ constexpr auto kControls = Dorn_Func::Join(
     plot_layout::TrendRows<2480>(),
     std::array{Check("chkConLine", "Display Connection Line", "显示连接线", 2280, 3260, 1900, 345)},
     OutputHeading("Line2", {{120, 3720, 1095, 195}, 120, 120, 4320}),
-    OutputBoxes({.newSheet = {360, 3960, 1935, 345},
-                 .target = {{360, 4320, 960, 195}, {1320, 4320, 2880, 340}, {3880, 4360}},
-                 .includeFormula = {360, 4680, 1515, 345}}),
-    std::array{Line("Line1", 120, 5100, 4320)},
+    chart_layout::ChartOutputBoxes(3720), std::array{Line("Line1", 120, 5100, 4320)},
     Buttons({.help = 600, .example = 1480, .ok = 2480, .cancel = 3360}, 5220));
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Scatter Chart",
