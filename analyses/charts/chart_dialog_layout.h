@@ -25,9 +25,8 @@ constexpr std::array<ControlSpec, 5> ChartOutputBoxes(int top) {
 template <int top>
 constexpr auto OutputTail() {
   return Dorn_Func::Join(
-      std::array{Label("Label87", "Output options", "输出选项", 120, top, 1095, 195),
-                 Line("Line2", 120, top + 120, 4320)},
-      ChartOutputBoxes(top), std::array{Line("Line3", 120, top + 1380, 4320)},
+      OutputHeading("Line2", {{120, top, 1095, 195}, 120, 120, 4320}), ChartOutputBoxes(top),
+      std::array{Line("Line3", 120, top + 1380, 4320)},
       Buttons({.help = 600, .example = 1480, .ok = 2480, .cancel = 3360}, top + 1500));
 }
 
