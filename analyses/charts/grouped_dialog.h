@@ -22,8 +22,8 @@ constexpr auto kDataPart = Dorn_Func::Join(
     RangeRow("lblDataRange", "Data Range", "数据范围", "txtDataRange", "cmdDataRange",
              {{360, 360, 960, 195}, {1320, 360, 2880, 340}, {3880, 400}}),
     std::array{Check("chkGrpRange", "Group Range", "分组数据范围", 360, 720, 1200, 345),
-               Box("txtGrpRange", "IsRange,", 1560, 720, 2640, 340), Picker("cmdGrpRange", 3880, 760),
-               Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 1080, 3015, 345)});
+               Box("txtGrpRange", "IsRange,", 1560, 720, 2640, 340),
+               Picker("cmdGrpRange", 3880, 760), LabelCheck({360, 1080, 3015, 345})});
 
 using chart_layout::OutputTail;
 

@@ -66,11 +66,13 @@ inline constexpr int kWidth = 6840;
 
 constexpr auto Head() {
   return Dorn_Func::Join(
-      std::array{Label("Label86", "Data", "数据", 120, 120, 1500, 195), Line("Line1", 120, 360, kWidth - 240)},
+      std::array{Label("Label86", "Data", "数据", 120, 120, 1500, 195),
+                 Line("Line1", 120, 360, kWidth - 240)},
       RangeRow("lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange",
                {{360, 520, 1800, 195}, {2280, 480, 4200, 340}, {6160, 510, 280, 280}}),
-      std::array{Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 900, 4200, 345),
-                 Label("Label103", "Option", "选项", 120, 1380, 1500, 195), Line("Line2", 120, 1620, kWidth - 240)});
+      std::array{LabelCheck({360, 900, 4200, 345}),
+                 Label("Label103", "Option", "选项", 120, 1380, 1500, 195),
+                 Line("Line2", 120, 1620, kWidth - 240)});
 }
 
 constexpr auto Tail(int outputTop, const OutputPlaces& boxes, int buttonsTop) {

@@ -48,7 +48,7 @@ using namespace Dorn_Func::layout;
 // The data heading, the label flag, the level and the hypothesised mean.
 constexpr std::array<ControlSpec, 7> Head(const OneSampleDesign& d) {
   return {{Label("Label86", "Data", "数据", 120, 120, 480, 195),
-           Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 1200, 3000, 3015, 345),
+           LabelCheck({1200, 3000, 3015, 345}),
            Label("Label97", "Confidence Level", "置信水平", 360, 360, d.levelLabelWidth, 195),
            Box("txtLevel", "IsDefa,", d.boxLeft, 360, d.boxWidth, 320),
            Label("Label90", "%", "％", d.boxLeft + d.boxWidth + 120, 360, 180, 195),

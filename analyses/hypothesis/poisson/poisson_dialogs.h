@@ -140,7 +140,7 @@ constexpr std::array<ControlSpec, 3> Ranged(const PoissonSample& s, int labelLef
 }
 
 constexpr std::array<ControlSpec, 1> LabelCheck(int left, int top) {
-  return {{Check("chkLabel", "First cell in data range contains label", "标志位于第一行", left, top, 3015, 345)}};
+  return {{Dorn_Func::layout::LabelCheck({left, top, 3015, 345})}};
 }
 
 // The lengths' heading, and a sample's length box.

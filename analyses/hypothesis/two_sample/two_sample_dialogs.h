@@ -74,10 +74,11 @@ constexpr std::array<ControlSpec, 10> Samples(const TwoSampleDesign& d) {
   const int u = d.unknownTop;
   return {{Option("opbSmpUnknown", d.unknownEn, d.unknownZh, 240, u, d.unknownWidth, 345),
            Label("lblDataRange1", "Sample 1", "样本1", 600, u + 360, 705, 195),
-           Box("txtDataRange1", "IsRange,", 1320, u + 360, 3240, 340), Picker("cmdDataRange1", 4240, u + 400),
+           Box("txtDataRange1", "IsRange,", 1320, u + 360, 3240, 340),
+           Picker("cmdDataRange1", 4240, u + 400),
            Label("lblDataRange2", "Sample 2", "样本2", 600, u + 750, 705, 195),
-           Box("txtDataRange2", "IsRange,", 1320, u + 750, 3240, 340), Picker("cmdDataRange2", 4240, u + 790),
-           Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 1320, u + 1140, 3015, 345),
+           Box("txtDataRange2", "IsRange,", 1320, u + 750, 3240, 340),
+           Picker("cmdDataRange2", 4240, u + 790), LabelCheck({1320, u + 1140, 3015, 345}),
            Label("Label100", "Test Option", "检验选项", 120, u + 1560, 855, 195),
            List("lstTail", 1560, u + 1800, 3000, 645)}};
 }
