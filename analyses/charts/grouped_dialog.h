@@ -32,9 +32,9 @@ constexpr int kPlainHeight = 1560 + 2000;
 
 constexpr auto kWithLevel = Dorn_Func::Join(
     kDataPart,
-    std::array{Label("Label103", "Option", "选项", 120, 1500, 495, 195), Line("Line4", 120, 1620, 4320),
-               Label("Label92", "Confidence degree", "置信度", 360, 1780, 1400, 195),
-               Box("txtCILevel", "IsDefa,", 1800, 1740, 1000, 340), Label("Label90", "%", "％", 2880, 1780, 240, 195)},
+    Heading("Label103", "Line4", "Option", "选项", {{120, 1500, 495, 195}, 120, 120, 4320}),
+    LevelRow({"Label92", "Confidence degree", "置信度", "txtCILevel"},
+             {{360, 1780, 1400, 195}, {1800, 1740, 1000, 340}, {2880, 1780, 240, 195}}),
     OutputTail<2280>());
 constexpr int kWithLevelHeight = 2280 + 2000;
 

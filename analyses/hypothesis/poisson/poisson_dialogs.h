@@ -102,13 +102,15 @@ using namespace Dorn_Func::layout;
 
 // The data heading, the level and the rate, the input options' heading and the typed option.
 constexpr std::array<ControlSpec, 8> Head(const PoissonDesign& d) {
-  return {{Label("Label86", "Data", "数据", 120, 120, 480, 195),
-           Label("Label97", "Confidence Level", "置信水平", 360, 360, 1470, 195),
-           Box("txtLevel", "IsDefa,", d.boxLeft, 360, d.boxWidth, 320), Label("Label90", "%", "％", 4560, 360, 180, 195),
-           Label("Label96", d.rateEn, d.rateZh, 360, 720, d.rateWidth, 195),
-           Box("txtU0", d.rateTag, d.boxLeft, 720, d.boxWidth, 320),
-           Label("Label98", "Input options", "输入选项", 120, 1080, 1095, 195),
-           Option("opbSmpKnown", "Sample Statistics Known", "样本统计量已知", 240, 1320, 2130, 345)}};
+  return Dorn_Func::Join(
+      std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195)},
+      LevelRow({"Label97", "Confidence Level", "置信水平", "txtLevel"},
+               {{360, 360, 1470, 195}, {d.boxLeft, 360, d.boxWidth, 320}, {4560, 360, 180, 195}}),
+      std::array{Label("Label96", d.rateEn, d.rateZh, 360, 720, d.rateWidth, 195),
+                 Box("txtU0", d.rateTag, d.boxLeft, 720, d.boxWidth, 320),
+                 Label("Label98", "Input options", "输入选项", 120, 1080, 1095, 195),
+                 Option("opbSmpKnown", "Sample Statistics Known", "样本统计量已知", 240, 1320, 2130,
+                        345)});
 }
 
 // A sample's typed size and total at `top`, each label and box from its left edge and as wide

@@ -48,13 +48,13 @@ namespace two_sample {
 using namespace Dorn_Func::layout;
 
 // The data heading, the level, the hypothesised difference and the input options' heading.
-inline constexpr std::array<ControlSpec, 7> kHead{
-    {Label("Label86", "Data", "数据", 120, 120, 480, 195),
-     Label("Label97", "Confidence level", "置信水平", 360, 360, 1500, 195),
-     Box("txtLevel", "IsDefa,", 1920, 360, 1920, 320), Label("Label90", "%", "％", 3960, 360, 180, 195),
-     Label("Label96", "Hypothesized Difference", "假设差值", 360, 720, 1560, 195),
-     Box("txtU0", "IsDefa,", 1920, 720, 1920, 320),
-     Label("Label102", "Input options", "输入选项", 120, 1080, 1095, 195)}};
+inline constexpr std::array<ControlSpec, 7> kHead = Dorn_Func::Join(
+    std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195)},
+    LevelRow({"Label97", "Confidence level", "置信水平", "txtLevel"},
+             {{360, 360, 1500, 195}, {1920, 360, 1920, 320}, {3960, 360, 180, 195}}),
+    std::array{Label("Label96", "Hypothesized Difference", "假设差值", 360, 720, 1560, 195),
+               Box("txtU0", "IsDefa,", 1920, 720, 1920, 320),
+               Label("Label102", "Input options", "输入选项", 120, 1080, 1095, 195)});
 
 // A row of typed statistics at `top`: its size, mean and standard deviation with their labels.
 struct TypedRow {
