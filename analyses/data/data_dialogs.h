@@ -46,10 +46,8 @@ constexpr std::array<ControlSpec, 2> ListRow(std::string_view label, std::string
 // "Output options" with its line at `top`, and its boxes: a new sheet, the target row and
 // "Include formula" 1080 twips below the heading; 1560 twips high.
 constexpr std::array<ControlSpec, 7> OutputGroup(int top) {
-  return Dorn_Func::Join(
-      std::array{Label("Label87", "Output options", "输出选项", 120, top, 1095, 195),
-                 Line("Line2", 120, top + 120, 4200)},
-      NarrowOutputBoxes(top + 240));
+  return Dorn_Func::Join(OutputHeading("Line2", {{120, top, 1095, 195}, 120, 120, 4200}),
+                         NarrowOutputBoxes(top + 240));
 }
 
 // The same without "Include formula"; 1200 twips high.

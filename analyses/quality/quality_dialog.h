@@ -76,10 +76,11 @@ constexpr auto Head() {
 }
 
 constexpr auto Tail(int outputTop, const OutputPlaces& boxes, int buttonsTop) {
-  return Dorn_Func::Join(std::array{Label("Label87", "Output options", "输出选项", 120, outputTop, 1500, 195),
-                                    Line("Line3", 120, outputTop + 240, kWidth - 240)},
-                         OutputBoxes(boxes), std::array{Line("Line4", 120, buttonsTop - 120, kWidth - 240)},
-                         Buttons({.help = 600, .example = 1980, .ok = 3900, .cancel = 5280, .width = 1100}, buttonsTop));
+  return Dorn_Func::Join(
+      OutputHeading("Line3", {{120, outputTop, 1500, 195}, 120, 240, kWidth - 240}),
+      OutputBoxes(boxes), std::array{Line("Line4", 120, buttonsTop - 120, kWidth - 240)},
+      Buttons({.help = 600, .example = 1980, .ok = 3900, .cancel = 5280, .width = 1100},
+              buttonsTop));
 }
 
 constexpr platform::forms::FormLayout Layout(std::string_view caption, std::string_view tag, int height, int help,

@@ -26,13 +26,14 @@ constexpr std::array<ControlSpec, 2> TestHeading(std::string_view label, std::st
 // label line's check box 360 twips lower and the "Group By" options 360 below that; at
 // activation the label line is ticked and the grouping is by column.
 constexpr std::array<ControlSpec, 7> GroupedSample(int top) {
-  return {{Label("lblDataRange", "Sample", "样本", 360, top, 525, 195),
-           Box("txtDataRange", "IsRange,", 960, top, 3240, 340),
-           Picker("cmdDataRange", 3880, top + 40, 280, 280),
-           Check("chkLabel", "First cell in both ranges contain label", "标志位于第一行", 360, top + 360, 3015, 345),
-           Label("Label95", "Group By", "分组方式", 360, top + 720, 675, 195),
-           Option("opbGrpByColumn", "Column", "逐列", 1080, top + 720, 945, 330),
-           Option("opbGrpByRow", "Row", "逐行", 2040, top + 720, 780, 330)}};
+  return Dorn_Func::Join(
+      std::array{Label("lblDataRange", "Sample", "样本", 360, top, 525, 195),
+                 Box("txtDataRange", "IsRange,", 960, top, 3240, 340),
+                 Picker("cmdDataRange", 3880, top + 40, 280, 280),
+                 Check("chkLabel", "First cell in both ranges contain label", "标志位于第一行", 360,
+                       top + 360, 3015, 345)},
+      GroupBy(
+          {{360, top + 720, 675, 195}, {1080, top + 720, 945, 330}, {2040, top + 720, 780, 330}}));
 }
 inline constexpr Dorn_Func::DialogDefault kGroupedSampleDefaults[] = {{"chkLabel", "1"}, {"opbGrpByColumn", "1"}};
 
