@@ -31,7 +31,7 @@ namespace {
 
 // Laid out in core's dialog vocabulary.
 using Dorn_Func::layout::Box, Dorn_Func::layout::DataRange, Dorn_Func::layout::Label,
-    Dorn_Func::layout::OutputBoxes, Dorn_HypoEsti::test_layout::TestHeading;
+    Dorn_HypoEsti::test_layout::TestHeading, Dorn_HypoEsti::test_layout::TestOutput;
 
 // The controls in tab order; without the intervals row everything below it stands one row
 // (360 twips) higher.
@@ -51,10 +51,7 @@ constexpr Dorn_Func::layout::Stack<22> GoodnessControls() {
                              {1320, 1080 - up, 3240, 340},
                              {4241, 1120 - up, 280, 280}},
                    .labelCheck = {360, 1440 - up, 3255, 345}}));
-  c.add(TestHeading("Label87", "Line2", "Output options", "输出选项", 1800 - up));
-  c.add(OutputBoxes({.newSheet = {360, 2040 - up, 1935, 345},
-                     .target = {{360, 2400 - up, 960, 195}, {1320, 2400 - up, 3240, 340}, {4241, 2440 - up}},
-                     .includeFormula = {360, 2760 - up, 1515, 345}}));
+  c.add(TestOutput(1800 - up, 4241));
   c.add(Dorn_HypoEsti::test_layout::TestButtonRow(3120 - up));
   return c;
 }

@@ -15,24 +15,14 @@ namespace frmHypoEstiTotal_cpp {
 // Laid out in core's dialog vocabulary.
 using Dorn_Func::layout::Box, Dorn_Func::layout::DataRange, Dorn_Func::layout::Label,
     Dorn_Func::layout::LevelRow, Dorn_Func::layout::LevelRowPlaces, Dorn_Func::layout::Line,
-    Dorn_Func::layout::Option, Dorn_Func::layout::OutputBoxes;
-using Dorn_Func::layout::DataHeading, Dorn_Func::layout::OutputHeading;
+    Dorn_Func::layout::Option;
+using Dorn_Func::layout::DataHeading;
 
 using namespace platform::forms;
 
 // The level, under the data heading in both dialogs.
 constexpr LevelRowPlaces kLevelPlaces{
     {360, 360, 1470, 195}, {2040, 360, 1200, 320}, {3360, 360, 180, 195}};
-
-// The output options under their heading at `top`, alike in both dialogs.
-constexpr auto Output(int top) {
-  return Dorn_Func::Join(
-      OutputHeading("Line2", {{120, top, 1095, 195}, 120, 120, 4680}),
-      OutputBoxes(
-          {.newSheet = {360, top + 240, 1935, 345},
-           .target = {{360, top + 600, 960, 195}, {1320, top + 600, 3240, 340}, {4241, top + 640}},
-           .includeFormula = {360, top + 960, 1515, 345}}));
-}
 
 // In tab order.
 constexpr auto kAmountControls = Dorn_Func::Join(
@@ -55,7 +45,7 @@ constexpr auto kAmountControls = Dorn_Func::Join(
     DataRange("Sample", "样本",
               {.range = {{600, 2760, 525, 195}, {1200, 2760, 3240, 340}, {4120, 2800, 280, 280}},
                .labelCheck = {1200, 3120, 3015, 345}}),
-    Output(3480), test_layout::TestButtonRow(4800));
+    test_layout::TestOutput(3480, 4241), test_layout::TestButtonRow(4800));
 constexpr FormLayout kAmountLayout{"Estimate for the Population Total", "总体总量的置信区间估计", 4905, 5895, 6022,
                                    kAmountControls};
 
@@ -69,7 +59,7 @@ constexpr auto kDiffControls = Dorn_Func::Join(
     DataRange("Differences Cell Range", "差异单元格范围",
               {.range = {{360, 1440, 2000, 195}, {360, 1680, 4200, 340}, {4241, 1720, 280, 280}},
                .labelCheck = {360, 2040, 3255, 345}}),
-    Output(2400), test_layout::TestButtonRow(3720));
+    test_layout::TestOutput(2400, 4241), test_layout::TestButtonRow(3720));
 constexpr FormLayout kDiffLayout{"CI Estimate for the Total Difference", "总体差异的置信区间估计", 4905, 4815, 6023,
                                  kDiffControls};
 

@@ -161,10 +161,9 @@ constexpr auto Tail(int top) {
       std::array{Label("Label104", "Test Option", "检验选项", 120, top, 855, 195),
                  List("lstTail", 1560, top + 240, 3000, 645),
                  Label("Label87", "Output options", "输出选项", 120, output, 1095, 195)},
-      OutputBoxes({.newSheet = {360, output + 240, 1935, 345},
-                   .target = {{360, output + 600, 960, 195}, {1320, output + 600, 3240, 340}, {4241, output + 640}},
-                   .includeFormula = {360, output + 960, 1515, 345}}),
-      std::array{Check("chkCIChart", "Confidence interval chart", "置信区间图", 2400, output + 960, 2220, 345)},
+      test_layout::TestOutputBoxes(output, 4241),
+      std::array{Check("chkCIChart", "Confidence interval chart", "置信区间图", 2400, output + 960,
+                       2220, 345)},
       Buttons(test_layout::kButtons, buttons));
 }
 

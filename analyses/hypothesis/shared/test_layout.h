@@ -37,16 +37,20 @@ constexpr std::array<ControlSpec, 7> GroupedSample(int top) {
 }
 inline constexpr Dorn_Func::DialogDefault kGroupedSampleDefaults[] = {{"chkLabel", "1"}, {"opbGrpByColumn", "1"}};
 
-// The output boxes below the heading at `top`, "Include formula" 960 twips lower.
-constexpr std::array<ControlSpec, 5> TestOutputBoxes(int top) {
+// The output boxes below the heading at `top`, "Include formula" 960 twips lower; the target's
+// picker from `pickerLeft`.
+constexpr std::array<ControlSpec, 5> TestOutputBoxes(int top, int pickerLeft = 4240) {
   return OutputBoxes({.newSheet = {360, top + 240, 1935, 345},
-                      .target = {{360, top + 600, 960, 195}, {1320, top + 600, 3240, 340}, {4240, top + 640}},
+                      .target = {{360, top + 600, 960, 195},
+                                 {1320, top + 600, 3240, 340},
+                                 {pickerLeft, top + 640}},
                       .includeFormula = {360, top + 960, 1515, 345}});
 }
 
 // "Output options" at `top` with its line, and its boxes.
-constexpr auto TestOutput(int top) {
-  return Dorn_Func::Join(TestHeading("Label87", "Line2", "Output options", "输出选项", top), TestOutputBoxes(top));
+constexpr auto TestOutput(int top, int pickerLeft = 4240) {
+  return Dorn_Func::Join(TestHeading("Label87", "Line2", "Output options", "输出选项", top),
+                         TestOutputBoxes(top, pickerLeft));
 }
 
 // The closing line at `top` and the buttons 120 twips below it.
