@@ -17,11 +17,8 @@ using platform::forms::Form, platform::forms::TextBox;
 
 constexpr auto kControls = Dorn_Func::Join(
     DataHeading("Line1", {{120, 120, 480, 195}, 120, 120, 4320}), plot_layout::XYRows<360>(),
-    std::array{Check("chkGrpRange", "Group Range", "分组数据范围", 360, 1080, 1200, 345),
-               Box("txtGrpRange", "IsRange,", 1560, 1080, 2640, 340),
-               Picker("cmdGrpRange", 3880, 1120), LabelCheck({360, 1440, 3015, 345}),
-               Label("Label103", "Option", "选项", 120, 1860, 495, 195),
-               Line("Line4", 120, 1980, 4320)},
+    grouped_layout::GroupRangeRows(1080),
+    Heading("Label103", "Line4", "Option", "选项", {{120, 1860, 495, 195}, 120, 120, 4320}),
     plot_layout::TrendRows<2100>(), grouped_layout::OutputTail<3360>());
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Matrix Plots of Each Y Versus Each X",

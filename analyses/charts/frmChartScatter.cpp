@@ -24,12 +24,9 @@ using platform::forms::CheckBox, platform::forms::Form;
 
 constexpr auto kControls = Dorn_Func::Join(
     DataHeading("Line4", {{120, 120, 480, 195}, 120, 120, 4320}), plot_layout::XYRows<360>(),
-    std::array{Check("chkGrpRange", "Group Range", "分组数据范围", 360, 1080, 1200, 345),
-               Box("txtGrpRange", "IsRange,", 1560, 1080, 2640, 340),
-               Picker("cmdGrpRange", 3880, 1120), LabelCheck({360, 1440, 3015, 345}),
-               Label("Label103", "Option", "选项", 120, 1860, 495, 195),
-               Line("Line3", 120, 1980, 4320),
-               Check("chkXRef", "X Reference", "X参考线", 360, 2100, 1080, 345),
+    grouped_layout::GroupRangeRows(1080),
+    Heading("Label103", "Line3", "Option", "选项", {{120, 1860, 495, 195}, 120, 120, 4320}),
+    std::array{Check("chkXRef", "X Reference", "X参考线", 360, 2100, 1080, 345),
                Box("txtXRef", "Required,", 1440, 2100, 720, 340),
                Check("chkYRef", "Y Reference", "Y参考线", 2280, 2100, 1080, 345),
                Box("txtYRef", "Required,", 3360, 2100, 840, 340)},
