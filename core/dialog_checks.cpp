@@ -126,11 +126,13 @@ bool RangeBoxesValid(platform::forms::Form& form, std::span<const DataBox> more,
     RefuseBox(form, b.box, b.message.zh, b.message.en);
     return false;
   }
-  if (!IsValidRange(form.app(), form.get<TextBox>("txtTargetRange").text())) {
-    RefuseBox(form, "txtTargetRange", "目标范围选择错误！", "Target range is error!");
-    return false;
-  }
-  return true;
+  return TargetRangeValid(form);
+}
+
+bool TargetRangeValid(platform::forms::Form& form, std::string_view box) {
+  if (IsValidRange(form.app(), form.get<platform::forms::TextBox>(box).text())) return true;
+  RefuseBox(form, box, "目标范围选择错误！", "Target range is error!");
+  return false;
 }
 
 std::function<void(bool& cancel)> RangeBoxCheck(platform::forms::Form& form, std::string box) {

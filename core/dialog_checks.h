@@ -48,6 +48,10 @@ struct DataBox {
   Bilingual message;
 };
 
+// The target box `box` names a range; otherwise "Target range is error!" is shown and the box
+// gets the focus back (false).
+bool TargetRangeValid(platform::forms::Form& form, std::string_view box = "txtTargetRange");
+
 // The OK handler's first checks: the data box (none when `dataBox` is empty), then each of
 // `more` in order, then the target box, must resolve to a range; otherwise that box's message
 // is shown and the box gets the focus back.

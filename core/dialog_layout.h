@@ -20,15 +20,16 @@
 
 namespace Dorn_Func {
 
-template <std::size_t N, std::size_t... M>
-constexpr auto Join(const std::array<platform::forms::ControlSpec, N>& first,
-                    const std::array<platform::forms::ControlSpec, M>&... rest) {
-  std::array<platform::forms::ControlSpec, (N + ... + M)> all{};
+// The pieces one after the other: controls in tab order, or a dialog's checks after the ones
+// it shares.
+template <class T, std::size_t N, std::size_t... M>
+constexpr auto Join(const std::array<T, N>& first, const std::array<T, M>&... rest) {
+  std::array<T, (N + ... + M)> all{};
   std::size_t i = 0;
-  for (const platform::forms::ControlSpec& c : first) all[i++] = c;
+  for (const T& c : first) all[i++] = c;
   (
       [&] {
-        for (const platform::forms::ControlSpec& c : rest) all[i++] = c;
+        for (const T& c : rest) all[i++] = c;
       }(),
       ...);
   return all;
@@ -97,6 +98,10 @@ constexpr ControlSpec Option(std::string_view name, std::string_view en, std::st
   return {.kind = ControlKind::OptionButton, .name = name, .caption = en, .tag = zh, .left = left, .top = top,
           .width = width, .height = height};
 }
+constexpr ControlSpec Option(std::string_view name, std::string_view en, std::string_view zh,
+                             Place at) {
+  return Option(name, en, zh, at.left, at.top, at.width, at.height);
+}
 
 // The range picker over the right end of its box.
 constexpr ControlSpec Picker(std::string_view name, int left, int top, int width = 280, int height = 280) {
@@ -155,6 +160,37 @@ constexpr std::array<ControlSpec, 3> RangeRow(std::string_view label, std::strin
   return {{Label(label, en, zh, at.label, alignment), Box(box, "IsRange,", at.box), Picker(picker, at.picker)}};
 }
 
+// "First cell in data range contains label": the data ranges begin with a label line.
+constexpr ControlSpec LabelCheck(Place at) {
+  return Check("chkLabel", "First cell in data range contains label", "标志位于第一行", at);
+}
+
+// The data range with its label and picker (lblDataRange, txtDataRange, cmdDataRange), the
+// label's caption `en`/`zh`, and the label line's check after them.
+struct DataRangePlaces {
+  RangeRowPlaces range;
+  Place labelCheck;
+};
+constexpr std::array<ControlSpec, 4> DataRange(std::string_view en, std::string_view zh,
+                                               const DataRangePlaces& at) {
+  const std::array<ControlSpec, 3> row =
+      RangeRow("lblDataRange", en, zh, "txtDataRange", "cmdDataRange", at.range);
+  return {{row[0], row[1], row[2], LabelCheck(at.labelCheck)}};
+}
+
+// A confidence level in percent: its label, its box and the "%" after the box (Label90 unless
+// named).
+struct LevelRowNames {
+  std::string_view label, en, zh, box, flags = "IsDefa,", percent = "Label90";
+};
+struct LevelRowPlaces {
+  Place label, box, percent;
+};
+constexpr std::array<ControlSpec, 3> LevelRow(const LevelRowNames& n, const LevelRowPlaces& at) {
+  return {{Label(n.label, n.en, n.zh, at.label), Box(n.box, n.flags, at.box),
+           Label(n.percent, "%", "％", at.percent)}};
+}
+
 // A section heading: its caption, and its line from `lineLeft` to `lineRight`, `lineDrop`
 // twips below the caption's top.
 struct HeadingPlaces {
@@ -167,21 +203,41 @@ constexpr std::array<ControlSpec, 2> Heading(std::string_view label, std::string
            Line(line, at.lineLeft, at.label.top + at.lineDrop, at.lineRight)}};
 }
 
+// The "Data" heading (Label86) with its line `line`.
+constexpr std::array<ControlSpec, 2> DataHeading(std::string_view line, const HeadingPlaces& at) {
+  return Heading("Label86", line, "Data", "数据", at);
+}
+
+// The "Output options" heading (Label87) with its line `line`.
+constexpr std::array<ControlSpec, 2> OutputHeading(std::string_view line, const HeadingPlaces& at) {
+  return Heading("Label87", line, "Output options", "输出选项", at);
+}
+
 // The "Data" section of the dialogs 6600 twips wide: the heading with its line, the data range
 // with its label and picker, and the label box; 1020 twips high from `top`.
 constexpr std::array<ControlSpec, 6> DataSection(int top) {
-  return {{Label("Label86", "Data", "数据", 120, top, 900, 240), Line("Line1", 1080, top + 120, 6360),
-           Label("lblDataRange", "Data range", "数据范围", 240, top + 330, 1500, 240),
-           Box("txtDataRange", "IsRange,", 1800, top + 300, 3960, 285), Picker("cmdDataRange", 5820, top + 300, 420, 285),
-           Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 240, top + 660, 4200, 255)}};
+  return Dorn_Func::Join(std::array{Label("Label86", "Data", "数据", 120, top, 900, 240),
+                                    Line("Line1", 1080, top + 120, 6360)},
+                         DataRange("Data range", "数据范围",
+                                   {.range = {{240, top + 330, 1500, 240},
+                                              {1800, top + 300, 3960, 285},
+                                              {5820, top + 300, 420, 285}},
+                                    .labelCheck = {240, top + 660, 4200, 255}}));
 }
 
-// "Group By" with its two options side by side, "Column" first; one row at `top`, below the
-// data section of those dialogs.
+// "Group By" with its two options, "Column" first.
+struct GroupByPlaces {
+  Place label, column, row;
+};
+constexpr std::array<ControlSpec, 3> GroupBy(const GroupByPlaces& at) {
+  return {{Label("Label95", "Group By", "分组方式", at.label),
+           Option("opbGrpByColumn", "Column", "逐列", at.column),
+           Option("opbGrpByRow", "Row", "逐行", at.row)}};
+}
+
+// The same side by side in one row at `top`, below the data section of those dialogs.
 constexpr std::array<ControlSpec, 3> GroupBy(int top) {
-  return {{Label("Label95", "Group By", "分组方式", 240, top + 30, 1500, 240),
-           Option("opbGrpByColumn", "Column", "逐列", 1800, top, 1200, 255),
-           Option("opbGrpByRow", "Row", "逐行", 3120, top, 1200, 255)}};
+  return GroupBy({{240, top + 30, 1500, 240}, {1800, top, 1200, 255}, {3120, top, 1200, 255}});
 }
 
 // The output options' boxes: "Output to New Sheet", the target range with its label and picker,
@@ -197,6 +253,28 @@ constexpr std::array<ControlSpec, 5> OutputBoxes(const OutputPlaces& at) {
            Label("lblTargetRange", "Target range", "目标单元格", at.target.label, at.targetLabel),
            Box("txtTargetRange", "IsRange,", at.target.box), Picker("cmdTargetRange", at.target.picker),
            Check("chkIncludeFormula", "Include formula", "包含公式", at.includeFormula)}};
+}
+
+// The "Output options" section of the dialogs 6600 twips wide from its heading at `top`: the
+// heading with its line, "Output to New Sheet" 330 twips lower with "Include formula" beside
+// it, and the target row under them; 1050 twips high. A dialog takes the controls it has in its
+// tab order (`Pick<0, 1, 2, 3, 4, 5>(WideOutputSection(top))`: without "Include formula").
+constexpr std::array<ControlSpec, 7> WideOutputSection(int top) {
+  return Dorn_Func::Join(OutputHeading("Line2", {{120, top, 1500, 240}, 1680, 120, 6360}),
+                         OutputBoxes({.newSheet = {240, top + 330, 2700, 255},
+                                      .target = {{240, top + 690, 1500, 240},
+                                                 {1800, top + 660, 3960, 285},
+                                                 {5820, top + 660, 420, 285}},
+                                      .includeFormula = {3600, top + 330, 2400, 255}}));
+}
+
+// The output boxes of the dialogs 4440 twips wide from "Output to New Sheet" at `top`: the
+// target row 480 twips lower and "Include formula" 840 lower.
+constexpr std::array<ControlSpec, 5> NarrowOutputBoxes(int top) {
+  return OutputBoxes(
+      {.newSheet = {360, top, 1935, 345},
+       .target = {{360, top + 480, 960, 195}, {1320, top + 480, 2760, 340}, {3760, top + 520}},
+       .includeFormula = {360, top + 840, 1515, 345}});
 }
 
 // Help, Example, OK and Cancel at `top`, each `width` wide, from their left edges; a button of

@@ -24,9 +24,8 @@ constexpr auto kGroupRow = RangeRow("lblGrpRange", "Group Range", "分组数据�
 // The label box at `top`, the output options below it, then the buttons.
 template <int top>
 constexpr auto OutputPart() {
-  return Dorn_Func::Join(
-      std::array{Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, top, 3015, 345)},
-      chart_layout::OutputTail<top + 420>());
+  return Dorn_Func::Join(std::array{LabelCheck({360, top, 3015, 345})},
+                         chart_layout::OutputTail<top + 420>());
 }
 
 constexpr auto kPlain = Dorn_Func::Join(kInputHead, kDataRow, OutputPart<720>());

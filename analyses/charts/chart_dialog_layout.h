@@ -12,17 +12,22 @@ namespace chart_layout {
 
 using namespace Dorn_Func::layout;
 
+// The output boxes under their heading at `top`.
+constexpr std::array<ControlSpec, 5> ChartOutputBoxes(int top) {
+  return OutputBoxes(
+      {.newSheet = {360, top + 240, 1935, 345},
+       .target = {{360, top + 600, 960, 195}, {1320, top + 600, 2880, 340}, {3880, top + 640}},
+       .includeFormula = {360, top + 960, 1515, 345}});
+}
+
 // The output options from `top` (their head), the buttons below; a dialog ending with them is
 // `top` + 2000 high.
 template <int top>
 constexpr auto OutputTail() {
-  return Dorn_Func::Join(std::array{Label("Label87", "Output options", "输出选项", 120, top, 1095, 195),
-                                    Line("Line2", 120, top + 120, 4320)},
-                         OutputBoxes({.newSheet = {360, top + 240, 1935, 345},
-                                      .target = {{360, top + 600, 960, 195}, {1320, top + 600, 2880, 340}, {3880, top + 640}},
-                                      .includeFormula = {360, top + 960, 1515, 345}}),
-                         std::array{Line("Line3", 120, top + 1380, 4320)},
-                         Buttons({.help = 600, .example = 1480, .ok = 2480, .cancel = 3360}, top + 1500));
+  return Dorn_Func::Join(
+      OutputHeading("Line2", {{120, top, 1095, 195}, 120, 120, 4320}), ChartOutputBoxes(top),
+      std::array{Line("Line3", 120, top + 1380, 4320)},
+      Buttons({.help = 600, .example = 1480, .ok = 2480, .cancel = 3360}, top + 1500));
 }
 
 }  // namespace chart_layout

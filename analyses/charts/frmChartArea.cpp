@@ -14,9 +14,10 @@ namespace frmChartArea_cpp {
 using namespace line_layout;
 
 constexpr auto kControls = Dorn_Func::Join(
-    bar_layout::kInputHead, Row("lblXAxesRange", "X Axes Range", "X轴范围", "txtXAxesRange", "cmdXAxesRange", 360),
+    bar_layout::kInputHead,
+    Row("lblXAxesRange", "X Axes Range", "X轴范围", "txtXAxesRange", "cmdXAxesRange", 360),
     Row("lblDataRange", "Data Range", "数据范围", "txtDataRange", "cmdDataRange", 720),
-    std::array{Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 1080, 3015, 345),
+    std::array{LabelCheck({360, 1080, 3015, 345}),
                Label("Label104", "Variable Order", "变量顺序", 360, 1500, 960, 195),
                Combo("cmbVariableOrder", "LimitInList,", 1320, 1460, 2880, 360)},
     OutputTail<1940>());

@@ -12,8 +12,9 @@ namespace frmChartLineTwoWay_cpp {
 using namespace line_layout;
 
 constexpr auto kControls = Dorn_Func::Join(
-    bar_layout::kInputHead, Row("lblDataRange", "Data Range", "数据范围", "txtDataRange", "cmdDataRange", 360),
-    std::array{Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 720, 3015, 345),
+    bar_layout::kInputHead,
+    Row("lblDataRange", "Data Range", "数据范围", "txtDataRange", "cmdDataRange", 360),
+    std::array{LabelCheck({360, 720, 3015, 345}),
                Check("chkSymbol", "With Symbols", "包含符号", 360, 1080, 1935, 345)},
     OutputTail<1500>());
 

@@ -16,15 +16,10 @@ using namespace Dorn_Func::layout;
 using platform::forms::Form, platform::forms::TextBox;
 
 constexpr auto kControls = Dorn_Func::Join(
-    std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195), Line("Line1", 120, 240, 4320)},
-    plot_layout::XYRows<360>(),
-    std::array{
-        Check("chkGrpRange", "Group Range", "分组数据范围", 360, 1080, 1200, 345),
-        Box("txtGrpRange", "IsRange,", 1560, 1080, 2640, 340), Picker("cmdGrpRange", 3880, 1120),
-        Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 1440, 3015, 345),
-        Label("Label103", "Option", "选项", 120, 1860, 495, 195), Line("Line4", 120, 1980, 4320)},
-    plot_layout::TrendRows<2100>(),
-    grouped_layout::OutputTail<3360>());
+    DataHeading("Line1", {{120, 120, 480, 195}, 120, 120, 4320}), plot_layout::XYRows<360>(),
+    grouped_layout::GroupRangeRows(1080),
+    Heading("Label103", "Line4", "Option", "选项", {{120, 1860, 495, 195}, 120, 120, 4320}),
+    plot_layout::TrendRows<2100>(), grouped_layout::OutputTail<3360>());
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Matrix Plots of Each Y Versus Each X",
                                               .tag = "每个Y与每个X的矩阵图",

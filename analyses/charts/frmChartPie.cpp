@@ -14,21 +14,22 @@ namespace frmChartPie_cpp {
 using namespace line_layout;
 
 constexpr auto kControls = Dorn_Func::Join(
-    bar_layout::kInputHead, Row("lblGrpRange", "Group Range", "分组数据范围", "txtGrpRange", "cmdGrpRange", 360),
+    bar_layout::kInputHead,
+    Row("lblGrpRange", "Group Range", "分组数据范围", "txtGrpRange", "cmdGrpRange", 360),
     Row("lblDataRange", "Data Range", "数据范围", "txtDataRange", "cmdDataRange", 720),
-    std::array{Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 1080, 3015, 345),
-               Label("Label87", "Output options", "输出选项", 120, 1440, 1095, 195), Line("Line2", 120, 1560, 4320),
-               Check("chk3D", "3D Pie Chart", "3D饼图", 360, 1680, 1935, 345),
-               Check("chkOrder", "Order Slices by Count", "按计数大小排序", 360, 2040, 2040, 345),
-               Check("chkDesc", "Decreasing", "递减", 2520, 2040, 1500, 345), Line("Line3", 360, 2440, 4320),
-               Check("chkValue", "Label Containt Values", "标签包含数值", 360, 2520, 3015, 345),
-               Check("chkPercent", "Label Containt Percentage", "标签包含百分比", 360, 2880, 3015, 345),
-               Check("chkCategory", "Label Containt Category", "标签包含分类轴", 360, 3240, 3015, 345),
-               Line("Line4", 360, 3640, 4320)},
-    OutputBoxes({.newSheet = {360, 3720, 1935, 345},
-                 .target = {{360, 4080, 960, 195}, {1320, 4080, 2880, 340}, {3880, 4120}},
-                 .includeFormula = {360, 4440, 1515, 345}}),
-    std::array{Line("Line5", 120, 4860, 4320)}, Buttons({.help = 600, .example = 1480, .ok = 2480, .cancel = 3360}, 4980));
+    std::array{LabelCheck({360, 1080, 3015, 345})},
+    OutputHeading("Line2", {{120, 1440, 1095, 195}, 120, 120, 4320}),
+    std::array{
+        Check("chk3D", "3D Pie Chart", "3D饼图", 360, 1680, 1935, 345),
+        Check("chkOrder", "Order Slices by Count", "按计数大小排序", 360, 2040, 2040, 345),
+        Check("chkDesc", "Decreasing", "递减", 2520, 2040, 1500, 345),
+        Line("Line3", 360, 2440, 4320),
+        Check("chkValue", "Label Containt Values", "标签包含数值", 360, 2520, 3015, 345),
+        Check("chkPercent", "Label Containt Percentage", "标签包含百分比", 360, 2880, 3015, 345),
+        Check("chkCategory", "Label Containt Category", "标签包含分类轴", 360, 3240, 3015, 345),
+        Line("Line4", 360, 3640, 4320)},
+    chart_layout::ChartOutputBoxes(3480), std::array{Line("Line5", 120, 4860, 4320)},
+    Buttons({.help = 600, .example = 1480, .ok = 2480, .cancel = 3360}, 4980));
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Pie Chart",
                                               .tag = "饼图",

@@ -23,15 +23,14 @@ constexpr auto kButtonRow = Buttons({.help = 720, .example = 1600, .ok = 2480, .
 
 constexpr auto kControls = Dorn_Func::Join(
     std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195),
-               kButtonRow[Dorn_Func::layout::kCancelButton],
-               Label("lblDataRange", "Data range", "数据范围", 360, 360, 825, 195),
-               Box("txtDataRange", "IsRange,", 1320, 360, 2880, 340),
-               Picker("cmdDataRange", 3880, 400),
-               Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 720, 3015, 345),
-               Label("Label95", "Group By", "分组方式", 360, 1080, 840, 195),
-               Option("opbGrpByColumn", "Column", "逐列", 1200, 1080, 945, 330),
-               Option("opbGrpByRow", "Row", "逐行", 2160, 1080, 780, 330),
-               Label("Label103", "Option", "选项", 120, 1320, 495, 195),
+               kButtonRow[Dorn_Func::layout::kCancelButton]},
+    Dorn_Func::layout::DataRange(
+        "Data range", "数据范围",
+        {.range = {{360, 360, 825, 195}, {1320, 360, 2880, 340}, {3880, 400}},
+         .labelCheck = {360, 720, 3015, 345}}),
+    Dorn_Func::layout::GroupBy(
+        {{360, 1080, 840, 195}, {1200, 1080, 945, 330}, {2160, 1080, 780, 330}}),
+    std::array{Label("Label103", "Option", "选项", 120, 1320, 495, 195),
                kButtonRow[Dorn_Func::layout::kOKButton],
                Label("Label92", "Method", "方法", 360, 1560, 1080, 195),
                Combo("cmbMethod", "LimitInList,", 1560, 1560, 2640, 360),
@@ -46,10 +45,8 @@ constexpr auto kControls = Dorn_Func::Join(
     OutputBoxes({.newSheet = {360, 3600, 1935, 345},
                  .target = {{360, 3960, 960, 195}, {1320, 3960, 2881, 340}, {3881, 4000}},
                  .includeFormula = {360, 4320, 1515, 345}}),
-    std::array{kButtonRow[Dorn_Func::layout::kHelpButton],
-               Line("Line4", 120, 240, 4320),
-               Line("Line3", 120, 1440, 4320),
-               Line("Line2", 120, 3480, 4320),
+    std::array{kButtonRow[Dorn_Func::layout::kHelpButton], Line("Line4", 120, 240, 4320),
+               Line("Line3", 120, 1440, 4320), Line("Line2", 120, 3480, 4320),
                Line("Line1", 120, 4680, 4320)});
 
 constexpr FormLayout kLayout{.caption = "Probability Chart",

@@ -23,23 +23,17 @@ using namespace Dorn_Func::layout;
 using platform::forms::CheckBox, platform::forms::Form;
 
 constexpr auto kControls = Dorn_Func::Join(
-    std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195), Line("Line4", 120, 240, 4320)},
-    plot_layout::XYRows<360>(),
-    std::array{Check("chkGrpRange", "Group Range", "分组数据范围", 360, 1080, 1200, 345),
-               Box("txtGrpRange", "IsRange,", 1560, 1080, 2640, 340), Picker("cmdGrpRange", 3880, 1120),
-               Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 1440, 3015, 345),
-               Label("Label103", "Option", "选项", 120, 1860, 495, 195), Line("Line3", 120, 1980, 4320),
-               Check("chkXRef", "X Reference", "X参考线", 360, 2100, 1080, 345),
+    DataHeading("Line4", {{120, 120, 480, 195}, 120, 120, 4320}), plot_layout::XYRows<360>(),
+    grouped_layout::GroupRangeRows(1080),
+    Heading("Label103", "Line3", "Option", "选项", {{120, 1860, 495, 195}, 120, 120, 4320}),
+    std::array{Check("chkXRef", "X Reference", "X参考线", 360, 2100, 1080, 345),
                Box("txtXRef", "Required,", 1440, 2100, 720, 340),
                Check("chkYRef", "Y Reference", "Y参考线", 2280, 2100, 1080, 345),
                Box("txtYRef", "Required,", 3360, 2100, 840, 340)},
     plot_layout::TrendRows<2480>(),
-    std::array{Check("chkConLine", "Display Connection Line", "显示连接线", 2280, 3260, 1900, 345),
-               Label("Label87", "Output options", "输出选项", 120, 3720, 1095, 195), Line("Line2", 120, 3840, 4320)},
-    OutputBoxes({.newSheet = {360, 3960, 1935, 345},
-                 .target = {{360, 4320, 960, 195}, {1320, 4320, 2880, 340}, {3880, 4360}},
-                 .includeFormula = {360, 4680, 1515, 345}}),
-    std::array{Line("Line1", 120, 5100, 4320)},
+    std::array{Check("chkConLine", "Display Connection Line", "显示连接线", 2280, 3260, 1900, 345)},
+    OutputHeading("Line2", {{120, 3720, 1095, 195}, 120, 120, 4320}),
+    chart_layout::ChartOutputBoxes(3720), std::array{Line("Line1", 120, 5100, 4320)},
     Buttons({.help = 600, .example = 1480, .ok = 2480, .cancel = 3360}, 5220));
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Scatter Chart",

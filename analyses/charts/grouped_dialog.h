@@ -17,13 +17,18 @@ namespace grouped_layout {
 
 using namespace Dorn_Func::layout;
 
+// "Group Range" with its box and picker at `top`, and the label line's check a row below.
+constexpr std::array<ControlSpec, 4> GroupRangeRows(int top) {
+  return {{Check("chkGrpRange", "Group Range", "分组数据范围", 360, top, 1200, 345),
+           Box("txtGrpRange", "IsRange,", 1560, top, 2640, 340),
+           Picker("cmdGrpRange", 3880, top + 40), LabelCheck({360, top + 360, 3015, 345})}};
+}
+
 constexpr auto kDataPart = Dorn_Func::Join(
     std::array{Label("Label99", "Data", "数据", 120, 120, 480, 195), Line("Line1", 120, 240, 4320)},
     RangeRow("lblDataRange", "Data Range", "数据范围", "txtDataRange", "cmdDataRange",
              {{360, 360, 960, 195}, {1320, 360, 2880, 340}, {3880, 400}}),
-    std::array{Check("chkGrpRange", "Group Range", "分组数据范围", 360, 720, 1200, 345),
-               Box("txtGrpRange", "IsRange,", 1560, 720, 2640, 340), Picker("cmdGrpRange", 3880, 760),
-               Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 1080, 3015, 345)});
+    GroupRangeRows(720));
 
 using chart_layout::OutputTail;
 
@@ -32,9 +37,9 @@ constexpr int kPlainHeight = 1560 + 2000;
 
 constexpr auto kWithLevel = Dorn_Func::Join(
     kDataPart,
-    std::array{Label("Label103", "Option", "选项", 120, 1500, 495, 195), Line("Line4", 120, 1620, 4320),
-               Label("Label92", "Confidence degree", "置信度", 360, 1780, 1400, 195),
-               Box("txtCILevel", "IsDefa,", 1800, 1740, 1000, 340), Label("Label90", "%", "％", 2880, 1780, 240, 195)},
+    Heading("Label103", "Line4", "Option", "选项", {{120, 1500, 495, 195}, 120, 120, 4320}),
+    LevelRow({"Label92", "Confidence degree", "置信度", "txtCILevel"},
+             {{360, 1780, 1400, 195}, {1800, 1740, 1000, 340}, {2880, 1780, 240, 195}}),
     OutputTail<2280>());
 constexpr int kWithLevelHeight = 2280 + 2000;
 

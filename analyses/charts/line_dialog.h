@@ -27,7 +27,7 @@ constexpr std::array<platform::forms::ControlSpec, 3> Row(std::string_view label
 // The label box at `top`, then the statistic box and "With Symbols".
 template <int top>
 constexpr auto StatisticPart() {
-  return std::array{Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, top, 3015, 345),
+  return std::array{LabelCheck({360, top, 3015, 345}),
                     Label("Label106", "Statistic", "统计量", 360, top + 420, 960, 195),
                     Combo("cmbStat", "LimitInList,", 1320, top + 380, 2880, 360),
                     Check("chkSymbol", "With Symbols", "包含符号", 360, top + 800, 1935, 345)};

@@ -29,14 +29,12 @@ constexpr ControlSpec MultiLine(ControlSpec box) {
 
 // "First cell in data range contains label"; 360 twips high.
 constexpr std::array<ControlSpec, 1> LabelRow(int top) {
-  return {Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, top, 3015, 345)};
+  return {LabelCheck({360, top, 3015, 345})};
 }
 
 // "Group By" with its two options; 360 twips high.
 constexpr std::array<ControlSpec, 3> GroupByRow(int top) {
-  return {Label("Label95", "Group By", "分组方式", 360, top, 840, 195),
-          Option("opbGrpByColumn", "Column", "逐列", 1200, top, 945, 330),
-          Option("opbGrpByRow", "Row", "逐行", 2160, top, 780, 330)};
+  return GroupBy({{360, top, 840, 195}, {1200, top, 945, 330}, {2160, top, 780, 330}});
 }
 
 // A labelled combo box that takes only its list's items; 360 twips high.
@@ -48,11 +46,8 @@ constexpr std::array<ControlSpec, 2> ListRow(std::string_view label, std::string
 // "Output options" with its line at `top`, and its boxes: a new sheet, the target row and
 // "Include formula" 1080 twips below the heading; 1560 twips high.
 constexpr std::array<ControlSpec, 7> OutputGroup(int top) {
-  return Dorn_Func::Join(std::array{Label("Label87", "Output options", "输出选项", 120, top, 1095, 195),
-                                    Line("Line2", 120, top + 120, 4200)},
-                         OutputBoxes({.newSheet = {360, top + 240, 1935, 345},
-                                      .target = {{360, top + 720, 960, 195}, {1320, top + 720, 2760, 340}, {3760, top + 760}},
-                                      .includeFormula = {360, top + 1080, 1515, 345}}));
+  return Dorn_Func::Join(OutputHeading("Line2", {{120, top, 1095, 195}, 120, 120, 4200}),
+                         NarrowOutputBoxes(top + 240));
 }
 
 // The same without "Include formula"; 1200 twips high.

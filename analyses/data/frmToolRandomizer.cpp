@@ -103,10 +103,7 @@ void frmToolRandomizer::cmbDistribution_Click() {
 bool frmToolRandomizer::Run() {
   using namespace frmToolRandomizer_cpp;
   using Dorn_Func::RefuseBox, Dorn_Func::RegionalValue;
-  if (!Dorn_Func::IsValidRange(app(), BoxText("txtTargetRange"))) {
-    RefuseBox(*this, "txtTargetRange", "目标范围选择错误！", "Target range is error!");
-    return false;
-  }
+  if (!Dorn_Func::TargetRangeValid(*this)) return false;
   const int number = DistributionNumber(BoxText("cmbDistribution"));
   if (number == 0 || BoxText("cmbDistribution") != kDistributions[number - 1].item.in(language())) {
     RefuseBox(*this, "cmbDistribution", "只能从列表项中选择！", "Please select from list items!");

@@ -8,14 +8,12 @@
 
 namespace Dorn_DescStat {
 
-constexpr std::array<platform::forms::ControlSpec, 7> kDataRows = [] {
-  using namespace Dorn_Func::layout;
-  return std::array{Label("lblDataRange", "Data range", "数据范围", 360, 360, 825, 195),
-                    Box("txtDataRange", "IsRange,", 1320, 360, 2760, 340), Picker("cmdDataRange", 3760, 400),
-                    Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 720, 3015, 345),
-                    Label("Label95", "Group By", "分组方式", 360, 1080, 840, 195),
-                    Option("opbGrpByColumn", "Column", "逐列", 1200, 1080, 945, 330),
-                    Option("opbGrpByRow", "Row", "逐行", 2160, 1080, 780, 330)};
-}();
+constexpr std::array<platform::forms::ControlSpec, 7> kDataRows =
+    Dorn_Func::Join(Dorn_Func::layout::DataRange(
+                        "Data range", "数据范围",
+                        {.range = {{360, 360, 825, 195}, {1320, 360, 2760, 340}, {3760, 400}},
+                         .labelCheck = {360, 720, 3015, 345}}),
+                    Dorn_Func::layout::GroupBy(
+                        {{360, 1080, 840, 195}, {1200, 1080, 945, 330}, {2160, 1080, 780, 330}}));
 
 }  // namespace Dorn_DescStat

@@ -26,16 +26,15 @@ constexpr auto kButtonRow = Dorn_Func::layout::Buttons({.help = 600, .example = 
 constexpr auto kControls = Dorn_Func::layout::BarePickers(Dorn_Func::Join(
     std::array{kButtonRow[Dorn_Func::layout::kCancelButton]}, kDataRows,
     std::array{Label("Label98", "Other options", "其它选项", 120, 1440, 1095, 195),
-               kButtonRow[Dorn_Func::layout::kOKButton], Line("Line3", 120, 1560, 4200),
-               Label("Label97", "Confidence Level", "置信度", 360, 1680, 1245, 195),
-               Box("txtLevel", "IsDefa,", 1680, 1680, 1400, 320), Label("Label90", "%", "％", 3120, 1680, 180, 195),
-               Label("lblInterval", "Intervals", "区间个数", 720, 2040, 960, 195),
+               kButtonRow[Dorn_Func::layout::kOKButton], Line("Line3", 120, 1560, 4200)},
+    Dorn_Func::layout::LevelRow(
+        {"Label97", "Confidence Level", "置信度", "txtLevel"},
+        {{360, 1680, 1245, 195}, {1680, 1680, 1400, 320}, {3120, 1680, 180, 195}}),
+    std::array{Label("lblInterval", "Intervals", "区间个数", 720, 2040, 960, 195),
                Box("txtIntervals", "Required,", 1680, 2040, 1440, 315),
                Label("Label87", "Output options", "输出选项", 120, 2400, 1095, 195),
                kButtonRow[Dorn_Func::layout::kExampleButton], Line("Line2", 120, 2520, 4200)},
-    Dorn_Func::layout::OutputBoxes({.newSheet = {360, 2760, 1935, 345},
-                                    .target = {{360, 3240, 960, 195}, {1320, 3240, 2760, 340}, {3760, 3280}},
-                                    .includeFormula = {360, 3600, 1515, 345}}),
+    Dorn_Func::layout::NarrowOutputBoxes(2760),
     std::array{Line("Line1", 120, 3960, 4200), kButtonRow[Dorn_Func::layout::kHelpButton]}));
 
 constexpr FormLayout kLayout{.caption = "Graphical Summary",

@@ -10,44 +10,43 @@ namespace Dorn_DescStat {
 namespace frmDescStat_cpp {
 
 // Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
+    Dorn_Func::layout::Line;
 
 using namespace platform::forms;
 
 constexpr auto kControls = Dorn_Func::Join(
     Dorn_Func::layout::DataSection(120), Dorn_Func::layout::GroupBy(1080),
-    std::array{Label("Label87", "Output options", "输出选项", 120, 1440, 1500, 240),
-               Line("Line2", 1680, 1560, 6360)},
     // "Include formula" beside the new sheet, before the target in tab order.
-    Dorn_Func::layout::Pick<0, 4, 1, 2, 3>(Dorn_Func::layout::OutputBoxes(
-        {.newSheet = {240, 1770, 2700, 255},
-         .target = {{240, 2130, 1500, 240}, {1800, 2100, 3960, 285}, {5820, 2100, 420, 285}},
-         .includeFormula = {3600, 1770, 2400, 255}})),
-    std::array{Label("Label92", "Confidence degree", "置信度", 240, 2490, 1500, 240),
-               Box("txtCILevel", "IsDefa", 1800, 2460, 1200, 285),
-               Label("Label90", "%", "％", 3060, 2490, 240, 240),
-               Label("Label98", "Trim value of trim average", "修正均值的修整比率", 240, 2850, 2700, 240),
-               Box("txtTrimValue", "", 3000, 2820, 1200, 285),
-               Label("Label99", "%", "％", 4260, 2850, 240, 240),
-               Label("Label93", "Kth largest", "第K大的数", 240, 3210, 1500, 240),
-               Box("txtKLargest", "", 1800, 3180, 1200, 285),
-               Label("Label94", "Kth smallest", "第K小的数", 3300, 3210, 1500, 240),
-               Box("txtKSmallest", "", 4860, 3180, 1200, 285),
-               Label("Label96", "Percentile", "百分位数", 240, 3570, 1500, 240),
-               Box("txtPercentile", "", 1800, 3540, 1200, 285),
-               Label("Label97", "%", "％", 3060, 3570, 240, 240),
-               Label("Label101", "Known Variance", "已知的方差", 3300, 3570, 1500, 240),
-               Box("txtKnownVar", "", 4860, 3540, 1200, 285),
-               Label("Label100", "Order of moment", "矩的阶数", 240, 3930, 1500, 240),
-               Box("txtMoment", "", 1800, 3900, 1200, 285),
-               Label("Label102", "Origin of origin moment", "原点矩的原点", 3300, 3930, 1500, 240),
-               Box("txtOrigine", "", 4860, 3900, 1200, 285),
-               Label("Label104", "Other Options", "其它选项", 120, 4290, 1500, 240),
-               Line("Line3", 1680, 4410, 6360),
-               Check("chkStdTran", "Standard Transpose", "标准化变换", 240, 4620, 2700, 255),
-               Check("chkBoxWhisker", "Display Box-Whisker Plots", "显示盒须图", 3600, 4620, 2700, 255),
-               Line("Line4", 120, 5010, 6360)},
-    Dorn_Func::layout::Buttons({.help = 240, .example = 1680, .ok = 3720, .cancel = 5040, .width = 1200, .height = 375}, 5160));
+    Dorn_Func::layout::Pick<0, 1, 2, 6, 3, 4, 5>(Dorn_Func::layout::WideOutputSection(1440)),
+    Dorn_Func::layout::LevelRow(
+        {"Label92", "Confidence degree", "置信度", "txtCILevel", "IsDefa"},
+        {{240, 2490, 1500, 240}, {1800, 2460, 1200, 285}, {3060, 2490, 240, 240}}),
+    std::array{
+        Label("Label98", "Trim value of trim average", "修正均值的修整比率", 240, 2850, 2700, 240),
+        Box("txtTrimValue", "", 3000, 2820, 1200, 285),
+        Label("Label99", "%", "％", 4260, 2850, 240, 240),
+        Label("Label93", "Kth largest", "第K大的数", 240, 3210, 1500, 240),
+        Box("txtKLargest", "", 1800, 3180, 1200, 285),
+        Label("Label94", "Kth smallest", "第K小的数", 3300, 3210, 1500, 240),
+        Box("txtKSmallest", "", 4860, 3180, 1200, 285),
+        Label("Label96", "Percentile", "百分位数", 240, 3570, 1500, 240),
+        Box("txtPercentile", "", 1800, 3540, 1200, 285),
+        Label("Label97", "%", "％", 3060, 3570, 240, 240),
+        Label("Label101", "Known Variance", "已知的方差", 3300, 3570, 1500, 240),
+        Box("txtKnownVar", "", 4860, 3540, 1200, 285),
+        Label("Label100", "Order of moment", "矩的阶数", 240, 3930, 1500, 240),
+        Box("txtMoment", "", 1800, 3900, 1200, 285),
+        Label("Label102", "Origin of origin moment", "原点矩的原点", 3300, 3930, 1500, 240),
+        Box("txtOrigine", "", 4860, 3900, 1200, 285),
+        Label("Label104", "Other Options", "其它选项", 120, 4290, 1500, 240),
+        Line("Line3", 1680, 4410, 6360),
+        Check("chkStdTran", "Standard Transpose", "标准化变换", 240, 4620, 2700, 255),
+        Check("chkBoxWhisker", "Display Box-Whisker Plots", "显示盒须图", 3600, 4620, 2700, 255),
+        Line("Line4", 120, 5010, 6360)},
+    Dorn_Func::layout::Buttons(
+        {.help = 240, .example = 1680, .ok = 3720, .cancel = 5040, .width = 1200, .height = 375},
+        5160));
 
 constexpr FormLayout kLayout{.caption = "Descriptive Statistics",
                              .tag = "描述统计",

@@ -20,14 +20,12 @@ constexpr auto kButtonRow = Dorn_Func::layout::Buttons({.help = 600, .example = 
 
 // The range pickers bare.
 constexpr auto kControls = Dorn_Func::layout::BarePickers(Dorn_Func::Join(
-    std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195), kButtonRow[Dorn_Func::layout::kCancelButton],
-               Line("Line3", 120, 240, 4200)},
+    std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195),
+               kButtonRow[Dorn_Func::layout::kCancelButton], Line("Line3", 120, 240, 4200)},
     kDataRows,
     std::array{Label("Label87", "Output options", "输出选项", 120, 1440, 1095, 195),
                kButtonRow[Dorn_Func::layout::kOKButton], Line("Line2", 120, 1560, 4200)},
-    Dorn_Func::layout::OutputBoxes({.newSheet = {360, 1680, 1935, 345},
-                                    .target = {{360, 2160, 960, 195}, {1320, 2160, 2760, 340}, {3760, 2200}},
-                                    .includeFormula = {360, 2520, 1515, 345}}),
+    Dorn_Func::layout::NarrowOutputBoxes(1680),
     std::array{Line("Line1", 120, 2880, 4200), kButtonRow[Dorn_Func::layout::kExampleButton],
                kButtonRow[Dorn_Func::layout::kHelpButton]}));
 

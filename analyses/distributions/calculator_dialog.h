@@ -67,8 +67,8 @@ constexpr auto Controls(const ValueField (&fields)[N]) {
     add(Box(fields[k].box, "Required,", 2640, top, 1800, 320));
   }
   const int out = OutputTop(N);
-  add(Label("Label87", "Output options", "输出选项", 120, out, 1095, 195));
-  add(Line("Line2", 120, out + 120, 4680));
+  for (const ControlSpec& s : OutputHeading("Line2", {{120, out, 1095, 195}, 120, 120, 4680}))
+    add(s);
   for (const ControlSpec& s : OutputBoxes({.newSheet = {360, out + 240, 1935, 345},
                                           .target = {{360, out + 640, 960, 195}, {1320, out + 600, 3120, 340},
                                                      {4121, out + 640, 280, 280}},

@@ -128,33 +128,34 @@ constexpr OkCheck kExponentialOk[] = {
 
 // ---- normal calculator -------------------------------------------------------------------
 
-using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line,
-    Dorn_Func::layout::Picker;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
+    Dorn_Func::layout::Line, Dorn_Func::layout::Picker;
+using Dorn_Func::layout::DataHeading, Dorn_Func::layout::OutputHeading;
 constexpr auto kNormCalcControls = Dorn_Func::Join(
-    std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195),
-               Line("Line4", 120, 240, 4680),
-               Label("Label96", "Mean", "平均值", 360, 400, 1800, 195),
+    DataHeading("Line4", {{120, 120, 480, 195}, 120, 120, 4680}),
+    std::array{Label("Label96", "Mean", "平均值", 360, 400, 1800, 195),
                Box("txtMean", "Required,", 2640, 360, 1800, 320),
                Label("Label97", "Standard Deviation", "标准偏差", 360, 760, 1800, 195),
-               Box("txtStDev", "Required,", 2640, 720, 1800, 320),
-               Label("Label87", "Output options", "输出选项", 120, 1200, 1095, 195),
-               Line("Line3", 120, 1320, 4680)},
-    Dorn_Func::layout::OutputBoxes({.newSheet = {360, 1440, 1935, 345},
-                                    .target = {{360, 1840, 960, 195}, {1320, 1800, 3120, 340}, {4121, 1840}},
-                                    .includeFormula = {360, 2160, 1515, 345}}),
-    std::array{Line("Line2", 120, 2640, 4680),
-               Label("Label98", "Probability for: X≤", "X≤某数的概率", 360, 2800, 2190, 195),
-               Box("txtLessthan", "", 2640, 2760, 1800, 320),
-               Label("Label99", "Probability for: X＞", "X＞某数的概率", 360, 3160, 2190, 195),
-               Box("txtBigthan", "", 2640, 3120, 1800, 320),
-               Label("Label100", "Probability for range:", "X在某范围内的概率", 360, 3520, 2190, 195),
-               Box("txtRangeL", "", 360, 3840, 1800, 320),
-               Label("Label101", "≤X≤", "≤X≤", 2220, 3880, 360, 195, Alignment::Center),
-               Box("txtRangeU", "", 2640, 3840, 1800, 320),
-               Label("Label102", "X for Cumulative Percentage:", "累计百分比为某数时的X值", 360, 4300, 2190, 195),
-               Box("txtPercentage", "", 2640, 4260, 1800, 320),
-               Label("Label103", "%", "%", 4480, 4300, 180, 195),
-               Line("Line1", 120, 4740, 4680)},
+               Box("txtStDev", "Required,", 2640, 720, 1800, 320)},
+    OutputHeading("Line3", {{120, 1200, 1095, 195}, 120, 120, 4680}),
+    Dorn_Func::layout::OutputBoxes(
+        {.newSheet = {360, 1440, 1935, 345},
+         .target = {{360, 1840, 960, 195}, {1320, 1800, 3120, 340}, {4121, 1840}},
+         .includeFormula = {360, 2160, 1515, 345}}),
+    std::array{
+        Line("Line2", 120, 2640, 4680),
+        Label("Label98", "Probability for: X≤", "X≤某数的概率", 360, 2800, 2190, 195),
+        Box("txtLessthan", "", 2640, 2760, 1800, 320),
+        Label("Label99", "Probability for: X＞", "X＞某数的概率", 360, 3160, 2190, 195),
+        Box("txtBigthan", "", 2640, 3120, 1800, 320),
+        Label("Label100", "Probability for range:", "X在某范围内的概率", 360, 3520, 2190, 195),
+        Box("txtRangeL", "", 360, 3840, 1800, 320),
+        Label("Label101", "≤X≤", "≤X≤", 2220, 3880, 360, 195, Alignment::Center),
+        Box("txtRangeU", "", 2640, 3840, 1800, 320),
+        Label("Label102", "X for Cumulative Percentage:", "累计百分比为某数时的X值", 360, 4300,
+              2190, 195),
+        Box("txtPercentage", "", 2640, 4260, 1800, 320),
+        Label("Label103", "%", "%", 4480, 4300, 180, 195), Line("Line1", 120, 4740, 4680)},
     Dorn_Func::layout::Buttons({.help = 1080, .example = 1960, .ok = 2840, .cancel = 3720}, 4860));
 constexpr FormLayout kNormCalcLayout{"Normal Distribution Probability Calculation", "正态分布概率计算", cl::kWidth,
                                      4860 + 975, 2004, kNormCalcControls};

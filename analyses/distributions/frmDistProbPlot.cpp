@@ -18,24 +18,22 @@ struct PlotDialog {
 namespace frmDistProbPlot_cpp {
 
 using namespace platform::forms;
-using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line,
-    Dorn_Func::layout::Option, Dorn_Func::layout::Picker;
+using Dorn_Func::layout::DataHeading, Dorn_Func::layout::OutputHeading;
+using Dorn_Func::layout::Label, Dorn_Func::layout::Line;
 
 constexpr auto kControls = Dorn_Func::Join(
-    std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195),
-               Line("Line3", 120, 240, 4200),
-               Label("lblDataRange", "Data range", "数据范围", 360, 400, 825, 195),
-               Box("txtDataRange", "IsRange,", 1320, 360, 2760, 340),
-               Picker("cmdDataRange", 3760, 400),
-               Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 720, 3015, 345),
-               Label("Label95", "Group By", "分组方式", 360, 1080, 840, 195),
-               Option("opbGrpByColumn", "Column", "逐列", 1200, 1080, 945, 330),
-               Option("opbGrpByRow", "Row", "逐行", 2160, 1080, 780, 330),
-               Label("Label87", "Output options", "输出选项", 120, 1440, 1095, 195),
-               Line("Line2", 120, 1560, 4200)},
-    Dorn_Func::layout::OutputBoxes({.newSheet = {360, 1680, 1935, 345},
-                                    .target = {{360, 2200, 960, 195}, {1320, 2160, 2760, 340}, {3760, 2200}},
-                                    .includeFormula = {360, 2520, 1515, 345}}),
+    DataHeading("Line3", {{120, 120, 480, 195}, 120, 120, 4200}),
+    Dorn_Func::layout::DataRange(
+        "Data range", "数据范围",
+        {.range = {{360, 400, 825, 195}, {1320, 360, 2760, 340}, {3760, 400}},
+         .labelCheck = {360, 720, 3015, 345}}),
+    Dorn_Func::layout::GroupBy(
+        {{360, 1080, 840, 195}, {1200, 1080, 945, 330}, {2160, 1080, 780, 330}}),
+    OutputHeading("Line2", {{120, 1440, 1095, 195}, 120, 120, 4200}),
+    Dorn_Func::layout::OutputBoxes(
+        {.newSheet = {360, 1680, 1935, 345},
+         .target = {{360, 2200, 960, 195}, {1320, 2160, 2760, 340}, {3760, 2200}},
+         .includeFormula = {360, 2520, 1515, 345}}),
     std::array{Line("Line1", 120, 2880, 4200)},
     Dorn_Func::layout::Buttons({.help = 600, .example = 1480, .ok = 2360, .cancel = 3240}, 3000));
 

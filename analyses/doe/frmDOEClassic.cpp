@@ -16,15 +16,14 @@ namespace Dorn_DOE {
 
 namespace frmDOEClassic_cpp {
 
-using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Combo, Dorn_Func::layout::Label,
-    Dorn_Func::layout::Line, Dorn_Func::layout::Picker;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Combo,
+    Dorn_Func::layout::DataHeading, Dorn_Func::layout::Label, Dorn_Func::layout::Line,
+    Dorn_Func::layout::OutputBoxes, Dorn_Func::layout::OutputHeading, Dorn_Func::layout::Pick;
 using platform::forms::CheckBox;
 using platform::forms::ComboBox;
 using platform::forms::ControlSpec;
 
-constexpr std::array<ControlSpec, 33> kControlsTop{{
-    Label("Label86", "Data", "数据", 120, 120, 900, 240),
-    Line("Line1", 120, 380, 5500),
+constexpr std::array<ControlSpec, 24> kDesignRows{{
     Label("Label98", "Level of Significance", "显著性水平", 240, 500, 2400, 240),
     Combo("cmbLevel", "LimitInList,", 2760, 470, 2640, 285),
     Label("Label96", "Please Select an Orthogonal Table", "请选择一个正交表", 240, 860, 2400, 240),
@@ -50,19 +49,20 @@ constexpr std::array<ControlSpec, 33> kControlsTop{{
     Label("lblKuoHao2", ")", ")", 5010, 1560, 160, 420),
     Label("Label97", "Repeated Trials", "重复试验次数", 240, 2640, 2400, 240),
     Box("txtRepeatedTrials", "Required,", 2760, 2610, 1200, 285),
-    Label("Label87", "Output options", "输出选项", 120, 3060, 1500, 240),
-    Line("Line2", 120, 3320, 5500),
-    Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 240, 3440, 2400, 255),
-    Label("lblTargetRange", "Target range", "目标单元格", 240, 3800, 1400, 240),
-    Box("txtTargetRange", "IsRange,", 1680, 3770, 3300, 285),
-    Picker("cmdTargetRange", 5040, 3770),
-    Line("Line3", 120, 4220, 5500),
 }};
 
 constexpr auto kControls = Dorn_Func::Join(
-    kControlsTop,
-    Dorn_Func::layout::Buttons({.help = 240, .example = 1560, .ok = 2880, .cancel = 4200, .width = 1200, .height = 375},
-                               4340));
+    DataHeading("Line1", {{120, 120, 900, 240}, 120, 260, 5500}), kDesignRows,
+    OutputHeading("Line2", {{120, 3060, 1500, 240}, 120, 260, 5500}),
+    // The output options without "Include formula".
+    Pick<0, 1, 2, 3>(
+        OutputBoxes({.newSheet = {240, 3440, 2400, 255},
+                     .target = {{240, 3800, 1400, 240}, {1680, 3770, 3300, 285}, {5040, 3770}},
+                     .includeFormula = {}})),
+    std::array{Line("Line3", 120, 4220, 5500)},
+    Dorn_Func::layout::Buttons(
+        {.help = 240, .example = 1560, .ok = 2880, .cancel = 4200, .width = 1200, .height = 375},
+        4340));
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Classic DOE",
                                               .tag = "经典DOE",
@@ -200,8 +200,7 @@ void frmDOEClassic::ValidateList(std::string_view box, bool& cancel) {
 
 void frmDOEClassic::cmdOK_Click() {
   using namespace frmDOEClassic_cpp;
-  if (!Dorn_Func::IsValidRange(app(), BoxText("txtTargetRange")))
-    return Dorn_Func::RefuseBox(*this, "txtTargetRange", "目标范围选择错误！", "Target range is error!");
+  if (!Dorn_Func::TargetRangeValid(*this)) return;
   ClassicDOEOptions o;
   o.output = Dorn_Func::ReadOutputOptions(*this);
   o.repeatedTrials = Whole(BoxText("txtRepeatedTrials"));

@@ -469,8 +469,7 @@ void frmDOEFactorDesignLevel2::cmdOK_Click() {
   using namespace frmDOEFactorDesignLevel2_cpp;
   if (!Dorn_Func::IsValidRange(app(), BoxText("txtDesignRange")))
     return Dorn_Func::RefuseBox(*this, "txtDesignRange", "试验设计表范围选择错误！", "Design table range is error!");
-  if (!Dorn_Func::IsValidRange(app(), BoxText("txtTargetRange")))
-    return Dorn_Func::RefuseBox(*this, "txtTargetRange", "目标范围选择错误！", "Target range is error!");
+  if (!Dorn_Func::TargetRangeValid(*this)) return;
   const platform::sheet::Range design = app()->range(BoxText("txtDesignRange"));
   const std::int32_t rows = design.rows().count(), cols = design.columns().count();
   if (rows < 17 || cols < 11)

@@ -15,12 +15,7 @@ inline constexpr int kWidth = 6600;
 
 // The heading, "Output to New Sheet" and the target range; 1050 twips high.
 constexpr std::array<ControlSpec, 6> OutputSection(int top) {
-  return Dorn_Func::Join(
-      std::array{Label("Label87", "Output options", "输出选项", 120, top, 1500, 240), Line("Line2", 1680, top + 120, 6360)},
-      Pick<0, 1, 2, 3>(OutputBoxes({.newSheet = {240, top + 330, 2700, 255},
-                                    .target = {{240, top + 690, 1500, 240}, {1800, top + 660, 3960, 285},
-                                               {5820, top + 660, 420, 285}},
-                                    .includeFormula = {}})));
+  return Pick<0, 1, 2, 3, 4, 5>(WideOutputSection(top));
 }
 
 // A line above Help, Example, OK and Cancel; 600 twips high.

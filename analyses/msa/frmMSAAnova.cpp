@@ -65,14 +65,7 @@ constexpr Dorn_Func::DialogDefault kDefaults[] = {
 };
 
 // Every box read by its leading number, but the decimals, whose text must be a number.
-constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
-    {"txtTrials", false, [](double v) { return v < 2 || v > 20; }, {"数值必须在2-20之间！", "The value must between 2 and 20!"},
-     "3", Reading::LeadingNumber},
-    {"txtAppraisers", false, [](double v) { return v < 2 || v > 20; },
-     {"数值必须在2-20之间！", "The value must between 2 and 20!"}, "3", Reading::LeadingNumber},
-    {"txtParts", false, [](double v) { return v < 3 || v > 20; }, {"数值必须在3-20之间！", "The value must between 3 and 20!"},
-     "10", Reading::LeadingNumber},
-    {"txtDeci", false, [](double v) { return v < 0; }, {"数值必须大于0！", "The value must greater than 0!"}, "2"},
+constexpr std::array<Dorn_Func::LeaveCheck, 5> kOwnChecks{{
     Dorn_Func::OpenUnitBox("txtLevel", "0.05"),
     Dorn_Func::OpenUnitBox("txtLevelDel", "0.25"),
     {"txtVarTimes", false, [](double v) { return v < 5 || v > 7; }, {"数值必须在5-7之间！", "The value must between 5 and 7!"},
@@ -81,18 +74,12 @@ constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
      Reading::LeadingNumber},
     {"txtHisStdDev", true, [](double v) { return v <= 0; }, {"数值必须大于0！", "The value must greater than 0!"}, "2",
      Reading::LeadingNumber},
-};
+}};
+constexpr auto kLeaveChecks = Dorn_Func::Join(kCrossedCountChecks, kOwnChecks);
 
 constexpr std::string_view kUnticked[] = {"chkInputManulData"};
 
 const TavoxStat::DialogRegistration<frmMSAAnova> registerFrmMSAAnova("frmMSAAnova");
-
-// The counts of Design and OK, checked in the dialog's order.
-bool CountsWithin(platform::forms::Form& form, std::int32_t r, std::int32_t a, std::int32_t p) {
-  return CountWithin(form, "txtTrials", r, 2, 20, "试验次数2-20！", "Trials must between 2 and 20!") &&
-         CountWithin(form, "txtAppraisers", a, 2, 20, "评价人数2-20！", "Appraisers must between 2 and 20!") &&
-         CountWithin(form, "txtParts", p, 3, 20, "零件数3-20个以上！", "Parts must between 3 and 20!");
-}
 
 }  // namespace frmMSAAnova_cpp
 
@@ -109,7 +96,7 @@ void frmMSAAnova::cmdDesign_Click() {
   const std::int32_t r = DesignCount(*this, "txtTrials"), a = DesignCount(*this, "txtAppraisers");
   const std::int32_t p = DesignCount(*this, "txtParts");
   std::int32_t d = 0;
-  if (!CountsWithin(*this, r, a, p)) return;
+  if (!CrossedCountsWithin(*this, r, a, p)) return;
   if (!DecimalsWithin(*this, d)) return;
   const std::string block = MSAAnovaDesign(Ticked("chkInputManulData"), r, a, p, d, app(), language());
   TakeDesignedBlock(block);
@@ -121,7 +108,7 @@ void frmMSAAnova::cmdOK_Click() {
   const std::int32_t p = DesignCount(*this, "txtParts");
   const double level = Dorn_Func::NumericReading(BoxText("txtLevel"));
   const double levelDel = Dorn_Func::NumericReading(BoxText("txtLevelDel"));
-  if (!CountsWithin(*this, r, a, p)) return;
+  if (!CrossedCountsWithin(*this, r, a, p)) return;
   if (level <= 0 || level >= 1) {
     Dorn_Func::RefuseBox(*this, "txtLevel", "显著性水平必须在0-1之间！", "Significance Level must between 0 and 1!");
     return;

@@ -20,10 +20,10 @@ constexpr int kButtonsTop = kOutputTop + kOutputHeight;
 
 constexpr auto kControls =
     Join(kDataFrame, Below(kGroupRow, kGroupTop),
-         Below(OptionRow("Label97", "Level of Significance", "显著性水平", "txtLevel", "IsDefa,"), kLevelTop),
+         Below(OptionRow("Label97", "Level of Significance", "显著性水平", "txtLevel", "IsDefa,"),
+               kLevelTop),
          Below(OptionRow("Label98", "Reference Value", "基准值", "txtRefValue", ""), kRefValueTop),
-         Below(kOutputHead, kOutputTop), Below(kIncludeFormula, kOutputTop), Below(kTargetRow, kOutputTop),
-         Below(kButtons, kButtonsTop));
+         OutputFrame(kOutputTop), Below(kButtons, kButtonsTop));
 
 constexpr platform::forms::FormLayout kLayout{.caption = "MSA: Bias",
                                               .tag = "测量系统分析：偏倚",

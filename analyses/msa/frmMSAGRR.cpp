@@ -75,17 +75,11 @@ constexpr platform::forms::FormLayout kLayout{.caption = "MSA: GRR",
                                               .helpContextID = 12005,
                                               .controls = kControls};
 
-constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
-    {"txtTrials", false, [](double v) { return v < 2 || v > 20; }, {"数值必须在2-20之间！", "The value must between 2 and 20!"},
-     "3", Dorn_Func::Reading::LeadingNumber},
-    {"txtAppraisers", false, [](double v) { return v < 2 || v > 20; },
-     {"数值必须在2-20之间！", "The value must between 2 and 20!"}, "3", Dorn_Func::Reading::LeadingNumber},
-    {"txtParts", false, [](double v) { return v < 3 || v > 20; }, {"数值必须在3-20之间！", "The value must between 3 and 20!"},
-     "10", Dorn_Func::Reading::LeadingNumber},
-    {"txtDeci", false, [](double v) { return v < 0; }, {"数值必须大于0！", "The value must greater than 0!"}, "2"},
+constexpr std::array<Dorn_Func::LeaveCheck, 1> kProcessVarianceCheck{{
     {"txtProcessVariance", true, [](double v) { return v <= 0; }, {"数值必须大于0！", "The value must greater than 0!"}, "2",
      Dorn_Func::Reading::LeadingNumber},
-};
+}};
+constexpr auto kLeaveChecks = Dorn_Func::Join(kCrossedCountChecks, kProcessVarianceCheck);
 
 constexpr Dorn_Func::DialogDefault kDefaults[] = {
     {"txtTrials", "3"}, {"txtAppraisers", "3"}, {"txtParts", "10"}, {"txtDeci", "2"}};
@@ -127,9 +121,7 @@ bool frmMSAGRR::ReadCounts(std::int32_t& r, std::int32_t& a, std::int32_t& n) {
   r = DesignCount(*this, "txtTrials");
   a = DesignCount(*this, "txtAppraisers");
   n = DesignCount(*this, "txtParts");
-  return CountWithin(*this, "txtTrials", r, 2, 20, "试验次数2-20！", "Trials must between 2 and 20!") &&
-         CountWithin(*this, "txtAppraisers", a, 2, 20, "评价人数2-20！", "Appraisers must between 2 and 20!") &&
-         CountWithin(*this, "txtParts", n, 3, 20, "零件数3-20个以上！", "Parts must between 3 and 20!");
+  return CrossedCountsWithin(*this, r, a, n);
 }
 
 void frmMSAGRR::cmdDesign_Click() {

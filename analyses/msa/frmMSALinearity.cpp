@@ -20,11 +20,13 @@ constexpr int kLevelTop = kRefTop + kRowStep;
 constexpr int kOutputTop = kLevelTop + kRowStep + 120;
 constexpr int kButtonsTop = kOutputTop + kOutputHeight;
 
-constexpr auto kControls =
-    Join(kDataFrame, Below(RangeRow("lblRefRange", "Reference Range", "基准值范围", "txtRefRange", "cmdRefRange"), kRefTop),
-         Below(OptionRow("Label97", "Level of Significance", "显著性水平", "txtLevel", "IsDefa,"), kLevelTop),
-         Below(kOutputHead, kOutputTop), Below(kIncludeFormula, kOutputTop), Below(kTargetRow, kOutputTop),
-         Below(kButtons, kButtonsTop));
+constexpr auto kControls = Join(
+    kDataFrame,
+    Below(RangeRow("lblRefRange", "Reference Range", "基准值范围", "txtRefRange", "cmdRefRange"),
+          kRefTop),
+    Below(OptionRow("Label97", "Level of Significance", "显著性水平", "txtLevel", "IsDefa,"),
+          kLevelTop),
+    OutputFrame(kOutputTop), Below(kButtons, kButtonsTop));
 
 constexpr platform::forms::FormLayout kLayout{.caption = "MSA: Linearity",
                                               .tag = "测量系统分析：线性",

@@ -14,8 +14,7 @@ constexpr int kGroupTop = kDataFrameHeight;
 constexpr int kOutputTop = kGroupTop + kRowStep + 120;
 constexpr int kButtonsTop = kOutputTop + kOutputHeight;
 
-constexpr auto kControls = Join(kDataFrame, Below(kGroupRow, kGroupTop), Below(kOutputHead, kOutputTop),
-                                Below(kIncludeFormula, kOutputTop), Below(kTargetRow, kOutputTop),
+constexpr auto kControls = Join(kDataFrame, Below(kGroupRow, kGroupTop), OutputFrame(kOutputTop),
                                 Below(kButtons, kButtonsTop));
 
 constexpr platform::forms::FormLayout kLayout{.caption = "MSA: Stability",

@@ -5,6 +5,8 @@
 // box; the data box and the option boxes are checked when the focus leaves them. Each dialog
 // wires its own Design and OK; Design ends in TakeDesignedBlock.
 
+#include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +35,39 @@ constexpr std::array<platform::forms::ControlSpec, 3> DesignDataRow(int top, int
                                      {{240, top + 30, 1200, 195}, {boxLeft, top, boxWidth, 285},
                                       {boxLeft + boxWidth + 45, top, 315, 285}});
 }
+
+// The counts and decimals of the crossed studies as the focus leaves their boxes: trials and
+// appraisers 2 to 20, parts 3 to 20, each by its leading number, and the decimals not below 0.
+inline constexpr std::array<Dorn_Func::LeaveCheck, 4> kCrossedCountChecks{{
+    {"txtTrials",
+     false,
+     [](double v) { return v < 2 || v > 20; },
+     {"数值必须在2-20之间！", "The value must between 2 and 20!"},
+     "3",
+     Dorn_Func::Reading::LeadingNumber},
+    {"txtAppraisers",
+     false,
+     [](double v) { return v < 2 || v > 20; },
+     {"数值必须在2-20之间！", "The value must between 2 and 20!"},
+     "3",
+     Dorn_Func::Reading::LeadingNumber},
+    {"txtParts",
+     false,
+     [](double v) { return v < 3 || v > 20; },
+     {"数值必须在3-20之间！", "The value must between 3 and 20!"},
+     "10",
+     Dorn_Func::Reading::LeadingNumber},
+    {"txtDeci",
+     false,
+     [](double v) { return v < 0; },
+     {"数值必须大于0！", "The value must greater than 0!"},
+     "2"},
+}};
+
+// The same counts at Design and OK, in this order: the first out of its bounds is refused with
+// its message and the focus (false).
+bool CrossedCountsWithin(platform::forms::Form& form, std::int32_t trials, std::int32_t appraisers,
+                         std::int32_t parts);
 
 class DesignDialogForm : public Dorn_Func::RangeDialogForm {
  protected:

@@ -46,15 +46,15 @@ constexpr std::array<ControlSpec, 2> OptionRow(std::string_view label, std::stri
 
 // "Output options" with "Output to New Sheet" (and "Include formula" where the report can be
 // frozen), then the target range; 3 rows.
-inline constexpr auto kOutputBoxes = v::OutputBoxes({.newSheet = {240, 330, 2700, 255},
-                                                     .target = {{240, 690, 1500, 240}, {1800, 660, 3960, 285}, {5820, 660, 420, 285}},
-                                                     .includeFormula = {3600, 330, 2400, 255}});
-inline constexpr std::array<ControlSpec, 3> kOutputHead = Join(
-    std::array{v::Label("Label87", "Output options", "输出选项", 120, 0, 1500, 240), v::Line("Line2", 1680, 120, 6360)},
-    v::Pick<0>(kOutputBoxes));
-inline constexpr std::array<ControlSpec, 1> kIncludeFormula = v::Pick<4>(kOutputBoxes);
-inline constexpr std::array<ControlSpec, 3> kTargetRow = v::Pick<1, 2, 3>(kOutputBoxes);
+inline constexpr auto kOutputSection = v::WideOutputSection(0);
+inline constexpr std::array<ControlSpec, 3> kOutputHead = v::Pick<0, 1, 2>(kOutputSection);
+inline constexpr std::array<ControlSpec, 1> kIncludeFormula = v::Pick<6>(kOutputSection);
+inline constexpr std::array<ControlSpec, 3> kTargetRow = v::Pick<3, 4, 5>(kOutputSection);
 inline constexpr int kOutputHeight = 1080;
+// The whole output frame from `top`, "Include formula" before the target in tab order.
+constexpr auto OutputFrame(int top) {
+  return Join(Below(kOutputHead, top), Below(kIncludeFormula, top), Below(kTargetRow, top));
+}
 
 // Help, Example, OK and Cancel under a line.
 inline constexpr std::array<ControlSpec, 5> kButtons = Join(

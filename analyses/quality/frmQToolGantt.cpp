@@ -19,14 +19,18 @@ constexpr int kButtonsTop = kOutputTop + 1620;
 constexpr auto kControls = Dorn_Func::Join(
     Heading("Label86", "Line1", "Input Option", "输入选项", 120),
     RangeLine("lblTaskRange", "Task Range", "任务范围", "txtTaskRange", "cmdTaskRange", 480),
-    RangeLine("lblStartRange", "Plan Start Date Range", "计划开始日期范围", "txtStartRange", "cmdStartRange", 900),
-    RangeLine("lblEndRange", "Plan End Date Range", "计划结束日期范围", "txtEndRange", "cmdEndRange", 1320),
-    RangeLine("lblActStartRange", "Actual Start Date Range", "实际开始日期范围", "txtActStartRange", "cmdActStartRange",
-              1740),
-    RangeLine("lblActEndRange", "Actual End Date Range", "实际结束日期范围", "txtActEndRange", "cmdActEndRange", 2160),
-    RangeLine("lblHolidayRange", "Holiday Range", "假期日期范围", "txtHolidayRange", "cmdHolidayRange", 2580),
-    std::array{Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 2960, 4200, 345)},
-    Output(kOutputTop + 360), ButtonRow(kButtonsTop + 360));
+    RangeLine("lblStartRange", "Plan Start Date Range", "计划开始日期范围", "txtStartRange",
+              "cmdStartRange", 900),
+    RangeLine("lblEndRange", "Plan End Date Range", "计划结束日期范围", "txtEndRange",
+              "cmdEndRange", 1320),
+    RangeLine("lblActStartRange", "Actual Start Date Range", "实际开始日期范围", "txtActStartRange",
+              "cmdActStartRange", 1740),
+    RangeLine("lblActEndRange", "Actual End Date Range", "实际结束日期范围", "txtActEndRange",
+              "cmdActEndRange", 2160),
+    RangeLine("lblHolidayRange", "Holiday Range", "假期日期范围", "txtHolidayRange",
+              "cmdHolidayRange", 2580),
+    std::array{LabelCheck({360, 2960, 4200, 345})}, Output(kOutputTop + 360),
+    ButtonRow(kButtonsTop + 360));
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Gantt Chart",
                                               .tag = "甘特图",

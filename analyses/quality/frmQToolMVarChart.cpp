@@ -129,10 +129,7 @@ bool frmQToolMVarChart::ReadDesign(std::int32_t& F, std::string& list, std::int3
 
 void frmQToolMVarChart::cmdDesign_Click() {
   using namespace frmQToolMVarChart_cpp;
-  if (!Dorn_Func::IsValidRange(app(), BoxText("txtTargetRangeDesign"))) {
-    Dorn_Func::RefuseBox(*this, "txtTargetRangeDesign", "目标范围选择错误！", "Target range is error!");
-    return;
-  }
+  if (!Dorn_Func::TargetRangeValid(*this, "txtTargetRangeDesign")) return;
   std::int32_t F = 0, R = 0;
   std::string list;
   if (!ReadDesign(F, list, R)) return;

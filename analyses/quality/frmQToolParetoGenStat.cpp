@@ -22,10 +22,11 @@ constexpr auto kControls = Dorn_Func::Join(
     std::array{Label("Label90", "Raw Data Type", "原始数据类型", 360, 520, 2040, 195),
                Combo("cmbType", "LimitInList,", 2520, 480, 3600, 315)},
     RangeLine("lblGrpRange", "Group range", "分组数据范围", "txtGrpRange", "cmdGrpRange", 900),
-    RangeLine("lblDefectRange", "Defect range", "缺陷数据范围", "txtDefectRange", "cmdDefectRange", 1320),
-    RangeLine("lblFreqRange", "Frequency range", "频数数据范围", "txtFreqRange", "cmdFreqRange", 1740),
-    std::array{Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 2120, 4200, 345)},
-    Output(kOutputTop), ButtonRow(kButtonsTop));
+    RangeLine("lblDefectRange", "Defect range", "缺陷数据范围", "txtDefectRange", "cmdDefectRange",
+              1320),
+    RangeLine("lblFreqRange", "Frequency range", "频数数据范围", "txtFreqRange", "cmdFreqRange",
+              1740),
+    std::array{LabelCheck({360, 2120, 4200, 345})}, Output(kOutputTop), ButtonRow(kButtonsTop));
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Generate Statistical Table for Pareto",
                                               .tag = "形成柏拉图统计表",

@@ -66,18 +66,21 @@ inline constexpr int kWidth = 6840;
 
 constexpr auto Head() {
   return Dorn_Func::Join(
-      std::array{Label("Label86", "Data", "数据", 120, 120, 1500, 195), Line("Line1", 120, 360, kWidth - 240)},
+      std::array{Label("Label86", "Data", "数据", 120, 120, 1500, 195),
+                 Line("Line1", 120, 360, kWidth - 240)},
       RangeRow("lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange",
                {{360, 520, 1800, 195}, {2280, 480, 4200, 340}, {6160, 510, 280, 280}}),
-      std::array{Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 900, 4200, 345),
-                 Label("Label103", "Option", "选项", 120, 1380, 1500, 195), Line("Line2", 120, 1620, kWidth - 240)});
+      std::array{LabelCheck({360, 900, 4200, 345}),
+                 Label("Label103", "Option", "选项", 120, 1380, 1500, 195),
+                 Line("Line2", 120, 1620, kWidth - 240)});
 }
 
 constexpr auto Tail(int outputTop, const OutputPlaces& boxes, int buttonsTop) {
-  return Dorn_Func::Join(std::array{Label("Label87", "Output options", "输出选项", 120, outputTop, 1500, 195),
-                                    Line("Line3", 120, outputTop + 240, kWidth - 240)},
-                         OutputBoxes(boxes), std::array{Line("Line4", 120, buttonsTop - 120, kWidth - 240)},
-                         Buttons({.help = 600, .example = 1980, .ok = 3900, .cancel = 5280, .width = 1100}, buttonsTop));
+  return Dorn_Func::Join(
+      OutputHeading("Line3", {{120, outputTop, 1500, 195}, 120, 240, kWidth - 240}),
+      OutputBoxes(boxes), std::array{Line("Line4", 120, buttonsTop - 120, kWidth - 240)},
+      Buttons({.help = 600, .example = 1980, .ok = 3900, .cancel = 5280, .width = 1100},
+              buttonsTop));
 }
 
 constexpr platform::forms::FormLayout Layout(std::string_view caption, std::string_view tag, int height, int help,

@@ -84,10 +84,10 @@ constexpr std::array<ControlSpec, 3> XRow(int top, int drop = 40) {
 
 // The label flag, then the grouping a row below it.
 constexpr std::array<ControlSpec, 4> Grouping(int top) {
-  return {{Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 480, top, 3015, 345),
-           Label("Label95", "Group By", "分组方式", 795, top + 360, 675, 195),
-           Option("opbGrpByColumn", "Column", "逐列", 1560, top + 360, 945, 330),
-           Option("opbGrpByRow", "Row", "逐行", 2520, top + 360, 780, 330)}};
+  return Dorn_Func::Join(
+      std::array{LabelCheck({480, top, 3015, 345})},
+      GroupBy(
+          {{795, top + 360, 675, 195}, {1560, top + 360, 945, 330}, {2520, top + 360, 780, 330}}));
 }
 
 // A level in percent: its label, its box and the "%" beside it.
@@ -96,9 +96,10 @@ struct LevelRow {
   int labelWidth, boxLeft, boxWidth, percentLeft;
 };
 constexpr std::array<ControlSpec, 3> Level(const LevelRow& r, int top) {
-  return {{Label(r.label, r.en, r.zh, 360, top, r.labelWidth, 195),
-           Box(r.box, r.flags, r.boxLeft, top, r.boxWidth, 320),
-           Label(r.percent, "%", "％", r.percentLeft, top, 180, 195)}};
+  return Dorn_Func::layout::LevelRow({r.label, r.en, r.zh, r.box, r.flags, r.percent},
+                                     {{360, top, r.labelWidth, 195},
+                                      {r.boxLeft, top, r.boxWidth, 320},
+                                      {r.percentLeft, top, 180, 195}});
 }
 inline constexpr LevelRow kCoefficientLevel{"Label97", "Confidence Level for regression coefficients", "回归系数置信水平",
                                             "txtCILevel", "IsDefa,", "Label90", 3165, 3600, 920, 4560};

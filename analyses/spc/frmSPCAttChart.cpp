@@ -57,23 +57,19 @@ void AddButtons(std::vector<ControlSpec>& c, int lineTop, int exampleLeft) {
 // The np and c dialogs: the counts, the grouping and one sample size in the input options.
 std::vector<ControlSpec> CountControls(bool np) {
   const auto joined = Dorn_Func::Join(
-    std::array{Label("Label101", "Input options", "输入选项", 120, 120, 1500, 240),
-               Line("Line4", 120, 240, 5400),
-               Label("lblDataRange", "Original Data Range", "原始数据范围", 360, 480, 1500, 240),
-               Box("txtDataRange", "IsRange,", 1920, 480, 3240, 340),
-               Picker("cmdDataRange", 4840, 520),
-               Check("chkLabel", "First cell in data ranges contain label", "标志位于第一行", 360, 795,
-               4200, 255),
-               Label("Label95", "Group By", "分组方式", 360, 1261, np ? 675 : 840, 240),
-               Option("opbGrpByColumn", "Column", "逐列", np ? 1080 : 1320, 1200, 900, 255),
-               Option("opbGrpByRow", "Row", "逐行", np ? 2040 : 2280, 1200, 900, 255),
-               Label("Label103", "Sample size", "子组尺寸", 3240, 1200, 960, 240),
-               Box("txtSubgroupSize", "Required,", 4200, 1200, 960, 320),
-               Label("Label87", "Output options", "输出选项", 120, 1560, 1500, 240),
-               Line("Line3", 120, 1680, 5400)},
-    OutputBoxes({.newSheet = {360, 1801, 2400, 255},
-                 .target = {{360, 2161, 960, 240}, {1320, 2161, 2400, 340}, {3400, 2200}},
-                 .includeFormula = {3825, 2100, 1575, 255}}));
+      std::array{Label("Label101", "Input options", "输入选项", 120, 120, 1500, 240),
+                 Line("Line4", 120, 240, 5400)},
+      OriginalData({.range = {{360, 480, 1500, 240}, {1920, 480, 3240, 340}, {4840, 520}},
+                    .labelCheck = {360, 795, 4200, 255},
+                    .groupBy = {{360, 1261, np ? 675 : 840, 240},
+                                {np ? 1080 : 1320, 1200, 900, 255},
+                                {np ? 2040 : 2280, 1200, 900, 255}}}),
+      std::array{Label("Label103", "Sample size", "子组尺寸", 3240, 1200, 960, 240),
+                 Box("txtSubgroupSize", "Required,", 4200, 1200, 960, 320)},
+      OutputHeading("Line3", {{120, 1560, 1500, 240}, 120, 120, 5400}),
+      OutputBoxes({.newSheet = {360, 1801, 2400, 255},
+                   .target = {{360, 2161, 960, 240}, {1320, 2161, 2400, 340}, {3400, 2200}},
+                   .includeFormula = {3825, 2100, 1575, 255}}));
   std::vector<ControlSpec> c(joined.begin(), joined.end());
   AddTests(c, 2640, 3120);
   AddButtons(c, 4440, np ? 2640 : 2680);
@@ -91,27 +87,27 @@ std::vector<ControlSpec> CountControls(bool np) {
 std::vector<ControlSpec> RateControls(bool u) {
   const int s = u ? 120 : 0;
   const auto joined = Dorn_Func::Join(
-    std::array{Label("Label101", "Input options", "输入选项", 120, 120, 1500, 240),
-               Line("Line4", 120, 240, 5400),
-               Label("lblDataRange", "Original Data Range", "原始数据范围", 240 + s, 480, 1500, 240),
-               Box("txtDataRange", "IsRange,", u ? 1920 : 1799, 480, 3240, 340),
-               Picker("cmdDataRange", 4720 + s, 520),
-               Check("chkFixedSmpSize", "Fixed sample size", "固定的样本尺寸", 240 + s, 840, 1800, 255),
-               Label("Label103", "Sample size", "子组尺寸", u ? 3240 : 2040, 960, 900, 240),
-               Box("txtSubgroupSize", "Required,", u ? 4200 : 3000, 960, 960, 320),
-               Label("lblSmpRange", "Sample Size Range", "样本尺寸数据范围", 240 + s, 1320, 1500, 240),
-               Box("txtSmpRange", "IsRange,", 1800 + s, 1320, 3240, 340),
-               Picker("cmdSmpRange", 4720 + s, 1360),
-               Check("chkLabel", "First cell in data ranges contain label", "标志位于第一行", 240 + s, 1680,
-               4200, 255),
-               Label("Label95", "Group By", "分组方式", 240 + s, u ? 2100 : 2146, 720, 240),
-               Option("opbGrpByColumn", "Column", "逐列", u ? 1080 : 960, u ? 2040 : 2085, 900, 255),
-               Option("opbGrpByRow", "Row", "逐行", u ? 2040 : 1920, u ? 2040 : 2085, 900, 255),
-               Label("Label87", "Output options", "输出选项", 120, 2520, 1500, 240),
-               Line("Line3", 120, 2640, 5400)},
-    OutputBoxes({.newSheet = {360, 2760, 2400, 255},
-                 .target = {{240 + s, 3120, 960, 240}, {1320, 3120, 2400, 340}, {3400, 3160}},
-                 .includeFormula = {3840, 3120, 1560, 255}}));
+      std::array{
+          Label("Label101", "Input options", "输入选项", 120, 120, 1500, 240),
+          Line("Line4", 120, 240, 5400),
+          Label("lblDataRange", "Original Data Range", "原始数据范围", 240 + s, 480, 1500, 240),
+          Box("txtDataRange", "IsRange,", u ? 1920 : 1799, 480, 3240, 340),
+          Picker("cmdDataRange", 4720 + s, 520),
+          Check("chkFixedSmpSize", "Fixed sample size", "固定的样本尺寸", 240 + s, 840, 1800, 255),
+          Label("Label103", "Sample size", "子组尺寸", u ? 3240 : 2040, 960, 900, 240),
+          Box("txtSubgroupSize", "Required,", u ? 4200 : 3000, 960, 960, 320),
+          Label("lblSmpRange", "Sample Size Range", "样本尺寸数据范围", 240 + s, 1320, 1500, 240),
+          Box("txtSmpRange", "IsRange,", 1800 + s, 1320, 3240, 340),
+          Picker("cmdSmpRange", 4720 + s, 1360),
+          Check("chkLabel", "First cell in data ranges contain label", "标志位于第一行", 240 + s,
+                1680, 4200, 255)},
+      GroupBy({{240 + s, u ? 2100 : 2146, 720, 240},
+               {u ? 1080 : 960, u ? 2040 : 2085, 900, 255},
+               {u ? 2040 : 1920, u ? 2040 : 2085, 900, 255}}),
+      OutputHeading("Line3", {{120, 2520, 1500, 240}, 120, 120, 5400}),
+      OutputBoxes({.newSheet = {360, 2760, 2400, 255},
+                   .target = {{240 + s, 3120, 960, 240}, {1320, 3120, 2400, 340}, {3400, 3160}},
+                   .includeFormula = {3840, 3120, 1560, 255}}));
   std::vector<ControlSpec> c(joined.begin(), joined.end());
   AddTests(c, 3480, u ? 3720 : 3840);
   AddButtons(c, 5160, 2680);

@@ -12,32 +12,32 @@ namespace Dorn_SPC {
 namespace frmSPCBoxCoxTran_cpp {
 
 // Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line,
-    Dorn_Func::layout::Option, Dorn_Func::layout::Picker;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Label, Dorn_Func::layout::Line;
+using Dorn_Func::layout::DataHeading, Dorn_Func::layout::OutputHeading;
 
 using namespace platform::forms;
 
 constexpr auto kControls = Dorn_Func::Join(
-    std::array{Label("Label86", "Data", "数据", 120, 120, 900, 240),
-               Line("Line1", 1080, 240, 5160),
-               Label("lblDataRange", "Data range", "数据范围", 240, 450, 1320, 240),
-               Box("txtDataRange", "IsRange,", 1620, 420, 3060, 285),
-               Picker("cmdDataRange", 4740, 420, 420, 285),
-               Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 240, 780, 4200, 255),
-               Label("Label95", "Group By", "分组方式", 240, 1110, 1320, 240),
-               Option("opbGrpByColumn", "Column", "逐列", 1620, 1080, 1200, 255),
-               Option("opbGrpByRow", "Row", "逐行", 2940, 1080, 1200, 255),
-               Label("lblLambda", "Lambda", "λ", 240, 1470, 1320, 240),
+    DataHeading("Line1", {{120, 120, 900, 240}, 1080, 120, 5160}),
+    Dorn_Func::layout::DataRange(
+        "Data range", "数据范围",
+        {.range = {{240, 450, 1320, 240}, {1620, 420, 3060, 285}, {4740, 420, 420, 285}},
+         .labelCheck = {240, 780, 4200, 255}}),
+    Dorn_Func::layout::GroupBy(
+        {{240, 1110, 1320, 240}, {1620, 1080, 1200, 255}, {2940, 1080, 1200, 255}}),
+    std::array{Label("lblLambda", "Lambda", "λ", 240, 1470, 1320, 240),
                Box("txtLambda", "", 1620, 1440, 1200, 285),
                Label("Label97", "Level of Significance", "显著性水平", 240, 1830, 1320, 240),
-               Box("txtLevel", "IsDefa,", 1620, 1800, 1200, 285),
-               Label("Label87", "Output options", "输出选项", 120, 2190, 1500, 240),
-               Line("Line2", 1680, 2310, 5160)},
-    Dorn_Func::layout::OutputBoxes({.newSheet = {240, 2520, 2700, 255},
-                                    .target = {{240, 2880, 1320, 240}, {1620, 2850, 3060, 285}, {4740, 2850, 420, 285}},
-                                    .includeFormula = {240, 3240, 2700, 255}}),
+               Box("txtLevel", "IsDefa,", 1620, 1800, 1200, 285)},
+    OutputHeading("Line2", {{120, 2190, 1500, 240}, 1680, 120, 5160}),
+    Dorn_Func::layout::OutputBoxes(
+        {.newSheet = {240, 2520, 2700, 255},
+         .target = {{240, 2880, 1320, 240}, {1620, 2850, 3060, 285}, {4740, 2850, 420, 285}},
+         .includeFormula = {240, 3240, 2700, 255}}),
     std::array{Line("Line3", 120, 3630, 5160)},
-    Dorn_Func::layout::Buttons({.help = 240, .example = 1440, .ok = 2880, .cancel = 4080, .width = 1080, .height = 375}, 3780));
+    Dorn_Func::layout::Buttons(
+        {.help = 240, .example = 1440, .ok = 2880, .cancel = 4080, .width = 1080, .height = 375},
+        3780));
 
 constexpr FormLayout kLayout{.caption = "Box-Cox Transformation",
                              .tag = "Box-Cox转换",

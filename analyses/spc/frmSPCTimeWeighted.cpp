@@ -27,25 +27,21 @@ using Dorn_Func::Reading;
 // the chart options follow from `optionsTop`.
 std::vector<ControlSpec> CommonControls(bool fixedSampleSize) {
   const auto joined = Dorn_Func::Join(
-    std::array{Label("Label86", "Data", "数据", 120, 60, 900, 240),
-               Line("Line1", 1080, 180, 6600)},
-    SpecBoxes(kNumberedSpecLabels, 960, {{{240, 1200, 360, 960}, {2280, 3240, 360, 960}, {4320, 5280, 360, 1200}}}),
-    std::array{Label("Label121", "Input options", "输入选项", 120, 780, 1500, 240),
-               Line("Line2", 1680, 900, 3360),
-               Label("lblDataRange", "Original Data Range", "原始数据范围", 240, 1080, 2700, 240),
-               Box("txtDataRange", "IsRange,", 240, 1320, 2700, 285),
-               Picker("cmdDataRange", 2940, 1322),
-               Check("chkLabel", "First cell in data ranges contain label", "标志位于第一行", 240, 1680, 3000, 255),
-               Label("Label95", "Group By", "分组方式", 240, 2010, 900, 240),
-               Option("opbGrpByColumn", "Column", "逐列", 1140, 1980, 900, 255),
-               Option("opbGrpByRow", "Row", "逐行", 2100, 1980, 900, 255),
-               Label("Label87", "Output options", "输出选项", 3480, 780, 1500, 240),
-               Line("Line3", 4920, 900, 6600)},
-    OutputBoxes({.newSheet = {3600, 1080, 2700, 255},
-                 .target = {{3600, 1410, 960, 240}, {4560, 1380, 1500, 285}, {6060, 1382}},
-                 .includeFormula = {3600, 1740, 1500, 255}}),
-    std::array{Label("Label123", "Control chart options", "控制图选项", 120, 2400, 1900, 240),
-               Line("Line4", 2040, 2520, 6600)});
+      DataHeading("Line1", {{120, 60, 900, 240}, 1080, 120, 6600}),
+      SpecBoxes(kNumberedSpecLabels, 960,
+                {{{240, 1200, 360, 960}, {2280, 3240, 360, 960}, {4320, 5280, 360, 1200}}}),
+      std::array{Label("Label121", "Input options", "输入选项", 120, 780, 1500, 240),
+                 Line("Line2", 1680, 900, 3360)},
+      OriginalData(
+          {.range = {{240, 1080, 2700, 240}, {240, 1320, 2700, 285}, {2940, 1322}},
+           .labelCheck = {240, 1680, 3000, 255},
+           .groupBy = {{240, 2010, 900, 240}, {1140, 1980, 900, 255}, {2100, 1980, 900, 255}}}),
+      OutputHeading("Line3", {{3480, 780, 1500, 240}, 4920, 120, 6600}),
+      OutputBoxes({.newSheet = {3600, 1080, 2700, 255},
+                   .target = {{3600, 1410, 960, 240}, {4560, 1380, 1500, 285}, {6060, 1382}},
+                   .includeFormula = {3600, 1740, 1500, 255}}),
+      std::array{Label("Label123", "Control chart options", "控制图选项", 120, 2400, 1900, 240),
+                 Line("Line4", 2040, 2520, 6600)});
   std::vector<ControlSpec> c(joined.begin(), joined.end());
   if (fixedSampleSize) c.push_back(Check("chkFixedSmpSize", "Fixed sample size", "固定的样本尺寸", 5160, 1740, 1500, 255));
   return c;
@@ -137,19 +133,18 @@ const TavoxStat::DialogRegistration<frmSPCZMR> registerFrmSPCZMR("frmSPCZMR");
 // The Z-MR dialog: the specifications one under another, the output options, the pooling list.
 std::vector<ControlSpec> ZMRControls() {
   const auto joined = Dorn_Func::Join(
-    std::array{Label("Label86", "Data", "数据", 120, 60, 900, 240),
-               Line("Line1", 1080, 180, 4560)},
-    SpecBoxes(kNumberedSpecLabels, 1200, {{{240, 1560, 360, 1560}, {240, 1560, 720, 1560}, {240, 1560, 1080, 1560}}}),
-    std::array{Label("Label87", "Output options", "输出选项", 120, 1500, 1500, 240),
-               Line("Line2", 1680, 1620, 4560)},
-    OutputBoxes({.newSheet = {240, 1800, 3000, 255},
-                 .target = {{240, 2160, 1200, 240}, {1560, 2130, 1560, 285}, {3120, 2132}},
-                 .includeFormula = {240, 2490, 3000, 255}}),
-    std::array{Label("Label114", "Estimate sigma method", "估计标准差的方法", 120, 2880, 2400, 240),
-               Line("Line3", 2520, 3000, 4560),
-               Combo("cmbEstiSigmaMethod", "", 240, 3180, 4320, 285),
-               Line("Line4", 120, 3660, 4560)},
-    Buttons({.help = 840, .example = 1800, .ok = 2760, .cancel = 3720}, 3780));
+      DataHeading("Line1", {{120, 60, 900, 240}, 1080, 120, 4560}),
+      SpecBoxes(kNumberedSpecLabels, 1200,
+                {{{240, 1560, 360, 1560}, {240, 1560, 720, 1560}, {240, 1560, 1080, 1560}}}),
+      OutputHeading("Line2", {{120, 1500, 1500, 240}, 1680, 120, 4560}),
+      OutputBoxes({.newSheet = {240, 1800, 3000, 255},
+                   .target = {{240, 2160, 1200, 240}, {1560, 2130, 1560, 285}, {3120, 2132}},
+                   .includeFormula = {240, 2490, 3000, 255}}),
+      std::array{
+          Label("Label114", "Estimate sigma method", "估计标准差的方法", 120, 2880, 2400, 240),
+          Line("Line3", 2520, 3000, 4560), Combo("cmbEstiSigmaMethod", "", 240, 3180, 4320, 285),
+          Line("Line4", 120, 3660, 4560)},
+      Buttons({.help = 840, .example = 1800, .ok = 2760, .cancel = 3720}, 3780));
   std::vector<ControlSpec> c(joined.begin(), joined.end());
   return c;
 }
@@ -377,10 +372,7 @@ frmSPCZMR::frmSPCZMR() : Form("frmSPCZMR", &ZMRLayout()) {
 }
 
 void frmSPCZMR::cmdOK_Click() {
-  if (!Dorn_Func::IsValidRange(app(), Dorn_Func::BoxText(*this, "txtTargetRange"))) {
-    Dorn_Func::RefuseBox(*this, "txtTargetRange", "目标范围选择错误！", "Target range is error!");
-    return;
-  }
+  if (!Dorn_Func::TargetRangeValid(*this)) return;
   if (!SpecificationsInOrder(*this)) return;
   ZMROptions o;
   o.output = Dorn_Func::ReadOutputOptions(*this);

@@ -21,10 +21,13 @@ using Dorn_Func::layout::Button;
 using Dorn_Func::layout::Buttons;
 using Dorn_Func::layout::Check;
 using Dorn_Func::layout::Combo;
+using Dorn_Func::layout::DataHeading;
+using Dorn_Func::layout::GroupBy;
 using Dorn_Func::layout::Label;
 using Dorn_Func::layout::Line;
 using Dorn_Func::layout::Option;
 using Dorn_Func::layout::OutputBoxes;
+using Dorn_Func::layout::OutputHeading;
 using Dorn_Func::layout::Picker;
 
 // The three specification boxes txtSpecU, txtSpecC and txtSpecL after their labels `labels`,
@@ -46,6 +49,23 @@ constexpr std::array<platform::forms::ControlSpec, 6> SpecBoxes(const std::array
 }
 inline constexpr std::array<std::string_view, 3> kSpecLabels{"lblSpecU", "lblSpecC", "lblSpecL"};
 inline constexpr std::array<std::string_view, 3> kNumberedSpecLabels{"Label100", "Label101", "Label102"};
+
+// The data as every control-chart dialog reads it: "Original Data Range" with its box and
+// picker, the label line's check ("First cell in data ranges contain label") and the Group By
+// options.
+struct OriginalDataPlaces {
+  Dorn_Func::layout::RangeRowPlaces range;
+  Dorn_Func::layout::Place labelCheck;
+  Dorn_Func::layout::GroupByPlaces groupBy;
+};
+constexpr auto OriginalData(const OriginalDataPlaces& at) {
+  return Dorn_Func::Join(
+      Dorn_Func::layout::RangeRow("lblDataRange", "Original Data Range", "原始数据范围",
+                                  "txtDataRange", "cmdDataRange", at.range),
+      std::array{Check("chkLabel", "First cell in data ranges contain label", "标志位于第一行",
+                       at.labelCheck)},
+      Dorn_Func::layout::GroupBy(at.groupBy));
+}
 
 // The closing line `line` from 120 twips to `right`, and Help, Example, OK and Cancel 120 twips
 // under it, at the end of a layout built in code.

@@ -36,7 +36,7 @@ constexpr Controls ChiSqControls(const std::array<ControlSpec, N>& data, int lab
   Controls c(120);
   c.add(Label("Label86", "Data", "数据", 120, 120, 480, 195));
   c.add(data);
-  c.add(Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, labelTop, 3015, 345));
+  c.add(Dorn_Func::layout::LabelCheck({360, labelTop, 3015, 345}));
   const int output = labelTop + 480;
   c.add(Label("Label87", "Output options", "输出选项", 120, output, 1095, 195));
   int newSheet = output + 240;

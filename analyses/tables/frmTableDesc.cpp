@@ -14,7 +14,8 @@ namespace Dorn_Table {
 
 namespace frmTableDesc_cpp {
 
-using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Picker;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
+    Dorn_Func::layout::LabelCheck, Dorn_Func::layout::Picker;
 using platform::forms::ControlSpec;
 
 // A client area of 4200 x 5520 twips.
@@ -27,23 +28,21 @@ constexpr auto kControls = TableDialogControls(
                 .includeFormula = {360, 4560, 1515, 345}},
      .lineRight = 4080,
      .closingLine = 4920},
-    std::array{Label("lblRowRange", "Row", "行", 360, 360, 825, 195),
-               Box("txtRowRange", "IsRange,", 1800, 360, 2040, 340),
-               Picker("cmdRowRange", 3520, 400),
-               Label("lblColRange", "Column", "列", 360, 840, 825, 195),
-               Box("txtColRange", "IsRange,", 1800, 840, 2040, 340),
-               Picker("cmdColRange", 3520, 880),
-               Label("lblVarRange", "Associated Variable", "关联变量", 360, 1320, 1410, 195),
-               Box("txtVarRange", "IsRange,", 1800, 1320, 2040, 340),
-               Picker("cmdVarRange", 3520, 1360),
-               Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 1680, 3015, 345),
-               Label("Label94", "Observations equal to", "观测值等于", 360, 2040, 1605, 195),
-               Box("txtObseEquTo", "", 2400, 2040, 1440, 340),
-               Label("Label95", "Observations between", "观测值介于", 360, 2400, 1650, 195),
-               Box("txtObseLower", "", 840, 2640, 1440, 340),
-               Box("txtObseUpper", "", 2400, 2640, 1440, 340)},
-    std::array{Check("chkIncludeMissing", "Include missing values in calculations", "在计算中包括显示的缺失值", 360,
-                     3360, 3030, 345)});
+    std::array{
+        Label("lblRowRange", "Row", "行", 360, 360, 825, 195),
+        Box("txtRowRange", "IsRange,", 1800, 360, 2040, 340), Picker("cmdRowRange", 3520, 400),
+        Label("lblColRange", "Column", "列", 360, 840, 825, 195),
+        Box("txtColRange", "IsRange,", 1800, 840, 2040, 340), Picker("cmdColRange", 3520, 880),
+        Label("lblVarRange", "Associated Variable", "关联变量", 360, 1320, 1410, 195),
+        Box("txtVarRange", "IsRange,", 1800, 1320, 2040, 340), Picker("cmdVarRange", 3520, 1360),
+        LabelCheck({360, 1680, 3015, 345}),
+        Label("Label94", "Observations equal to", "观测值等于", 360, 2040, 1605, 195),
+        Box("txtObseEquTo", "", 2400, 2040, 1440, 340),
+        Label("Label95", "Observations between", "观测值介于", 360, 2400, 1650, 195),
+        Box("txtObseLower", "", 840, 2640, 1440, 340),
+        Box("txtObseUpper", "", 2400, 2640, 1440, 340)},
+    std::array{Check("chkIncludeMissing", "Include missing values in calculations",
+                     "在计算中包括显示的缺失值", 360, 3360, 3030, 345)});
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Descriptive Statistics",
                                               .tag = "描述性统计",

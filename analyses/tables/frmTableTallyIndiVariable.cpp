@@ -9,7 +9,7 @@ namespace Dorn_Table {
 
 namespace frmTableTallyIndiVariable_cpp {
 
-using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Picker;
+using Dorn_Func::layout::DataRange;
 using platform::forms::ControlSpec;
 
 // A client area of 3810 x 3090 twips.
@@ -22,9 +22,9 @@ constexpr auto kControls = TableDialogControls(
                 .includeFormula = {360, 2160, 1515, 345}},
      .lineRight = 3720,
      .closingLine = 2520},
-    std::array{Label("lblDataRange", "Data range", "数据范围", 360, 360, 825, 195),
-               Box("txtDataRange", "IsRange,", 1320, 360, 2280, 340), Picker("cmdDataRange", 3280, 400),
-               Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 720, 3015, 345)},
+    DataRange("Data range", "数据范围",
+              {.range = {{360, 360, 825, 195}, {1320, 360, 2280, 340}, {3280, 400}},
+               .labelCheck = {360, 720, 3015, 345}}),
     std::array<ControlSpec, 0>{});
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Tally Individual Variables",

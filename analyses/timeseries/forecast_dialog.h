@@ -17,16 +17,15 @@ namespace Dorn_TimeSeries {
 // From the "Data" heading down to the grouping, in tab order.
 inline constexpr auto kForecastInputs = Dorn_Func::Join(
     std::array{Dorn_Func::layout::Label("Label86", "Data", "数据", 120, 120, 480, 195)},
-    Dorn_Func::layout::RangeRow("lblTimeSeriesRange", "Time Series", "时间序列", "txtTimeSeriesRange",
-                                "cmdTimeSeriesRange",
-                                {{360, 440, 1080, 195}, {1560, 400, 2880, 320}, {4140, 420, 280, 280}}),
-    Dorn_Func::layout::RangeRow("lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange",
-                                {{360, 840, 1080, 195}, {1560, 800, 2880, 320}, {4140, 820, 280, 280}}),
-    std::array{Dorn_Func::layout::Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360,
-                                        1200, 3600, 300),
-               Dorn_Func::layout::Label("Label95", "Group By", "分组方式", 360, 1600, 1080, 195),
-               Dorn_Func::layout::Option("opbGrpByColumn", "Column", "逐列", 1560, 1560, 1200, 300),
-               Dorn_Func::layout::Option("opbGrpByRow", "Row", "逐行", 2880, 1560, 1200, 300)});
+    Dorn_Func::layout::RangeRow(
+        "lblTimeSeriesRange", "Time Series", "时间序列", "txtTimeSeriesRange", "cmdTimeSeriesRange",
+        {{360, 440, 1080, 195}, {1560, 400, 2880, 320}, {4140, 420, 280, 280}}),
+    Dorn_Func::layout::RangeRow(
+        "lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange",
+        {{360, 840, 1080, 195}, {1560, 800, 2880, 320}, {4140, 820, 280, 280}}),
+    std::array{Dorn_Func::layout::LabelCheck({360, 1200, 3600, 300})},
+    Dorn_Func::layout::GroupBy(
+        {{360, 1600, 1080, 195}, {1560, 1560, 1200, 300}, {2880, 1560, 1200, 300}}));
 
 // Help, Example, OK and Cancel, 840 twips wide, from these left edges.
 inline constexpr Dorn_Func::layout::ButtonPlaces kForecastButtons{.help = 960, .example = 1860, .ok = 2760, .cancel = 3660};

@@ -30,8 +30,8 @@ struct GoodnessDialog {
 namespace {
 
 // Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::OutputBoxes,
-    Dorn_Func::layout::Picker, Dorn_HypoEsti::test_layout::TestHeading;
+using Dorn_Func::layout::Box, Dorn_Func::layout::DataRange, Dorn_Func::layout::Label,
+    Dorn_HypoEsti::test_layout::TestHeading, Dorn_HypoEsti::test_layout::TestOutput;
 
 // The controls in tab order; without the intervals row everything below it stands one row
 // (360 twips) higher.
@@ -46,14 +46,12 @@ constexpr Dorn_Func::layout::Stack<22> GoodnessControls() {
     c.add(Label("lblInterval", "Intervals", "区间个数", 360, 720, 1590, 195));
     c.add(Box("txtIntervals", "Required,", 2040, 720, 1200, 320));
   }
-  c.add(Label("lblDataRange", "Data Range", "数据范围", 360, 1080 - up, 900, 195));
-  c.add(Box("txtDataRange", "IsRange,", 1320, 1080 - up, 3240, 340));
-  c.add(Picker("cmdDataRange", 4241, 1120 - up, 280, 280));
-  c.add(Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 1440 - up, 3255, 345));
-  c.add(TestHeading("Label87", "Line2", "Output options", "输出选项", 1800 - up));
-  c.add(OutputBoxes({.newSheet = {360, 2040 - up, 1935, 345},
-                     .target = {{360, 2400 - up, 960, 195}, {1320, 2400 - up, 3240, 340}, {4241, 2440 - up}},
-                     .includeFormula = {360, 2760 - up, 1515, 345}}));
+  c.add(DataRange("Data Range", "数据范围",
+                  {.range = {{360, 1080 - up, 900, 195},
+                             {1320, 1080 - up, 3240, 340},
+                             {4241, 1120 - up, 280, 280}},
+                   .labelCheck = {360, 1440 - up, 3255, 345}}));
+  c.add(TestOutput(1800 - up, 4241));
   c.add(Dorn_HypoEsti::test_layout::TestButtonRow(3120 - up));
   return c;
 }

@@ -13,66 +13,53 @@ namespace Dorn_HypoEsti {
 namespace frmHypoEstiTotal_cpp {
 
 // Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line,
-    Dorn_Func::layout::Option, Dorn_Func::layout::Picker, Dorn_Func::layout::OutputBoxes,
-    Dorn_Func::layout::Buttons;
+using Dorn_Func::layout::Box, Dorn_Func::layout::DataRange, Dorn_Func::layout::Label,
+    Dorn_Func::layout::LevelRow, Dorn_Func::layout::LevelRowPlaces, Dorn_Func::layout::Line,
+    Dorn_Func::layout::Option;
+using Dorn_Func::layout::DataHeading;
 
 using namespace platform::forms;
 
+// The level, under the data heading in both dialogs.
+constexpr LevelRowPlaces kLevelPlaces{
+    {360, 360, 1470, 195}, {2040, 360, 1200, 320}, {3360, 360, 180, 195}};
+
 // In tab order.
 constexpr auto kAmountControls = Dorn_Func::Join(
-    std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195),
-               Line("Line4", 120, 240, 4680),
-               Label("Label97", "Confidence Level", "置信水平", 360, 360, 1470, 195),
-               Box("txtCILevel", "IsDefa,", 2040, 360, 1200, 320),
-               Label("Label90", "%", "％", 3360, 360, 180, 195),
-               Label("Label98", "Population Size", "总体容量", 360, 720, 1470, 195),
-               Box("txtPSize", "", 2040, 720, 1200, 320),
-               Label("Label102", "Input options", "输入选项", 120, 1080, 1095, 195),
-               Line("Line3", 120, 1200, 4680),
-               Option("opbSmpKnown", "Sample Statistics Known", "样本统计量已知", 240, 1320, 2130, 345),
-               Label("lblN", "Sample Size", "样本容量", 480, 1680, 1005, 180),
-               Box("txtN", "", 1560, 1680, 840, 320),
-               Label("lblMean", "Sample Mean", "样本均值", 2519, 1680, 1005, 180),
-               Box("txtMean", "", 3599, 1680, 840, 320),
-               Label("lblStDev", "Sample Standard Deviation", "样本标准偏差", 480, 2040, 2055, 180),
-               Box("txtStDev", "", 2640, 2040, 840, 320),
-               Option("opbSmpUnknown", "Sample Statistics Unknown", "样本统计量未知", 240, 2400, 2310, 345),
-               Label("lblDataRange", "Sample", "样本", 600, 2760, 525, 195),
-               Box("txtDataRange", "IsRange,", 1200, 2760, 3240, 340),
-               Picker("cmdDataRange", 4120, 2800, 280, 280),
-               Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 1200, 3120, 3015, 345),
-               Label("Label87", "Output options", "输出选项", 120, 3480, 1095, 195),
-               Line("Line2", 120, 3600, 4680)},
-    OutputBoxes({.newSheet = {360, 3720, 1935, 345},
-                 .target = {{360, 4080, 960, 195}, {1320, 4080, 3240, 340}, {4241, 4120}},
-                 .includeFormula = {360, 4440, 1515, 345}}),
-    std::array{Line("Line1", 120, 4800, 4680)},
-    Buttons(test_layout::kButtons, 4920));
+    DataHeading("Line4", {{120, 120, 480, 195}, 120, 120, 4680}),
+    LevelRow({"Label97", "Confidence Level", "置信水平", "txtCILevel"}, kLevelPlaces),
+    std::array{
+        Label("Label98", "Population Size", "总体容量", 360, 720, 1470, 195),
+        Box("txtPSize", "", 2040, 720, 1200, 320),
+        Label("Label102", "Input options", "输入选项", 120, 1080, 1095, 195),
+        Line("Line3", 120, 1200, 4680),
+        Option("opbSmpKnown", "Sample Statistics Known", "样本统计量已知", 240, 1320, 2130, 345),
+        Label("lblN", "Sample Size", "样本容量", 480, 1680, 1005, 180),
+        Box("txtN", "", 1560, 1680, 840, 320),
+        Label("lblMean", "Sample Mean", "样本均值", 2519, 1680, 1005, 180),
+        Box("txtMean", "", 3599, 1680, 840, 320),
+        Label("lblStDev", "Sample Standard Deviation", "样本标准偏差", 480, 2040, 2055, 180),
+        Box("txtStDev", "", 2640, 2040, 840, 320),
+        Option("opbSmpUnknown", "Sample Statistics Unknown", "样本统计量未知", 240, 2400, 2310,
+               345)},
+    DataRange("Sample", "样本",
+              {.range = {{600, 2760, 525, 195}, {1200, 2760, 3240, 340}, {4120, 2800, 280, 280}},
+               .labelCheck = {1200, 3120, 3015, 345}}),
+    test_layout::TestOutput(3480, 4241), test_layout::TestButtonRow(4800));
 constexpr FormLayout kAmountLayout{"Estimate for the Population Total", "总体总量的置信区间估计", 4905, 5895, 6022,
                                    kAmountControls};
 
 constexpr auto kDiffControls = Dorn_Func::Join(
-    std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195),
-               Line("Line3", 120, 240, 4680),
-               Label("Label97", "Confidence Level", "置信度", 360, 360, 1470, 195),
-               Box("txtCILevel", "IsDefa,", 2040, 360, 1200, 320),
-               Label("Label90", "%", "％", 3360, 360, 180, 195),
-               Label("Label98", "Population Size", "总体尺寸", 360, 720, 1470, 195),
+    DataHeading("Line3", {{120, 120, 480, 195}, 120, 120, 4680}),
+    LevelRow({"Label97", "Confidence Level", "置信度", "txtCILevel"}, kLevelPlaces),
+    std::array{Label("Label98", "Population Size", "总体尺寸", 360, 720, 1470, 195),
                Box("txtPSize", "", 2040, 720, 1200, 320),
                Label("Label96", "Sample Size", "样本容量", 360, 1080, 1470, 195),
-               Box("txtN", "", 2040, 1080, 1200, 320),
-               Label("lblDataRange", "Differences Cell Range", "差异单元格范围", 360, 1440, 2000, 195),
-               Box("txtDataRange", "IsRange,", 360, 1680, 4200, 340),
-               Picker("cmdDataRange", 4241, 1720, 280, 280),
-               Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 2040, 3255, 345),
-               Label("Label87", "Output options", "输出选项", 120, 2400, 1095, 195),
-               Line("Line2", 120, 2520, 4680)},
-    OutputBoxes({.newSheet = {360, 2640, 1935, 345},
-                 .target = {{360, 3000, 960, 195}, {1320, 3000, 3240, 340}, {4241, 3040}},
-                 .includeFormula = {360, 3360, 1515, 345}}),
-    std::array{Line("Line1", 120, 3720, 4680)},
-    Buttons(test_layout::kButtons, 3840));
+               Box("txtN", "", 2040, 1080, 1200, 320)},
+    DataRange("Differences Cell Range", "差异单元格范围",
+              {.range = {{360, 1440, 2000, 195}, {360, 1680, 4200, 340}, {4241, 1720, 280, 280}},
+               .labelCheck = {360, 2040, 3255, 345}}),
+    test_layout::TestOutput(2400, 4241), test_layout::TestButtonRow(3720));
 constexpr FormLayout kDiffLayout{"CI Estimate for the Total Difference", "总体差异的置信区间估计", 4905, 4815, 6023,
                                  kDiffControls};
 

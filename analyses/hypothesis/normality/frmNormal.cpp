@@ -25,25 +25,30 @@ struct NormalDialog {
 namespace {
 
 // Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Buttons, Dorn_Func::layout::Combo, Dorn_Func::layout::Label, Dorn_Func::layout::Line,
-    Dorn_Func::layout::OutputBoxes, Dorn_HypoEsti::test_layout::GroupedSample,
-    Dorn_HypoEsti::test_layout::kGroupedSampleDefaults, Dorn_HypoEsti::test_layout::TestHeading;
+using Dorn_Func::layout::Buttons, Dorn_Func::layout::Combo, Dorn_Func::layout::Label,
+    Dorn_Func::layout::Line, Dorn_Func::layout::OutputBoxes,
+    Dorn_HypoEsti::test_layout::GroupedSample, Dorn_HypoEsti::test_layout::kGroupedSampleDefaults,
+    Dorn_HypoEsti::test_layout::TestHeading;
+using Dorn_Func::layout::DataHeading;
 
 // The controls of the design; `buttonsLeft` is the left edge of the first of the four
 // buttons and `inputHeading` the name of the "Input options" label.
 constexpr auto NormalControls(int buttonsLeft, std::string_view inputHeading) {
   return Dorn_Func::Join(
-      std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195), Line("Line4", 120, 240, 4680),
-                 Label("Label97", "Level of Significance", "显著性水平", 360, 360, 1470, 195),
+      DataHeading("Line4", {{120, 120, 480, 195}, 120, 120, 4680}),
+      std::array{Label("Label97", "Level of Significance", "显著性水平", 360, 360, 1470, 195),
                  Combo("cmbLevel", "LimitInList,IsDefa,", 1920, 360, 1400, 315),
-                 Label(inputHeading, "Input options", "输入选项", 120, 720, 1095, 195), Line("Line3", 120, 840, 4680)},
-      GroupedSample(1080),
-      TestHeading("Label87", "Line2", "Output options", "输出选项", 2160),
+                 Label(inputHeading, "Input options", "输入选项", 120, 720, 1095, 195),
+                 Line("Line3", 120, 840, 4680)},
+      GroupedSample(1080), TestHeading("Label87", "Line2", "Output options", "输出选项", 2160),
       OutputBoxes({.newSheet = {360, 2400, 1935, 345},
                    .target = {{360, 2760, 960, 195}, {1320, 2760, 3240, 340}, {4240, 2799}},
                    .includeFormula = {360, 3120, 1515, 345}}),
       std::array{Line("Line1", 120, 3480, 4680)},
-      Buttons({.help = buttonsLeft, .example = buttonsLeft + 880, .ok = buttonsLeft + 1760, .cancel = buttonsLeft + 2640},
+      Buttons({.help = buttonsLeft,
+               .example = buttonsLeft + 880,
+               .ok = buttonsLeft + 1760,
+               .cancel = buttonsLeft + 2640},
               3600));
 }
 

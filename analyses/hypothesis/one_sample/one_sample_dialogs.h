@@ -47,13 +47,15 @@ using namespace Dorn_Func::layout;
 
 // The data heading, the label flag, the level and the hypothesised mean.
 constexpr std::array<ControlSpec, 7> Head(const OneSampleDesign& d) {
-  return {{Label("Label86", "Data", "数据", 120, 120, 480, 195),
-           Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 1200, 3000, 3015, 345),
-           Label("Label97", "Confidence Level", "置信水平", 360, 360, d.levelLabelWidth, 195),
-           Box("txtLevel", "IsDefa,", d.boxLeft, 360, d.boxWidth, 320),
-           Label("Label90", "%", "％", d.boxLeft + d.boxWidth + 120, 360, 180, 195),
-           Label("Label96", "Hypothesized Mean", "假设均值", 360, 720, d.meanLabelWidth, 195),
-           Box("txtU0", "Required,", d.boxLeft, 720, d.boxWidth, 320)}};
+  return Dorn_Func::Join(
+      std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195),
+                 LabelCheck({1200, 3000, 3015, 345})},
+      LevelRow({"Label97", "Confidence Level", "置信水平", "txtLevel"},
+               {{360, 360, d.levelLabelWidth, 195},
+                {d.boxLeft, 360, d.boxWidth, 320},
+                {d.boxLeft + d.boxWidth + 120, 360, 180, 195}}),
+      std::array{Label("Label96", "Hypothesized Mean", "假设均值", 360, 720, d.meanLabelWidth, 195),
+                 Box("txtU0", "Required,", d.boxLeft, 720, d.boxWidth, 320)});
 }
 // The Z dialog's known standard deviation, under the hypothesised mean.
 inline constexpr std::array<ControlSpec, 2> kSigmaRow{

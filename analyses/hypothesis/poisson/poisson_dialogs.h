@@ -102,13 +102,15 @@ using namespace Dorn_Func::layout;
 
 // The data heading, the level and the rate, the input options' heading and the typed option.
 constexpr std::array<ControlSpec, 8> Head(const PoissonDesign& d) {
-  return {{Label("Label86", "Data", "数据", 120, 120, 480, 195),
-           Label("Label97", "Confidence Level", "置信水平", 360, 360, 1470, 195),
-           Box("txtLevel", "IsDefa,", d.boxLeft, 360, d.boxWidth, 320), Label("Label90", "%", "％", 4560, 360, 180, 195),
-           Label("Label96", d.rateEn, d.rateZh, 360, 720, d.rateWidth, 195),
-           Box("txtU0", d.rateTag, d.boxLeft, 720, d.boxWidth, 320),
-           Label("Label98", "Input options", "输入选项", 120, 1080, 1095, 195),
-           Option("opbSmpKnown", "Sample Statistics Known", "样本统计量已知", 240, 1320, 2130, 345)}};
+  return Dorn_Func::Join(
+      std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195)},
+      LevelRow({"Label97", "Confidence Level", "置信水平", "txtLevel"},
+               {{360, 360, 1470, 195}, {d.boxLeft, 360, d.boxWidth, 320}, {4560, 360, 180, 195}}),
+      std::array{Label("Label96", d.rateEn, d.rateZh, 360, 720, d.rateWidth, 195),
+                 Box("txtU0", d.rateTag, d.boxLeft, 720, d.boxWidth, 320),
+                 Label("Label98", "Input options", "输入选项", 120, 1080, 1095, 195),
+                 Option("opbSmpKnown", "Sample Statistics Known", "样本统计量已知", 240, 1320, 2130,
+                        345)});
 }
 
 // A sample's typed size and total at `top`, each label and box from its left edge and as wide
@@ -140,7 +142,7 @@ constexpr std::array<ControlSpec, 3> Ranged(const PoissonSample& s, int labelLef
 }
 
 constexpr std::array<ControlSpec, 1> LabelCheck(int left, int top) {
-  return {{Check("chkLabel", "First cell in data range contains label", "标志位于第一行", left, top, 3015, 345)}};
+  return {{Dorn_Func::layout::LabelCheck({left, top, 3015, 345})}};
 }
 
 // The lengths' heading, and a sample's length box.
@@ -159,10 +161,9 @@ constexpr auto Tail(int top) {
       std::array{Label("Label104", "Test Option", "检验选项", 120, top, 855, 195),
                  List("lstTail", 1560, top + 240, 3000, 645),
                  Label("Label87", "Output options", "输出选项", 120, output, 1095, 195)},
-      OutputBoxes({.newSheet = {360, output + 240, 1935, 345},
-                   .target = {{360, output + 600, 960, 195}, {1320, output + 600, 3240, 340}, {4241, output + 640}},
-                   .includeFormula = {360, output + 960, 1515, 345}}),
-      std::array{Check("chkCIChart", "Confidence interval chart", "置信区间图", 2400, output + 960, 2220, 345)},
+      test_layout::TestOutputBoxes(output, 4241),
+      std::array{Check("chkCIChart", "Confidence interval chart", "置信区间图", 2400, output + 960,
+                       2220, 345)},
       Buttons(test_layout::kButtons, buttons));
 }
 

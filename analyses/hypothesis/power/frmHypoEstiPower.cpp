@@ -210,10 +210,7 @@ const TavoxStat::DialogRegistration<frmHypoEstiOnePropPower> registerOneProp("fr
 // for; then the calculator.
 bool OnOk(Form& form, const PowerDialog& dialog) {
   using namespace Dorn_Func;
-  if (!IsValidRange(form.app(), BoxText(form, "txtTargetRange"))) {
-    RefuseBox(form, "txtTargetRange", "目标范围选择错误！", "Target range is error!");
-    return false;
-  }
+  if (!TargetRangeValid(form)) return false;
   const int type = static_cast<int>(NumericReading(form.get<ListBox>("lstTail").text()));
   if (!PassOkChecks(form, dialog.okChecks)) return false;
   if (dialog.tBased && DirectionOfTestType(type) != TestDirection::NotEqual && NumericReading(BoxText(form, "txtLevel")) < 50) {

@@ -40,11 +40,13 @@ inline constexpr Dorn_Func::OkCheck EventsWithinTrials(std::string_view events, 
 // heading, in tab order.
 constexpr std::array<platform::forms::ControlSpec, 7> PropHead(std::string_view en, std::string_view zh) {
   using namespace Dorn_Func::layout;
-  return {{Label("Label86", "Data", "数据", 120, 120, 480, 195),
-           Label("Label106", "Input options", "输入选项", 120, 1080, 1095, 195),
-           Label("Label97", "Confidence level", "置信水平", 360, 360, 1470, 195),
-           Box("txtLevel", "IsDefa,", 2160, 360, 1560, 320), Label("Label90", "%", "％", 3840, 360, 180, 195),
-           Label("Label96", en, zh, 360, 720, 1785, 195), Box("txtU0", "IsDefa,", 2160, 720, 1560, 320)}};
+  return Dorn_Func::Join(
+      std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195),
+                 Label("Label106", "Input options", "输入选项", 120, 1080, 1095, 195)},
+      LevelRow({"Label97", "Confidence level", "置信水平", "txtLevel"},
+               {{360, 360, 1470, 195}, {2160, 360, 1560, 320}, {3840, 360, 180, 195}}),
+      std::array{Label("Label96", en, zh, 360, 720, 1785, 195),
+                 Box("txtU0", "IsDefa,", 2160, 720, 1560, 320)});
 }
 
 // A proportion's trials and events boxes with their labels, the trials' row at `top`.

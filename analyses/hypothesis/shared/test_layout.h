@@ -26,26 +26,31 @@ constexpr std::array<ControlSpec, 2> TestHeading(std::string_view label, std::st
 // label line's check box 360 twips lower and the "Group By" options 360 below that; at
 // activation the label line is ticked and the grouping is by column.
 constexpr std::array<ControlSpec, 7> GroupedSample(int top) {
-  return {{Label("lblDataRange", "Sample", "样本", 360, top, 525, 195),
-           Box("txtDataRange", "IsRange,", 960, top, 3240, 340),
-           Picker("cmdDataRange", 3880, top + 40, 280, 280),
-           Check("chkLabel", "First cell in both ranges contain label", "标志位于第一行", 360, top + 360, 3015, 345),
-           Label("Label95", "Group By", "分组方式", 360, top + 720, 675, 195),
-           Option("opbGrpByColumn", "Column", "逐列", 1080, top + 720, 945, 330),
-           Option("opbGrpByRow", "Row", "逐行", 2040, top + 720, 780, 330)}};
+  return Dorn_Func::Join(
+      std::array{Label("lblDataRange", "Sample", "样本", 360, top, 525, 195),
+                 Box("txtDataRange", "IsRange,", 960, top, 3240, 340),
+                 Picker("cmdDataRange", 3880, top + 40, 280, 280),
+                 Check("chkLabel", "First cell in both ranges contain label", "标志位于第一行", 360,
+                       top + 360, 3015, 345)},
+      GroupBy(
+          {{360, top + 720, 675, 195}, {1080, top + 720, 945, 330}, {2040, top + 720, 780, 330}}));
 }
 inline constexpr Dorn_Func::DialogDefault kGroupedSampleDefaults[] = {{"chkLabel", "1"}, {"opbGrpByColumn", "1"}};
 
-// The output boxes below the heading at `top`, "Include formula" 960 twips lower.
-constexpr std::array<ControlSpec, 5> TestOutputBoxes(int top) {
+// The output boxes below the heading at `top`, "Include formula" 960 twips lower; the target's
+// picker from `pickerLeft`.
+constexpr std::array<ControlSpec, 5> TestOutputBoxes(int top, int pickerLeft = 4240) {
   return OutputBoxes({.newSheet = {360, top + 240, 1935, 345},
-                      .target = {{360, top + 600, 960, 195}, {1320, top + 600, 3240, 340}, {4240, top + 640}},
+                      .target = {{360, top + 600, 960, 195},
+                                 {1320, top + 600, 3240, 340},
+                                 {pickerLeft, top + 640}},
                       .includeFormula = {360, top + 960, 1515, 345}});
 }
 
 // "Output options" at `top` with its line, and its boxes.
-constexpr auto TestOutput(int top) {
-  return Dorn_Func::Join(TestHeading("Label87", "Line2", "Output options", "输出选项", top), TestOutputBoxes(top));
+constexpr auto TestOutput(int top, int pickerLeft = 4240) {
+  return Dorn_Func::Join(TestHeading("Label87", "Line2", "Output options", "输出选项", top),
+                         TestOutputBoxes(top, pickerLeft));
 }
 
 // The closing line at `top` and the buttons 120 twips below it.

@@ -48,13 +48,13 @@ namespace two_sample {
 using namespace Dorn_Func::layout;
 
 // The data heading, the level, the hypothesised difference and the input options' heading.
-inline constexpr std::array<ControlSpec, 7> kHead{
-    {Label("Label86", "Data", "数据", 120, 120, 480, 195),
-     Label("Label97", "Confidence level", "置信水平", 360, 360, 1500, 195),
-     Box("txtLevel", "IsDefa,", 1920, 360, 1920, 320), Label("Label90", "%", "％", 3960, 360, 180, 195),
-     Label("Label96", "Hypothesized Difference", "假设差值", 360, 720, 1560, 195),
-     Box("txtU0", "IsDefa,", 1920, 720, 1920, 320),
-     Label("Label102", "Input options", "输入选项", 120, 1080, 1095, 195)}};
+inline constexpr std::array<ControlSpec, 7> kHead = Dorn_Func::Join(
+    std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195)},
+    LevelRow({"Label97", "Confidence level", "置信水平", "txtLevel"},
+             {{360, 360, 1500, 195}, {1920, 360, 1920, 320}, {3960, 360, 180, 195}}),
+    std::array{Label("Label96", "Hypothesized Difference", "假设差值", 360, 720, 1560, 195),
+               Box("txtU0", "IsDefa,", 1920, 720, 1920, 320),
+               Label("Label102", "Input options", "输入选项", 120, 1080, 1095, 195)});
 
 // A row of typed statistics at `top`: its size, mean and standard deviation with their labels.
 struct TypedRow {
@@ -74,10 +74,11 @@ constexpr std::array<ControlSpec, 10> Samples(const TwoSampleDesign& d) {
   const int u = d.unknownTop;
   return {{Option("opbSmpUnknown", d.unknownEn, d.unknownZh, 240, u, d.unknownWidth, 345),
            Label("lblDataRange1", "Sample 1", "样本1", 600, u + 360, 705, 195),
-           Box("txtDataRange1", "IsRange,", 1320, u + 360, 3240, 340), Picker("cmdDataRange1", 4240, u + 400),
+           Box("txtDataRange1", "IsRange,", 1320, u + 360, 3240, 340),
+           Picker("cmdDataRange1", 4240, u + 400),
            Label("lblDataRange2", "Sample 2", "样本2", 600, u + 750, 705, 195),
-           Box("txtDataRange2", "IsRange,", 1320, u + 750, 3240, 340), Picker("cmdDataRange2", 4240, u + 790),
-           Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 1320, u + 1140, 3015, 345),
+           Box("txtDataRange2", "IsRange,", 1320, u + 750, 3240, 340),
+           Picker("cmdDataRange2", 4240, u + 790), LabelCheck({1320, u + 1140, 3015, 345}),
            Label("Label100", "Test Option", "检验选项", 120, u + 1560, 855, 195),
            List("lstTail", 1560, u + 1800, 3000, 645)}};
 }

@@ -16,8 +16,9 @@ namespace Dorn_HypoEsti {
 namespace frmHypoEstiOneVar_cpp {
 
 // Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Combo, Dorn_Func::layout::Label,
-    Dorn_Func::layout::Line, Dorn_Func::layout::List, Dorn_Func::layout::Option, Dorn_Func::layout::Picker,
+using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Combo,
+    Dorn_Func::layout::DataRange, Dorn_Func::layout::Label, Dorn_Func::layout::LevelRow,
+    Dorn_Func::layout::Line, Dorn_Func::layout::List, Dorn_Func::layout::Option,
     Dorn_Func::layout::OutputBoxes, Dorn_Func::layout::Buttons;
 
 using namespace platform::forms;
@@ -25,37 +26,36 @@ using Dorn_Func::Bilingual;
 
 // Top to bottom, in tab order.
 constexpr auto kControls = Dorn_Func::Join(
-    std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195),
-               Label("Label97", "Confidence Level", "置信水平", 360, 360, 1440, 195),
-               Box("txtLevel", "IsDefa,", 1920, 360, 1920, 320),
-               Label("Label90", "%", "％", 3960, 360, 180, 195),
-               Label("Label103", "Std dev. or Variance", "标准偏差或方差", 360, 720, 1560, 195),
-               Combo("cmbStdevVar", "", 1920, 720, 1920, 315),
-               Label("lblStdVarMean", "Hypothesized Std. Dev.", "假设标准偏差", 360, 1080, 1560, 195),
-               Box("txtU0", "Required,", 1920, 1080, 1920, 320),
-               Label("Label102", "Input options", "输入选项", 120, 1440, 1095, 195),
-               Option("opbSmpKnown", "Sample Statistics Known", "样本统计量已知", 240, 1680, 2130, 345),
-               Label("lblN", "Sample Size", "样本容量", 480, 2040, 1005, 180),
-               Box("txtN", "", 1560, 2040, 840, 320),
-               Label("lblStDev", "Standar Deviation", "标准偏差", 2519, 2040, 1320, 180),
-               Box("txtStDev", "", 3840, 2040, 840, 320),
-               Option("opbSmpUnknown", "Sample Statistics Unknown", "样本统计量未知", 240, 2400, 2310, 345),
-               Label("lblDataRange", "Sample", "样本", 600, 2760, 525, 195),
-               Box("txtDataRange", "IsRange,", 1200, 2760, 3240, 340),
-               Picker("cmdDataRange", 4120, 2800, 280, 280),
-               Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 1200, 3120, 3015, 345),
-               Label("Label100", "Test Option", "检验选项", 120, 3600, 855, 195),
+    std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195)},
+    LevelRow({"Label97", "Confidence Level", "置信水平", "txtLevel"},
+             {{360, 360, 1440, 195}, {1920, 360, 1920, 320}, {3960, 360, 180, 195}}),
+    std::array{
+        Label("Label103", "Std dev. or Variance", "标准偏差或方差", 360, 720, 1560, 195),
+        Combo("cmbStdevVar", "", 1920, 720, 1920, 315),
+        Label("lblStdVarMean", "Hypothesized Std. Dev.", "假设标准偏差", 360, 1080, 1560, 195),
+        Box("txtU0", "Required,", 1920, 1080, 1920, 320),
+        Label("Label102", "Input options", "输入选项", 120, 1440, 1095, 195),
+        Option("opbSmpKnown", "Sample Statistics Known", "样本统计量已知", 240, 1680, 2130, 345),
+        Label("lblN", "Sample Size", "样本容量", 480, 2040, 1005, 180),
+        Box("txtN", "", 1560, 2040, 840, 320),
+        Label("lblStDev", "Standar Deviation", "标准偏差", 2519, 2040, 1320, 180),
+        Box("txtStDev", "", 3840, 2040, 840, 320),
+        Option("opbSmpUnknown", "Sample Statistics Unknown", "样本统计量未知", 240, 2400, 2310,
+               345)},
+    DataRange("Sample", "样本",
+              {.range = {{600, 2760, 525, 195}, {1200, 2760, 3240, 340}, {4120, 2800, 280, 280}},
+               .labelCheck = {1200, 3120, 3015, 345}}),
+    std::array{Label("Label100", "Test Option", "检验选项", 120, 3600, 855, 195),
                List("lstTail", 1560, 3840, 3000, 645),
                Label("Label87", "Output options", "输出选项", 120, 4560, 1095, 195)},
     OutputBoxes({.newSheet = {360, 4800, 1935, 345},
-                .target = {{360, 5160, 960, 195}, {1320, 5160, 3241, 340}, {4241, 5199}},
-                .includeFormula = {360, 5520, 1515, 345}}),
-    std::array{Check("chkCIChart", "Confidence interval chart", "置信区间图", 2400, 5520, 2190, 345)},
+                 .target = {{360, 5160, 960, 195}, {1320, 5160, 3241, 340}, {4241, 5199}},
+                 .includeFormula = {360, 5520, 1515, 345}}),
+    std::array{
+        Check("chkCIChart", "Confidence interval chart", "置信区间图", 2400, 5520, 2190, 345)},
     Buttons(test_layout::kButtons, 6060),
-    std::array{Line("Line5", 120, 240, 4680),
-               Line("Line4", 120, 1560, 4680),
-               Line("Line3", 120, 3720, 4680),
-               Line("Line2", 120, 4680, 4680),
+    std::array{Line("Line5", 120, 240, 4680), Line("Line4", 120, 1560, 4680),
+               Line("Line3", 120, 3720, 4680), Line("Line2", 120, 4680, 4680),
                Line("Line1", 120, 5940, 4680)});
 
 constexpr FormLayout kLayout{.caption = "One Variance Test ",

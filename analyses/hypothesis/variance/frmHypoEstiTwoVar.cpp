@@ -83,13 +83,8 @@ const TavoxStat::DialogRegistration<frmHypoEstiTwoVar> registerFrmHypoEstiTwoVar
 
 frmHypoEstiTwoVar::frmHypoEstiTwoVar() : TestDialogForm("frmHypoEstiTwoVar", &frmHypoEstiTwoVar_cpp::kLayout) {
   using namespace frmHypoEstiTwoVar_cpp;
-  WireTestDialog({.defaults = kDefaults,
-                  .leaveChecks = kLeaveChecks,
-                  .dataBoxes = kTwoDataBoxes,
-                  .typedChecks = kTypedChecks,
-                  .typedControls = kTypedControls,
-                  .rawControls = kRawControls,
-                  .fillRanges = FillTwoSamplesFromSelection},
+  WireTestDialog(TwoSampleWiring(
+                     {kDefaults, kLeaveChecks, kTypedControls, kRawControls, kTypedChecks}),
                  [this](bool known, const Dorn_Func::OutputOptions& out) {
                    TwoVarOptions o;
                    o.output = out;
