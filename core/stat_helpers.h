@@ -28,6 +28,13 @@ inline constexpr std::string_view kADPValue =
     "If({Z}<0.6,Exp(0.9177-4.279*{Z}-1.38*{Z}^2),"
     "Exp(1.2937-5.709*{Z}+0.0186*{Z}^2))))";
 
+// The box plot's whiskers over cells named {Q1}, {Q3}, {Min} and {Max}: 1.5 interquartile
+// ranges beyond the quartiles, no farther than the extreme reading.
+inline constexpr std::string_view kLowerWhisker =
+    "=If({Q1}-1.5*({Q3}-{Q1})<{Min},{Min},{Q1}-1.5*({Q3}-{Q1}))";
+inline constexpr std::string_view kUpperWhisker =
+    "=If({Q3}+1.5*({Q3}-{Q1})>{Max},{Max},{Q3}+1.5*({Q3}-{Q1}))";
+
 // The formulas of A² and its p value where they are defined, "" otherwise (fewer than two
 // numbers, or all of them equal): `names` hold {Sample}, and for the p value {A2}, the
 // statistic's cell, and {Z}, kADAdjusted.

@@ -143,9 +143,9 @@ constexpr ReportCell kDescStatTable[] = {
               R"(=If(IsError(Sum(If(IsNumber({Data}),({Data}-{Origine})^{OriginMoment}))/{Count}),"",Sum(If(IsNumber({Data}),({Data}-{Origine})^{OriginMoment}))/{Count}))"),
 
     LabelCell(62, 0, {"箱线图下须线", "Lower Whisker of Box-Whisker"}),
-    FormulaCell(62, 1, "LowerWhisker", "=If({Q1}-1.5*({Q3}-{Q1})<{Min},{Min},{Q1}-1.5*({Q3}-{Q1}))"),
+    FormulaCell(62, 1, "LowerWhisker", kLowerWhisker),
     LabelCell(63, 0, {"箱线图上须线", "Upper Whisker of Box-Whisker"}),
-    FormulaCell(63, 1, "UpperWhisker", "=If({Q3}+1.5*({Q3}-{Q1})>{Max},{Max},{Q3}+1.5*({Q3}-{Q1}))"),
+    FormulaCell(63, 1, "UpperWhisker", kUpperWhisker),
 
     GridFrame(2, 0, 8, 2),
     GridFrame(11, 0, 14, 2),

@@ -80,8 +80,8 @@ constexpr ReportCell kBoxWhiskerValues[] = {
     FormulaCell(0, 0, "Q1", "=Quartile({Data},1)"),
     FormulaCell(1, 0, "", "=Median({Data})"),
     FormulaCell(2, 0, "Q3", "=Quartile({Data},3)"),
-    FormulaCell(3, 0, "LW", "=If({Q1}-1.5*({Q3}-{Q1})<{Min},{Min},{Q1}-1.5*({Q3}-{Q1}))"),
-    FormulaCell(4, 0, "UW", "=If({Q3}+1.5*({Q3}-{Q1})>{Max},{Max},{Q3}+1.5*({Q3}-{Q1}))"),
+    FormulaCell(3, 0, "LW", kLowerWhisker),
+    FormulaCell(4, 0, "UW", kUpperWhisker),
     // Compared as numbers, as the list below compares them: a criterion text ("<"&{LW}) would
     // carry the whisker end to 15 digits only, and a value equal to it would count as beyond.
     FormulaCell(5, 0, "OutCount", "=SumProduct(({Data}<{LW})+({Data}>{UW}))"),
