@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "core/report_names.h"
+#include "platform/chart/constants.h"
+#include "platform/common/xl_constants.h"
 
 namespace platform::chart {
 class Chart;
@@ -42,6 +44,14 @@ struct SeriesLook {
   std::int32_t markerColorIndex = 0;  // foreground and background
   std::int32_t markerSize = 0;
 };
+
+// A dotted line of the palette's colour `colorIndex` without markers: the limit and
+// reference lines of the charts.
+constexpr SeriesLook DottedLine(std::int32_t colorIndex) {
+  return {.lineColorIndex = colorIndex,
+          .lineStyle = platform::xl::xlDot,
+          .markerStyle = platform::chart::xlMarkerStyleNone};
+}
 
 struct SeriesSpec {
   Bilingual name;     // series name text ("={Median}" names a label cell, "=\"Data\"" a text)

@@ -34,7 +34,7 @@ constexpr SeriesLook kNoMarker{.markerStyle = ch::xlMarkerStyleNone};
 constexpr SeriesSpec kHistogramSeries[] = {
     {{"频数", "Frequency"}, "={Frequency}", "={XAxesSource}"},
     {{"组内", "Within"}, "={Within}", {}, {.lineColorIndex = 10, .markerStyle = ch::xlMarkerStyleNone}},
-    {{"整体", "Overall"}, "={Overall}", {}, {.lineColorIndex = 5, .lineStyle = xl::xlDot, .markerStyle = ch::xlMarkerStyleNone}},
+    {{"整体", "Overall"}, "={Overall}", {}, DottedLine(5)},
     {{"下规格", "LSL"}, "={ErrorHeight}", "={LSL}", kNoMarker},
     {{"目标", "Target"}, "={ErrorHeight}", "={Target}", kNoMarker},
     {{"上规格", "USL"}, "={ErrorHeight}", "={USL}", kNoMarker},

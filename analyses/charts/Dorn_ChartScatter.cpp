@@ -105,8 +105,7 @@ constexpr ReportPlan kPlan{kBands, kEntries, 29};
 constexpr Bilingual kTypeList{"1、线性,2、对数,3、多项式,4、幂函数,5、指数,6、移动平均",
                               "1. Linear,2. Logarithmic,3. Polynomial,4. Power,5. Exponential,6. Moving Average"};
 
-constexpr SeriesLook kReferenceLook{.lineColorIndex = 3, .lineStyle = platform::xl::xlDot,
-                                    .markerStyle = ch::xlMarkerStyleNone};
+constexpr SeriesLook kReferenceLook = DottedLine(3);
 constexpr ChartSpec kAllPointsChart{.name = "TavoxStat_YScatter", .type = ch::xlXYScatter,
                                     .legend = ch::xlLegendPositionTop};
 constexpr ChartSpec kGroupChart{.name = "TavoxStat_Scatter", .type = ch::xlXYScatter,

@@ -26,7 +26,7 @@ using namespace Dorn_Func;
 namespace ch = platform::chart;
 namespace sh = platform::sheet;
 
-constexpr SeriesLook kDottedLimit{.lineColorIndex = 7, .lineStyle = sh::xlDot, .markerStyle = ch::xlMarkerStyleNone};
+constexpr SeriesLook kDottedLimit = DottedLine(7);
 constexpr SeriesLook kCentreLine{.lineColorIndex = 7, .markerStyle = ch::xlMarkerStyleNone};
 
 std::string Number(std::int32_t i) { return std::to_string(i); }

@@ -120,7 +120,7 @@ constexpr ReportCell kFirstFlags[] = {
 // The X-bar chart and the R chart: the data series, three dotted limit lines from subgroup 1
 // to k and an invisible series whose labels are the flags, a bold red "A" above each point
 // outside its limits.
-constexpr SeriesLook kLimitLine{.lineColorIndex = 7, .lineStyle = sh::xlDot, .markerStyle = ch::xlMarkerStyleNone};
+constexpr SeriesLook kLimitLine = DottedLine(7);
 constexpr SeriesLook kLabelsOnly{.lineStyle = sh::xlLineStyleNone, .markerStyle = ch::xlMarkerStyleNone};
 constexpr Bilingual kOutOfLimits{"=\"超出控制限\"", "=\"Out-of CL\""};
 constexpr SeriesSpec kXBarSeries[] = {

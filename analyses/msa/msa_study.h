@@ -32,9 +32,7 @@ using platform::sheet::Range;
 
 // The control limits of the studies' R and X-bar charts: red dotted limits, a green centre
 // line, no markers.
-inline constexpr Dorn_Func::SeriesLook kLimitLook{.lineColorIndex = 3,
-                                                  .lineStyle = platform::xl::xlDot,
-                                                  .markerStyle = platform::chart::xlMarkerStyleNone};
+inline constexpr Dorn_Func::SeriesLook kLimitLook = Dorn_Func::DottedLine(3);
 inline constexpr Dorn_Func::SeriesLook kCentreLook{.lineColorIndex = 10,
                                                    .markerStyle = platform::chart::xlMarkerStyleNone};
 

@@ -132,8 +132,7 @@ constexpr ReportPlan kPlan{kBands, kEntries};
 constexpr SeriesSpec kParetoSeries[] = {
     {"={FreqHead}", "={Freq}", "={XAxes}"},
     {"={CumHead}", "={CumFreq}", "={XAxes}"},
-    {"={MainHead}", "={MainProb}", "={XAxes}",
-     {.lineColorIndex = 3, .lineStyle = platform::xl::xlDot, .markerStyle = ch::xlMarkerStyleNone}},
+    {"={MainHead}", "={MainProb}", "={XAxes}", DottedLine(3)},
 };
 constexpr ChartSpec kParetoChart{.name = "TavoxStat_Pareto",
                                  .type = ch::xlColumnClustered,

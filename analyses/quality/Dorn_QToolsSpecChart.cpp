@@ -135,7 +135,7 @@ constexpr SeriesLook kAverageLook{.lineColorIndex = 7,
                                   .markerColorIndex = 7,
                                   .markerSize = 5};
 // Red: colour index 3 is the RGB value 255.
-constexpr SeriesLook kLimitLook{.lineColorIndex = 3, .lineStyle = xl::xlDot, .markerStyle = ch::xlMarkerStyleNone};
+constexpr SeriesLook kLimitLook = DottedLine(3);
 constexpr SeriesLook kCentreLook{.lineColorIndex = 3, .markerStyle = ch::xlMarkerStyleNone};
 constexpr SeriesLook kDataLook{.lineStyle = xl::xlLineStyleNone,
                                .markerStyle = ch::xlMarkerStyleDiamond,

@@ -26,8 +26,8 @@ namespace ch = platform::chart;
 namespace xl = platform::xl;
 
 constexpr SeriesLook kSpecLine{.lineColorIndex = 3, .markerStyle = ch::xlMarkerStyleNone};
-constexpr SeriesLook kTwoSigmaLine{.lineColorIndex = 8, .lineStyle = xl::xlDot, .markerStyle = ch::xlMarkerStyleNone};
-constexpr SeriesLook kOneSigmaLine{.lineColorIndex = 10, .lineStyle = xl::xlDot, .markerStyle = ch::xlMarkerStyleNone};
+constexpr SeriesLook kTwoSigmaLine = DottedLine(8);
+constexpr SeriesLook kOneSigmaLine = DottedLine(10);
 
 constexpr SeriesSpec kUclSeries{{"控制上限", "UCL"}, "={UCLLine}", "={XLine}", kLimitLine};
 constexpr SeriesSpec kClSeries{{"中心线", "CL"}, "={CLLine}", "={XLine}", kCentreLine};
