@@ -35,18 +35,22 @@ constexpr Dorn_Func::DialogDefault kDefaults[] = {
     {"txtLevel", "95"}, {"txtLength", "1"}, {"opbSmpUnknown", "1"}, {"chkCIChart", "1"}, {"chkLabel", "1"}};
 
 // A hypothesised rate is above 0.
-constexpr auto kLeaveChecks =
-    Chain(std::array<Dorn_Func::LeaveCheck, 2>{{{"txtU0", false, RefusesNonPositive,
-                                                  {"数值必须大于0！", "It must greater than 0!"}, std::nullopt},
-                                                 kPercentLevelCheck}},
-          SampleLeaveChecks(kOneSample));
+constexpr auto kLeaveChecks = Dorn_Func::Join(
+    std::array<Dorn_Func::LeaveCheck, 2>{{{"txtU0",
+                                           false,
+                                           RefusesNonPositive,
+                                           {"数值必须大于0！", "It must greater than 0!"},
+                                           std::nullopt},
+                                          kPercentLevelCheck}},
+    SampleLeaveChecks(kOneSample));
 constexpr Dorn_Func::OkCheck kOkChecks[] = {
     {"txtU0", IsNumber, {"您没有输入假设Poisson率！", "You must input hypothesized poisson rate!"}},
     LengthOk(kOneSample.length),
 };
 constexpr auto kTypedChecks = SampleTypedChecks(kOneSample);
 constexpr auto kTypedControls = SampleTypedControls(kOneSample);
-constexpr auto kRawControls = Chain(SampleRawControls(kOneSample), std::array<std::string_view, 1>{"chkLabel"});
+constexpr auto kRawControls =
+    Dorn_Func::Join(SampleRawControls(kOneSample), std::array<std::string_view, 1>{"chkLabel"});
 
 const TavoxStat::DialogRegistration<frmHypoEstiOnePoisson> registerFrmHypoEstiOnePoisson("frmHypoEstiOnePoisson");
 

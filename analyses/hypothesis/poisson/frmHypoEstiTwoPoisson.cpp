@@ -48,15 +48,18 @@ constexpr Dorn_Func::DialogDefault kDefaults[] = {
 };
 
 // Any difference of rates may be hypothesised.
-constexpr auto kLeaveChecks = Chain(
-    std::array<Dorn_Func::LeaveCheck, 2>{{kHypothesizedCheck, kPercentLevelCheck}},
-    SampleLeaveChecks(kFirstSample), SampleLeaveChecks(kSecondSample));
+constexpr auto kLeaveChecks =
+    Dorn_Func::Join(std::array<Dorn_Func::LeaveCheck, 2>{{kHypothesizedCheck, kPercentLevelCheck}},
+                    SampleLeaveChecks(kFirstSample), SampleLeaveChecks(kSecondSample));
 constexpr Dorn_Func::OkCheck kOkChecks[] = {LengthOk(kFirstSample.length), LengthOk(kSecondSample.length)};
-constexpr auto kTypedChecks = Chain(SampleTypedChecks(kFirstSample), SampleTypedChecks(kSecondSample));
-constexpr auto kTypedControls = Chain(std::array<std::string_view, 2>{"lblSmp1", "lblSmp2"},
-                                      SampleTypedControls(kFirstSample), SampleTypedControls(kSecondSample));
-constexpr auto kRawControls = Chain(SampleRawControls(kFirstSample), SampleRawControls(kSecondSample),
-                                    std::array<std::string_view, 1>{"chkLabel"});
+constexpr auto kTypedChecks =
+    Dorn_Func::Join(SampleTypedChecks(kFirstSample), SampleTypedChecks(kSecondSample));
+constexpr auto kTypedControls =
+    Dorn_Func::Join(std::array<std::string_view, 2>{"lblSmp1", "lblSmp2"},
+                    SampleTypedControls(kFirstSample), SampleTypedControls(kSecondSample));
+constexpr auto kRawControls =
+    Dorn_Func::Join(SampleRawControls(kFirstSample), SampleRawControls(kSecondSample),
+                    std::array<std::string_view, 1>{"chkLabel"});
 
 const TavoxStat::DialogRegistration<frmHypoEstiTwoPoisson> registerFrmHypoEstiTwoPoisson("frmHypoEstiTwoPoisson");
 

@@ -7,7 +7,6 @@
 // from its names.
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -64,19 +63,6 @@ constexpr std::array<std::string_view, 4> SampleTypedControls(const PoissonSampl
 }
 constexpr std::array<std::string_view, 3> SampleRawControls(const PoissonSample& s) {
   return {{s.range, s.rangeLabel, s.picker}};
-}
-
-// Tables of one kind end to end, in order (a dialog's checks from its samples').
-template <class T, std::size_t... N>
-constexpr std::array<T, (N + ...)> Chain(const std::array<T, N>&... parts) {
-  std::array<T, (N + ...)> all{};
-  std::size_t i = 0;
-  (
-      [&] {
-        for (const T& item : parts) all[i++] = item;
-      }(),
-      ...);
-  return all;
 }
 
 // A sample's typed counts and length as its dialog hands them to the engine.
