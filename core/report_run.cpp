@@ -319,14 +319,6 @@ platform::chart::Chart& Report::Draw(const ChartSpec& spec, const ChartPlace& pl
   return DrawChart(sheet, spec, place, names_, output_.language, series);
 }
 
-Range WriteSampleColumn(const Range& anchor, const Range& data, std::int32_t lang, bool sorted, bool framed) {
-  Range(anchor).setValue(fm::Value(ByLang<std::string>(lang, "数据", "Data")));
-  Range values = CopySample(data, anchor.offset(1, 0), sorted);
-  if (framed) DrawTableGrid(anchor.resize(values.rows().count() + 1, 1), true, true);
-  anchor.offset(0, 1).entireColumn().setColumnWidth(1);
-  return values;
-}
-
 namespace {
 
 std::string DoesNotFitMessage(const OutputOptions& output) {

@@ -228,11 +228,6 @@ class Report {
   std::vector<std::string> notices_;
 };
 
-// The sample copy of a report: "数据" / "Data" at `anchor`, the values of `data` below it
-// (sorted ascending when asked), in one frame with it when `framed`, and a narrow spacer
-// column to its right. Returns the cells of the values.
-Range WriteSampleColumn(const Range& anchor, const Range& data, std::int32_t lang, bool sorted, bool framed = true);
-
 // Runs an engine's body as the protocol describes (calculation, error trap, result).
 bool RunReport(const OutputOptions& output, const std::function<bool(Report&)>& body);
 

@@ -31,7 +31,6 @@ namespace Dorn_DOE {
 namespace sh = platform::sheet;
 using platform::formula::Value;
 
-std::string RelRef(const Range& r) { return Dorn_Func::LocalRef(r, Dorn_Func::RefForm::A1Relative); }
 std::string AbsRef(const Range& r) { return Dorn_Func::LocalRef(r, Dorn_Func::RefForm::A1); }
 
 void MarkRed(const Range& cells, std::int32_t op, const std::string& bound) {

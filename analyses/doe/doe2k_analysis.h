@@ -43,7 +43,6 @@ void DrawFactorialCharts(Dorn_Func::Report& r, const FactorialModel& m, const Ra
 std::int32_t FactorialChartCount(const FactorialModel& m, const AnalysisOptions& o);
 
 // Writing helpers of the sections.
-std::string RelRef(const Range& r);
 std::string AbsRef(const Range& r);
 void MarkRed(const Range& cells, std::int32_t op, const std::string& bound);
 

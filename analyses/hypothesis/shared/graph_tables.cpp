@@ -241,8 +241,6 @@ void NameBoxWhiskerColumn(Report& r, const BoxWhiskerColumn& column, std::string
   }
 }
 
-void WriteChartInterval(Report& r, const Range& at) { r.Write(kChartInterval, at); }
-
 std::span<const ReportCell> ChartIntervalTable() { return kChartInterval; }
 
 void AddSampleGraphs(std::vector<PlanEntry>& entries, std::span<const ReportCell> positionsHead,

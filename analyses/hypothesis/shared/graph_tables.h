@@ -145,11 +145,9 @@ struct SampleGraphs {
 std::vector<Dorn_Func::PlanHook> SampleGraphHooks(Report& r, const SampleGraphs& graphs,
                                                   std::optional<BoxWhiskerColumn>& box);
 
-// The confidence interval as the charts draw it, from its title cell `at`: the lower limit
-// {LCI}, or {LowerEnd} where a one-sided test leaves it empty; {Mean}; the upper limit {UCI},
-// or {UpperEnd}. Leaves the name ChartInterval (the three cells).
-void WriteChartInterval(Report& r, const Range& at);
-// The same as a table of a report's plan.
+// The confidence interval as the charts draw it, a table of a report's plan from its title
+// cell: the lower limit {LCI}, or {LowerEnd} where a one-sided test leaves it empty; {Mean};
+// the upper limit {UCI}, or {UpperEnd}. Leaves the name ChartInterval (the three cells).
 std::span<const Dorn_Func::ReportCell> ChartIntervalTable();
 
 }  // namespace Dorn_HypoEsti

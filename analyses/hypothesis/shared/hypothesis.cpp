@@ -43,17 +43,6 @@ void NameHypothesisRows(Dorn_Func::Report& r, const Bilingual& hypothesisLabel) 
   r.Names().Text("HypoLabel", std::string(hypothesisLabel.in(r.Language())));
 }
 
-void PlaceHypothesisRows(Dorn_Func::Report& r, const Dorn_Func::Range& at, const Bilingual& hypothesisLabel) {
-  r.Place(kHypothesisRows, at);
-  NameHypothesisRows(r, hypothesisLabel);
-}
-
-void WriteHypothesisRows(Dorn_Func::Report& r, const Dorn_Func::Range& at, TestDirection direction,
-                         double hypothesized, double levelPercent) {
-  r.Write(kHypothesisRows, at);
-  FillHypothesisRows(r, direction, hypothesized, levelPercent);
-}
-
 void FillHypothesisRows(Dorn_Func::Report& r, TestDirection direction, double hypothesized, double levelPercent) {
   // The item as a text, whatever a typed entry of it would read as.
   r.Names()

@@ -74,14 +74,6 @@ void NameHypothesisRows(Dorn_Func::Report& r, const Bilingual& hypothesisLabel);
 // the confidence level given in percent.
 void FillHypothesisRows(Dorn_Func::Report& r, TestDirection direction, double hypothesized, double levelPercent);
 
-// Places kHypothesisRows at `at` (the "Test Type" label's cell), binding {TestTypeList} and the
-// label of the hypothesised value, {HypoLabel}, in the report's language.
-void PlaceHypothesisRows(Dorn_Func::Report& r, const Dorn_Func::Range& at, const Bilingual& hypothesisLabel);
-// Writes them: the test type's item of the direction, the hypothesised value and the
-// confidence level given in percent.
-void WriteHypothesisRows(Dorn_Func::Report& r, const Dorn_Func::Range& at, TestDirection direction,
-                         double hypothesized, double levelPercent);
-
 // The interval block from its caption: the caption (a formula {Caption}, in bold), the lower
 // and upper limits ({LowerLimit}, {UpperLimit}: expressions the test binds) in yellow, framed.
 // A one-sided interval leaves the empty text in its open limit.
