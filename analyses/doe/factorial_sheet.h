@@ -58,7 +58,6 @@ struct FactorialSheet {
   platform::sheet::Range blockRanks() const { return place("BlockRanks"); }  // with the blocks' random numbers
   platform::sheet::Range runRandoms() const { return place("RunRandomCells"); }
   platform::sheet::Range blockColumn() const { return place("BlockColumn"); }
-  platform::sheet::Range levelColumn(std::int32_t j) const { return place("LevelColumns").columns(j); }
   platform::sheet::Range responses() const { return place("Responses"); }
 };
 

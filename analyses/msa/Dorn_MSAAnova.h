@@ -27,7 +27,6 @@ using platform::sheet::Range;
 // p parts, a appraisers, r trials; rows and columns 1-based as the sheet counts them.
 struct AnovaLayout {
   std::int32_t p = 10, a = 3, r = 3;
-  std::int32_t LastDataColumn() const { return a * r + 1; }
   std::int32_t LastDataRow() const { return p + 5; }
   // The rows of the average-and-range table's body and chart sources: the longest of its columns.
   std::int32_t TableRows() const { return std::max({a * p, p * r, p + 9}); }
