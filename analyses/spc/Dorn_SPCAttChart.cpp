@@ -367,14 +367,13 @@ void WriteReport(Report& r, ReportLayout& lay, const Range& data, const Plan& p,
          if (p.kind != kCChart) Range(at).setFormula(names.Fill(kRowRatio));
        }},
       {"Limits", [&](const Range& at) { WriteRowLimits(r, at, p.kind); }},
-      {"Header", [&](const Range& at) { WriteCriteriaHeader(r, at, {"准则", "Criteria"}, o.tests, 4); }},
+      {"Header",
+       [&](const Range& at) {
+         WriteCriteriaHeader(r, at, {"准则", "Criteria"}, o.tests, 4);
+       }},
       {"Tests", [&](const Range& at) { WriteCauseTests(r, kAttributeCauses, at); }},
       {"CriteriaTable", centred},
-      {"SignalsTitle",
-       [&](const Range& at) {
-         Range(at).clearComments();
-         if (lang != kLangChinese) Range(at).addComment("Out-of-control Signals");
-       }},
+      {"SignalsTitle", [&](const Range& at) { NoteSignalsTitle(at, lang); }},
       {"Signals", [&](const Range& at) { WriteSignals(at, names.Cells("Tests"), 4); }},
       {"SignalTable", centred},
       {"Ids", [&](const Range& at) { WriteNumbers(at, p.N); }},

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -222,6 +223,21 @@ TEST_F(SpecialCausesTest, TheMovingRangeTestOfTheIndividualsChart) {
   EXPECT_EQ(mrLetters(), "..AA..A.............");
   EXPECT_EQ(anchor.offset(4 + 2, nSize + 24).value(), Value("A"));  // the MR signal
   EXPECT_EQ(anchor.offset(3, nSize + 24).value(), Value("Abnormities: 3"));
+}
+
+// The signals title carries its note in English only: a Chinese report that covers an English
+// one at the same place keeps none of the earlier report's note.
+TEST_F(SpecialCausesTest, AChineseReportOverAnEnglishOneLeavesNoNoteOnTheSignalsTitle) {
+  std::optional<Range> title;
+  for (std::int32_t c = 0; c < 80 && !title; ++c)
+    if (const auto* note = anchor.offset(1, c).comment();
+        note && note->text == "Out-of-control Signals")
+      title = anchor.offset(1, c);
+  ASSERT_TRUE(title);
+  Dorn_Func::UILanguage = Dorn_Func::kLangChinese;
+  ui.addAnswer("Yes");  // cover the English report
+  report(kXBarR, kN);
+  EXPECT_EQ(title->comment(), nullptr);
 }
 
 }  // namespace spc_special_causes_test
