@@ -123,27 +123,66 @@ struct DifferenceTables {
   }
 };
 
-// Names the texts of the difference of `q`: its title, interval caption and limits.
-void BindDifference(ReportNames& names, std::string_view q, std::int32_t lang,
-                    const Bilingual& title, const Bilingual& caption) {
-  const std::string p(q);
-  names.Text(p + "Title", std::string(title.in(lang)));
-  names.Text(p + "CaptionText", names.Fill(caption.in(lang)));
-  names.Text("Diff", names.Fill("{" + p + "Diff}"));
-  names.Text("SE", names.Fill("{" + p + "SE}"));
+// The difference of a quantity ("Rate" or "Mean"): its title, its interval's caption and the
+// cells of the difference and its standard error.
+struct Difference {
+  std::string_view q;
+  Bilingual title, caption;
+  std::string_view diff, se;
+};
+constexpr Difference kDifferences[] = {
+    {"Rate",
+     {"出现数Poisson率", "Rate of Occurrence"},
+     {R"({Level}*100&"%Poisson率置信区间")", R"({Level}*100&"% Poisson Rate Confidence Interval")"},
+     "{RateDiff}",
+     "{RateSE}"},
+    {"Mean",
+     {"出现数均值", "Mean of Occurrence"},
+     {R"({Level}*100&"%出现数均值置信区间")",
+      R"({Level}*100&"% Mean of Occurrence Confidence Interval")"},
+     "{MeanDiff}",
+     "{MeanSE}"},
+};
+
+// Names the texts of a difference: its title, interval caption and limits.
+void BindDifference(ReportNames& names, const Difference& d, std::int32_t lang) {
+  const std::string p(d.q);
+  names.Text(p + "Title", std::string(d.title.in(lang)));
+  names.Text(p + "CaptionText", names.Fill(d.caption.in(lang)));
+  names.Text("Diff", names.Fill(d.diff));
+  names.Text("SE", names.Fill(d.se));
   names.Text(p + "LowerLimit", names.Fill(kLowerLimit));
   names.Text(p + "UpperLimit", names.Fill(kUpperLimit));
 }
 
-// Names the Z value and p value of the test `method` of kMethodTest: the Z `expression`, none
-// where it is an error or where `untestable` holds.
-void BindTest(ReportNames& names, const std::string& method, std::string_view expression,
-              std::string_view untestable = {}) {
-  const std::string e(expression);
-  std::string z = "If(IsError(" + e + "),\"\"," + e + ")";
-  if (!untestable.empty()) z = "If(" + std::string(untestable) + ",\"\"," + z + ")";
-  names.Text(method + "ZFormula", names.Fill(z));
-  names.Text("Z", names.Fill("{" + method + "Z}"));
+// A method's test, a copy of kMethodTest: its cells' names begin with `method`; its Z value
+// is `expression`, none where it is an error or where `untestable` holds ({Z} names its cell).
+struct MethodTest {
+  std::string_view method, z, expression, untestable = {};
+};
+constexpr MethodTest kMethodTests[] = {
+    {"Rate", "{RateZ}", "({RateDiff}-{HypoValue})/{RateSE}"},
+    {"PooledRate", "{PooledRateZ}",
+     R"({RateDiff}/Sqrt(({N1}*{Rate1}+{N2}*{Rate2})/({N1}+{N2})*(1/({N1}*{Length1})+1/({N2}*{Length2}))))",
+     "{HypoValue}<>0"},
+    // The hypothesised difference is one of rates; the means of units observed for t differ
+    // by t times it. With lengths that differ there is no such difference of means to test.
+    {"Mean", "{MeanZ}", "({MeanDiff}-{HypoValue}*{Length1})/{MeanSE}",
+     "And({HypoValue}<>0,{Length1}<>{Length2})"},
+    {"PooledMean", "{PooledMeanZ}",
+     "{MeanDiff}/Sqrt(({N1}*{Mean1}+{N2}*{Mean2})/({N1}+{N2})*(1/{N1}+1/{N2}))", "{HypoValue}<>0"},
+};
+constexpr std::string_view kGuardedZ = R"(If(IsError({ZExpression}),"",{ZExpression}))";
+constexpr std::string_view kUntestableZ =
+    R"(If({Untestable},"",If(IsError({ZExpression}),"",{ZExpression})))";
+
+// Names the Z value and p value of a method's test.
+void BindTest(ReportNames& names, const MethodTest& t) {
+  const std::string method(t.method);
+  names.Text("ZExpression", names.Fill(t.expression));
+  names.Text("Untestable", names.Fill(t.untestable));
+  names.Text(method + "ZFormula", names.Fill(t.untestable.empty() ? kGuardedZ : kUntestableZ));
+  names.Text("Z", names.Fill(t.z));
   names.Text(method + "PValue", names.Fill(kPValue));
 }
 
@@ -181,24 +220,8 @@ bool TwoSamplesPoissonRate(const Range& DataRange1, const Range& DataRange2, con
     NameDecisions(names, lang);
     names.Text("RateSE", names.Fill(kRateSE));
     names.Text("MeanSE", names.Fill(kMeanSE));
-    BindDifference(names, "Rate", lang, {"出现数Poisson率", "Rate of Occurrence"},
-                   {R"({Level}*100&"%Poisson率置信区间")",
-                    R"({Level}*100&"% Poisson Rate Confidence Interval")"});
-    BindDifference(names, "Mean", lang, {"出现数均值", "Mean of Occurrence"},
-                   {R"({Level}*100&"%出现数均值置信区间")",
-                    R"({Level}*100&"% Mean of Occurrence Confidence Interval")"});
-    BindTest(names, "Rate", "({RateDiff}-{HypoValue})/{RateSE}");
-    BindTest(
-        names, "PooledRate",
-        R"({RateDiff}/Sqrt(({N1}*{Rate1}+{N2}*{Rate2})/({N1}+{N2})*(1/({N1}*{Length1})+1/({N2}*{Length2}))))",
-        "{HypoValue}<>0");
-    // The hypothesised difference is one of rates; the means of units observed for t differ
-    // by t times it. With lengths that differ there is no such difference of means to test.
-    BindTest(names, "Mean", "({MeanDiff}-{HypoValue}*{Length1})/{MeanSE}",
-             "And({HypoValue}<>0,{Length1}<>{Length2})");
-    BindTest(names, "PooledMean",
-             "{MeanDiff}/Sqrt(({N1}*{Mean1}+{N2}*{Mean2})/({N1}+{N2})*(1/{N1}+1/{N2}))",
-             "{HypoValue}<>0");
+    for (const Difference& d : kDifferences) BindDifference(names, d, lang);
+    for (const MethodTest& t : kMethodTests) BindTest(names, t);
     if (!lay.Begin()) return false;
 
     lay.Write();

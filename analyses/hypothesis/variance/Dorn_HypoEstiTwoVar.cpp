@@ -175,13 +175,21 @@ void DrawIntervalChart(Report& r, const ChartSpec& spec, const ChartPlace& place
 void BindIntervals(ReportNames& names, std::int32_t lang) {
   names.Text("SDCaptionText", names.Fill(kSDCaption.in(lang)));
   names.Text("VarCaptionText", names.Fill(kVarCaption.in(lang)));
-  for (const std::string i : {"1", "2"}) {
-    names.Text("DF", names.Fill("{DF" + i + "}"));
-    names.Text("Var", names.Fill("{Var" + i + "}"));
+  // Each sample's degrees of freedom and variance, and its variance's bounds from its
+  // deviation's.
+  struct Sample {
+    std::string_view i, df, var, varLower, varUpper;
+  };
+  constexpr Sample kSamples[] = {{"1", "{DF1}", "{Var1}", "{SDLow1}^2", "{SDUp1}^2"},
+                                 {"2", "{DF2}", "{Var2}", "{SDLow2}^2", "{SDUp2}^2"}};
+  for (const Sample& s : kSamples) {
+    const std::string i(s.i);
+    names.Text("DF", names.Fill(s.df));
+    names.Text("Var", names.Fill(s.var));
     names.Text("SDLower" + i, names.Fill(kSDLower));
     names.Text("SDUpper" + i, names.Fill(kSDUpper));
-    names.Text("VarLower" + i, names.Fill("{SDLow" + i + "}^2"));
-    names.Text("VarUpper" + i, names.Fill("{SDUp" + i + "}^2"));
+    names.Text("VarLower" + i, names.Fill(s.varLower));
+    names.Text("VarUpper" + i, names.Fill(s.varUpper));
   }
 }
 
