@@ -306,6 +306,27 @@ constexpr int DialogHeight(int buttonsTop, int buttonHeight = 360, int margin = 
   return platform::forms::outerHeight(buttonsTop + buttonHeight + margin);
 }
 
+// The window a family's dialogs share: their client area's width. Each dialog gives the rest,
+// its client height with its controls; the layout has the outer size, the frame included.
+//
+//   constexpr FormLayout kLayout = kTestFrame.Layout("One Variance Test ", "单方差检验", 6018,
+//   kControls, 6540);
+struct DialogFrame {
+  int clientWidth = 0;
+
+  constexpr platform::forms::FormLayout Layout(std::string_view caption, std::string_view tag,
+                                               int helpContextID,
+                                               std::span<const ControlSpec> controls,
+                                               int clientHeight) const {
+    return {.caption = caption,
+            .tag = tag,
+            .width = platform::forms::outerWidth(clientWidth),
+            .height = platform::forms::outerHeight(clientHeight),
+            .helpContextID = helpContextID,
+            .controls = controls};
+  }
+};
+
 // A layout stacked from the top down whose rows come and go with its options: `top` is where the
 // last row was put, `Down(step)` the next row's top; `add` appends a control or a piece in tab
 // order. Made at compile time; `controls()` is the table.

@@ -12,6 +12,9 @@ namespace chart_layout {
 
 using namespace Dorn_Func::layout;
 
+// Every chart dialog's window: 4440 twips wide inside its frame.
+inline constexpr DialogFrame kFrame{4440};
+
 // The output boxes under their heading at `top`.
 constexpr std::array<ControlSpec, 5> ChartOutputBoxes(int top) {
   return OutputBoxes(

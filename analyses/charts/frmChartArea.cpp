@@ -1,10 +1,10 @@
 #include "analyses/charts/frmChartArea.h"
 
+#include "analyses/charts/chart_dialog_layout.h"
 #include "analyses/charts/line_charts.h"
 #include "analyses/charts/line_dialog.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
-#include "platform/forms/frame.h"
 #include "platform/sheet/application.h"
 
 namespace Dorn_Chart {
@@ -22,12 +22,8 @@ constexpr auto kControls = Dorn_Func::Join(
                Combo("cmbVariableOrder", "LimitInList,", 1320, 1460, 2880, 360)},
     OutputTail<1940>());
 
-constexpr platform::forms::FormLayout kLayout{.caption = "Area Graph",
-                                              .tag = "区域图",
-                                              .width = platform::forms::outerWidth(4440),
-                                              .height = platform::forms::outerHeight(1940 + 2000),
-                                              .helpContextID = 17018,
-                                              .controls = kControls};
+constexpr platform::forms::FormLayout kLayout =
+    chart_layout::kFrame.Layout("Area Graph", "区域图", 17018, kControls, 1940 + 2000);
 
 constexpr std::string_view kOrdersEn[] = {"1. Select by Yourself", "2. Order by Variation"};
 constexpr std::string_view kOrdersZh[] = {"1、自选顺序", "2、变异大小"};

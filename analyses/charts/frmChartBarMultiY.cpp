@@ -2,21 +2,18 @@
 
 #include "analyses/charts/bar_charts.h"
 #include "analyses/charts/bar_dialog.h"
+#include "analyses/charts/chart_dialog_layout.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
-#include "platform/forms/frame.h"
 #include "platform/sheet/application.h"
 
 namespace Dorn_Chart {
 
 namespace frmChartBarMultiY_cpp {
 
-constexpr platform::forms::FormLayout kLayout{.caption = "Bar Chart of Multiple Y",
-                                              .tag = "多个Y的条形图",
-                                              .width = platform::forms::outerWidth(4440),
-                                              .height = platform::forms::outerHeight(bar_layout::kGroupedStatHeight),
-                                              .helpContextID = 17014,
-                                              .controls = bar_layout::kGroupedStat};
+constexpr platform::forms::FormLayout kLayout =
+    chart_layout::kFrame.Layout("Bar Chart of Multiple Y", "多个Y的条形图", 17014,
+                                bar_layout::kGroupedStat, bar_layout::kGroupedStatHeight);
 
 const TavoxStat::DialogRegistration<frmChartBarMultiY> registerFrmChartBarMultiY("frmChartBarMultiY");
 

@@ -2,21 +2,18 @@
 
 #include "analyses/charts/bar_charts.h"
 #include "analyses/charts/bar_dialog.h"
+#include "analyses/charts/chart_dialog_layout.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
 #include "platform/sheet/application.h"
-#include "platform/forms/frame.h"
 
 namespace Dorn_Chart {
 
 namespace frmChartBarTableOneColumn_cpp {
 
-constexpr platform::forms::FormLayout kLayout{.caption = "Bar Chart of One Column Value from a Table",
-                                              .tag = "来自表格的单列值的条形图",
-                                              .width = platform::forms::outerWidth(4440),
-                                              .height = platform::forms::outerHeight(bar_layout::kGroupedHeight),
-                                              .helpContextID = 17015,
-                                              .controls = bar_layout::kGrouped};
+constexpr platform::forms::FormLayout kLayout = chart_layout::kFrame.Layout(
+    "Bar Chart of One Column Value from a Table", "来自表格的单列值的条形图", 17015,
+    bar_layout::kGrouped, bar_layout::kGroupedHeight);
 
 const TavoxStat::DialogRegistration<frmChartBarTableOneColumn> registerFrmChartBarTableOneColumn(
     "frmChartBarTableOneColumn");

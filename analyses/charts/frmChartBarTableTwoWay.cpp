@@ -2,19 +2,16 @@
 
 #include "analyses/charts/bar_charts.h"
 #include "analyses/charts/bar_dialog.h"
+#include "analyses/charts/chart_dialog_layout.h"
 #include "host/dialogs.h"
-#include "platform/forms/frame.h"
 
 namespace Dorn_Chart {
 
 namespace frmChartBarTableTwoWay_cpp {
 
-constexpr platform::forms::FormLayout kLayout{.caption = "Bar Chart of Values from a Two Way Table",
-                                              .tag = "来自双向表格的值的条形图",
-                                              .width = platform::forms::outerWidth(4440),
-                                              .height = platform::forms::outerHeight(bar_layout::kPlainHeight),
-                                              .helpContextID = 17016,
-                                              .controls = bar_layout::kPlain};
+constexpr platform::forms::FormLayout kLayout = chart_layout::kFrame.Layout(
+    "Bar Chart of Values from a Two Way Table", "来自双向表格的值的条形图", 17016,
+    bar_layout::kPlain, bar_layout::kPlainHeight);
 
 const TavoxStat::DialogRegistration<frmChartBarTableTwoWay> registerFrmChartBarTableTwoWay("frmChartBarTableTwoWay");
 

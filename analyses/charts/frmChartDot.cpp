@@ -1,20 +1,16 @@
 #include "analyses/charts/frmChartDot.h"
 
+#include "analyses/charts/chart_dialog_layout.h"
 #include "analyses/charts/grouped_dialog.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
-#include "platform/forms/frame.h"
 
 namespace Dorn_Chart {
 
 namespace frmChartDot_cpp {
 
-constexpr platform::forms::FormLayout kLayout{.caption = "Dot Plot",
-                                              .tag = "点图",
-                                              .width = platform::forms::outerWidth(4440),
-                                              .height = platform::forms::outerHeight(grouped_layout::kPlainHeight),
-                                              .helpContextID = 17005,
-                                              .controls = grouped_layout::kPlain};
+constexpr platform::forms::FormLayout kLayout = chart_layout::kFrame.Layout(
+    "Dot Plot", "点图", 17005, grouped_layout::kPlain, grouped_layout::kPlainHeight);
 
 const TavoxStat::DialogRegistration<frmChartDot> registerFrmChartDot("frmChartDot");
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "analyses/charts/Dorn_Chart.h"
+#include "analyses/charts/chart_dialog_layout.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
 #include "platform/sheet/application.h"
-#include "platform/forms/frame.h"
 
 namespace Dorn_Chart {
 
@@ -41,12 +41,8 @@ constexpr auto kControls = Dorn_Func::Join(
         Line("Line3", 120, 3660, 4320)},
     Buttons({.help = 600, .example = 1480, .ok = 2480, .cancel = 3360}, 3780));
 
-constexpr FormLayout kLayout{.caption = "Histogram",
-                             .tag = "直方图",
-                             .width = platform::forms::outerWidth(4440),
-                             .height = platform::forms::outerHeight(4260),
-                             .helpContextID = 17001,
-                             .controls = kControls};
+constexpr FormLayout kLayout =
+    chart_layout::kFrame.Layout("Histogram", "直方图", 17001, kControls, 4260);
 
 constexpr Dorn_Func::DialogDefault kDefaults[] = {
     {"chkFreq", "1"}, {"chkFreqPer", "0"}, {"chkCuFreqPer", "0"}, {"chkLabel", "1"}};

@@ -1,20 +1,17 @@
 #include "analyses/charts/frmChartIndi.h"
 
+#include "analyses/charts/chart_dialog_layout.h"
 #include "analyses/charts/grouped_dialog.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
-#include "platform/forms/frame.h"
 
 namespace Dorn_Chart {
 
 namespace frmChartIndi_cpp {
 
-constexpr platform::forms::FormLayout kLayout{.caption = "Individual Value Plots",
-                                              .tag = "单值图",
-                                              .width = platform::forms::outerWidth(4440),
-                                              .height = platform::forms::outerHeight(grouped_layout::kPlainHeight),
-                                              .helpContextID = 17008,
-                                              .controls = grouped_layout::kPlain};
+constexpr platform::forms::FormLayout kLayout =
+    chart_layout::kFrame.Layout("Individual Value Plots", "单值图", 17008, grouped_layout::kPlain,
+                                grouped_layout::kPlainHeight);
 
 const TavoxStat::DialogRegistration<frmChartIndi> registerFrmChartIndi("frmChartIndi");
 

@@ -3,22 +3,19 @@
 #include <optional>
 #include <string_view>
 
+#include "analyses/charts/chart_dialog_layout.h"
 #include "analyses/charts/grouped_dialog.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
 #include "platform/formula/number_text.h"
-#include "platform/forms/frame.h"
 
 namespace Dorn_Chart {
 
 namespace frmChartInterval_cpp {
 
-constexpr platform::forms::FormLayout kLayout{.caption = "Confidence Interval Plots",
-                                              .tag = "置信区间图",
-                                              .width = platform::forms::outerWidth(4440),
-                                              .height = platform::forms::outerHeight(grouped_layout::kWithLevelHeight),
-                                              .helpContextID = 17007,
-                                              .controls = grouped_layout::kWithLevel};
+constexpr platform::forms::FormLayout kLayout =
+    chart_layout::kFrame.Layout("Confidence Interval Plots", "置信区间图", 17007,
+                                grouped_layout::kWithLevel, grouped_layout::kWithLevelHeight);
 
 constexpr Dorn_Func::DialogDefault kDefaults[] = {{"txtCILevel", "95"}, {"chkGrpRange", "1"}};
 

@@ -1,10 +1,10 @@
 #include "analyses/charts/frmChartLine1.h"
 
+#include "analyses/charts/chart_dialog_layout.h"
 #include "analyses/charts/line_charts.h"
 #include "analyses/charts/line_dialog.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
-#include "platform/forms/frame.h"
 #include "platform/sheet/application.h"
 
 namespace Dorn_Chart {
@@ -19,12 +19,8 @@ constexpr auto kControls = Dorn_Func::Join(
     Row("lblDataRange", "Data Range", "数据范围", "txtDataRange", "cmdDataRange", 1080), StatisticPart<1440>(),
     OutputTail<2660>());
 
-constexpr platform::forms::FormLayout kLayout{.caption = "Line Plot of One Y",
-                                              .tag = "一个Y的线条图",
-                                              .width = platform::forms::outerWidth(4440),
-                                              .height = platform::forms::outerHeight(2660 + 2000),
-                                              .helpContextID = 17009,
-                                              .controls = kControls};
+constexpr platform::forms::FormLayout kLayout = chart_layout::kFrame.Layout(
+    "Line Plot of One Y", "一个Y的线条图", 17009, kControls, 2660 + 2000);
 
 constexpr Dorn_Func::DataBox kBoxes[] = {kGroupBox, kLabelBox};
 constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkSymbol", "1"}};

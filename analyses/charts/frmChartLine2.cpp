@@ -1,10 +1,10 @@
 #include "analyses/charts/frmChartLine2.h"
 
+#include "analyses/charts/chart_dialog_layout.h"
 #include "analyses/charts/line_charts.h"
 #include "analyses/charts/line_dialog.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
-#include "platform/forms/frame.h"
 #include "platform/sheet/application.h"
 
 namespace Dorn_Chart {
@@ -18,12 +18,8 @@ constexpr auto kControls = Dorn_Func::Join(
     Row("lblDataRange", "Data Range", "数据范围", "txtDataRange", "cmdDataRange", 720), StatisticPart<1080>(),
     OutputTail<2300>());
 
-constexpr platform::forms::FormLayout kLayout{.caption = "Line Plot of Multiple Y",
-                                              .tag = "多个Y的线条图",
-                                              .width = platform::forms::outerWidth(4440),
-                                              .height = platform::forms::outerHeight(2300 + 2000),
-                                              .helpContextID = 17010,
-                                              .controls = kControls};
+constexpr platform::forms::FormLayout kLayout = chart_layout::kFrame.Layout(
+    "Line Plot of Multiple Y", "多个Y的线条图", 17010, kControls, 2300 + 2000);
 
 constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkSymbol", "1"}};
 

@@ -1,9 +1,9 @@
 #include "analyses/charts/frmChartLineTwoWay.h"
 
+#include "analyses/charts/chart_dialog_layout.h"
 #include "analyses/charts/line_charts.h"
 #include "analyses/charts/line_dialog.h"
 #include "host/dialogs.h"
-#include "platform/forms/frame.h"
 
 namespace Dorn_Chart {
 
@@ -18,12 +18,9 @@ constexpr auto kControls = Dorn_Func::Join(
                Check("chkSymbol", "With Symbols", "包含符号", 360, 1080, 1935, 345)},
     OutputTail<1500>());
 
-constexpr platform::forms::FormLayout kLayout{.caption = "Line Plot of Series in Rows or Columns",
-                                              .tag = "行或列中的序列的线条图",
-                                              .width = platform::forms::outerWidth(4440),
-                                              .height = platform::forms::outerHeight(1500 + 2000),
-                                              .helpContextID = 17011,
-                                              .controls = kControls};
+constexpr platform::forms::FormLayout kLayout =
+    chart_layout::kFrame.Layout("Line Plot of Series in Rows or Columns", "行或列中的序列的线条图",
+                                17011, kControls, 1500 + 2000);
 
 constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkSymbol", "1"}};
 

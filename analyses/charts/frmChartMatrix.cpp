@@ -1,10 +1,10 @@
 #include "analyses/charts/frmChartMatrix.h"
 
+#include "analyses/charts/chart_dialog_layout.h"
 #include "analyses/charts/scatter_charts.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
-#include "platform/forms/frame.h"
 
 namespace Dorn_Chart {
 
@@ -18,12 +18,8 @@ constexpr auto kControls = Dorn_Func::Join(
     plot_layout::TrendRows<1740>(),
     grouped_layout::OutputTail<3000>());
 
-constexpr platform::forms::FormLayout kLayout{.caption = "Matrix of Plots",
-                                              .tag = "图的矩阵",
-                                              .width = platform::forms::outerWidth(4440),
-                                              .height = platform::forms::outerHeight(3000 + 2000),
-                                              .helpContextID = 17003,
-                                              .controls = kControls};
+constexpr platform::forms::FormLayout kLayout =
+    chart_layout::kFrame.Layout("Matrix of Plots", "图的矩阵", 17003, kControls, 3000 + 2000);
 
 const TavoxStat::DialogRegistration<frmChartMatrix> registerFrmChartMatrix("frmChartMatrix");
 

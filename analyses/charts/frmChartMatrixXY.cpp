@@ -1,12 +1,12 @@
 #include "analyses/charts/frmChartMatrixXY.h"
 
+#include "analyses/charts/chart_dialog_layout.h"
 #include "analyses/charts/scatter_charts.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
-#include "platform/forms/frame.h"
 
 namespace Dorn_Chart {
 
@@ -21,12 +21,8 @@ constexpr auto kControls = Dorn_Func::Join(
     Heading("Label103", "Line4", "Option", "选项", {{120, 1860, 495, 195}, 120, 120, 4320}),
     plot_layout::TrendRows<2100>(), grouped_layout::OutputTail<3360>());
 
-constexpr platform::forms::FormLayout kLayout{.caption = "Matrix Plots of Each Y Versus Each X",
-                                              .tag = "每个Y与每个X的矩阵图",
-                                              .width = platform::forms::outerWidth(4440),
-                                              .height = platform::forms::outerHeight(3360 + 2000),
-                                              .helpContextID = 17004,
-                                              .controls = kControls};
+constexpr platform::forms::FormLayout kLayout = chart_layout::kFrame.Layout(
+    "Matrix Plots of Each Y Versus Each X", "每个Y与每个X的矩阵图", 17004, kControls, 3360 + 2000);
 
 constexpr Dorn_Func::DataBox kDataBoxes[] = {
     {"txtXRange", {"X数据范围选择错误！", "X Data range is error!"}},

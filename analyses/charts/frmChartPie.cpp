@@ -1,10 +1,10 @@
 #include "analyses/charts/frmChartPie.h"
 
+#include "analyses/charts/chart_dialog_layout.h"
 #include "analyses/charts/line_charts.h"
 #include "analyses/charts/line_dialog.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
-#include "platform/forms/frame.h"
 #include "platform/sheet/application.h"
 
 namespace Dorn_Chart {
@@ -31,12 +31,8 @@ constexpr auto kControls = Dorn_Func::Join(
     chart_layout::ChartOutputBoxes(3480), std::array{Line("Line5", 120, 4860, 4320)},
     Buttons({.help = 600, .example = 1480, .ok = 2480, .cancel = 3360}, 4980));
 
-constexpr platform::forms::FormLayout kLayout{.caption = "Pie Chart",
-                                              .tag = "饼图",
-                                              .width = platform::forms::outerWidth(4440),
-                                              .height = platform::forms::outerHeight(5480),
-                                              .helpContextID = 17017,
-                                              .controls = kControls};
+constexpr platform::forms::FormLayout kLayout =
+    chart_layout::kFrame.Layout("Pie Chart", "饼图", 17017, kControls, 5480);
 
 constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chk3D", "1"},    {"chkOrder", "1"},   {"chkDesc", "0"},
                                                   {"chkValue", "1"}, {"chkPercent", "1"}, {"chkCategory", "1"}};

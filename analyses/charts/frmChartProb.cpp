@@ -4,12 +4,12 @@
 #include <string>
 
 #include "analyses/charts/Dorn_Chart.h"
+#include "analyses/charts/chart_dialog_layout.h"
 #include "analyses/charts/prob_lists.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
 #include "platform/formula/number_text.h"
-#include "platform/forms/frame.h"
 
 namespace Dorn_Chart {
 
@@ -49,12 +49,8 @@ constexpr auto kControls = Dorn_Func::Join(
                Line("Line3", 120, 1440, 4320), Line("Line2", 120, 3480, 4320),
                Line("Line1", 120, 4680, 4320)});
 
-constexpr FormLayout kLayout{.caption = "Probability Chart",
-                             .tag = "概率图",
-                             .width = platform::forms::outerWidth(4440),
-                             .height = platform::forms::outerHeight(5280),
-                             .helpContextID = 17006,
-                             .controls = kControls};
+constexpr FormLayout kLayout =
+    chart_layout::kFrame.Layout("Probability Chart", "概率图", 17006, kControls, 5280);
 
 constexpr Dorn_Func::ComboList kCombos[] = {
     {"cmbMethod", kMethodsEn, {kMethodsZh[0], kMethodsEn[0]}, {kMethodsZh[0], kMethodsEn[0]}, kMethodsZh},

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "analyses/charts/chart_dialog_layout.h"
 #include "analyses/charts/grouped_dialog.h"
 #include "analyses/charts/scatter_charts.h"
 #include "analyses/charts/scatter_dialog.h"
@@ -10,10 +11,9 @@
 #include "core/dialog_layout.h"
 #include "core/dialog_selection.h"
 #include "host/dialogs.h"
-#include "platform/formula/number_text.h"
 #include "platform/forms/controls.h"
+#include "platform/formula/number_text.h"
 #include "platform/sheet/application.h"
-#include "platform/forms/frame.h"
 
 namespace Dorn_Chart {
 
@@ -36,12 +36,8 @@ constexpr auto kControls = Dorn_Func::Join(
     chart_layout::ChartOutputBoxes(3720), std::array{Line("Line1", 120, 5100, 4320)},
     Buttons({.help = 600, .example = 1480, .ok = 2480, .cancel = 3360}, 5220));
 
-constexpr platform::forms::FormLayout kLayout{.caption = "Scatter Chart",
-                                              .tag = "散点图",
-                                              .width = platform::forms::outerWidth(4440),
-                                              .height = platform::forms::outerHeight(5220 + 700),
-                                              .helpContextID = 17002,
-                                              .controls = kControls};
+constexpr platform::forms::FormLayout kLayout =
+    chart_layout::kFrame.Layout("Scatter Chart", "散点图", 17002, kControls, 5220 + 700);
 
 constexpr Dorn_Func::DialogDefault kDefaults[] = {
     {"chkXRef", "0"},  {"chkYRef", "0"},     {"chkRegLine", "0"}, {"chkConLine", "0"},

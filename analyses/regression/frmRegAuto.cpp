@@ -1,4 +1,5 @@
 #include "analyses/regression/frmRegAuto.h"
+#include "analyses/regression/reg_dialog.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,7 +7,6 @@
 
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
-#include "platform/forms/frame.h"
 
 namespace Dorn_Regression {
 
@@ -30,12 +30,8 @@ constexpr auto kControls = Dorn_Func::Join(
     L::Level(kIntervals, 3600), L::ButtonRow(4200),
     std::array{L::Line("Line3", 120, 240, 4680), L::Line("Line2", 120, 2400, 4680), L::Line("Line1", 120, 4080, 4680)});
 
-constexpr FormLayout kLayout{.caption = "Autoregression",
-                             .tag = "自回归",
-                             .width = platform::forms::outerWidth(4815),
-                             .height = platform::forms::outerHeight(4710),
-                             .helpContextID = 8006,
-                             .controls = kControls};
+constexpr FormLayout kLayout =
+    reg_layout::kFrame.Layout("Autoregression", "自回归", 8006, kControls, 4710);
 
 const TavoxStat::DialogRegistration<frmRegAuto> registerFrmRegAuto("frmRegAuto");
 

@@ -1,7 +1,7 @@
 #include "analyses/regression/frmRegBestSubset.h"
+#include "analyses/regression/reg_dialog.h"
 
 #include "host/dialogs.h"
-#include "platform/forms/frame.h"
 
 namespace Dorn_Regression {
 
@@ -16,12 +16,8 @@ constexpr auto kControls = Dorn_Func::Join(
     L::ButtonRow(3480),
     std::array{L::Line("Line1", 120, 240, 4680), L::Line("Line2", 120, 2040, 4680), L::Line("Line3", 120, 3360, 4680)});
 
-constexpr FormLayout kLayout{.caption = "Best Subsets Regression",
-                             .tag = "最佳子集回归",
-                             .width = platform::forms::outerWidth(4815),
-                             .height = platform::forms::outerHeight(3990),
-                             .helpContextID = 8007,
-                             .controls = kControls};
+constexpr FormLayout kLayout =
+    reg_layout::kFrame.Layout("Best Subsets Regression", "最佳子集回归", 8007, kControls, 3990);
 
 const TavoxStat::DialogRegistration<frmRegBestSubset> registerFrmRegBestSubset("frmRegBestSubset");
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "analyses/regression/curve_families.h"
+#include "analyses/regression/reg_dialog.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
-#include "platform/forms/frame.h"
 
 namespace Dorn_Regression {
 
@@ -32,12 +32,8 @@ constexpr auto kControls = Dorn_Func::Join(
     std::array{L::Line("Line4", 120, 240, 4680), L::Line("Line3", 120, 840, 4680), L::Line("Line2", 120, 3000, 4680),
                L::Line("Line1", 120, 4679, 4680)});
 
-constexpr FormLayout kLayout{.caption = "Unitary Curve Regression Analysis",
-                             .tag = "一元曲线回归分析",
-                             .width = platform::forms::outerWidth(4815),
-                             .height = platform::forms::outerHeight(5295),
-                             .helpContextID = 8002,
-                             .controls = kControls};
+constexpr FormLayout kLayout = reg_layout::kFrame.Layout("Unitary Curve Regression Analysis",
+                                                         "一元曲线回归分析", 8002, kControls, 5295);
 
 const TavoxStat::DialogRegistration<frmRegCurve> registerFrmRegCurve("frmRegCurve");
 

@@ -1,7 +1,7 @@
 #include "analyses/regression/frmRegLinear.h"
+#include "analyses/regression/reg_dialog.h"
 
 #include "host/dialogs.h"
-#include "platform/forms/frame.h"
 
 namespace Dorn_Regression {
 
@@ -20,12 +20,8 @@ constexpr auto kControls = Dorn_Func::Join(
     L::ButtonRow(4200),
     std::array{L::Line("Line3", 120, 240, 4680), L::Line("Line2", 120, 2400, 4680), L::Line("Line1", 120, 4080, 4680)});
 
-constexpr FormLayout kLayout{.caption = "Unitary Linear Regression Analysis",
-                             .tag = "一元线性回归分析",
-                             .width = platform::forms::outerWidth(4815),
-                             .height = platform::forms::outerHeight(4695),
-                             .helpContextID = 8001,
-                             .controls = kControls};
+constexpr FormLayout kLayout = reg_layout::kFrame.Layout("Unitary Linear Regression Analysis",
+                                                         "一元线性回归分析", 8001, kControls, 4695);
 
 const TavoxStat::DialogRegistration<frmRegLinear> registerFrmRegLinear("frmRegLinear");
 

@@ -1,7 +1,7 @@
 #include "analyses/regression/frmRegMulti.h"
+#include "analyses/regression/reg_dialog.h"
 
 #include "host/dialogs.h"
-#include "platform/forms/frame.h"
 
 namespace Dorn_Regression {
 
@@ -13,12 +13,8 @@ using namespace platform::forms;
 // In tab order. No button answers Enter; the set-up gives Cancel the Esc key.
 constexpr auto kControls = L::TwoLevelControls(std::array<ControlSpec, 0>{}, 1920);
 
-constexpr FormLayout kLayout{.caption = "Multi-Linear Regression Analysis",
-                             .tag = "多元线性回归分析",
-                             .width = platform::forms::outerWidth(4815),
-                             .height = platform::forms::outerHeight(4710),
-                             .helpContextID = 8003,
-                             .controls = kControls};
+constexpr FormLayout kLayout = reg_layout::kFrame.Layout("Multi-Linear Regression Analysis",
+                                                         "多元线性回归分析", 8003, kControls, 4710);
 
 const TavoxStat::DialogRegistration<frmRegMulti> registerFrmRegMulti("frmRegMulti");
 

@@ -1,4 +1,5 @@
 #include "analyses/regression/frmRegPolynomial.h"
+#include "analyses/regression/reg_dialog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +8,6 @@
 
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
-#include "platform/forms/frame.h"
 
 namespace Dorn_Regression {
 
@@ -23,12 +23,8 @@ constexpr auto kControls =
                                    L::Box("txtX", "", 1800, 1920, 920, 320)},
                         2280);
 
-constexpr FormLayout kLayout{.caption = "Polynomial Regression Analysis",
-                             .tag = "多项式回归分析",
-                             .width = platform::forms::outerWidth(4815),
-                             .height = platform::forms::outerHeight(5055),
-                             .helpContextID = 8004,
-                             .controls = kControls};
+constexpr FormLayout kLayout = reg_layout::kFrame.Layout("Polynomial Regression Analysis",
+                                                         "多项式回归分析", 8004, kControls, 5055);
 
 const TavoxStat::DialogRegistration<frmRegPolynomial> registerFrmRegPolynomial("frmRegPolynomial");
 

@@ -68,6 +68,9 @@ class RegDialogForm : public Dorn_Func::RangeDialogForm {
 namespace reg_layout {
 using namespace Dorn_Func::layout;
 
+// Every regression dialog's window but the stepwise one: 4815 twips wide inside its frame.
+inline constexpr DialogFrame kFrame{4815};
+
 constexpr std::array<ControlSpec, 1> DataHeading(int top) {
   return {{Label("Label86", "Data", "数据", 120, top, 480, 195)}};
 }

@@ -1,9 +1,9 @@
 #include "analyses/hypothesis/one_sample/frmHypoEstiOneT.h"
 
 #include "analyses/hypothesis/one_sample/one_sample_dialogs.h"
+#include "analyses/hypothesis/shared/test_layout.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
-#include "platform/forms/frame.h"
 
 namespace Dorn_HypoEsti {
 
@@ -18,12 +18,8 @@ constexpr OneSampleDesign kDesign{
 // In tab order: the typed sample standard deviation follows the typed mean.
 constexpr auto kControls = Dorn_Func::Join(Head(kDesign), TypedStatistics(kDesign), kStDevRow, Rest(kDesign));
 
-constexpr FormLayout kLayout{.caption = "One Sample t Test",
-                             .tag = "单样本t检验",
-                             .width = platform::forms::outerWidth(4815),
-                             .height = platform::forms::outerHeight(6840),
-                             .helpContextID = 6016,
-                             .controls = kControls};
+constexpr FormLayout kLayout =
+    test_layout::kFrame.Layout("One Sample t Test", "单样本t检验", 6016, kControls, 6840);
 
 constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
     kPercentLevelCheck, kMeanCheck, PositiveBox("txtN"), PositiveBox("txtStDev"), kHypothesizedCheck,

@@ -1,9 +1,9 @@
 #include "analyses/hypothesis/one_sample/frmHypoEstiOneZ.h"
 
 #include "analyses/hypothesis/one_sample/one_sample_dialogs.h"
+#include "analyses/hypothesis/shared/test_layout.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
-#include "platform/forms/frame.h"
 
 namespace Dorn_HypoEsti {
 
@@ -18,12 +18,8 @@ constexpr OneSampleDesign kDesign{
 // In tab order: the known standard deviation follows the hypothesised mean.
 constexpr auto kControls = Dorn_Func::Join(Head(kDesign), kSigmaRow, TypedStatistics(kDesign), Rest(kDesign));
 
-constexpr FormLayout kLayout{.caption = "One Sample Z Test",
-                             .tag = "单样本Z检验",
-                             .width = platform::forms::outerWidth(4815),
-                             .height = platform::forms::outerHeight(6825),
-                             .helpContextID = 6019,
-                             .controls = kControls};
+constexpr FormLayout kLayout =
+    test_layout::kFrame.Layout("One Sample Z Test", "单样本Z检验", 6019, kControls, 6825);
 
 constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
     kPercentLevelCheck, kMeanCheck, PositiveBox("txtN"), PositiveBox("txtSigma"), kHypothesizedCheck,

@@ -2,9 +2,9 @@
 
 #include "analyses/hypothesis/poisson/Dorn_HypoEstiPoisson.h"
 #include "analyses/hypothesis/poisson/poisson_dialogs.h"
+#include "analyses/hypothesis/shared/test_layout.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
-#include "platform/forms/frame.h"
 
 namespace Dorn_HypoEsti {
 
@@ -24,12 +24,8 @@ constexpr auto kControls = Dorn_Func::Join(
     LabelCheck(1200, 2760), std::array{LengthHeading(360, 3180), Length(kOneSample, 2640, 3120, 1800)}, Tail(3600),
     kHeadLines, TailLines(3600));
 
-constexpr FormLayout kLayout{.caption = "One Sample Poisson Rate",
-                             .tag = "单样本Poisson率",
-                             .width = platform::forms::outerWidth(4815),
-                             .height = platform::forms::outerHeight(6600),
-                             .helpContextID = 6013,
-                             .controls = kControls};
+constexpr FormLayout kLayout =
+    test_layout::kFrame.Layout("One Sample Poisson Rate", "单样本Poisson率", 6013, kControls, 6600);
 
 constexpr Dorn_Func::DialogDefault kDefaults[] = {
     {"txtLevel", "95"}, {"txtLength", "1"}, {"opbSmpUnknown", "1"}, {"chkCIChart", "1"}, {"chkLabel", "1"}};

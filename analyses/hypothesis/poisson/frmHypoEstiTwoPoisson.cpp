@@ -2,9 +2,9 @@
 
 #include "analyses/hypothesis/poisson/Dorn_HypoEstiPoisson.h"
 #include "analyses/hypothesis/poisson/poisson_dialogs.h"
+#include "analyses/hypothesis/shared/test_layout.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
-#include "platform/forms/frame.h"
 
 namespace Dorn_HypoEsti {
 
@@ -35,12 +35,8 @@ constexpr auto kControls =
                     Ranged(kSecondSample, 480, 705, 1320, 3150), LabelCheck(1320, 3540), kLengths, Tail(4680),
                     kHeadLines, std::array{Line("Line6", 120, 4080, 4680)}, TailLines(4680));
 
-constexpr FormLayout kLayout{.caption = "Two Sample Poisson Rate",
-                             .tag = "双样本Poisson率",
-                             .width = platform::forms::outerWidth(4815),
-                             .height = platform::forms::outerHeight(7680),
-                             .helpContextID = 6024,
-                             .controls = kControls};
+constexpr FormLayout kLayout =
+    test_layout::kFrame.Layout("Two Sample Poisson Rate", "双样本Poisson率", 6024, kControls, 7680);
 
 constexpr Dorn_Func::DialogDefault kDefaults[] = {
     {"txtLevel", "95"},      {"txtU0", "0"},      {"txtLength1", "1"}, {"txtLength2", "1"},

@@ -2,10 +2,10 @@
 
 #include "analyses/hypothesis/proportion/Dorn_HypoEstiProp.h"
 #include "analyses/hypothesis/proportion/prop_dialogs.h"
+#include "analyses/hypothesis/shared/test_layout.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
-#include "platform/forms/frame.h"
 
 namespace Dorn_HypoEsti {
 
@@ -18,12 +18,8 @@ constexpr auto kControls = Dorn_Func::Join(PropHead("Hypothesized Proportion", "
                                            PropCounts({"Label99", "txtN", "Label98", "txtSuccess"}, 1320),
                                            PropTail(2040));
 
-constexpr FormLayout kLayout{.caption = "One Proportion Test",
-                             .tag = "单比例检验",
-                             .width = platform::forms::outerWidth(4815),
-                             .height = platform::forms::outerHeight(5280),
-                             .helpContextID = 6014,
-                             .controls = kControls};
+constexpr FormLayout kLayout =
+    test_layout::kFrame.Layout("One Proportion Test", "单比例检验", 6014, kControls, 5280);
 
 constexpr Dorn_Func::DialogDefault kDefaults[] = {
     {"txtLevel", "95"}, {"txtU0", "0.5"}, {"chkCIChart", "1"}, {"txtTargetRange", "$A$1"}};

@@ -2,10 +2,10 @@
 
 #include "analyses/hypothesis/proportion/Dorn_HypoEstiProp.h"
 #include "analyses/hypothesis/proportion/prop_dialogs.h"
+#include "analyses/hypothesis/shared/test_layout.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
-#include "platform/forms/frame.h"
 
 namespace Dorn_HypoEsti {
 
@@ -21,12 +21,8 @@ constexpr auto kControls = Dorn_Func::Join(
     std::array{Dorn_Func::layout::Label("Label101", "Proportion 2", "比例2", 360, 2040, 900, 195)},
     PropCounts({"Label103", "txtN2", "Label102", "txtSuccess2"}, 2040), PropTail(2760));
 
-constexpr FormLayout kLayout{.caption = "Two Proportions Test",
-                             .tag = "双比例检验",
-                             .width = platform::forms::outerWidth(4815),
-                             .height = platform::forms::outerHeight(5985),
-                             .helpContextID = 6025,
-                             .controls = kControls};
+constexpr FormLayout kLayout =
+    test_layout::kFrame.Layout("Two Proportions Test", "双比例检验", 6025, kControls, 5985);
 
 constexpr Dorn_Func::DialogDefault kDefaults[] = {
     {"txtLevel", "95"}, {"txtU0", "0"}, {"chkCIChart", "1"}, {"txtTargetRange", "$A$1"}};

@@ -13,6 +13,10 @@ namespace Dorn_HypoEsti::test_layout {
 
 using namespace Dorn_Func::layout;
 
+// The window of the dialogs that test a mean, proportion, rate or variance: 4815 twips wide
+// inside its frame.
+inline constexpr DialogFrame kFrame{4815};
+
 // Help, Example, OK and Cancel, 840 twips wide, from these left edges.
 inline constexpr ButtonPlaces kButtons{.help = 1080, .example = 1960, .ok = 2840, .cancel = 3720};
 

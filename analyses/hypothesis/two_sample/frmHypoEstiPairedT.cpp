@@ -1,11 +1,11 @@
 #include "analyses/hypothesis/two_sample/frmHypoEstiPairedT.h"
 
+#include "analyses/hypothesis/shared/test_layout.h"
 #include "analyses/hypothesis/two_sample/Dorn_HypoEstiTwo.h"
 #include "analyses/hypothesis/two_sample/two_sample_dialogs.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
-#include "platform/forms/frame.h"
 
 namespace Dorn_HypoEsti {
 
@@ -35,12 +35,8 @@ constexpr auto kControls = Dorn_Func::Join(kHead, kKnown, Typed(kDifferences, 16
                                            Output(kDesign.outputTop), kCharts, Closing(kDesign));
 
 // The Chinese title begins with a blank, as the dialog's Tag has always held it.
-constexpr FormLayout kLayout{.caption = "Paired t Test",
-                             .tag = " 配对t检验",
-                             .width = platform::forms::outerWidth(4815),
-                             .height = platform::forms::outerHeight(7200),
-                             .helpContextID = 6021,
-                             .controls = kControls};
+constexpr FormLayout kLayout =
+    test_layout::kFrame.Layout("Paired t Test", " 配对t检验", 6021, kControls, 7200);
 
 constexpr Dorn_Func::DialogDefault kDefaults[] = {
     {"txtU0", "0"},       {"txtLevel", "95"},      {"chkLabel", "1"},      {"chkHistgram", "1"},

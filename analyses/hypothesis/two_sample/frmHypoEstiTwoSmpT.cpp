@@ -1,11 +1,11 @@
 #include "analyses/hypothesis/two_sample/frmHypoEstiTwoSmpT.h"
 
+#include "analyses/hypothesis/shared/test_layout.h"
 #include "analyses/hypothesis/two_sample/Dorn_HypoEstiTwo.h"
 #include "analyses/hypothesis/two_sample/two_sample_dialogs.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
-#include "platform/forms/frame.h"
 
 namespace Dorn_HypoEsti {
 
@@ -40,12 +40,8 @@ constexpr auto kControls =
     Dorn_Func::Join(kHead, kKnown, Typed(kSample1, 1680), kSecond, Typed(kSample2, 2040), Samples(kDesign), kEqualVar,
                     Output(kDesign.outputTop), kCharts, Closing(kDesign));
 
-constexpr FormLayout kLayout{.caption = "Two Samples t Test",
-                             .tag = "双样本t检验",
-                             .width = platform::forms::outerWidth(4815),
-                             .height = platform::forms::outerHeight(7740),
-                             .helpContextID = 6027,
-                             .controls = kControls};
+constexpr FormLayout kLayout =
+    test_layout::kFrame.Layout("Two Samples t Test", "双样本t检验", 6027, kControls, 7740);
 
 constexpr Dorn_Func::DialogDefault kDefaults[] = {
     {"txtU0", "0"},         {"txtLevel", "95"},    {"chkLabel", "1"},      {"chkBoxWhisker", "1"},

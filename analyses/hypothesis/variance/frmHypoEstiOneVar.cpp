@@ -9,7 +9,6 @@
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
-#include "platform/forms/frame.h"
 
 namespace Dorn_HypoEsti {
 
@@ -58,12 +57,8 @@ constexpr auto kControls = Dorn_Func::Join(
                Line("Line3", 120, 3720, 4680), Line("Line2", 120, 4680, 4680),
                Line("Line1", 120, 5940, 4680)});
 
-constexpr FormLayout kLayout{.caption = "One Variance Test ",
-                             .tag = "单方差检验",
-                             .width = platform::forms::outerWidth(4815),
-                             .height = platform::forms::outerHeight(6540),
-                             .helpContextID = 6018,
-                             .controls = kControls};
+constexpr FormLayout kLayout =
+    test_layout::kFrame.Layout("One Variance Test ", "单方差检验", 6018, kControls, 6540);
 
 // The scales in list order, and the captions of the hypothesised value's label.
 constexpr std::string_view kScaleItems[] = {"1. Standard Deviation", "2. Variance"};

@@ -6,7 +6,6 @@
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
-#include "platform/forms/frame.h"
 
 namespace Dorn_HypoEsti {
 
@@ -54,12 +53,8 @@ constexpr auto kControls = Dorn_Func::Join(
                Line("Line2", 120, 4260, 4680),
                Line("Line1", 120, 5880, 4680)});
 
-constexpr FormLayout kLayout{.caption = "Two Variances Test",
-                             .tag = "双方差检验",
-                             .width = platform::forms::outerWidth(4815),
-                             .height = platform::forms::outerHeight(6480),
-                             .helpContextID = 6029,
-                             .controls = kControls};
+constexpr FormLayout kLayout =
+    test_layout::kFrame.Layout("Two Variances Test", "双方差检验", 6029, kControls, 6480);
 
 constexpr Dorn_Func::DialogDefault kDefaults[] = {
     {"txtLevel", "95"}, {"opbSmpUnknown", "1"}, {"chkCIChart", "1"}, {"chkBoxWhisker", "1"}, {"chkLabel", "1"}};
