@@ -27,6 +27,10 @@ inline constexpr auto kForecastInputs = Dorn_Func::Join(
     Dorn_Func::layout::GroupBy(
         {{360, 1600, 1080, 195}, {1560, 1560, 1200, 300}, {2880, 1560, 1200, 300}}));
 
+// The forecast dialogs' window but the quadratic moving average's: 4650 twips wide inside its
+// frame.
+inline constexpr Dorn_Func::layout::DialogFrame kForecastFrame{4650};
+
 // Help, Example, OK and Cancel, 840 twips wide, from these left edges.
 inline constexpr Dorn_Func::layout::ButtonPlaces kForecastButtons{.help = 960, .example = 1860, .ok = 2760, .cancel = 3660};
 

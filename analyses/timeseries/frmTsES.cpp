@@ -10,7 +10,6 @@
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
-#include "platform/forms/frame.h"
 
 namespace Dorn_TimeSeries {
 
@@ -55,7 +54,7 @@ constexpr auto kHoltControls = Dorn_Func::Join(Below(kCancel, 400), kInputs, kMo
                                                Below(kLowerLines, 400));
 
 constexpr FormLayout Layout(std::string_view caption, std::string_view tag, int help) {
-  return {.caption = caption, .tag = tag, .width = platform::forms::outerWidth(4650), .height = platform::forms::outerHeight(5780), .helpContextID = help, .controls = kControls};
+  return kForecastFrame.Layout(caption, tag, help, kControls, 5780);
 }
 constexpr FormLayout kLayoutEs1 =
     Layout("Time Series: Simple Exponential Smoothing", "时间序列：一次指数平滑", 10003);
@@ -63,12 +62,9 @@ constexpr FormLayout kLayoutBrownEs2 =
     Layout("Time Series: Brown Quadratic  Exponential Smoothing", "时间序列：布朗二次指数平滑", 10004);
 constexpr FormLayout kLayoutBrownEs3 =
     Layout("Time Series: Brown Cubic Exponential Smoothing", "时间序列：布朗三次指数平滑", 10006);
-constexpr FormLayout kLayoutHoltEs2{.caption = "Time Series: Holt Quadratic  Exponential Smoothing",
-                                    .tag = "时间序列：霍尔特二次指数平滑",
-                                    .width = platform::forms::outerWidth(4650),
-                                    .height = platform::forms::outerHeight(6180),
-                                    .helpContextID = 10005,
-                                    .controls = kHoltControls};
+constexpr FormLayout kLayoutHoltEs2 =
+    kForecastFrame.Layout("Time Series: Holt Quadratic  Exponential Smoothing",
+                          "时间序列：霍尔特二次指数平滑", 10005, kHoltControls, 6180);
 
 constexpr Bilingual kCoefficientMessage{"数值在0-1之间！", "It must between 0 and 1!"};
 constexpr Bilingual kTopNMessage{"数值应大于0！", "It must greater than 0!"};

@@ -32,12 +32,9 @@ constexpr auto kControls = Dorn_Func::Join(
                kButtonRow[kHelpButton], Line("Line1", 720, 240, 4560), Line("Line2", 1320, 2520, 4560),
                Line("Line3", 120, 3960, 4560)});
 
-constexpr FormLayout kLayoutMA1{.caption = "Time Series: Simple Moving Average",
-                                .tag = "时间序列：一次移动平均",
-                                .width = platform::forms::outerWidth(4650),
-                                .height = platform::forms::outerHeight(4680),
-                                .helpContextID = 10001,
-                                .controls = kControls};
+constexpr FormLayout kLayoutMA1 = kForecastFrame.Layout(
+    "Time Series: Simple Moving Average", "时间序列：一次移动平均", 10001, kControls, 4680);
+// The quadratic average's window is 15 twips narrower, as it was drawn.
 constexpr FormLayout kLayoutMA2{.caption = "Time Series: Quadratic Moving Average",
                                 .tag = "时间序列：二次移动平均",
                                 .width = platform::forms::outerWidth(4635),
