@@ -20,8 +20,9 @@ namespace Dorn_Table {
 
 namespace chisq_dialogs_cpp {
 
-using Dorn_Func::layout::Box, Dorn_Func::layout::Buttons, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
-    Dorn_Func::layout::Line, Dorn_Func::layout::OutputBoxes, Dorn_Func::layout::Picker, Dorn_Func::layout::RangeRow;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Buttons, Dorn_Func::layout::Check,
+    Dorn_Func::layout::DialogFrame, Dorn_Func::layout::Label, Dorn_Func::layout::Line,
+    Dorn_Func::layout::OutputBoxes, Dorn_Func::layout::Picker, Dorn_Func::layout::RangeRow;
 using platform::forms::ControlSpec;
 
 // The family's one design, in tab order with the lines last: "Data" and its rows down to the
@@ -62,8 +63,7 @@ constexpr Controls ChiSqControls(const std::array<ControlSpec, N>& data, int lab
 
 constexpr platform::forms::FormLayout ChiSqLayout(std::string_view caption, std::string_view tag, int help,
                                                   const Controls& c) {
-  return {.caption = caption, .tag = tag, .width = 4200 + 90, .height = c.top + 495, .helpContextID = help,
-          .controls = c.controls()};
+  return DialogFrame{4200}.Layout(caption, tag, help, c.controls(), c.top + 120);
 }
 
 // A data range row at `top`: its label `width` wide, the box, the picker.
