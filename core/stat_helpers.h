@@ -20,13 +20,15 @@ inline constexpr std::string_view kADStatistic =
     "+Ln(1-NormDist(Large({Sample},Row(Offset($A$1,,,Count({Sample})))),Average({Sample}),StDev({Sample}),1))))";
 
 // The p value from the adjusted statistic A*² = A²(1 + 0.75/n + 2.25/n²) ({Z}), by the four
-// ranges of the D'Agostino-Stephens approximation.
+// ranges of the D'Agostino-Stephens approximation. From A* = 10 on it is held at 3.7E-24, its
+// value there: the last range's parabola turns up past A* = 153 and passes 1 at A* = 307.
+// Every report with an Anderson-Darling p value writes this one formula.
 inline constexpr std::string_view kADAdjusted = "({A2}*(1+0.75/Count({Sample})+2.25/Count({Sample})^2))";
 inline constexpr std::string_view kADPValue =
     "=If({Z}<0.2,1-Exp(-13.436+101.14*{Z}-223.73*{Z}^2),"
     "If({Z}<0.34,1-Exp(-8.318+42.796*{Z}-59.938*{Z}^2),"
     "If({Z}<0.6,Exp(0.9177-4.279*{Z}-1.38*{Z}^2),"
-    "Exp(1.2937-5.709*{Z}+0.0186*{Z}^2))))";
+    "If({Z}<10,Exp(1.2937-5.709*{Z}+0.0186*{Z}^2),3.7E-24))))";
 
 // The box plot's whiskers over cells named {Q1}, {Q3}, {Min} and {Max}: 1.5 interquartile
 // ranges beyond the quartiles, no farther than the extreme reading.

@@ -110,7 +110,8 @@ std::pair<double, double> andersonDarling(const std::vector<double>& s, const Mo
   if (z < 0.2) p = 1 - std::exp(-13.436 + 101.14 * z - 223.73 * z * z);
   else if (z < 0.34) p = 1 - std::exp(-8.318 + 42.796 * z - 59.938 * z * z);
   else if (z < 0.6) p = std::exp(0.9177 - 4.279 * z - 1.38 * z * z);
-  else p = std::exp(1.2937 - 5.709 * z + 0.0186 * z * z);
+  else if (z < 10) p = std::exp(1.2937 - 5.709 * z + 0.0186 * z * z);
+  else p = 3.7e-24;  // held from 10 on, as the reports hold it
   return {a, p};
 }
 

@@ -77,6 +77,31 @@ TEST_F(StatHelpers, ADVerdictAgainstTheGivenLevelInTheGivenLanguage) {
   EXPECT_EQ(at("D3").value(), Value("服从正态分布"));  // written in Chinese, stays so
 }
 
+// From A* = 10 on the p value is held at 3.7e-24, as R 4.2's nortest::ad.test gives it, where
+// the last range's parabola would fall to 3.5e-36 (39 values close together and one far away,
+// A*² 15.3) and then rise past 1 (850 zeros and 50 ones, A*² 322.3: 3.4e40, taken as normal).
+// R: ad.test(c(1 + (0:38) * 1e-6, 100)), ad.test(c(rep(0, 850), rep(1, 50))).
+TEST_F(StatHelpers, ADPValueIsHeldFromTen) {
+  struct Case {
+    std::vector<double> sample;
+    double statistic;
+  };
+  std::vector<double> close(39), twoValues(850, 0.0);
+  for (int i = 0; i < 39; ++i) close[i] = 1 + i * 1e-6;
+  close.push_back(100);
+  twoValues.resize(900, 1.0);
+  at("H1").setValue(Value(0.95));
+  for (const Case& c : {Case{close, 14.9840237366926}, Case{twoValues, 322.019988034729}}) {
+    SCOPED_TRACE(c.sample.size());
+    at("A1:A900").clearContents();
+    column("A1", c.sample);
+    WriteADTest(at("A1").resize(int(c.sample.size()), 1), at("C1"), "1-$H$1", "AD", kLangEnglish);
+    EXPECT_NEAR(num("D1"), c.statistic, 1e-9 * c.statistic);
+    EXPECT_EQ(num("D2"), 3.7e-24);
+    EXPECT_EQ(at("D3").value(), Value("Non Norm. Dist."));
+  }
+}
+
 TEST_F(StatHelpers, ADNameIsLocalToTheOutputSheetAndQuotesTheDataSheet) {
   auto& data = book->worksheets().item(2);
   data.setName("Bob's data");

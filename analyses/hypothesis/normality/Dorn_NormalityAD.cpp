@@ -9,6 +9,7 @@
 #include "core/range_checks.h"
 #include "core/report_run.h"
 #include "core/report_table.h"
+#include "core/stat_helpers.h"
 #include "platform/sheet/characters.h"
 #include "platform/sheet/format.h"
 
@@ -47,13 +48,9 @@ constexpr ReportCell kADTable[] = {
     LabelCell(11, 0, {"调整了的AD", "Adjusted AD"}),
     FormulaCell(11, 1, "AStar", "={A2}*(1+0.75/{Count}+2.25/{Count}^2)"),
     LabelCell(12, 0, {"p值", "p Value"}),
-    // The four ranges of the D'Agostino-Stephens approximation, chosen live from A*, so that
-    // an edit of the data copy keeps the p value right; beyond 13 the p value is 0.
-    FormulaCell(12, 1, "P",
-                "=If({AStar}>13,0,If({AStar}>=0.6,Exp(1.2937-5.709*{AStar}+0.0186*{AStar}^2),"
-                "If({AStar}>=0.34,Exp(0.9177-4.279*{AStar}-1.38*{AStar}^2),"
-                "If({AStar}>=0.2,1-Exp(-8.318+42.796*{AStar}-59.938*{AStar}^2),"
-                "1-Exp(-13.436+101.14*{AStar}-223.73*{AStar}^2)))))"),
+    // The p value of every Anderson-Darling report (kADPValue), its range chosen live from A*,
+    // so that an edit of the data copy keeps it right.
+    FormulaCell(12, 1, "P", "{PValue}"),
     GridFrame(10, 0, 3, 2),
     LabelCell(14, 0, {"检验结果", "Test Result"}, kBold),
     FormulaCell(15, 0, "", Dorn_HypoEsti::kPValueVerdict, kBold | kRedFont),
@@ -90,6 +87,8 @@ bool NormalityAD(const Range& DataRange, const NormalityOptions& Options) {
     if (!data) return false;
     const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
     ReportLayout lay(r, {Dorn_HypoEsti::kSampleBands, kEntries}, {{"n", n}});
+    ReportNames& names = r.Names();
+    names.Text("PValue", FillWith(names, kADPValue, {{"Z", names.Fill("{AStar}")}}));
     if (!lay.Begin()) return false;
 
     lay.Write({{"D", [&](const Range& at) { CopySample(*data, at, false); }},

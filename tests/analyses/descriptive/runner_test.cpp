@@ -49,6 +49,22 @@ TEST_F(DescRunnerTest, EachCommandWritesItsReportIntoTheSavedWorkbook) {
   }
 }
 
+// 850 zeros and 50 ones: A² 322.02, and a p value held at 3.7e-24 from A* = 10 on, which
+// rejects, where the last range's parabola gives 3.4e40 and "normal" (R 4.2: nortest::ad.test(
+// c(rep(0, 850), rep(1, 50))) gives A 322.019988034729, p 3.7e-24).
+TEST_F(DescRunnerTest, TheAndersonDarlingPValueStaysAProbability) {
+  std::string csv = "x\n";
+  for (int i = 0; i < 900; ++i) csv += i < 850 ? "0\n" : "1\n";
+  std::string printed;
+  ASSERT_EQ(RunnerTest::run(csv, "data!A1:A901", "ShowfrmDescStat", {"chkIncludeFormula=1"}, printed), 0) << printed;
+  platform::sheet::Application app;
+  platform::sheet::Worksheet& sheet = saved(app);
+  EXPECT_EQ(sheet.range("C60").text(), "P Value");
+  EXPECT_NEAR(sheet.range("D59").value().asNumber(), 322.019988034729, 1e-9);
+  EXPECT_EQ(sheet.range("D60").value(), platform::formula::Value(3.7e-24));
+  EXPECT_EQ(sheet.range("D61").text(), "Non Norm. Dist.");
+}
+
 }  // namespace descriptive_runner_test
 
 namespace descriptive_runner_test {

@@ -17,6 +17,7 @@ using normality_testing::NormalityTest;
 // The p value of the adjusted statistic by the four ranges of the published approximation
 // (D'Agostino & Stephens 1986, Table 4.9), as R's nortest::ad.test computes it.
 double adPValue(double a) {
+  if (a >= 10) return 3.7e-24;
   if (a >= 0.6) return std::exp(1.2937 - 5.709 * a + 0.0186 * a * a);
   if (a >= 0.34) return std::exp(0.9177 - 4.279 * a - 1.38 * a * a);
   if (a >= 0.2) return 1 - std::exp(-8.318 + 42.796 * a - 59.938 * a * a);
@@ -88,7 +89,8 @@ TEST_F(AndersonDarlingTest, StatisticAdjustmentAndPValueAgreeWithTheReferences) 
 }
 
 // The p value is one live formula over A*: an edit of the data copy that moves A* into
-// another range of the approximation keeps it right, and beyond 13 it is 0, which rejects.
+// another range of the approximation keeps it right, and from 10 on it is 3.7e-24, which
+// rejects (R: nortest::ad.test(c(1 + (0:38) * 1e-6, 100))$p.value).
 TEST_F(AndersonDarlingTest, ThePValueFollowsEditsAcrossItsRanges) {
   column("A1", "x", kS1);
   run<frmNormalAD>("A1:A21", {{"chkOutputToNewSheet", "1"}});
@@ -98,7 +100,8 @@ TEST_F(AndersonDarlingTest, ThePValueFollowsEditsAcrossItsRanges) {
     const double a = rep.range("G12").value().asNumber();
     EXPECT_NEAR(rep.range("G13").value().asNumber(), adPValue(a), 1e-14) << outlier << " A* " << a;
   }
-  // Thirty-nine values close together and one far away: A* is beyond 13 (15.29 by scipy).
+  // Thirty-nine values close together and one far away: A* is 15.29 (scipy), where the last
+  // range's formula would give 3.5e-36.
   std::vector<double> wild;
   for (int i = 0; i < 39; ++i) wild.push_back(1 + i * 1e-6);
   wild.push_back(100);
@@ -107,7 +110,7 @@ TEST_F(AndersonDarlingTest, ThePValueFollowsEditsAcrossItsRanges) {
   run<frmNormalAD>("C1:C41", {{"chkOutputToNewSheet", "1"}});
   platform::sheet::Worksheet& other = *app.activeSheet();
   EXPECT_NEAR(other.range("G12").value().asNumber(), 15.286045465135288, 1e-9);
-  EXPECT_EQ(other.range("G13").value().asNumber(), 0);
+  EXPECT_EQ(other.range("G13").value().asNumber(), 3.7e-24);
   EXPECT_EQ(other.range("F16").text(), "Reject the null hypothesis");
 }
 
