@@ -18,14 +18,14 @@ struct NormalityOptions {
 
 // The sample of each test: numbers only, an empty cell a missing reading, and not all equal
 // (a sample without spread has no standardised statistic); as many numbers as the test's
-// statistic or its table needs: two for the Anderson-Darling and Kolmogorov-Smirnov tests,
-// four for the kurtosis of the Jarque-Bera test, three for the Shapiro-Wilk test's table and
+// statistic or its table needs: two for the Anderson-Darling test, five for the critical
+// values of the Kolmogorov-Smirnov test, four for the kurtosis of the Jarque-Bera test, three for the Shapiro-Wilk test's table and
 // eight for the Epps-Pulley, skewness and kurtosis tests' tables.
 constexpr Dorn_Func::DataRule NormalitySample(std::int32_t fewest) {
   return {Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing, fewest, 2};
 }
 inline constexpr Dorn_Func::DataRule kADRule = NormalitySample(2);
-inline constexpr Dorn_Func::DataRule kKSRule = NormalitySample(2);
+inline constexpr Dorn_Func::DataRule kKSRule = NormalitySample(5);
 inline constexpr Dorn_Func::DataRule kJBRule = NormalitySample(4);
 inline constexpr Dorn_Func::DataRule kShapiroWilkRule = NormalitySample(3);
 inline constexpr Dorn_Func::DataRule kEppsPulleyRule = NormalitySample(8);

@@ -1,6 +1,8 @@
 // The Kolmogorov-Smirnov test: the sorted sample with its empirical distribution against
 // the normal distribution of the sample's mean and standard deviation, the largest
-// difference, the critical value of the level cell and the verdict.
+// difference, the critical value of the level cell and the verdict. The mean and deviation
+// are the sample's own, so the critical values are Lilliefors', not those of a distribution
+// given beforehand.
 
 #include "analyses/hypothesis/normality/Dorn_Normality.h"
 #include "analyses/hypothesis/normality/Dorn_NormalityCoef.h"
@@ -20,8 +22,6 @@ using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
 constexpr std::int32_t kPanelRows = 15;
-// Up to this many values the critical values come from the table; above, from 1.07/√n ...
-constexpr std::int32_t kTabledSizes = 35;
 
 // The frequency table's headers and the panel beside it. {D} is the sorted data copy, {Diff}
 // the two difference columns, both read as relative references.
@@ -61,13 +61,9 @@ constexpr ReportCell kKSTable[] = {
     GridFrame(0, 0, kPanelRows, 2),
 };
 
-// The critical value at the level cell: from the table's values up to 35 values, from the
-// count above.
+// The critical value at the level cell, one of the five written for the sample's size.
 constexpr std::string_view kTabledCritical =
     R"(=If({L}=0.20,{T0},If({L}=0.15,{T1},If({L}=0.10,{T2},If({L}=0.05,{T3},If({L}=0.01,{T4},""))))))";
-constexpr std::string_view kLargeSampleCritical =
-    "=If({L}=0.20,Round(1.07/{C}^0.5, 3),If({L}=0.15,Round(1.14/{C}^0.5, 3),If({L}=0.10,Round(1.22/{C}^0.5, 3),"
-    R"(If({L}=0.05,Round(1.36/{C}^0.5, 3),If({L}=0.01,Round(1.63/{C}^0.5, 3),""))))))";
 
 // Row i: the frequency of the row's value, the count of values at or below it (so that tied
 // values are counted once, whichever row they stand in): the last position of the sorted copy
@@ -111,15 +107,11 @@ bool NormalityKS(const Range& DataRange, const NormalityOptions& Options) {
     std::optional<Range> data = r.Data(DataRange, kKSRule);
     if (!data) return false;
     const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
-    const std::string coef = n > kTabledSizes ? std::string() : GetKSCoef(n);
+    const std::string coef = GetLillieforsCoef(n);
     ReportLayout lay(r, {Dorn_HypoEsti::kSampleBands, kEntries}, {{"n", n}});
     ReportNames& names = r.Names();
-    if (n > kTabledSizes) {
-      names.Text("Critical", names.Fill(kLargeSampleCritical));
-    } else {
-      Dorn_HypoEsti::NameTabledValues(names, coef, {"T0", "T1", "T2", "T3", "T4"});
-      names.Text("Critical", names.Fill(kTabledCritical));
-    }
+    Dorn_HypoEsti::NameTabledValues(names, coef, {"T0", "T1", "T2", "T3", "T4"});
+    names.Text("Critical", names.Fill(kTabledCritical));
     if (!lay.Begin()) return false;
 
     lay.Write({{"D", [&](const Range& at) { CopySample(*data, at, true); }},

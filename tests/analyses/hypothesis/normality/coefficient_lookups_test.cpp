@@ -113,7 +113,7 @@ TEST_F(NormalityLookups, AFailedLookupIsShownAsTheRunsError) {
   column("A1", "x", normality_testing::kS1);
   Dorn_Func::CloseCoefDatabase();
   std::filesystem::remove(folder / "Coef.dll");
-  auto form = run<Dorn_Normality::frmNormalKS>("A1:A21");
+  auto form = run<Dorn_Normality::frmNormalShapiroWilkQ>("A1:A21");
   ASSERT_FALSE(ui.records().empty());
   EXPECT_EQ(ui.records().back().title, "Error!");
   EXPECT_TRUE(form->isLoaded());

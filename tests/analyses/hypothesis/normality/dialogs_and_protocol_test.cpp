@@ -124,7 +124,7 @@ TEST_F(NormalityDialogs, SamplesThatATestCannotTakeAreRefusedBeforeAnythingIsWri
   const Case cases[] = {
       // A constant sample has no standard deviation to standardise by: every test refuses it.
       {0, {2.5, 2.5, 2.5}, constant},
-      {1, {4, 4, 4, 4}, constant},
+      {1, {4, 4, 4, 4, 4}, constant},
       {2, {4, 4, 4, 4, 4}, constant},
       {3, std::vector<double>(8, 1.0), constant},
       {4, std::vector<double>(8, 1.0), constant},
@@ -132,7 +132,8 @@ TEST_F(NormalityDialogs, SamplesThatATestCannotTakeAreRefusedBeforeAnythingIsWri
       {6, {2, 2, 2, 2}, constant},
       // Fewer numbers than the statistic or the test's table needs.
       {0, {2.5}, "The data range holds 1 number; the analysis needs at least 2!"},
-      {1, {2.5}, "The data range holds 1 number; the analysis needs at least 2!"},
+      // Lilliefors' critical values are made for five values and more.
+      {1, {1.5, 2.5, 3.5, 4.5}, "The data range holds 4 numbers; the analysis needs at least 5!"},
       {2, {1.5, 2.5, 3.5}, "The data range holds 3 numbers; the analysis needs at least 4!"},
       {5, many, "Data amount must less than or equal to 100!"},
       {5, seven, "The data range holds 7 numbers; the analysis needs at least 8!"},

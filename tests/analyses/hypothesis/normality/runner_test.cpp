@@ -27,7 +27,7 @@ TEST_F(NormalityRunnerTest, EachCommandWritesItsVerdictInBothLanguages) {
     bool rejects;         // at the level 0.05 (see each engine's test for the values)
   };
   const Case cases[] = {
-      {"ShowfrmNormalAD", "H16", true},          {"ShowfrmNormalKS", "L15", false},
+      {"ShowfrmNormalAD", "H16", true},          {"ShowfrmNormalKS", "L15", true},
       {"ShowfrmNormalJB", "E17", true},          {"ShowfrmNormalSkewQ", "E14", true},
       {"ShowfrmNormalKurtQ", "E14", false},      {"ShowfrmNormalEppsPulleyQ", "E15", true},
       {"ShowfrmNormalShapiroWilkQ", "H15", true},
