@@ -139,7 +139,8 @@ constexpr ReportCell kComponents[] = {
     GridFrame(21, 0, 6, 6),
     LabelCell(28, 0, {"可区分的类别数", "Number of Distinct Categories"}),
     LabelCell(29, 0, "ndc"),
-    FormulaCell(29, 1, "Ndc", R"(=If({SdPart}=0,1,If({SdGRR}=0,"",RoundUp({SdPart}/{SdGRR}*1.41,0))))"),
+    // The whole part of 1.41 PV/GRR, as the crossed studies take it, and at least 1.
+    FormulaCell(29, 1, "Ndc", R"(=If({SdPart}=0,1,If({SdGRR}=0,"",Max(1,Int({SdPart}/{SdGRR}*1.41)))))"),
     GridFrame(29, 0, 1, 2),
     NameArea(15, 0, 4, 1, "Sources"),
     NameArea(15, 2, 4, 1, "Contributions"),

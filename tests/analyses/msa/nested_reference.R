@@ -30,7 +30,7 @@ nested <- function(y, level=0.05, tol=NA, psd=NA) {
   if (!is.na(tol)) cat("tolshare", sprintf("%.17g", sv/tol), "\n")
   if (!is.na(psd)) cat("procshare", sprintf("%.17g", sdv/psd), "\n")
   ratio <- sdv[4]/sdv[1]*1.41
-  cat("ndc", if (sdv[4] == 0) 1 else ceiling(ratio), "(ratio", ratio, ")\n")
+  cat("ndc", if (sdv[4] == 0) 1 else max(1, floor(ratio)), "(ratio", ratio, ")\n")
   means <- apply(y, c(1,2), mean); ranges <- apply(y, c(1,2), function(v) max(v)-min(v))
   cat("RBar", sprintf("%.17g", mean(ranges)), "XBar", sprintf("%.17g", mean(means)), "\n")
 }

@@ -25,9 +25,9 @@ using platform::formula::Value;
 // Generated nested studies against R 4.2 (nested_reference.R beside this file): aov(y ~
 // appr/part) for degrees of freedom, sums and mean squares; the appraiser's F over the parts
 // within appraisers, F critical (qf) and p (pf) by hand; the components of the two-stage
-// nested model with reproducibility (MS_A - MS_P(A)) / (p r); ndc the ceiling of 1.41 times
-// the ratio of standard deviations, 1 where part-to-part is 0; R-bar and X-double-bar of the
-// parts' ranges and averages.
+// nested model with reproducibility (MS_A - MS_P(A)) / (p r); ndc the whole part of 1.41 times
+// the ratio of standard deviations, at least 1, and 1 where part-to-part is 0; R-bar and
+// X-double-bar of the parts' ranges and averages.
 struct Study {
   std::int32_t T, A, P;
   std::vector<std::vector<double>> parts;  // appraiser A's parts first, each its T trials
@@ -36,7 +36,8 @@ struct Study {
   double variance[5], contribution[5], sd[5], studyShare[5];  // GRR, repeat, repro, part, total
   double ndc, rBar, xBar;
 };
-// N1: a clear appraiser effect, reproducibility above 0 (seed 11); tolerance 3, sigma 0.8.
+// N1: a clear appraiser effect, reproducibility above 0 (seed 11); tolerance 3, sigma 0.8;
+// ndc 0.74, held at 1.
 const Study kN1{2, 3, 5,
                 {{8.67, 8.66}, {10.00, 10.07}, {8.86, 8.94}, {8.65, 8.64}, {9.40, 9.34},
                  {10.59, 10.52}, {10.23, 10.25}, {9.68, 9.45}, {9.81, 9.95}, {9.90, 10.07},
@@ -53,7 +54,7 @@ const Study kN1{2, 3, 5,
                 {0.85844170836852196, 0.09886017061149191, 0.85273022306784296, 0.45175306676693827, 0.9700530913305726},
                 {0.8849430160477515, 0.10191212367138631, 0.8790552091310756, 0.4656993218250472, 1},
                 1, 0.11066666666666655, 9.1533333333333324};
-// N2: appraisers alike, MS_A below MS_P(A): reproducibility 0; ndc 20.1 up to 21 (seed 4).
+// N2: appraisers alike, MS_A below MS_P(A): reproducibility 0; ndc 20.1, whole part 20 (seed 4).
 const Study kN2{3, 2, 4,
                 {{10.41, 10.39, 10.27}, {10.89, 10.93, 10.89}, {11.64, 11.65, 11.75}, {8.71, 8.71, 8.69},
                  {9.61, 9.47, 9.59}, {10.72, 10.66, 10.57}, {10.81, 10.78, 10.60}, {9.91, 9.80, 9.89}},
@@ -68,7 +69,7 @@ const Study kN2{3, 2, 4,
                 {0.0048972694274160653, 0.0048972694274160653, 0, 0.99510273057258392, 1},
                 {0.068799224801834147, 0.068799224801834147, 0, 0.98070977698127726, 0.98312003336316967},
                 {0.069980493192146512, 0.069980493192146512, 0, 0.99754836001698888, 1},
-                21, 0.11499999999999999, 10.305833333333334};
+                20, 0.11499999999999999, 10.305833333333334};
 // N3: parts alike, MS_P(A) below MS_E: part-to-part 0, ndc 1 (seed 1).
 const Study kN3{4, 2, 3,
                 {{9.64, 10.13, 9.88, 9.65}, {9.91, 9.96, 9.93, 9.75}, {10.11, 9.89, 9.69, 9.37},
