@@ -115,7 +115,7 @@ TEST(HelpPages, BuiltDialogPagesListTheirControlsAndTheirReports) {
 }
 
 // The normality dialogs' pages list their controls and say what each report holds; the
-// Kolmogorov-Smirnov page says that its critical values make the test conservative.
+// Kolmogorov-Smirnov page says that its critical values are those of estimated parameters.
 TEST(HelpPages, NormalityDialogPagesListTheirControlsAndTheirReports) {
   for (const char* dialog : {"frmNormalAD", "frmNormalKS", "frmNormalJB", "frmNormalSkewQ", "frmNormalKurtQ",
                              "frmNormalEppsPulleyQ", "frmNormalShapiroWilkQ"}) {
@@ -124,8 +124,8 @@ TEST(HelpPages, NormalityDialogPagesListTheirControlsAndTheirReports) {
                              "<h3>The report</h3>", "报告内容"})
       EXPECT_NE(page.find(text), std::string::npos) << dialog << ": " << text;
   }
-  EXPECT_NE(helpgen::DialogPage("frmNormalKS").find("the test is conservative"), std::string::npos);
-  EXPECT_NE(helpgen::DialogPage("frmNormalKS").find("检验因此偏保守"), std::string::npos);
+  EXPECT_NE(helpgen::DialogPage("frmNormalKS").find("the critical values are Lilliefors'"), std::string::npos);
+  EXPECT_NE(helpgen::DialogPage("frmNormalKS").find("临界值是Lilliefors检验的临界值"), std::string::npos);
 }
 
 // The outlier dialogs' pages list their controls and say what each report holds, and how the

@@ -680,13 +680,14 @@ constexpr Description kDescriptions[] = {
      "(\"F(Yi)\" at the i-th smallest value, \"1-F(YN+1-i)\" at the i-th largest). The \"Anderson-Darling Test\" "
      "gives the null hypothesis, the significance level (a cyan cell that may be changed afterwards), count, mean and "
      "standard deviation, the AD statistic A², the adjusted statistic A* = A²(1 + 0.75/n + 2.25/n²), its p value "
-     "(D'Agostino and Stephens' approximation in four ranges of A*; 0 above 13) and the test result, which rejects "
+     "(D'Agostino and Stephens' approximation in four ranges of A*; from 10 on 3.7E-24, its value at 10) and the test "
+     "result, which rejects "
      "normality when the p value is below the level. Every value is a live formula unless \"Include formula\" is "
      "cleared. The test needs at least two values that are not all equal.",
      "报告从目标单元格开始（或从新工作表的A1开始）。数据副本（“数据”）旁边是用样本均值和标准偏差拟合的正态分布在各顺序统计量处的分布函数值"
      "（第i小的值处为“F(Yi)”，第i大的值处为“1-F(YN+1-i)”）。“安德森-达令检验”给出零假设、显著性水平（青色单元格，之后可以修改）、"
      "数据个数、平均值和标准偏差、AD统计量A²、调整了的统计量A* = A²(1 + 0.75/n + 2.25/n²)、p值（按A*分四段的D'Agostino-Stephens近似；"
-     "A*大于13时为0）和检验结果：p值小于显著性水平时拒绝正态性。未清除“包含公式”时每个数值都是公式。本检验至少需要两个不全相等的数值。"},
+     "A*不小于10时取其在10处的值3.7E-24）和检验结果：p值小于显著性水平时拒绝正态性。未清除“包含公式”时每个数值都是公式。本检验至少需要两个不全相等的数值。"},
     {"frmNormalKS", "Tests normality with the Kolmogorov-Smirnov test.", "用柯尔莫哥洛夫-斯米诺夫检验检验正态性。",
      "The report starts at the target cell, or at cell A1 of a new sheet. Its frequency table holds the data sorted "
      "ascending with, for each value, its frequency, the number and the share of values at or below it (\"Cumu. "
@@ -694,16 +695,15 @@ constexpr Description kDescriptions[] = {
      "(\"Exot. Cumu. Prob.\") and the distances between the two just at and just below the value. The "
      "\"Kolmogorov-Smirnov Test\" gives the significance level (a cyan cell with the list 0.2, 0.15, 0.1, 0.05, "
      "0.01), count, mean, standard deviation, the KS statistic (the largest distance), the critical value and the "
-     "result, which rejects when the statistic exceeds the critical value. Up to 35 values the critical values are "
-     "the exact ones of the statistic; above, 1.07, 1.14, 1.22, 1.36 or 1.63 divided by √n. These are the critical "
-     "values for a normal distribution known in advance: since the mean and the standard deviation are estimated "
-     "from the same data, the test is conservative and rejects less often than the level says.",
+     "result, which rejects when the statistic exceeds the critical value. Since the mean and the standard deviation "
+     "are estimated from the same data, the critical values are Lilliefors': the statistic at which Dallal and "
+     "Wilkinson's approximation of its p value reaches the level, for the sample's size. The test needs at least five "
+     "values that are not all equal.",
      "报告从目标单元格开始（或从新工作表的A1开始）。频数表中是按升序排列的数据，每个数据有其频数、不大于它的数据个数和比例"
      "（“累积频数”、“累积概率”）、用样本均值和标准偏差拟合的正态分布函数（“理论累积概率”），以及两者在该数据处和紧靠其下的差异。"
      "“柯尔莫哥洛夫-斯米诺夫检验”给出显著性水平（青色单元格，可选0.2、0.15、0.1、0.05、0.01）、数据个数、平均值、标准偏差、"
-     "KS统计量（最大差异）、临界值和检验结果：统计量大于临界值时拒绝。数据不超过35个时临界值是统计量的精确临界值；超过35个时为"
-     "1.07、1.14、1.22、1.36或1.63除以√n。这些是正态分布事先已知时的临界值；均值和标准偏差由同一组数据估计，检验因此偏保守，"
-     "拒绝的机会小于显著性水平。"},
+     "KS统计量（最大差异）、临界值和检验结果：统计量大于临界值时拒绝。均值和标准偏差由同一组数据估计，所以临界值是Lilliefors检验的"
+     "临界值：按该样本量，用Dallal-Wilkinson近似求得的p值等于显著性水平时的统计量。本检验至少需要五个不全相等的数值。"},
     {"frmNormalJB", "Tests normality with the Jarque-Bera test.", "用雅克-贝拉检验检验正态性。",
      "The report starts at the target cell, or at cell A1 of a new sheet, with a copy of the data. The "
      "\"Jarque-Bera Test\" gives the significance level (a cyan cell that may be changed afterwards), count, mean, "
