@@ -13,11 +13,13 @@ using platform::sheet::Range;
 
 // The Anderson-Darling statistic A² of the sample named {Sample}, n = Count({Sample}), with
 // the normal distribution of the sample's mean and standard deviation; the index column
-// 1..n comes from the row numbers of a range of n rows starting at A1.
+// 1..n comes from the row numbers of a range of n rows starting at A1. The upper tail 1 - F(y)
+// is taken as Φ((mean - y)/s), which keeps its digits where 1 - F rounds to 0 (a reading
+// 8.3 deviations out) and Ln(0) would leave no statistic.
 inline constexpr std::string_view kADStatistic =
     "=-Count({Sample})-(1/Count({Sample}))*Sum((2*Row(Offset($A$1,,,Count({Sample})))-1)*"
     "(Ln(NormDist(Small({Sample},Row(Offset($A$1,,,Count({Sample})))),Average({Sample}),StDev({Sample}),1))"
-    "+Ln(1-NormDist(Large({Sample},Row(Offset($A$1,,,Count({Sample})))),Average({Sample}),StDev({Sample}),1))))";
+    "+Ln(NormSDist((Average({Sample})-Large({Sample},Row(Offset($A$1,,,Count({Sample})))))/StDev({Sample})))))";
 
 // The p value from the adjusted statistic A*² = A²(1 + 0.75/n + 2.25/n²) ({Z}), by the four
 // ranges of the D'Agostino-Stephens approximation. From A* = 10 on it is held at 3.7E-24, its

@@ -80,18 +80,22 @@ TEST_F(StatHelpers, ADVerdictAgainstTheGivenLevelInTheGivenLanguage) {
 // From A* = 10 on the p value is held at 3.7e-24, as R 4.2's nortest::ad.test gives it, where
 // the last range's parabola would fall to 3.5e-36 (39 values close together and one far away,
 // A*² 15.3) and then rise past 1 (850 zeros and 50 ones, A*² 322.3: 3.4e40, taken as normal).
-// R: ad.test(c(1 + (0:38) * 1e-6, 100)), ad.test(c(rep(0, 850), rep(1, 50))).
+// R: ad.test(c(1 + (0:38) * 1e-6, 100)), ad.test(c(rep(0, 850), rep(1, 50))). Ninety-nine
+// zeros and a one put the one 9.9 deviations out, where 1 - F rounds to 0: its upper tail is
+// taken as such, and A² is R's (ad.test(c(rep(0, 99), 1))).
 TEST_F(StatHelpers, ADPValueIsHeldFromTen) {
   struct Case {
     std::vector<double> sample;
     double statistic;
   };
-  std::vector<double> close(39), twoValues(850, 0.0);
+  std::vector<double> close(39), twoValues(850, 0.0), farOut(99, 0.0);
   for (int i = 0; i < 39; ++i) close[i] = 1 + i * 1e-6;
   close.push_back(100);
   twoValues.resize(900, 1.0);
+  farOut.push_back(1);
   at("H1").setValue(Value(0.95));
-  for (const Case& c : {Case{close, 14.9840237366926}, Case{twoValues, 322.019988034729}}) {
+  for (const Case& c : {Case{close, 14.9840237366926}, Case{twoValues, 322.019988034729},
+                        Case{farOut, 38.2375118778996}}) {
     SCOPED_TRACE(c.sample.size());
     at("A1:A900").clearContents();
     column("A1", c.sample);

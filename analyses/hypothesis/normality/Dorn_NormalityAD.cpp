@@ -57,11 +57,12 @@ constexpr ReportCell kADTable[] = {
     GridFrame(15, 0, 1, 2),
 };
 
-// Row i of the table: the normal distribution function at the i-th smallest and at the
-// i-th largest value; {r} is the row's rank number.
+// Row i of the table: the normal distribution function at the i-th smallest value and its
+// upper tail at the i-th largest, taken as the tail itself, so that a value far out keeps a
+// probability above 0 to take the logarithm of; {r} is the row's rank number.
 constexpr ReportCell kADRow[] = {
     FormulaCell(1, 2, "", "=NormDist(Small({D},{~r}),{Mean},{StDev},True)"),
-    FormulaCell(1, 3, "", "=1-NormDist(Large({D},{~r}),{Mean},{StDev},True)"),
+    FormulaCell(1, 3, "", "=NormSDist(({Mean}-Large({D},{~r}))/{StDev})"),
     NameArea(1, 1, 1, 1, "r"),
 };
 

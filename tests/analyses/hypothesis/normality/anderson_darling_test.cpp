@@ -36,7 +36,7 @@ TEST_F(AndersonDarlingTest, TheReportOfTheWorkedExample) {
   EXPECT_EQ(rep.range("A2").value().asNumber(), 9.87);
   EXPECT_EQ(rep.range("B21").value().asNumber(), 20);
   EXPECT_EQ(rep.range("C2").formula(), "=NORMDIST(SMALL($A$2:$A$21,B2),$G$7,$G$8,TRUE)");
-  EXPECT_EQ(rep.range("D21").formula(), "=1-NORMDIST(LARGE($A$2:$A$21,B21),$G$7,$G$8,TRUE)");
+  EXPECT_EQ(rep.range("D21").formula(), "=NORMSDIST(($G$7-LARGE($A$2:$A$21,B21))/$G$8)");
   EXPECT_EQ(rep.range("G11").formulaArray(), "=-$G$6-(1/$G$6)*SUM((2*B2:B21-1)*(LN(C2:C21)+LN(D2:D21)))");
   EXPECT_EQ(rep.range("G12").formula(), "=$G$11*(1+0.75/$G$6+2.25/$G$6^2)");
   EXPECT_EQ(rep.range("F16").formula(),
@@ -112,6 +112,18 @@ TEST_F(AndersonDarlingTest, ThePValueFollowsEditsAcrossItsRanges) {
   EXPECT_NEAR(other.range("G12").value().asNumber(), 15.286045465135288, 1e-9);
   EXPECT_EQ(other.range("G13").value().asNumber(), 3.7e-24);
   EXPECT_EQ(other.range("F16").text(), "Reject the null hypothesis");
+
+  // Ninety-nine zeros and a one: the one stands 9.9 deviations out, where 1 - F rounds to 0;
+  // its upper tail is kept, and A² is R's (nortest::ad.test(c(rep(0, 99), 1))).
+  std::vector<double> farOut(99, 0.0);
+  farOut.push_back(1);
+  data->activate();
+  column("E1", "z", farOut);
+  run<frmNormalAD>("E1:E101", {{"chkOutputToNewSheet", "1"}});
+  platform::sheet::Worksheet& far = *app.activeSheet();
+  EXPECT_NEAR(far.range("G11").value().asNumber(), 38.2375118778996, 1e-9);
+  EXPECT_EQ(far.range("G13").value().asNumber(), 3.7e-24);
+  EXPECT_EQ(far.range("F16").text(), "Reject the null hypothesis");
 }
 
 }  // namespace normality_anderson_darling_test
