@@ -104,7 +104,7 @@ TEST_F(References, RunTestNormalVariant) {
   ASSERT_TRUE(WriteRunTest(at("K1:K26"), options("A1")));
   EXPECT_EQ(formula("F13"), "=2*$F$11*$F$12/($F$11+$F$12)+1");
   EXPECT_EQ(formula("F15"), "=($F$10-$F$13)/$F$14^0.5");
-  EXPECT_EQ(formula("F18"), "=2*(1-NORMSDIST(ABS($F$15)))");
+  EXPECT_EQ(formula("F18"), "=2*NORMSDIST(-ABS($F$15))");
   EXPECT_EQ(formula("F21"), "=IF($F$18<1-$F$5,\"Reject the null hypothesis\",\"Accept the null hypothesis\")");
   EXPECT_EQ(number("F10"), 7);
   EXPECT_EQ(number("F11"), 3);
@@ -112,6 +112,18 @@ TEST_F(References, RunTestNormalVariant) {
   const double e = 2.0 * 3 * 22 / 25 + 1, d = 2.0 * 3 * 22 * (2 * 3 * 22 - 25) / (25.0 * 25 * 24);
   EXPECT_NEAR(number("F15"), (7 - e) / std::sqrt(d), 1e-12);
   EXPECT_EQ(text("F21"), "Accept the null hypothesis");
+}
+
+// 1 and 2 alternating 200 times: 200 runs, z 14.04, and a p value far below 1E-16 that keeps
+// its digits (R 4.2.2: 2 * pnorm(-z) with z from the counts about the mean, as above).
+TEST_F(References, RunTestFarInTheTail) {
+  std::vector<double> seq;
+  for (int i = 0; i < 200; ++i) seq.push_back(i % 2 ? 2 : 1);
+  column("K1", "x", seq);
+  ASSERT_TRUE(WriteRunTest(at("K1:K201"), options("A1")));
+  EXPECT_EQ(number("F10"), 200);
+  EXPECT_NEAR(number("F15"), 14.036025078347503, 1e-12);
+  EXPECT_NEAR(number("F18"), 9.3829813881578381e-45, 1e-9 * 9.3829813881578381e-45);
 }
 
 // 25 and 20 values interleaved: 41 runs in the exchange sort's order; statsmodels' Runs on the
