@@ -2,7 +2,6 @@
 // from the typed statistics of the differences, and from ranges the data block with the
 // differences as formulas, the graph tables and the three charts.
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
