@@ -145,4 +145,28 @@ std::optional<DataRefusal> BreachOf(const DataRule& rule, const Range& data) {
   return TooFew(rule, all, "数据范围", "The data range");
 }
 
+std::optional<DataRefusal> UnpairedValue(const Range& first, const Range& second) {
+  const fm::Array a = first.values(), b = second.values();
+  const std::size_t na = static_cast<std::size_t>(a.rows()) * a.cols();
+  const std::size_t nb = static_cast<std::size_t>(b.rows()) * b.cols();
+  auto cell = [](const Range& r, const fm::Array& v, std::size_t i) {
+    return r.cells(static_cast<std::int32_t>(i / v.cols()) + 1, static_cast<std::int32_t>(i % v.cols()) + 1).address();
+  };
+  auto taken = [](const fm::Array& v, std::size_t n, std::size_t i) {
+    return i < n && !IsBlank(v.at(static_cast<std::int32_t>(i / v.cols()), static_cast<std::int32_t>(i % v.cols())));
+  };
+  for (std::size_t i = 0; i < std::max(na, nb); ++i) {
+    const bool inA = taken(a, na, i), inB = taken(b, nb, i);
+    if (inA == inB) continue;
+    const std::string value = inA ? cell(first, a, i) : cell(second, b, i);
+    if ((inA ? nb : na) <= i)
+      return DataRefusal{"单元格" + value + "的数值在另一个样本中没有配对的单元格！",
+                         "Cell " + value + " holds a value without a partner cell in the other sample!"};
+    const std::string partner = inA ? cell(second, b, i) : cell(first, a, i);
+    return DataRefusal{"单元格" + value + "的数值与空单元格" + partner + "配对！",
+                       "Cell " + value + " holds a value, but its partner " + partner + " is empty!"};
+  }
+  return std::nullopt;
+}
+
 }  // namespace Dorn_Func

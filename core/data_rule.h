@@ -68,4 +68,11 @@ struct DataRefusal {
 };
 std::optional<DataRefusal> BreachOf(const DataRule& rule, const platform::sheet::Range& data);
 
+// The refusal of two samples (without their label lines) whose values pair by position, cell
+// by cell in sheet order: a value must stand beside a value and an empty cell beside an empty
+// cell, as a pair with one reading missing would otherwise be dropped unseen or shifted onto
+// the next one. It names the first value whose partner is an empty cell, or that has no
+// partner cell at all; nullopt when they pair.
+std::optional<DataRefusal> UnpairedValue(const platform::sheet::Range& first, const platform::sheet::Range& second);
+
 }  // namespace Dorn_Func

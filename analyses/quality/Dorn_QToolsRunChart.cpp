@@ -93,7 +93,7 @@ constexpr std::array<ReportCell, 18> RunsTestRows(std::int32_t row, Bilingual ti
                       kJoinedText<"=If({~", P, "Z}=\"\",\"\",NormSDist({~", P, "Z}))">),
           LabelCell(row + 8, 0, {"混合的近似p值", "Approx p Value for Mixtures"}),
           FormulaCell(row + 8, 1, kJoinedText<P, "PMixture">,
-                      kJoinedText<"=If({~", P, "PCluster}=\"\",\"\",1-{~", P, "PCluster})">),
+                      kJoinedText<"=If({~", P, "Z}=\"\",\"\",NormSDist(-{~", P, "Z}))">),
           GridFrame(row + 1, 0, 8, 2)};
 }
 

@@ -121,7 +121,7 @@ constexpr ReportCell kTest[] = {
     FormulaCell(2, 1, "Stat",
                 "=IF({Cols}>2,12*SUMPRODUCT({~Totals},({~Means}-0.5)^2),({Mean1}-{Mean2})/(({T1}+{T2})/({T1}*{T2}*12))^0.5)"),
     LabelCell(3, 0, {"p值", "P Value"}),
-    FormulaCell(3, 1, "P", "=IF({Cols}>2,CHIDIST({Stat},{Cols}-1),(1-NORMSDIST(ABS({Stat})))*2)"),
+    FormulaCell(3, 1, "P", "=IF({Cols}>2,CHIDIST({Stat},{Cols}-1),NORMSDIST(-ABS({Stat}))*2)"),
     LabelCell(4, 0, {"差异显著性", "Diffirence Significant"}),
     FormulaCell(4, 1, "", {"=IF({P}<{Level},\"拒绝零假设\",\"接受零假设\")",
                            "=IF({P}<{Level},\"Reject the null hypothesis\",\"Accept the null hypothesis\")"},

@@ -106,7 +106,7 @@ constexpr ReportCell kNormal[] = {
     LabelCell(16, 0, {"上侧临界值", "Upper Critical Value"}),
     FormulaCell(16, 1, "", "=NormSInv(1-(1-{Level})/2)"),
     LabelCell(17, 0, {"p值", "p Value"}),
-    FormulaCell(17, 1, "P", "=2*(1-NormSDist(ABS({Z})))"),
+    FormulaCell(17, 1, "P", "=2*NormSDist(-ABS({Z}))"),
     GridFrame(9, 0, 9, 2),
     LabelCell(19, 0, {"检验结果", "Result"}, kBold),
     LabelCell(20, 0, {"结论", "Conclusion"}, kYellowFill),

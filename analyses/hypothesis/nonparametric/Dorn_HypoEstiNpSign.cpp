@@ -9,6 +9,7 @@
 #include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNp.h"
 #include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNpCoef.h"
 #include "analyses/hypothesis/nonparametric/np_shared.h"
+#include "core/data_rule.h"
 #include "core/references.h"
 #include "core/report_plan.h"
 #include "platform/sheet/format.h"
@@ -94,14 +95,9 @@ bool WriteSignTest(const Range& Sample1, const Range& Sample2, const NpOptions& 
     const Range* a = &samples->first;
     const Range* b = &samples->second;
     if (a->count() != b->count()) return r.Refuse(kUnequalSamples);
-    // Pairs by position in the two ranges; a pair with an empty cell is left out.
-    std::vector<double> valuesA, valuesB;
-    const auto cellsA = CellsInOrder(*a), cellsB = CellsInOrder(*b);
-    for (std::size_t k = 0; k < std::min(cellsA.size(), cellsB.size()); ++k)
-      if (cellsA[k].isNumber() && cellsB[k].isNumber()) {
-        valuesA.push_back(cellsA[k].asNumber());
-        valuesB.push_back(cellsB[k].asNumber());
-      }
+    // Pairs by position in the two ranges: a value beside an empty cell is refused by name.
+    if (const std::optional<DataRefusal> unpaired = UnpairedValue(*a, *b)) return r.Refuse({unpaired->zh, unpaired->en});
+    const std::vector<double> valuesA = NumbersInOrder(*a), valuesB = NumbersInOrder(*b);
     const auto n = static_cast<std::int32_t>(valuesA.size());
     const std::int32_t lang = r.Language();
     ReportLayout lay(r, {kBands, kEntries, {}, {}, kParts}, {{"n", n}});

@@ -47,7 +47,7 @@ constexpr ReportCell kTest[] = {
     LabelCell(23, 0, {"p值", "p-Value"}),
     FormulaCell(
         23, 1, "P",
-        R"(=If(Left({TestType},1)="1",2*(1-NormSDist(Abs({Z}))),If(Left({TestType},1)="2",If({N1}<={N2},1-NormSDist({Z}),NormSDist({Z})),If({N1}<={N2},NormSDist({Z}),1-NormSDist({Z})))))",
+        R"(=If(Left({TestType},1)="1",2*NormSDist(-Abs({Z})),If(Left({TestType},1)="2",If({N1}<={N2},NormSDist(-{Z}),NormSDist({Z})),If({N1}<={N2},NormSDist({Z}),NormSDist(-{Z})))))",
         kBold | kRedFont),
     LabelCell(24, 0, {"结论", "Conclusion"}, kYellowFill),
     FormulaCell(24, 1, "", kPValueConclusion, kBold | kRedFont | kYellowFill),

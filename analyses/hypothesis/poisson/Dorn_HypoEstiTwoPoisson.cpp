@@ -76,10 +76,6 @@ constexpr std::string_view kUpperLimit =
 constexpr std::string_view kRateSE = "Sqrt({Rate1}/({N1}*{Length1})+{Rate2}/({N2}*{Length2}))";
 constexpr std::string_view kMeanSE = "Sqrt({Mean1}/{N1}+{Mean2}/{N2})";
 
-// The p value of a Z cell {Z}.
-constexpr std::string_view kPValue =
-    R"(If(Left({TestType},1)="1",2*(1-NormSDist(Abs({Z}))),If(Left({TestType},1)="2",1-NormSDist({Z}),NormSDist({Z}))))";
-
 // The interval of a difference, of the rates or of the means ({$Title}, {$CaptionText}), and
 // the "Result" of its tests by the normal approximation and by the pooled rate, each a copy
 // of kMethodTest, framed by kResultFrame.
@@ -156,7 +152,7 @@ void BindDifference(ReportNames& names, const Difference& d, std::int32_t lang) 
 }
 
 // A method's test, a copy of kMethodTest: its cells' names begin with `method`; its Z value
-// is `expression`, none where it is an error or where `untestable` holds ({Z} names its cell).
+// is `expression`, none where it is an error or where `untestable` holds (`z` names its cell).
 struct MethodTest {
   std::string_view method, z, expression, untestable = {};
 };
@@ -182,8 +178,8 @@ void BindTest(ReportNames& names, const MethodTest& t) {
   names.Text("ZExpression", names.Fill(t.expression));
   names.Text("Untestable", names.Fill(t.untestable));
   names.Text(method + "ZFormula", names.Fill(t.untestable.empty() ? kGuardedZ : kUntestableZ));
-  names.Text("Z", names.Fill(t.z));
-  names.Text(method + "PValue", names.Fill(kPValue));
+  names.Text("T", names.Fill(t.z));
+  names.Text(method + "PValue", names.Fill(kZPValue));
 }
 
 }  // namespace

@@ -154,14 +154,18 @@ std::variant<double, std::string> FisherExactP(std::int32_t a, std::int32_t b, s
     lower = !lower;
   }
   const std::int64_t kmax = std::min(R, C1);
+  // A tail taken as 1 minus the other holds its digits only while it is not small: past one
+  // half of the other, the tail asked for is summed itself.
   if (x == m) {
     if (lower) return TailSum(x, 0, R, C1, N);
     if (x == 0) return 1.0;
-    return 1 - TailSum(x - 1, 0, R, C1, N);
+    const double below = TailSum(x - 1, 0, R, C1, N);
+    return below > 0.5 ? TailSum(kmax, x, R, C1, N) : 1 - below;
   }
   if (!lower) return TailSum(kmax, x, R, C1, N);
   if (x == kmax) return 1.0;
-  return 1 - TailSum(kmax, x + 1, R, C1, N);
+  const double above = TailSum(kmax, x + 1, R, C1, N);
+  return above > 0.5 ? TailSum(x, 0, R, C1, N) : 1 - above;
 }
 
 }  // namespace Dorn_HypoEsti

@@ -63,9 +63,10 @@ constexpr ReportCell kOneProp[] = {
     FormulaCell(16, 1, "LowerTail",
                 "=If({KLo}<0,0,If(Or({KLo}>={Trials},{HypoValue}=0),1,BinomDist({KLo},{Trials},{HypoValue},1)))"),
     LabelCell(17, 0, {"p(X≥临界值)", "p(X≥Critical Value)"}),
+    // P(X >= KHi) as the lower tail of the non-events, P(n - X <= n - KHi), so that it keeps
+    // its digits far below 1E-16 where 1 - P(X < KHi) would be 0.
     FormulaCell(17, 1, "UpperTail",
-                "=1-If({KHi}<0,0,If(Or({KHi}>={Trials},{HypoValue}=0),1,BinomDist({KHi},{Trials},{HypoValue},1)))"
-                "+If(And({KHi}<={Trials},{Events}>=0,Round({KHi},0)={KHi}),BinomDist({KHi},{Trials},{HypoValue},0),0)"),
+                "=If({KHi}<0,1,If({KHi}>{Trials},0,BinomDist({Trials}-{KHi},{Trials},1-{HypoValue},1)))"),
     GridFrame(15, 0, 3, 2),
     FormulaCell(19, 0, "IntervalCaption", "={Caption}", kBold),
     LabelCell(20, 0, {"方法", "Method"}, kCentre),

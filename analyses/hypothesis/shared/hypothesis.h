@@ -148,7 +148,9 @@ inline constexpr std::string_view kZLowerLimit =
     R"(If(Left({TestType},1)="1",{Mean}-Confidence(1-{Level},{Sigma},{N}),If(Left({TestType},1)="2",{Mean}-Abs(NormSInv(1-{Level}))*{Sigma}/{N}^0.5,"")))";
 inline constexpr std::string_view kZUpperLimit =
     R"(If(Left({TestType},1)="1",{Mean}+Confidence(1-{Level},{Sigma},{N}),If(Left({TestType},1)="2","",{Mean}+Abs(NormSInv(1-{Level}))*{Sigma}/{N}^0.5)))";
+// The p value of a standard normal statistic {T}: an upper tail as the lower tail of -{T}, so
+// that a p value far below 1E-16 keeps its digits where 1 minus the lower tail would be 0.
 inline constexpr std::string_view kZPValue =
-    R"(If(Left({TestType},1)="1",2*(1-Normsdist(Abs({T}))),If(Left({TestType},1)="2",1-NormSDist({T}),NormSDist({T}))))";
+    R"(If(Left({TestType},1)="1",2*NormSDist(-Abs({T})),If(Left({TestType},1)="2",NormSDist(-{T}),NormSDist({T}))))";
 
 }  // namespace Dorn_HypoEsti

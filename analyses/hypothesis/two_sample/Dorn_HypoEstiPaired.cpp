@@ -2,7 +2,6 @@
 // from the typed statistics of the differences, and from ranges the data block with the
 // differences as formulas, the graph tables and the three charts.
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -123,35 +122,6 @@ void NameTest(Report& r, bool known) {
   // A one-sided interval runs on past every difference and the hypothesised difference.
   names.Text("LowerEnd", names.Fill("Min({Diff},{HypoValue})"));
   names.Text("UpperEnd", names.Fill("Max({Diff},{HypoValue})"));
-}
-
-// The refusal of two samples that do not pair by position: cell by cell, row by row, a value
-// must stand beside a value and an empty cell beside an empty cell. It names the first value
-// whose partner is an empty cell, or that has no partner cell at all; none when they pair.
-std::optional<DataRefusal> UnpairedValue(const Range& first, const Range& second) {
-  const platform::formula::Array a = first.values(), b = second.values();
-  const std::size_t na = static_cast<std::size_t>(a.rows()) * a.cols();
-  const std::size_t nb = static_cast<std::size_t>(b.rows()) * b.cols();
-  auto cell = [](const Range& r, const platform::formula::Array& v, std::size_t i) {
-    return r.cells(static_cast<std::int32_t>(i / v.cols()) + 1, static_cast<std::int32_t>(i % v.cols()) + 1).address();
-  };
-  auto taken = [](const platform::formula::Array& v, std::size_t n, std::size_t i) {
-    if (i >= n) return false;
-    const platform::formula::Value& x = v.at(static_cast<std::int32_t>(i / v.cols()), static_cast<std::int32_t>(i % v.cols()));
-    return !x.isEmpty() && !(x.isText() && x.asText().empty());
-  };
-  for (std::size_t i = 0; i < std::max(na, nb); ++i) {
-    const bool inA = taken(a, na, i), inB = taken(b, nb, i);
-    if (inA == inB) continue;
-    const std::string value = inA ? cell(first, a, i) : cell(second, b, i);
-    if ((inA ? nb : na) <= i)
-      return DataRefusal{"单元格" + value + "的数值在另一个样本中没有配对的单元格！",
-                       "Cell " + value + " holds a value without a partner cell in the other sample!"};
-    const std::string partner = inA ? cell(second, b, i) : cell(first, a, i);
-    return DataRefusal{"单元格" + value + "的数值与空单元格" + partner + "配对！",
-                     "Cell " + value + " holds a value, but its partner " + partner + " is empty!"};
-  }
-  return std::nullopt;
 }
 
 }  // namespace Dorn_HypoEstiPaired_cpp

@@ -102,8 +102,10 @@ constexpr ReportCell kReport[] = {
     LabelCell(32, 1, {"标准", "Standard"}, kCentre),
     LabelCell(32, 2, "", kCentre),
     LabelCell(33, 0, {"p值", "p-Value"}),
+    // The lower tail is the chi-square distribution function itself, GammaDist(x,DF/2,2), so
+    // that a p value far below 1E-16 keeps its digits where 1 - ChiDist would be 0.
     FormulaCell(33, 1, "P",
-                R"(=If(Left({TestType},1)="1",2*Min(ChiDist({Chi},{DF}),1-ChiDist({Chi},{DF})),If(Left({TestType},1)="2",ChiDist({Chi},{DF}),1-ChiDist({Chi},{DF}))))",
+                R"(=If(Left({TestType},1)="1",2*Min(ChiDist({Chi},{DF}),GammaDist({Chi},{DF}/2,2,True)),If(Left({TestType},1)="2",ChiDist({Chi},{DF}),GammaDist({Chi},{DF}/2,2,True))))",
                 kRedFont | kBold),
     LabelCell(33, 2, "", kRedFont | kBold),
     LabelCell(34, 0, {"结论", "Conclusion"}, kYellowFill),
@@ -156,7 +158,8 @@ constexpr ReportCell kStatisticsRaw[] = {
 };
 
 // The adjusted method's chi-square quantile of right tail p and its two tails at {ChiAdj},
-// linear in the degrees of freedom between Int(r) and Int(r) + 1.
+// linear in the degrees of freedom between Int(r) and Int(r) + 1; the lower tail from the
+// distribution function (GammaDist(x,k/2,2)), not as 1 minus the upper one.
 std::string AdjustedQuantile(std::string_view p) {
   const std::string q(p);
   return "ChiInv(" + q + ",Int({DFAdj}))+(ChiInv(" + q + ",Int({DFAdj})+1)-ChiInv(" + q +
@@ -165,7 +168,8 @@ std::string AdjustedQuantile(std::string_view p) {
 constexpr std::string_view kAdjustedUpperTail =
     "ChiDist({ChiAdj},Int({DFAdj}))+(ChiDist({ChiAdj},Int({DFAdj})+1)-ChiDist({ChiAdj},Int({DFAdj})))*({DFAdj}-Int({DFAdj}))";
 constexpr std::string_view kAdjustedLowerTail =
-    "1-ChiDist({ChiAdj},Int({DFAdj}))+(ChiDist({ChiAdj},Int({DFAdj}))-ChiDist({ChiAdj},Int({DFAdj})+1))*({DFAdj}-Int({DFAdj}))";
+    "GammaDist({ChiAdj},Int({DFAdj})/2,2,True)+(GammaDist({ChiAdj},(Int({DFAdj})+1)/2,2,True)-GammaDist({ChiAdj},Int({DFAdj})/2,2,"
+    "True))*({DFAdj}-Int({DFAdj}))";
 
 // The "Graphs" block right of the report: each interval as the two ends of a line, an end the test type leaves
 // open at 0 or at twice the hypothesised value.

@@ -83,10 +83,11 @@ constexpr Bilingual kVarCaption = {R"({Level}*100&"%方差置信区间")",
 
 constexpr ReportCell kTests[] = {
     // Twice the smaller tail: the side of F against 1 would give more than 1 where the
-    // degrees of freedom differ.
+    // degrees of freedom differ. The lower tail is the upper tail of 1/F with the degrees of
+    // freedom swapped, so that it keeps its digits far below 1E-16 (F is above 0).
     LabelCell(31, 0, {"F检验结果", "F Test Result"}, kBold),
     LabelCell(32, 0, {"p值", "p-Value"}),
-    FormulaCell(32, 1, "FP", "=2*Min(FDist({F},{DF1},{DF2}),1-FDist({F},{DF1},{DF2}))",
+    FormulaCell(32, 1, "FP", "=2*Min(FDist({F},{DF1},{DF2}),FDist(1/{F},{DF2},{DF1}))",
                 kRedFont | kBold),
     LabelCell(33, 0, {"结论", "Conclusion"}, kYellowFill),
     FormulaCell(

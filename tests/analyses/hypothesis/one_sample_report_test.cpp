@@ -89,7 +89,7 @@ TEST_F(OneSampleReport, FormulasOfTheTestAndTypedStatistics) {
   EXPECT_EQ(formula("B22"),
             "=IF(LEFT($B$4,1)=\"1\",$B$13-CONFIDENCE(1-$B$8,$B$9,$B$12),IF(LEFT($B$4,1)=\"2\",$B$13-ABS(NORMSINV(1-$B$8))*$B$9/$B$12^0.5,\"\"))");
   EXPECT_EQ(formula("B26"),
-            "=IF(LEFT($B$4,1)=\"1\",2*(1-NORMSDIST(ABS($B$19))),IF(LEFT($B$4,1)=\"2\",1-NORMSDIST($B$19),NORMSDIST($B$19)))");
+            "=IF(LEFT($B$4,1)=\"1\",2*NORMSDIST(-ABS($B$19)),IF(LEFT($B$4,1)=\"2\",NORMSDIST(-$B$19),NORMSDIST($B$19)))");
   EXPECT_EQ(formula("B27"),
             "=IF($B$26=\"\",\"\",IF($B$26<1-$B$8,\"Reject the null hypothesis\",\"Accept the null hypothesis\"))");
   // Typed values are numbers in input cells; Minimum and Maximum stay empty.

@@ -34,3 +34,5 @@ cat("verdict sequences (min p)\n")
 seqs <- list(drift = 1:20, cluster = c(rep(1, 10), rep(5, 10)) + (0:19) %% 2 * 0.1,
              oscillation = rep(c(1, 5), 10), random = c(5, 3, 8, 9, 2, 7, 7, 1, 4, 6, 9, 3, 2, 8, 5, 6, 1, 4, 9, 2))
 for (nm in names(seqs)) { r <- runs(seqs[[nm]]); cat(nm, r[c("pCluster", "pMix", "udPCluster", "udPMix")], "\n") }
+cat("mixtures far in the tail: 1 and 5 alternating, 200 values\n")
+r <- runs(rep(c(1, 5), 100)); print(c(r[c("z", "udZ")], pMix = pnorm(-r[["z"]]), udPMix = pnorm(-r[["udZ"]])))

@@ -143,6 +143,18 @@ TEST_F(RunChartTest, VerdictCases) {
   EXPECT_EQ(str(kVerdict), "Not Random");
 }
 
+// 1 and 5 alternating 200 times: the mixtures p values far below 1E-16 keep their digits
+// (run_chart_reference.R, "mixtures far in the tail").
+TEST_F(RunChartTest, MixturesFarInTheTailKeepTheirDigits) {
+  std::vector<double> oscillation;
+  for (int i = 0; i < 200; ++i) oscillation.push_back(i % 2 ? 5 : 1);
+  report(column(oscillation));
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  EXPECT_NEAR(num(kZ), 14.0360250783475, 1e-9);
+  EXPECT_NEAR(num(kPMix), 4.69149069407892e-45, 1e-9 * 4.69149069407892e-45);
+  EXPECT_NEAR(num(kUDPMix), 5.06816065906335e-29, 1e-9 * 5.06816065906335e-29);
+}
+
 // A statistic equal to the centre line is "-" and counts below; the first row always starts
 // a run, and the runs up or down start at the second row.
 TEST_F(RunChartTest, TiesAndFirstRows) {

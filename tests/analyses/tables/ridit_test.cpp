@@ -42,6 +42,19 @@ class Ridit : public TablesTest {
   }
 };
 
+// Two groups far apart: the p value far below 1E-16 keeps its digits (R 4.2.2: ridits of the
+// pooled grades (cumsum(tot) - tot / 2) / N, z = (R1 - R2) / sqrt((T1 + T2) / (12 T1 T2)),
+// 2 * pnorm(-abs(z)); the same gives the worked example's z and p below).
+TEST_F(Ridit, TwoColumnsFarApart) {
+  table({{"100", "20", "10"}, {"10", "20", "100"}});
+  runOn("A2:C4");
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  expectNear("F25", -11.154866307152703);
+  const platform::formula::Value p = report().range("F26").value();
+  ASSERT_TRUE(p.isNumber()) << shown("F26");
+  EXPECT_NEAR(p.asNumber(), 6.7794648233827692e-29, 1e-9 * 6.7794648233827692e-29);
+}
+
 TEST_F(Ridit, TwoColumnsWorkedExample) {
   table({{"10", "20", "10"}, {"5", "10", "25"}});
   runOn("A2:C4");

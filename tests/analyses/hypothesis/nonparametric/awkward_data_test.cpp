@@ -2,7 +2,7 @@
 // sample refused by name with nothing written; a median interval the sample is too small for,
 // and a median test table without margins, left empty with no verdict; the sign statistic of
 // the one-sample median test counting values against m0 as numbers, not through the 15 digits
-// of a criterion's text.
+// of a criterion's text; the sign test's pairs with one value missing, refused by name.
 
 #include <gtest/gtest.h>
 
@@ -38,6 +38,14 @@ TEST_F(NpAwkwardData, RefusedByNameOrReportedRight) {
        {{"txtU0", "2"}}, "", {{"D13", Value(0.0)}, {"D18", empty}, {"D19", empty}}},
       {"two medians, every value the median", "frmHypoEstiNpMedianTwoSmp", {"a,b", "3,3", "3,3", "3,3"}, "A1:B4",
        {}, "", {{"H18", Value(0.0)}, {"H19", empty}, {"H23", empty}}},
+      // The sign test pairs by position, as the paired t test: a value whose partner is empty
+      // is named, in either column; a pair empty in both is left out.
+      {"sign, a blank in sample B", "frmHypoEstiNpSignTest", {"a,b", "4.1,5.2", "5.3,", "6.2,5.8", "7.1,6.0"},
+       "A1:B5", {}, "Cell $A$3 holds a value, but its partner $B$3 is empty!"},
+      {"sign, a blank in sample A", "frmHypoEstiNpSignTest", {"a,b", "4.1,5.2", ",6.1", "6.2,5.8", "7.1,6.0"},
+       "A1:B5", {}, "Cell $B$3 holds a value, but its partner $A$3 is empty!"},
+      {"sign, a missing pair", "frmHypoEstiNpSignTest", {"a,b", "4.1,5.2", ",", "6.2,5.8", "7.1,6.0", "3.0,2.0"},
+       "A1:B6", {}, "", {{"I10", Value(3.0)}, {"I11", Value(1.0)}, {"I13", Value(4.0)}}},
   };
   for (const AwkwardCase& c : cases) check(c);
 }

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNpCoef.h"
 #include "core/Dorn_Func.h"
 #include "core/stat_helpers.h"
+#include "analyses/hypothesis/hypothesis_fixture.h"
 #include "np_fixture.h"
 #include "platform/sheet/worksheet.h"
 
@@ -46,12 +49,17 @@ TEST_F(References, SignTestAgainstBinomTest) {
   }
 }
 
-// Pairs form by position in the two ranges: a pair with an empty cell is left out, never
-// shifted onto the next value; 2 untied pairs lie outside the table's 3 to 90.
+// Pairs form by position in the two ranges: a value beside an empty cell is refused by name
+// with nothing written, as the paired t test refuses it; a pair empty in both samples is left
+// out, never shifted onto the next value; 2 untied pairs lie outside the table's 3 to 90.
 TEST_F(References, SignTestPairsByPositionAndNoticesTotalsOutsideTheTable) {
   column("A1", "A", {5, 6, 7, 8});
   column("B1", "B", {4, 9, 1, 8});
   at("B3").clearContents();
+  EXPECT_FALSE(WriteSignTest(at("A1:A5"), at("B1:B5"), options("D1")));
+  EXPECT_EQ(messages().back(), "Cell $A$3 holds a value, but its partner $B$3 is empty!");
+  EXPECT_TRUE(at("D1").value().isEmpty());
+  at("A3").clearContents();
   ASSERT_TRUE(WriteSignTest(at("A1:A5"), at("B1:B5"), options("D1")));
   EXPECT_EQ(number("D2"), 5);
   EXPECT_EQ(number("E2"), 4);
@@ -62,6 +70,22 @@ TEST_F(References, SignTestPairsByPositionAndNoticesTotalsOutsideTheTable) {
   EXPECT_EQ(number("I13"), 2);
   EXPECT_EQ(text("I14"), "Total number must between 3 to 90.");
   EXPECT_EQ(text("I17"), "");
+}
+
+// MASS's immer (the barley yields of 1931 and 1932 at 30 sites) with the 1932 yield of the
+// fourth site missing: refused through the runner, naming the cell, nothing saved.
+class SignRunner : public tests_testing::RunnerTest {};
+
+TEST_F(SignRunner, APairWithOneYieldMissingIsRefusedByName) {
+  const char* const immer =
+      "Y1,Y2\n81,80.7\n105.4,82.3\n119.7,80.4\n109.7,\n98.3,84.2\n146.6,100.4\n142,115.5\n150.7,112.2\n"
+      "191.5,147.7\n145.7,108.1\n82.3,103.1\n77.3,105.1\n78.4,116.5\n131.3,139.9\n89.6,129.6\n119.8,98.9\n"
+      "121.4,61.9\n124,96.2\n140.8,125.5\n124.8,75.7\n98.9,66.4\n89,49.9\n69.1,96.7\n89.3,61.9\n104.1,80.3\n"
+      "86.9,67.7\n77.1,66.7\n78.9,67.4\n101.8,91.8\n96,94.1\n";
+  std::string printed;
+  EXPECT_NE(run(immer, "data!A1:B31", "ShowfrmHypoEstiNpSignTest", {}, printed), 0);
+  EXPECT_NE(printed.find("Cell $A$5 holds a value, but its partner $B$5 is empty!"), std::string::npos) << printed;
+  EXPECT_FALSE(std::filesystem::exists(dir / "out.xlsx"));
 }
 
 // 25 observations in sheet order, both codes at most 20 times: the tabled variant, whose
@@ -104,7 +128,7 @@ TEST_F(References, RunTestNormalVariant) {
   ASSERT_TRUE(WriteRunTest(at("K1:K26"), options("A1")));
   EXPECT_EQ(formula("F13"), "=2*$F$11*$F$12/($F$11+$F$12)+1");
   EXPECT_EQ(formula("F15"), "=($F$10-$F$13)/$F$14^0.5");
-  EXPECT_EQ(formula("F18"), "=2*(1-NORMSDIST(ABS($F$15)))");
+  EXPECT_EQ(formula("F18"), "=2*NORMSDIST(-ABS($F$15))");
   EXPECT_EQ(formula("F21"), "=IF($F$18<1-$F$5,\"Reject the null hypothesis\",\"Accept the null hypothesis\")");
   EXPECT_EQ(number("F10"), 7);
   EXPECT_EQ(number("F11"), 3);
@@ -112,6 +136,18 @@ TEST_F(References, RunTestNormalVariant) {
   const double e = 2.0 * 3 * 22 / 25 + 1, d = 2.0 * 3 * 22 * (2 * 3 * 22 - 25) / (25.0 * 25 * 24);
   EXPECT_NEAR(number("F15"), (7 - e) / std::sqrt(d), 1e-12);
   EXPECT_EQ(text("F21"), "Accept the null hypothesis");
+}
+
+// 1 and 2 alternating 200 times: 200 runs, z 14.04, and a p value far below 1E-16 that keeps
+// its digits (R 4.2.2: 2 * pnorm(-z) with z from the counts about the mean, as above).
+TEST_F(References, RunTestFarInTheTail) {
+  std::vector<double> seq;
+  for (int i = 0; i < 200; ++i) seq.push_back(i % 2 ? 2 : 1);
+  column("K1", "x", seq);
+  ASSERT_TRUE(WriteRunTest(at("K1:K201"), options("A1")));
+  EXPECT_EQ(number("F10"), 200);
+  EXPECT_NEAR(number("F15"), 14.036025078347503, 1e-12);
+  EXPECT_NEAR(number("F18"), 9.3829813881578381e-45, 1e-9 * 9.3829813881578381e-45);
 }
 
 // 25 and 20 values interleaved: 41 runs in the exchange sort's order; statsmodels' Runs on the

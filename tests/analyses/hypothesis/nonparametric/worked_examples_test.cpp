@@ -155,4 +155,25 @@ TEST_F(WorkedExamples, WilcoxonTailsFollowSampleOneWhenSampleTwoIsSmaller) {
   }
 }
 
+// Samples apart, 101 to 160 against 1 to 60: the p values far below 1E-16 keep their digits
+// (R 4.2.2: wilcox.test(101:160, 1:60, exact = FALSE, correct = FALSE)$p.value, half of it
+// upper-tailed).
+TEST_F(WorkedExamples, WilcoxonFarInTheTail) {
+  std::vector<double> x, y;
+  for (int i = 1; i <= 60; ++i) {
+    x.push_back(100 + i);
+    y.push_back(i);
+  }
+  column("K1", "x", x);
+  column("L1", "y", y);
+  ASSERT_TRUE(WriteWilcoxonRankSumTest(at("K1:K61"), at("L1:L61"), options("A1")));
+  EXPECT_NEAR(number("G21"), 9.447549859466605, 1e-12);
+  const double p[] = {3.4685443639314198e-21, 1.7342721819657099e-21};
+  const char* types[] = {"1. Not equal (Two-tailed)", "2. Greater than (Upper-tailed)"};
+  for (int t = 0; t < 2; ++t) {
+    at("G4").setValue(Value(types[t]));
+    EXPECT_NEAR(number("G24"), p[t], 1e-9 * p[t]) << types[t];
+  }
+}
+
 }  // namespace nonparametric_worked_examples_test

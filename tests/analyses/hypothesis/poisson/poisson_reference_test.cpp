@@ -160,4 +160,29 @@ TEST_F(PoissonReference, TwoSamplesAgreeWithR) {
   }
 }
 
+// p values far below the rounding of 1 keep their digits: InsectSprays, sprays A against C,
+// 12 units each (R 4.2.2: Z = 10.562329954624206 for the rates and the means, pooled or not;
+// 2 * pnorm(-Z) and pnorm(-Z)).
+TEST_F(PoissonReference, PValuesFarInTheTailKeepTheirDigits) {
+  const char* const sprays = "A,C\n10,0\n7,1\n20,7\n14,2\n14,3\n12,1\n10,2\n23,1\n17,3\n20,0\n14,1\n13,4\n";
+  for (const int type : {1, 2}) {
+    SCOPED_TRACE(type);
+    const double p = type == 1 ? 4.4546526275570945e-26 : 2.2273263137785472e-26;
+    std::string printed;
+    ASSERT_EQ(run(sprays, "data!A1:B13", "ShowfrmHypoEstiTwoPoisson",
+                  {"txtLevel=95", "txtU0=0", "txtLength1=1", "txtLength2=1", std::string("lstTail=") + kItems[type - 1],
+                   "chkCIChart=0", "chkOutputToNewSheet=1", "chkIncludeFormula=1"},
+                  printed),
+              0)
+        << printed;
+    auto& sheet = saved(host);
+    for (const char* cell : {"B30", "B34", "B45", "B49"}) {
+      SCOPED_TRACE(cell);
+      const Value v = sheet.range(cell).value();
+      ASSERT_TRUE(v.isNumber()) << sheet.range(cell).text();
+      EXPECT_NEAR(v.asNumber(), p, 1e-9 * p);
+    }
+  }
+}
+
 }  // namespace poisson_poisson_reference_test

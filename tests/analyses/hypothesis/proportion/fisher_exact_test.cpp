@@ -97,6 +97,15 @@ TEST(FisherExactP, KeywordsInAnyCaseAndErrors) {
   EXPECT_THROW(FisherExactP(2147483647, 1, 0, 0, "l"), std::domain_error);
 }
 
+// Tails far below the rounding of 1 are summed themselves, not taken as 1 minus the other
+// tail (R 4.2.2's fisher.test as in kTables).
+TEST(FisherExactP, TailsFarBelowTheRoundingOfOne) {
+  // The first cell is the smallest count, far above its expected count 0.0016.
+  EXPECT_NEAR(P(20, 20, 20, 1000000, "r"), 4.6164933846849829e-80, 1e-9 * 4.6164933846849829e-80);
+  // It lies above the smallest count 9 and far below its expected count 55.5.
+  EXPECT_NEAR(P(10, 100, 101, 9, "l"), 2.4483871159344208e-39, 1e-9 * 2.4483871159344208e-39);
+}
+
 // Margins of a million: every term of the tails is summed, the outermost far below the
 // double range (they add nothing), and the tails agree with R 4.2.2's
 // phyper(499000, 1e6, 1e6, 1e6) and phyper(500999, 1e6, 1e6, 1e6, lower.tail = FALSE), both

@@ -146,4 +146,34 @@ TEST_F(ProportionReference, TwoProportionsAgreeWithR) {
   }
 }
 
+// p values far below the rounding of 1 keep their digits: 900 events of 1000 against 0.5
+// (R 4.2.2: z = 25.298221281347036, 2 * pnorm(-z) and pnorm(-z); binom.test(900, 1000, 0.5,
+// alternative)$p.value), and UCBAdmissions over its departments, 1198 of 2691 men and 557 of
+// 1835 women admitted (z = 9.6023580651591853; fisher.test(matrix(c(1493, 1198, 1278, 557), 2),
+// alternative = "less")$p.value for the upper-tailed test).
+TEST_F(ProportionReference, PValuesFarInTheTailKeepTheirDigits) {
+  auto relative = [](platform::sheet::Worksheet& sheet, const char* cell, double expected) {
+    SCOPED_TRACE(cell);
+    const Value v = sheet.range(cell).value();
+    ASSERT_TRUE(v.isNumber()) << sheet.range(cell).text();
+    EXPECT_NEAR(v.asNumber(), expected, 1e-9 * expected);
+  };
+  struct Far {
+    int type;
+    double normalP, exactP, twoNormalP;
+  };
+  for (const Far& c : {Far{1, 3.3414880386411886e-141, 1.3403435580012644e-161, 7.8136003889945869e-22},
+                       Far{2, 1.6707440193205943e-141, 6.7017177900063219e-162, 3.9068001944972934e-22}}) {
+    SCOPED_TRACE(c.type);
+    auto& one = report("ShowfrmHypoEstiOneProp", {"txtLevel=95", "txtU0=0.5", "txtN=1000", "txtSuccess=900",
+                                                  std::string("lstTail=") + kItems[c.type - 1]});
+    relative(one, "B28", c.normalP);
+    relative(one, "C28", c.exactP);
+    auto& two = report("ShowfrmHypoEstiTwoProp", {"txtLevel=95", "txtN1=2691", "txtSuccess1=1198", "txtN2=1835",
+                                                  "txtSuccess2=557", std::string("lstTail=") + kItems[c.type - 1]});
+    relative(two, "B28", c.twoNormalP);
+    if (c.type == 2) relative(two, "C28", 2.8539634126173263e-22);
+  }
+}
+
 }  // namespace proportion_proportion_reference_test

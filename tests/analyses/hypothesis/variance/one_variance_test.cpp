@@ -175,9 +175,9 @@ TEST_F(OneVariance, RawDataByBothMethods) {
             "=IF(2*$D$13/(KURT(Data!$A$2:$A$16)+2*$D$13/$D$19)>1,2*$D$13/(KURT(Data!$A$2:$A$16)+2*$D$13/$D$19),1)");
   EXPECT_EQ(at(33, 2).formula(),
             "=IF(LEFT($D$4,1)=\"1\",2*MIN(CHIDIST($E$20,INT($E$19))+(CHIDIST($E$20,INT($E$19)+1)-CHIDIST($E$20,INT($E$19)))*($E$19-INT($E$19)),"
-            "1-CHIDIST($E$20,INT($E$19))+(CHIDIST($E$20,INT($E$19))-CHIDIST($E$20,INT($E$19)+1))*($E$19-INT($E$19))),"
+            "GAMMADIST($E$20,INT($E$19)/2,2,TRUE)+(GAMMADIST($E$20,(INT($E$19)+1)/2,2,TRUE)-GAMMADIST($E$20,INT($E$19)/2,2,TRUE))*($E$19-INT($E$19))),"
             "IF(LEFT($D$4,1)=\"2\",CHIDIST($E$20,INT($E$19))+(CHIDIST($E$20,INT($E$19)+1)-CHIDIST($E$20,INT($E$19)))*($E$19-INT($E$19)),"
-            "1-CHIDIST($E$20,INT($E$19))+(CHIDIST($E$20,INT($E$19))-CHIDIST($E$20,INT($E$19)+1))*($E$19-INT($E$19))))");
+            "GAMMADIST($E$20,INT($E$19)/2,2,TRUE)+(GAMMADIST($E$20,(INT($E$19)+1)/2,2,TRUE)-GAMMADIST($E$20,INT($E$19)/2,2,TRUE))*($E$19-INT($E$19))))");
   EXPECT_EQ(at(34, 2).value(), Value("Reject the null hypothesis"));
 }
 

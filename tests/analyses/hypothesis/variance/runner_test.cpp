@@ -71,6 +71,41 @@ TEST_F(VarianceRunner, BothCommandsTypedAndRawInBothLanguages) {
   }
 }
 
+// Lower tails far below the rounding of 1 keep their digits (R 4.2.2): 1 to 10 against a
+// standard deviation of 300, lower-tailed, pchisq(9 var(x) / 300^2, 9) and the adjusted
+// method's interpolation of pchisq(r var(x) / 300^2, Int(r)) and Int(r) + 1 at r =
+// 2n / (kurtosis + 2n / (n - 1)) = 19.565217391304358; two variances 1 and 100 of 30 each,
+// 2 * pf(1/100, 29, 29).
+TEST_F(VarianceRunner, LowerTailsFarBelowTheRoundingOfOne) {
+  struct Far {
+    const char* command;
+    std::vector<std::string> sets;
+    const char* cell;
+    double p;
+  };
+  const Far cases[] = {
+      {"ShowfrmHypoEstiOneVar", {"txtU0=300", "lstTail=3. Less than (Lower-tailed)"}, "E34", 1.8042506465008133e-17},
+      {"ShowfrmHypoEstiOneVar", {"txtU0=300", "lstTail=3. Less than (Lower-tailed)"}, "F34", 1.186037962148062e-35},
+      {"ShowfrmHypoEstiOneVar", {"txtU0=300"}, "E34", 2 * 1.8042506465008133e-17},
+      {"ShowfrmHypoEstiTwoVar",
+       {"opbSmpKnown=True", "txtN1=30", "txtVar1=1", "txtN2=30", "txtVar2=100"},
+       "E33",
+       6.0209369087528912e-22},
+  };
+  for (const Far& c : cases) {
+    SCOPED_TRACE(std::string(c.command) + " " + c.cell);
+    std::vector<std::string> sets = c.sets;
+    sets.insert(sets.end(), {"chkIncludeFormula=1", "txtTargetRange=D1"});
+    std::string printed;
+    const bool two = std::string(c.command) == "ShowfrmHypoEstiTwoVar";
+    ASSERT_EQ(run(kSamples, two ? "data!A1:B11" : "data!A1:A11", c.command, sets, printed), 0) << printed;
+    platform::sheet::Application app;
+    platform::sheet::Worksheet& sheet = saved(app);
+    ASSERT_TRUE(sheet.range(c.cell).value().isNumber()) << sheet.range(c.cell).text();
+    EXPECT_NEAR(sheet.range(c.cell).value().asNumber(), c.p, 1e-9 * c.p);
+  }
+}
+
 // The H0 circles take their x from a sheet-level name whose definition picks a cell by the
 // scale: saved and read back, the name and the series bound to it stay.
 TEST_F(VarianceRunner, TheNamesOfTheH0MarksSurviveSaving) {
