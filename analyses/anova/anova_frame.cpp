@@ -72,9 +72,10 @@ constexpr ReportCell kVarianceTests[] = {
     LabelCell(4, 0, {"p值", "p Value"}, kCentre),
     LabelCell(5, 0, {"方差齐性", "Variance Equivalent"}, kCentre),
     FormulaCell(4, 1, "BartlettP", R"(=If({ChiSquare}="","",ChiDist({ChiSquare},{Groups}-1)))"),
+    // A group without variation makes the statistic infinite: the verdict says why it is missing.
     FormulaCell(5, 1, "",
-                {R"(=If({BartlettP}="","",If({BartlettP}>{AlphaCell},"相齐","不相齐")))",
-                 R"(=If({BartlettP}="","",If({BartlettP}>{AlphaCell},"Equal","Unequal")))"},
+                {R"(=If({BartlettP}="",If(CountIf({Variances},0)>0,"无法计算：某组数据全部相同",""),If({BartlettP}>{AlphaCell},"相齐","不相齐")))",
+                 R"(=If({BartlettP}="",If(CountIf({Variances},0)>0,"Not computed: a group's values are all equal",""),If({BartlettP}>{AlphaCell},"Equal","Unequal")))"},
                 kBold | kRedFont),
     GridFrame(1, 0, 5, 2),
     LabelCell(7, 0, {"Levene方差齐性检验（任意连续分布）", "Levene Test (Continuous Distribution)"}, kBold),
