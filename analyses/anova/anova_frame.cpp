@@ -46,7 +46,7 @@ std::string CellBeside(const Range& block) {
 
 // Bartlett's pooled variance, correction and statistic: the one-factor form over the counts,
 // the two-factor form over the summary's df column. A group without variation has no logarithm
-// of its variance: no statistic then (the empty text), and no p value or verdict.
+// of its variance: no statistic then (the empty text) and no p value; the verdict says why.
 constexpr ReportCell kBartlettOne[] = {
     FormulaCell(1, 1, "Pooled", "={TotalDevSq}/({TotalCount}-{Groups})"),
     ArrayCell(2, 1, "Correction", "=1+(Sum(1/({Counts}-1))-1/({TotalCount}-{Groups}))/(3*{Groups}-3)"),
@@ -73,8 +73,8 @@ constexpr ReportCell kVarianceTests[] = {
     LabelCell(5, 0, {"方差齐性", "Variance Equivalent"}, kCentre),
     FormulaCell(4, 1, "BartlettP", R"(=If({ChiSquare}="","",ChiDist({ChiSquare},{Groups}-1)))"),
     FormulaCell(5, 1, "",
-                {R"(=If({BartlettP}="","",If({BartlettP}>{AlphaCell},"相齐","不相齐")))",
-                 R"(=If({BartlettP}="","",If({BartlettP}>{AlphaCell},"Equal","Unequal")))"},
+                {R"(=If({BartlettP}="",If(CountIf({Variances},0)>0,"无法计算：某组数据全部相同",""),If({BartlettP}>{AlphaCell},"相齐","不相齐")))",
+                 R"(=If({BartlettP}="",If(CountIf({Variances},0)>0,"Not computed: a group's values are all equal",""),If({BartlettP}>{AlphaCell},"Equal","Unequal")))"},
                 kBold | kRedFont),
     GridFrame(1, 0, 5, 2),
     LabelCell(7, 0, {"Levene方差齐性检验（任意连续分布）", "Levene Test (Continuous Distribution)"}, kBold),

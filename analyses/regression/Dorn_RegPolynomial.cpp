@@ -6,7 +6,10 @@
 //
 // The prediction limits take the leverage of their X: h0 = z0'(Z'Z)^-1 z0 over the powers
 // 0..p of z = (x - mean) / sd. The standardised powers span what the raw powers span, so the
-// leverage is the same, but Z'Z stays well conditioned where X'X of raw powers does not.
+// leverage is the same, but Z'Z stays well conditioned where X'X of raw powers does not. The
+// predicted values are the fit in the same powers, z0'c with c = (Z'Z)^-1 Z'y: the raw
+// coefficients of X far from 0 (years) are large and of both signs, and their sum at an X keeps
+// few of the fit's digits.
 
 #include <algorithm>
 #include <cmath>
@@ -53,7 +56,7 @@ constexpr ReportCell kCalculator[] = {
     LabelCell(4, 0, {"t统计量", "t Statistic"}),
     ArrayCell(4, 1, "TStat", "=TInv({IntervalAlpha},{ResDf})"),
     LabelCell(5, 0, {"Y预测值", "Predicted Y (YHat)"}),
-    FormulaCell(5, 1, "YHat", "{TypedFit}"),
+    ArrayCell(5, 1, "YHat", "{TypedFit}"),
     LabelCell(6, 0, {"单个X对Y的影响：", "For Individual Response Y"}),
     LabelCell(7, 0, {"    区间半宽", "    Interval Half Width"}),
     ArrayCell(7, 1, "HalfPI", "={TStat}*(1+MMult(MMult({TypedZ},{ZInverse}),Transpose({TypedZ})))^0.5*{LinEstS}"),
@@ -74,13 +77,6 @@ std::string StandardisedPowers(const std::string& x) {
   return "IF(" + x + "*0+{Powers}=0,1,((" + x + "-AVERAGE({XValues}))/STDEV({XValues}))^{Powers})";
 }
 
-// The polynomial at `x` (a template name): ={Intercept}+{Slope1}*{x}^1+...+{Slopep}*{x}^p.
-std::string PolynomialAt(std::int32_t p, const std::string& x) {
-  std::string fit = "={Intercept}";
-  for (std::int32_t j = 1; j <= p; ++j) fit += "+{Slope" + Number(j) + "}*{" + x + "}^" + Number(j);
-  return fit;
-}
-
 // A data row: the powers 2..p of its X ({x}), the polynomial at X, its residual and its
 // prediction limits, whose half width takes the leverage of its standardised powers.
 std::vector<ReportCell> PolynomialRow(DesignPlan& plan, std::int32_t p) {
@@ -88,7 +84,7 @@ std::vector<ReportCell> PolynomialRow(DesignPlan& plan, std::int32_t p) {
   for (std::int32_t j = 2; j <= p; ++j) row.push_back(FormulaCell(1, j, "", plan.Keep("={x}^" + Number(j))));
   const std::string z = StandardisedPowers("{x}");
   const std::string half = "{TStat}*(1+MMult(MMult(" + z + ",{ZInverse}),Transpose(" + z + ")))^0.5*{LinEstS}";
-  row.insert(row.end(), {ArrayCell(1, p + 2, "", plan.Keep(PolynomialAt(p, "x"))),
+  row.insert(row.end(), {ArrayCell(1, p + 2, "", plan.Keep("=MMult(" + z + ",{ZCoefficients})")),
                          FormulaCell(1, p + 3, "", "={y}-{yhat}"),
                          ArrayCell(1, p + 4, "", plan.Keep("={yhat}-" + half)),
                          ArrayCell(1, p + 5, "", plan.Keep("={yhat}+" + half)),
@@ -153,7 +149,8 @@ bool RegPolynomial(const Range& YRange, const Range& XRange, const RegOptions& o
     names.Text("Standardised", names.Fill(StandardisedPowers("{XValues}")));
     names.Text("ZInverse", names.Fill("MInverse(MMult(Transpose({Standardised}),{Standardised}))"));
     names.Text("TypedZ", names.Fill(StandardisedPowers("{TypedX}")));
-    names.Text("TypedFit", names.Fill(PolynomialAt(p, "TypedX")));
+    names.Text("ZCoefficients", names.Fill("MMult({ZInverse},MMult(Transpose({Standardised}),{Y}))"));
+    names.Text("TypedFit", names.Fill("=MMult({TypedZ},{ZCoefficients})"));
     if (!lay.Begin()) return false;
 
     plan.Write(r, lay,

@@ -78,7 +78,8 @@ constexpr ReportCell kInfo[] = {
     GridFrame(9, 0, 7, 3),
     LabelCell(17, 0, {"数据个数", "Count"}),
     NumberCell(17, 1, 1),
-    FormulaCell(17, 2, "Count", "=Count({PartSpan})"),
+    // Every row with a part code is a point, the code a number or a text.
+    FormulaCell(17, 2, "Count", "=CountA({PartSpan})"),
     NameArea(17, 1, 1, 2, "XPair"),
     GridFrame(17, 0, 1, 3),
     LabelCell(19, 0, {"σ估计方法", "Method for estimate σ"}, kBold),

@@ -1,7 +1,8 @@
 // The calculators of a mean: one-sample Z (known standard deviation, closed forms of the
-// standard normal), one-sample t and two-sample t (sizes from the tables of power_t_tables).
-// Their power counts the upper tail only, for a two-tailed test too, and the sign of the
-// difference does not matter; a difference of 0 on the curve shows the level of the test.
+// standard normal), one-sample t and two-sample t (sizes from the tables of power_t_tables, the
+// power that of the Welch test of the two sizes). Their power counts the upper tail only, for a
+// two-tailed test too, and the sign of the difference does not matter; a difference of 0 on the
+// curve shows the level of the test.
 
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "analyses/hypothesis/power/power_frame.h"
 #include "analyses/hypothesis/power/power_t_tables.h"
 #include "platform/chart/constants.h"
+#include "platform/formula/number_text.h"
 
 namespace Dorn_HypoEsti {
 
@@ -84,8 +86,11 @@ void BindOneT(ReportNames& names) {
   power("PowerOnCurve1", "{CurveSampleSize1}", "{RowDifference}");
 }
 
-// Two-sample t, per population i with its own size n_i and deviation σ_i: df = max(3, 2n − 2),
-// {S_i} = √(n / (2 (σ/d)²)) − t.
+// Two-sample t: the sizes n1 and n2 of Part 20.105's tables, one power for the design they
+// make. It is the power of Welch's t test of samples of n1 and n2 with deviations σ1 and σ2:
+// with v = σ1²/n1 + σ2²/n2, Welch-Satterthwaite's f degrees of freedom and δ = |d|/√v,
+// P(T' > t) for the noncentral t T' (f, δ), t the test type's critical value; only the side of
+// the difference counts, as in the other calculators.
 constexpr ReportCell kTwoTInputs[] = {
     kDifferenceRow[0],
     kDifferenceRow[1],
@@ -102,51 +107,60 @@ constexpr ReportCell kTwoTResults[] = {
     FormulaCell(12, 1, "SampleSize1", kTwoTSampleSize1, kYellowFill),
     FormulaCell(12, 2, "SampleSize2", kTwoTSampleSize2, kYellowFill),
     FormulaCell(13, 1, "ActualPower1", "={PowerAtSize1}", kYellowFill | kPercent),
-    FormulaCell(13, 2, "ActualPower2", "={PowerAtSize2}", kYellowFill | kPercent),
+    LabelCell(13, 2, {"P1与P2的Welch t检验", "Welch t of P1 and P2"}, kYellowFill | kCentre),
     GridFrame(11, 0, 3, 3),
 };
 constexpr ReportCell kTwoTCurve[] = {
     InputCell(2, 1, "CurveSampleSize1", kPlain, kWholeAboveOne),
     InputCell(2, 2, "CurveSampleSize2", kPlain, kWholeAboveOne),
     FormulaCell(3, 1, "ChartDifference", kDifferenceOnChart),
-    LabelCell(5, 1, {"功效值1", "Power Value 1"}, kCentre, "PowerHeader1"),
-    LabelCell(5, 2, {"功效值2", "Power Value 2"}, kCentre, "PowerHeader2"),
+    LabelCell(5, 1, {"功效值", "Power Value"}, kCentre, "PowerHeader1"),
     NameArea(6, 1, 11, 1, "CurveY1"),
-    NameArea(6, 2, 11, 1, "CurveY2"),
 };
 constexpr ReportCell kTwoTCurveRow[] = {
     FormulaCell(0, 1, {}, "=If({RowDifference}=0,{ZeroPower},{PowerOnCurve1})"),
-    FormulaCell(0, 2, {}, "=If({RowDifference}=0,{ZeroPower},{PowerOnCurve2})"),
 };
 
-void BindTwoT(ReportNames& names) {
-  auto power = [&](std::string_view name, std::string_view n, std::string_view d, std::string_view sd) {
-    names.Text("N", names.Fill(n));
-    names.Text("D", names.Fill(d));
-    names.Text("Sd", names.Fill(sd));
-    names.Text(
-        "S",
-        names.Fill(
-            R"(({N}/(2*({Sd}/{D})^2))^0.5-TInv((If(Left({TestType},1)="1",1,2)*(1-{Confidence})),Max(3,2*{N}-2)))"));
-    names.Text("DF", names.Fill("Max(3,(2*{N}-2))"));
-    names.Text(name, names.Fill(kTPower));
-  };
-  power("PowerAtSize1", "{SampleSize1}", "{Difference}", "{StDev1}");
-  power("PowerAtSize2", "{SampleSize2}", "{Difference}", "{StDev2}");
-  power("PowerOnCurve1", "{CurveSampleSize1}", "{RowDifference}", "{StDev1}");
-  power("PowerOnCurve2", "{CurveSampleSize2}", "{RowDifference}", "{StDev2}");
+// The noncentral t's distribution function by Lenth's series, its two sums folded into one
+// over the half steps a = 1/2, 1, 3/2, ...: P(T' <= t) = Φ(-δ) + ½ Σ w(a) I_x(a, f/2), with
+// x = t²/(t² + f) and w(a) = e^-λ λ^(a-1/2) / Γ(a+1/2), λ = δ²/2 (GammaDist's density at λ).
+// x is read straight from BetaInv, which takes f as it is where TInv would truncate it. The
+// weights peak at a ≈ λ: the 300 half steps start 50 below it (at 0 for λ below 50).
+constexpr std::int32_t kHalfSteps = 300;
+constexpr std::string_view kWelchPower =
+    "1-NormSDist(-{Ncp})-SumProduct(GammaDist({Lambda},{A}+0.5,1,False)*BetaDist({X},{A},{F}/2))/2";
+
+// {0.5,1,1.5,...}: the series' half steps from the first.
+std::string HalfSteps() {
+  std::string list = "{0.5";
+  for (std::int32_t k = 2; k <= kHalfSteps; ++k) list += "," + platform::formula::shortestNumberText(k / 2.0);
+  return list + "}";
 }
 
-// The two curves in colours of their own, each with its design point.
-constexpr SeriesLook kCurve1 = {.lineColorIndex = 5, .lineStyle = platform::xl::xlContinuous,
-                                .markerStyle = platform::chart::xlMarkerStyleNone};
-constexpr SeriesLook kCurve2 = {.lineColorIndex = 10, .lineStyle = platform::xl::xlContinuous,
-                                .markerStyle = platform::chart::xlMarkerStyleNone};
-constexpr SeriesSpec kTwoCurveSeries[] = {
-    {"={PowerHeader1}", "={CurveY1}", "={CurveX}", kCurve1},
+void BindTwoT(ReportNames& names) {
+  names.Text("HalfSteps", HalfSteps());
+  auto power = [&](std::string_view name, std::string_view n1, std::string_view n2, std::string_view d) {
+    names.Text("N1", names.Fill(n1));
+    names.Text("N2", names.Fill(n2));
+    names.Text("D", names.Fill(d));
+    names.Text("V", names.Fill("({StDev1}^2/{N1}+{StDev2}^2/{N2})"));
+    names.Text("F", names.Fill("({V}^2/(({StDev1}^2/{N1})^2/({N1}-1)+({StDev2}^2/{N2})^2/({N2}-1)))"));
+    names.Text("Ncp", names.Fill("(Abs({D})/{V}^0.5)"));
+    names.Text("Lambda", names.Fill("{Ncp}^2/2"));
+    names.Text("X", names.Fill(R"(BetaInv(1-If(Left({TestType},1)="1",1,2)*(1-{Confidence}),0.5,{F}/2))"));
+    names.Text("A", names.Fill("(Max(0,Int({Lambda})-50)+{HalfSteps})"));
+    names.Text(name, names.Fill(kWelchPower));
+  };
+  power("PowerAtSize1", "{SampleSize1}", "{SampleSize2}", "{Difference}");
+  power("PowerOnCurve1", "{CurveSampleSize1}", "{CurveSampleSize2}", "{RowDifference}");
+}
+
+// The design's curve in a colour of its own, with its design point.
+constexpr SeriesLook kWelchCurve = {.lineColorIndex = 5, .lineStyle = platform::xl::xlContinuous,
+                                    .markerStyle = platform::chart::xlMarkerStyleNone};
+constexpr SeriesSpec kWelchCurveSeries[] = {
+    {"={PowerHeader1}", "={CurveY1}", "={CurveX}", kWelchCurve},
     {"={SampleSizeLabel}", "={ActualPower1}", "={ChartDifference}", kDesignPoint},
-    {"={PowerHeader2}", "={CurveY2}", "={CurveX}", kCurve2},
-    {"={SampleSizeLabel}", "={ActualPower2}", "={ChartDifference}", kDesignPoint},
 };
 
 constexpr Bilingual kDifferences = {"差异", "Differences"};
@@ -165,12 +179,12 @@ const PowerCalculator kOneT = {.title = {"单样本的t检验", "One Sample t Te
                                .bind = BindOneT, .iteration = TCalculator::OneSample,
                                .series = kOneCurveSeries};
 const PowerCalculator kTwoT = {.title = {"双样本的t检验", "Two Samples t Test"},
-                               .rows = 46, .cols = 11, .k = 2, .R = 12, .levelRow = 7,
+                               .rows = 46, .cols = 11, .k = 1, .curveSizes = 2, .R = 12, .levelRow = 7,
                                .inputs = kTwoTInputs, .results = kTwoTResults, .curve = kTwoTCurve,
                                .values = kDifferenceAndStDevs, .curveRow = kTwoTCurveRow,
                                .abscissas = Abscissas::Differences, .abscissaHeader = kDifferences,
                                .bind = BindTwoT, .iteration = TCalculator::TwoSample,
-                               .series = kTwoCurveSeries};
+                               .series = kWelchCurveSeries};
 
 }  // namespace Dorn_HypoEstiPowerMean_cpp
 

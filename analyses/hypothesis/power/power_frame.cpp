@@ -92,7 +92,7 @@ std::vector<PlanEntry> PowerEntries(const PowerCalculator& calc) {
     e.push_back(BandCopies("Curve", kInnerDifference, {.count = 9}, 6));
   }
   e.push_back(BandCopies("Curve", calc.curveRow, {.count = 11, .filled = true}, 6));
-  e.push_back(BandFrame("Curve", 5, 12));
+  e.push_back(BandFrame("Curve", 5, 0, 12, calc.k + 1));
   return e;
 }
 
@@ -155,7 +155,7 @@ bool RunPower(const PowerOptions& o, const PowerCalculator& calc) {
     // The curve's sample sizes are the results' values as they stand once the options and the
     // results, intermediate tables first, are calculated; plain numbers the user may overwrite.
     lay.Band("Options").calculate();
-    for (std::int32_t j = 1; j <= calc.k; ++j) {
+    for (std::int32_t j = 1; j <= calc.curveSizes; ++j) {
       const std::string n = std::to_string(j);
       names.Cells("CurveSampleSize" + n).setValue(names.Cells("SampleSize" + n).value());
     }

@@ -54,7 +54,10 @@ struct PowerCalculator {
   // The block's least rows and columns: room below the curve, and the gap right of the curve
   // where the calculator keeps it in the block.
   std::int32_t rows, cols;
-  std::int32_t k, R;
+  std::int32_t k;  // the curve's power columns
+  // The curve's sample sizes, {CurveSampleSize<j>} copied from {SampleSize<j>}.
+  std::int32_t curveSizes = 1;
+  std::int32_t R;
   std::int32_t levelRow;  // the confidence row; the power row follows
   // The calculator's own cells, all placed before anything is written: its input rows from row
   // 4 with the grid over the options, its results (the result formulas), and in the curve

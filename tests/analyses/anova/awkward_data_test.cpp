@@ -63,13 +63,15 @@ TEST_F(AwkwardData, AGroupOfOneObservationIsRefused) {
   EXPECT_EQ(lastMessage(), "The cells $A$9:$A$10 hold fewer than 2 observations!");
 }
 
-// Groups 5 5 5, 6 7 5 and 9 8 10: the first has no variance, so Bartlett's statistic, p value
-// and verdict are empty; Levene's test and the ANOVA stand (SciPy: F 19.5, p 0.00237037037;
-// Levene 2.0, p 0.216).
+// Groups 5 5 5, 6 7 5 and 9 8 10: the first has no variance, so Bartlett's statistic is
+// infinite (R: bartlett.test(list(c(5,5,5), c(6,7,5), c(9,8,10))) gives K-squared = Inf): its
+// cell and the p value are empty and the verdict says why; Levene's test and the ANOVA stand
+// (SciPy: F 19.5, p 0.00237037037; Levene 2.0, p 0.216).
 TEST_F(AwkwardData, AGroupWithoutVariationLeavesBartlettEmpty) {
   oneFactor({5, 6, 9, 5, 7, 8, 5, 5, 10});
   const std::string chi = row("Chi-Square Statistic");
-  expectEmptyText({"B" + chi, "B" + std::to_string(std::stoi(chi) + 1), "B" + std::to_string(std::stoi(chi) + 2)});
+  expectEmptyText({"B" + chi, "B" + std::to_string(std::stoi(chi) + 1)});
+  EXPECT_EQ(shown("B" + std::to_string(std::stoi(chi) + 2)), "Not computed: a group's values are all equal");
   const std::string levene = row("F Statistic", std::stoi(chi));
   EXPECT_NEAR(at("B" + levene), 2.0, 1e-12);
   EXPECT_NEAR(at("B" + std::to_string(std::stoi(levene) + 1)), 0.216, 1e-12);

@@ -189,24 +189,28 @@ TEST_F(PolynomialDialog, FormulasAsWorkedForOrderTwo) {
   const std::string z = "IF($E$2*0+{0,1,2}=0,1,(($E$2-AVERAGE($E$2:$E$21))/STDEV($E$2:$E$21))^{0,1,2})";
   const std::string zs = "IF($E$2:$E$21*0+{0,1,2}=0,1,(($E$2:$E$21-AVERAGE($E$2:$E$21))/STDEV($E$2:$E$21))^{0,1,2})";
   const std::string inverse = "MINVERSE(MMULT(TRANSPOSE(" + zs + ")," + zs + "))";
+  // The fit in the standardised powers: z'c with c = (Z'Z)^-1 Z'y.
+  const std::string c = "MMULT(" + inverse + ",MMULT(TRANSPOSE(" + zs + "),$G$2:$G$21))";
+  const std::string typed = "IF($N$73*0+{0,1,2}=0,1,(($N$73-AVERAGE($E$2:$E$21))/STDEV($E$2:$E$21))^{0,1,2})";
   struct Formula {
     const char* cell;
     std::string text;
   } formulas[] = {
       {"F2", "=$E$2^2"},
       {"F21", "=$E$21^2"},
-      {"H2", "=$N$34+$N$35*$E$2^1+$N$36*$E$2^2"},
+      {"H2", "=MMULT(" + z + "," + c + ")"},
       {"I2", "=$G$2-$H$2"},
       {"J2", "=$H$2-$N$75*(1+MMULT(MMULT(" + z + "," + inverse + "),TRANSPOSE(" + z + ")))^0.5*$P$15"},
       {"N9", "=COUNT($G$2:$G$21)"},
       {"N42", "=$Q$15"},
       {"N75", "=TINV($N$74,$N$42)"},
-      {"N76", "=$N$34+$N$35*$N$73^1+$N$36*$N$73^2"},
+      {"N76", "=MMULT(" + typed + "," + c + ")"},
       {"N79", "=$N$76-$N$78"},
   };
   for (const Formula& f : formulas) EXPECT_EQ(RegTest::data->range(f.cell).formula(), f.text) << f.cell;
   EXPECT_TRUE(RegTest::data->range("H2").hasArray());
   EXPECT_TRUE(RegTest::data->range("J2").hasArray());
+  EXPECT_TRUE(RegTest::data->range("N76").hasArray());
   EXPECT_TRUE(RegTest::data->range("N78").hasArray());
   EXPECT_EQ(RegTest::data->range("M1").text(), "2 Powers Polynomial Regression Analysis");
   EXPECT_EQ(RegTest::data->range("M5").text(), "Orders of Polynomial Regression");

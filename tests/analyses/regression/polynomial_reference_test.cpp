@@ -207,4 +207,37 @@ TEST_F(PolynomialReference, PartialSumsOfSquaresKeepTheirDigitsOnCollinearPowers
   EXPECT_TRUE(Agrees(ShownNumber(sheet, At(3, 2 * p + 20, 2 * p + 9)), ssr - 1589.0728242136079)) << "without X^1";
 }
 
+// R's uspop on its raw years (1790..1970) at order 6: the raw coefficients reach 1e9 with both
+// signs, yet every predicted value and residual keeps its digits (reference/uspop.R: lm on
+// orthogonal polynomials), and so does the Durbin-Watson statistic read from the residuals.
+TEST_F(PolynomialReference, PredictedValuesKeepTheirDigitsOnRawYears) {
+  const std::string csv =
+      "pop,year\n3.93,1790\n5.31,1800\n7.24,1810\n9.64,1820\n12.9,1830\n17.1,1840\n23.2,1850\n31.4,1860\n"
+      "39.8,1870\n50.2,1880\n62.9,1890\n76,1900\n92,1910\n105.7,1920\n122.8,1930\n131.7,1940\n151.3,1950\n"
+      "179.3,1960\n203.2,1970\n";
+  const double fitted[] = {3.8457571874349821, 5.4119388946675215, 7.3084743017739564, 9.6736305436924042,
+                           12.83739423308328,  17.183965416447428, 23.046604417577306, 30.634831568341923,
+                           39.993979826804861, 50.997100282676001, 63.369220550096465, 76.743956047757138,
+                           90.752474166350552, 105.14481132335605, 119.94354290515872, 135.62980609650143,
+                           153.36167559727033, 175.22489222661397, 204.51594441439568};
+  const double residuals[] = {0.084242812565018255, -0.10193889466752194, -0.068474301773955804,
+                              -0.033630543692404313, 0.062605766916720276, -0.083965416447426638,
+                              0.15339558242269252,  0.76516843165807436,  -0.19397982680486558,
+                              -0.79710028267600075, -0.46922055009646729, -0.74395604775714208,
+                              1.2475258336494539,   0.55518867664394722,  2.8564570948412689,
+                              -3.9298060965014368,  -2.0616755972703271,  4.0751077733860512,
+                              -1.3159444143956793};
+  const std::int32_t p = 6;
+  const platform::sheet::Worksheet& sheet = report(csv, p, 19);
+  auto at = [&](std::int32_t row, std::int32_t col) { return ShownNumber(sheet, At(3, row, col)); };
+  for (std::int32_t i = 0; i < 19; ++i) {
+    SCOPED_TRACE("row " + std::to_string(i + 1));
+    EXPECT_TRUE(Agrees(at(i + 1, p + 2), fitted[i]));
+    EXPECT_TRUE(Agrees(at(i + 1, p + 3), residuals[i], 7));
+  }
+  EXPECT_TRUE(Agrees(at(p * (p + 7) + 47, p + 8), 2.5520130746228293, 7)) << "Durbin-Watson";
+  // The calculator at the first year is the first predicted value.
+  EXPECT_TRUE(Agrees(at(p * (p + 7) + 52 + 5, p + 8), fitted[0]));
+}
+
 }  // namespace regression_polynomial_reference_test

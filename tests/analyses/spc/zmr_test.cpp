@@ -166,6 +166,19 @@ TEST_F(ZMRTest, ReusedRunsSingleRowsAndMissingMeasurements) {
   EXPECT_EQ(shown(6, 14), "");
 }
 
+// Part codes typed as text ("P134"): every row is a point of the charts, and pooling by parts
+// gives what the numeric codes give (the references of the example under method 2 above).
+TEST_F(ZMRTest, TextPartCodesArePoints) {
+  layOut({{"chkIncludeFormula", "1"}});
+  for (std::int32_t k = 0; k < 15; ++k)
+    at(4 + k, 7).setValue(Value("P" + std::to_string(static_cast<int>(number(at(4 + k, 7))))));
+  method(2);
+  EXPECT_EQ(value(17, 2), 15);
+  EXPECT_EQ(data->names().item("Z").refersToRange().rows().count(), 15);
+  expectColumn(14, {-0.9543511450381683, 1.0117557251908402, -0.22244274809160414, 1.20303687635575,
+                    -0.8523210412147497});
+}
+
 // Rows typed below the template, the formulas of the last row dragged down: they join the
 // part means, the pooled σ, the count and the charts' names.
 TEST_F(ZMRTest, RowsAddedBelowTheTemplate) {

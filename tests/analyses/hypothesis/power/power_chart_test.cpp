@@ -90,24 +90,24 @@ TEST_F(PowerChart, ALowerTailedCurveCrossesAtTheDrawnMinimum) {
   EXPECT_EQ(chart().Axes(ch::xlCategory, ch::xlPrimary).AxisTitle().Text(), "='Data'!R6C4");
 }
 
-TEST_F(PowerChart, TwoSampleTDrawsTwoCurvesInTheirColours) {
+// One curve, the Welch design's at both sizes, with its design point.
+TEST_F(PowerChart, TwoSampleTDrawsTheDesignsCurve) {
   Dorn_Func::UILanguage = Dorn_Func::kLangChinese;
   auto form = power<frmHypoEstiTwoTPower>({{"txtDiff", "1"}, {"txtStDev1", "1"}, {"txtStDev2", "2"}});
   ASSERT_FALSE(form->isLoaded());
   ch::Chart& cht = chart();
-  ASSERT_EQ(cht.SeriesCollection().Count(), 4);
-  const char* names[] = {"='Data'!R6C10", "='Data'!R13C1", "='Data'!R6C11", "='Data'!R13C1"};
-  const char* values[] = {"='Data'!R7C10:R17C10", "='Data'!R14C2", "='Data'!R7C11:R17C11", "='Data'!R14C3"};
-  for (long k = 1; k <= 4; ++k) {
+  ASSERT_EQ(cht.SeriesCollection().Count(), 2);
+  const char* names[] = {"='Data'!R6C10", "='Data'!R13C1"};
+  const char* values[] = {"='Data'!R7C10:R17C10", "='Data'!R14C2"};
+  for (long k = 1; k <= 2; ++k) {
     EXPECT_EQ(cht.SeriesCollection(k).Name(), names[k - 1]);
     EXPECT_EQ(cht.SeriesCollection(k).Values().formula(), values[k - 1]);
   }
   EXPECT_EQ(cht.SeriesCollection(1).Border().ColorIndex(), 5);
-  EXPECT_EQ(cht.SeriesCollection(3).Border().ColorIndex(), 10);
   EXPECT_EQ(cht.SeriesCollection(1).Border().LineStyle(), platform::xl::xlContinuous);
-  EXPECT_EQ(cht.SeriesCollection(4).MarkerForegroundColorIndex(), 3);
+  EXPECT_EQ(cht.SeriesCollection(2).MarkerForegroundColorIndex(), 3);
   EXPECT_DOUBLE_EQ(data->chartObjects().Item(1).Left(), data->range("M1").left());
-  EXPECT_EQ(data->range("J6").text(), "功效值1");
+  EXPECT_EQ(data->range("J6").text(), "功效值");
 }
 
 TEST_F(PowerChart, OldChartsGoWhetherOrNotACurveIsDrawn) {

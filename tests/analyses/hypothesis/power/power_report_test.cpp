@@ -96,7 +96,7 @@ TEST_F(PowerReport, ChineseLabelsAndListKeepTheFormulasWorking) {
   const std::pair<const char*, const char*> labels[] = {
       {"A1", "双样本的t检验"}, {"A4", "检验类型"}, {"B4", "3、小于（下尾）"}, {"A6", "标准偏差1"}, {"A7", "标准偏差2"},
       {"A12", "总体"}, {"B12", "P1"}, {"A16", "中间计算1"}, {"A17", "第1步"}, {"A22", "第6步"}, {"A24", "中间计算2"},
-      {"I1", "功效曲线"}, {"I6", "差异"}, {"J6", "功效值1"}, {"K6", "功效值2"}};
+      {"C14", "P1与P2的Welch t检验"}, {"I1", "功效曲线"}, {"I6", "差异"}, {"J6", "功效值"}, {"K6", ""}};
   for (const auto& [cell, text] : labels) EXPECT_EQ(data->range(cell).text(), text) << cell;
   EXPECT_EQ(data->range("B4").validation().formula1(), "1、不等于（双尾）,2、大于（上尾）,3、小于（下尾）");
   // One-sided sizes of power_references.py's two_t(1, 1, 2, 0.95, 0.8, 3).
