@@ -68,4 +68,11 @@ struct DataRefusal {
 };
 std::optional<DataRefusal> BreachOf(const DataRule& rule, const platform::sheet::Range& data);
 
+// Subgroups of unequal size, for the analyses whose limits take one subgroup size's constants
+// for every subgroup: the refusal naming the first smallest and the first largest subgroup by
+// their numbers from 1 (rows of `data` when `byColumn`, else its columns) and their counts of
+// readings; nullopt when every subgroup that holds a reading holds as many. A subgroup without
+// any reading is a gap and compared with none.
+std::optional<DataRefusal> UnequalSubgroups(const platform::sheet::Range& data, bool byColumn);
+
 }  // namespace Dorn_Func

@@ -57,25 +57,63 @@ class MissingReadingsTest : public SpcTest {
   Range anchor = data->range("F1");
 };
 
-// X̄-R of subgroups of three: a reading missing, a subgroup without any, one of a single
-// reading. The chart runs to the sixth subgroup; the single reading has an average but no
-// range; σm and Cpm count the twelve readings; test 3 marks no empty subgroup.
-TEST_F(MissingReadingsTest, AnAverageAndRangeChartLeavesMissingReadingsOut) {
-  table("A1", {{10.2, 10.5, 9.8}, {10.1, gap, 10.4}, {gap, gap, gap}, {9.9, 10.3, 10.0}, {10.6, gap, gap},
+// X̄-R of subgroups of three, one without any reading: the chart runs past it to the sixth
+// subgroup; σm and Cpm count the fifteen readings; test 3 marks no empty subgroup.
+TEST_F(MissingReadingsTest, AnAverageAndRangeChartRunsPastAnEmptySubgroup) {
+  table("A1", {{10.2, 10.5, 9.8}, {10.1, 10.0, 10.4}, {gap, gap, gap}, {9.9, 10.3, 10.0}, {10.6, 10.1, 9.9},
                {10.0, 9.7, 10.2}});
   ASSERT_TRUE(BuildVarControlChart(data->range("A1:C6"), varChart(kXBarR))) << messages().back();
   const std::int32_t n = 3;
   EXPECT_EQ(anchor.offset(38, 2).value(), Value(6.0));  // k
-  EXPECT_EQ(anchor.offset(9, 1).value(), Value(12.0));
-  EXPECT_NEAR(at(13, 1), 0.27784342658585554, 1e-12);
-  EXPECT_NEAR(at(26, 1), 10.21, 1e-12);               // CL over five averages
-  EXPECT_NEAR(at(35, 1), 0.4750000000000001, 1e-12);  // R̄ over four ranges
-  EXPECT_NEAR(at(4 + 4, n + 7), 10.6, 1e-12);
-  EXPECT_EQ(anchor.offset(4 + 4, n + 8).value(), Value(""));
-  EXPECT_NEAR(at(59, 1), 0.3147870853305597, 1e-12);  // σm
-  EXPECT_NEAR(at(60, 1), 1.0589168008061642, 1e-12);  // Cpm
+  EXPECT_EQ(anchor.offset(9, 1).value(), Value(15.0));
+  EXPECT_NEAR(at(13, 1), 0.25597618936887373, 1e-12);
+  EXPECT_NEAR(at(26, 1), 10.113333333333333, 1e-12);  // CL over five averages
+  EXPECT_NEAR(at(35, 1), 0.5399999999999998, 1e-12);  // R̄ over five ranges
+  EXPECT_EQ(anchor.offset(4 + 2, n + 7).value(), Value(""));
+  EXPECT_EQ(anchor.offset(4 + 2, n + 8).value(), Value(""));
+  EXPECT_NEAR(at(59, 1), 0.28157719063467174, 1e-12);  // σm
+  EXPECT_NEAR(at(60, 1), 1.183808008674296, 1e-12);    // Cpm
   for (std::int32_t t = 1; t <= 8; ++t) EXPECT_EQ(anchor.offset(4 + 2, n + 10 + t).value(), Value("")) << t;
   expectNoErrorValue(83, n + 34);
+}
+
+// Limits from one subgroup size's factors fit no subgroup of another size: the subgroup charts
+// and the time-weighted charts of subgroups refuse a reading missing from a subgroup (or a
+// subgroup of one reading) before anything is written, naming the smallest and largest.
+TEST_F(MissingReadingsTest, SubgroupsOfUnequalSizeAreRefused) {
+  table("A1", {{10.2, 10.5, 9.8}, {10.1, gap, 10.4}, {gap, gap, gap}, {9.9, 10.3, 10.0}, {10.6, gap, gap},
+               {10.0, 9.7, 10.2}});
+  const std::string refusal = "Subgroup 1 holds 3 readings, subgroup 5 holds 1: the control limits need subgroups of one size!";
+  for (std::int32_t code : {kXBarR, kXBarS, kMedianR}) {
+    EXPECT_FALSE(BuildVarControlChart(data->range("A1:C6"), varChart(code))) << code;
+    EXPECT_EQ(messages().back(), refusal) << code;
+  }
+  EWMAOptions ewma;
+  ewma.output = output();
+  ewma.SigmaMethod = "3. Range";
+  ewma.Lambda = "0.2";
+  ewma.AvgMethod = "2. Average";
+  EXPECT_FALSE(BuildEWMAChart(data->range("A1:C6"), ewma));
+  EXPECT_EQ(messages().back(), refusal);
+  CuSumOptions cusum;
+  cusum.output = output();
+  cusum.SigmaMethod = "1. Input by yourself";
+  cusum.Sigma0 = "0.3";
+  cusum.TargetValue = "10";
+  cusum.DecisionH = "4";
+  cusum.ReferenceK = "0.5";
+  EXPECT_FALSE(BuildCuSumChart(data->range("A1:C6"), cusum));
+  EXPECT_EQ(messages().back(), refusal);
+  EXPECT_FALSE(RunCuSumVMaskChart(data->range("A1:C6"), cusum));
+  EXPECT_EQ(messages().back(), refusal);
+  EXPECT_TRUE(anchor.value().isEmpty());
+  // Columns as subgroups: the second column holds two readings.
+  Dorn_Func::UILanguage = Dorn_Func::kLangChinese;
+  VarChartOptions byRow = varChart(kXBarR);
+  byRow.output.byColumn = false;
+  byRow.output.language = Dorn_Func::kLangChinese;
+  EXPECT_FALSE(BuildVarControlChart(data->range("A1:B2"), byRow));
+  EXPECT_EQ(messages().back(), "子组1有2个读数，子组2有1个：控制限要求各子组的读数个数相同！");
 }
 
 // I-MR with one reading missing: neither moving range beside it exists, σ is the mean of the

@@ -189,15 +189,15 @@ constexpr Description kDescriptions[] = {
      "average and range with an \"A\" where it lies strictly beyond a limit; subgroup rows added below the table "
      "enter the limits and the charts. The charts \"TavoxStat_XBarChart\" and \"TavoxStat_RChart\" stand to the "
      "right, each with its limits as dotted lines and a red \"A\" above every point outside them. A subgroup size "
-     "without tabled factors (1, or above 500) is refused, and so is a subgroup of fewer than two readings; an "
-     "empty cell is a missing reading, left out of its subgroup. Without any spread within the subgroups there is "
-     "no judgement.",
+     "without tabled factors (1, or above 500) is refused, and so is a subgroup of fewer than two readings or of "
+     "fewer readings than another (an empty cell among them), since the limits take the factors of one subgroup "
+     "size. Without any spread within the subgroups there is no judgement.",
      "报告从目标单元格开始，或从新工作表的A1开始。数据的每一行（“逐列”）或每一列（“逐行”）是对同一零件重复测量的一个子组。"
      "左侧给出子组个数和试验次数、子组大小对应的控制图系数A2、D3和D4（取自系数数据库）、平均值图和极差图的控制上下限与中心线，"
      "以及“稳定性判断”：各图超出控制限的子组个数和“可接受”或“不可接受”。右侧的数据表复制测量值，给出每个子组的平均值和极差，"
      "严格超出控制限时标记“A”；在表下方添加的子组行会计入控制限和图表。图表“TavoxStat_XBarChart”和“TavoxStat_RChart”位于右侧，"
      "控制限为虚线，超出控制限的点上方标出红色的“A”。没有系数的子组大小（1或大于500）会被拒绝，少于两个读数的子组也会被拒绝；"
-     "空单元格为缺失的读数，不计入其子组。各子组内都没有波动时不作判断。"},
+     "子组的读数个数不同（其中有空单元格）时也会被拒绝，因为控制限采用同一子组大小的系数。各子组内都没有波动时不作判断。"},
     {"frmMSABias", "Estimates and tests the bias of one gauge against a reference value.", "估计并检验量具相对参考值的偏倚。",
      "The report starts at the target cell, or at cell A1 of a new sheet. The cyan cells hold the \"Ref. Value\", the "
      "number of histogram groups and the α level; they may be changed afterwards. \"Statistics\" gives the count, "
