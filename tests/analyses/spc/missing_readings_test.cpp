@@ -42,6 +42,26 @@ class MissingReadingsTest : public SpcTest {
     o.ChartCode = code;
     return o;
   }
+  // λ 0.2, μ0 the average.
+  EWMAOptions ewma(const char* sigmaMethod) {
+    EWMAOptions o;
+    o.output = output();
+    o.SigmaMethod = sigmaMethod;
+    o.Lambda = "0.2";
+    o.AvgMethod = "2. Average";
+    return o;
+  }
+  // σ0 typed, target 10, h 4 and k 0.5.
+  CuSumOptions cusum() {
+    CuSumOptions o;
+    o.output = output();
+    o.SigmaMethod = "1. Input by yourself";
+    o.Sigma0 = "0.3";
+    o.TargetValue = "10";
+    o.DecisionH = "4";
+    o.ReferenceK = "0.5";
+    return o;
+  }
   // No cell of the report's first `rows` rows and `cols` columns holds an error value.
   void expectNoErrorValue(std::int32_t rows, std::int32_t cols) {
     for (std::int32_t r = 0; r < rows; ++r)
@@ -88,26 +108,14 @@ TEST_F(MissingReadingsTest, SubgroupsOfUnequalSizeAreRefused) {
     EXPECT_FALSE(BuildVarControlChart(data->range("A1:C6"), varChart(code))) << code;
     EXPECT_EQ(messages().back(), refusal) << code;
   }
-  EWMAOptions ewma;
-  ewma.output = output();
-  ewma.SigmaMethod = "3. Range";
-  ewma.Lambda = "0.2";
-  ewma.AvgMethod = "2. Average";
-  EXPECT_FALSE(BuildEWMAChart(data->range("A1:C6"), ewma));
+  EXPECT_FALSE(BuildEWMAChart(data->range("A1:C6"), ewma("3. Range")));
   EXPECT_EQ(messages().back(), refusal);
-  CuSumOptions cusum;
-  cusum.output = output();
-  cusum.SigmaMethod = "1. Input by yourself";
-  cusum.Sigma0 = "0.3";
-  cusum.TargetValue = "10";
-  cusum.DecisionH = "4";
-  cusum.ReferenceK = "0.5";
-  EXPECT_FALSE(BuildCuSumChart(data->range("A1:C6"), cusum));
+  EXPECT_FALSE(BuildCuSumChart(data->range("A1:C6"), cusum()));
   EXPECT_EQ(messages().back(), refusal);
-  EXPECT_FALSE(RunCuSumVMaskChart(data->range("A1:C6"), cusum));
+  EXPECT_FALSE(RunCuSumVMaskChart(data->range("A1:C6"), cusum()));
   EXPECT_EQ(messages().back(), refusal);
   EXPECT_TRUE(anchor.value().isEmpty());
-  // Columns as subgroups: the second column holds two readings.
+  // Columns as subgroups: the first holds two readings, the second one.
   Dorn_Func::UILanguage = Dorn_Func::kLangChinese;
   VarChartOptions byRow = varChart(kXBarR);
   byRow.output.byColumn = false;
@@ -137,11 +145,7 @@ TEST_F(MissingReadingsTest, AnIndividualsChartHasNoMovingRangeAcrossAGap) {
 // one going on from the last; the marks count without an error among them.
 TEST_F(MissingReadingsTest, TheEWMAGoesOnFromTheLastSubgroupWithAnAverage) {
   table("A1", {{10.2}, {10.5}, {gap}, {9.8}, {10.1}, {10.4}, {9.9}, {10.3}});
-  EWMAOptions o;
-  o.output = output();
-  o.SigmaMethod = "2. Moving Range";
-  o.Lambda = "0.2";
-  o.AvgMethod = "2. Average";
+  const EWMAOptions o = ewma("2. Moving Range");
   ASSERT_TRUE(BuildEWMAChart(data->range("A1:A8"), o)) << messages().back();
   const std::int32_t z = 1 + 12;
   EXPECT_NEAR(at(17, 1), 0.36000000000000015 / at(20, 1), 1e-12);  // σ0 = MR̄ / d2
@@ -164,14 +168,7 @@ TEST_F(MissingReadingsTest, TheEWMAGoesOnFromTheLastSubgroupWithAnAverage) {
 // last sum, h/k subgroups beyond it.
 TEST_F(MissingReadingsTest, TheVMaskStandsAtTheLastSum) {
   table("A1", {{10.2}, {10.5}, {gap}, {9.8}, {10.1}, {10.4}, {9.9}, {gap}});
-  CuSumOptions o;
-  o.output = output();
-  o.SigmaMethod = "1. Input by yourself";
-  o.Sigma0 = "0.3";
-  o.TargetValue = "10";
-  o.DecisionH = "4";
-  o.ReferenceK = "0.5";
-  ASSERT_TRUE(RunCuSumVMaskChart(data->range("A1:A8"), o)) << messages().back();
+  ASSERT_TRUE(RunCuSumVMaskChart(data->range("A1:A8"), cusum())) << messages().back();
   const std::int32_t sums = 1 + 11;
   const double expected[] = {0.1999999999999993, 0.6999999999999993, gap, 0.5, 0.5999999999999996, 1.0,
                              0.9000000000000004, gap};
@@ -195,11 +192,7 @@ TEST_F(MissingReadingsTest, DataWithoutASpreadAreRefused) {
   EXPECT_EQ(messages().back(), "The data hold no two consecutive readings: no moving range can be formed!");
   // Single readings have no range or deviation to estimate σ0 by.
   table("A5", {{10.2}, {10.5}, {9.8}});
-  EWMAOptions o;
-  o.output = output();
-  o.SigmaMethod = "3. Range";
-  o.Lambda = "0.2";
-  o.AvgMethod = "2. Average";
+  const EWMAOptions o = ewma("3. Range");
   EXPECT_FALSE(BuildEWMAChart(data->range("A5:A7"), o));
   EXPECT_EQ(messages().back(),
             "Each subgroup holds one reading: σ0 cannot be estimated from ranges or standard deviations!");
