@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "core/data_refusals.h"
@@ -167,6 +168,26 @@ std::optional<DataRefusal> UnpairedValue(const Range& first, const Range& second
                        "Cell " + value + " holds a value, but its partner " + partner + " is empty!"};
   }
   return std::nullopt;
+std::optional<DataRefusal> UnequalSubgroups(const Range& data, bool byColumn) {
+  const fm::Array values = data.values();
+  const std::int32_t rows = data.rows().count(), cols = data.columns().count();
+  const std::int32_t subgroups = byColumn ? rows : cols, size = byColumn ? cols : rows;
+  std::int32_t smallest = 0, largest = 0, least = 0, most = 0;  // subgroup numbers from 1, counts
+  for (std::int32_t j = 0; j < subgroups; ++j) {
+    std::int32_t count = 0;
+    for (std::int32_t i = 0; i < size; ++i) count += (byColumn ? values.at(j, i) : values.at(i, j)).isNumber() ? 1 : 0;
+    if (count == 0) continue;
+    if (smallest == 0 || count < least) smallest = j + 1, least = count;
+    if (largest == 0 || count > most) largest = j + 1, most = count;
+  }
+  if (least == most) return std::nullopt;
+  const auto [first, firstCount, second, secondCount] =
+      smallest < largest ? std::tuple(smallest, least, largest, most) : std::tuple(largest, most, smallest, least);
+  const auto readings = [](std::int32_t n) { return Count(n) + (n == 1 ? " reading" : " readings"); };
+  return DataRefusal{"子组" + Count(first) + "有" + Count(firstCount) + "个读数，子组" + Count(second) + "有" +
+                         Count(secondCount) + "个：控制限要求各子组的读数个数相同！",
+                     "Subgroup " + Count(first) + " holds " + readings(firstCount) + ", subgroup " + Count(second) +
+                         " holds " + Count(secondCount) + ": the control limits need subgroups of one size!"};
 }
 
 }  // namespace Dorn_Func

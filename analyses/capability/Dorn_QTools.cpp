@@ -84,15 +84,10 @@ constexpr ReportCell kConfig[] = {
 // empty text when nothing was given.
 constexpr std::string_view kTransform =
     R"(=If({X}="","",If(Left({BC},1)="1",If({Lam}=0,Ln({X}),{X}^{Lam}),{X})))";
-// A raw configuration value {X} on the analysis scale.
+// A raw configuration value {X} on the analysis scale. Each limit keeps its side: under a
+// negative λ the power reverses the order of the values, so the LSL typed lands above the USL
+// there, and every figure of one side reads the scale's direction ({Dir}, {Reversed}).
 constexpr ReportCell kScaleRow[] = {FormulaCell(0, 1, "", kTransform)};
-// A specification limit {X} on the analysis scale, in the order of that scale: a negative λ
-// reverses the order of the values, so there the lower limit is the power of the upper limit
-// typed ({Other}) and the upper one the power of the lower.
-constexpr ReportCell kLimitRow[] = {
-    FormulaCell(0, 1, "",
-                R"(=If({Reversed},If({Other}="","",{Other}^{Lam}),If({X}="","",If(Left({BC},1)="1",If({Lam}=0,Ln({X}),{X}^{Lam}),{X}))))"),
-};
 
 // Columns 0 and 1 from row 17: the analysis-scale specifications, basic statistics,
 // normality, the mean and sigma estimates, PPM, the indices and the chart limits.
@@ -181,11 +176,9 @@ constexpr ReportCell kOutput[] = {
     // Counted as numbers over the subgroups' values: a criterion text would keep only 15
     // digits of a transformed limit and count a value lying on it.
     LabelCell(62, 0, "PPM<LSL", kCentre),
-    FormulaCell(62, 1, "PA1",
-                R"(=If({L}="",0,If(Left({ILScale},1)="1",SumProduct(IsNumber({Block})*({Block}<={L})),SumProduct(IsNumber({Block})*({Block}<{L})))/{NC}*10^6))"),
+    FormulaCell(62, 1, "PA1", R"(=If({L}="",0,{BeyondL}/{NC}*10^6))"),
     LabelCell(63, 0, "PPM>USL", kCentre),
-    FormulaCell(63, 1, "PA2",
-                R"(=If({U}="",0,If(Left({IUScale},1)="1",SumProduct(IsNumber({Block})*({Block}>={U})),SumProduct(IsNumber({Block})*({Block}>{U})))/{NC}*10^6))"),
+    FormulaCell(63, 1, "PA2", R"(=If({U}="",0,{BeyondU}/{NC}*10^6))"),
     LabelCell(64, 0, {"PPM总计", "PPM Total"}, kCentre),
     FormulaCell(64, 1, "", "=Sum({PA1}:{PA2})"),
     GridFrame(53, 0, 12, 2),
@@ -199,9 +192,9 @@ constexpr ReportCell kOutput[] = {
     NameArea(77, 1, 1, 1, "PPK"),
     LabelCell(79, 0, {"其它", "Others"}),
     LabelCell(80, 0, "Zlsl", kCentre),
-    FormulaCell(80, 1, "ZL", R"(=IF(IsError(({MU}-{L})/{SW}),"",({MU}-{L})/{SW}))"),
+    FormulaCell(80, 1, "ZL", R"(=IF(IsError(({MU}-{L})/{SW}),"",{Dir}*({MU}-{L})/{SW}))"),
     LabelCell(81, 0, "Zusl", kCentre),
-    FormulaCell(81, 1, "ZU", R"(=IF(IsError(({U}-{MU})/{SW}),"",({U}-{MU})/{SW}))"),
+    FormulaCell(81, 1, "ZU", R"(=IF(IsError(({U}-{MU})/{SW}),"",{Dir}*({U}-{MU})/{SW}))"),
     LabelCell(82, 0, "P Zlsl", kCentre),
     FormulaCell(82, 1, "PZL", R"(=IF(IsError(NormSDist({ZL})),"",1-NormSDist({ZL})))"),
     LabelCell(83, 0, "P Zusl", kCentre),
@@ -214,7 +207,7 @@ constexpr ReportCell kOutput[] = {
     // missing reading.
     ArrayCell(86, 1, "SM", R"(=If({T}="","",Sum(If(IsNumber({Block}),({Block}-{T})^2))^0.5/({NC}-1)^0.5))"),
     LabelCell(87, 0, "Cpm", kCentre),
-    FormulaCell(87, 1, "CPM", R"(=If(IsError(({U}-{L})/(6*{SM})),"",({U}-{L})/(6*{SM})))"),
+    FormulaCell(87, 1, "CPM", R"(=If(IsError(({U}-{L})/(6*{SM})),"",{Dir}*({U}-{L})/(6*{SM})))"),
     GridFrame(67, 0, 21, 2),
 
     LabelCell(89, 0, {"能力图", "Capability Chart"}),
@@ -230,20 +223,23 @@ constexpr ReportCell kOutput[] = {
 // C and P by {X}) and the capability chart's limits (from row 91 and 95).
 constexpr ReportCell kPpm[] = {
     LabelCell(0, 0, "PPM<LSL", kCentre),
-    FormulaCell(0, 1, "Lo", R"(=IF(IsError(NormDist({L},{MU},{S},True)),"",NormDist({L},{MU},{S},True)*10^6))"),
+    // Beyond each limit on its own side: under a negative λ the LSL's tail is the upper one.
+    FormulaCell(0, 1, "Lo",
+                R"(=IF(IsError(NormDist({L},{MU},{S},True)),"",If({Reversed},NormSDist(({MU}-{L})/{S}),NormDist({L},{MU},{S},True))*10^6))"),
     LabelCell(1, 0, "PPM>USL", kCentre),
-    FormulaCell(1, 1, "Hi", R"(=IF(IsError(NormDist({U},{MU},{S},True)),"",(1-NormDist({U},{MU},{S},True))*10^6))"),
+    FormulaCell(1, 1, "Hi",
+                R"(=IF(IsError(NormDist({U},{MU},{S},True)),"",If({Reversed},NormDist({U},{MU},{S},True),1-NormDist({U},{MU},{S},True))*10^6))"),
     LabelCell(2, 0, {"PPM总计", "PPM Total"}, kCentre),
     // A total from a σ that is undefined or 0 is no total: empty, never a 0.
     FormulaCell(2, 1, "", R"(=If(N({S})>0,Sum({Lo}:{Hi}),""))"),
 };
 constexpr ReportCell kIndices[] = {
     LabelCell(0, 0, "{X}p", kCentre),
-    FormulaCell(0, 1, "Potential", R"(=IF(IsError(({U}-{L})/(6*{S})),"",({U}-{L})/(6*{S})))"),
+    FormulaCell(0, 1, "Potential", R"(=IF(IsError(({U}-{L})/(6*{S})),"",{Dir}*({U}-{L})/(6*{S})))"),
     LabelCell(1, 0, "{X}PL", kCentre),
-    FormulaCell(1, 1, "Lower", R"(=IF(IsError(({MU}-{L})/(3*{S})),"",({MU}-{L})/(3*{S})))"),
+    FormulaCell(1, 1, "Lower", R"(=IF(IsError(({MU}-{L})/(3*{S})),"",{Dir}*({MU}-{L})/(3*{S})))"),
     LabelCell(2, 0, "{X}PU", kCentre),
-    FormulaCell(2, 1, "Upper", R"(=IF(IsError(({U}-{MU})/(3*{S})),"",({U}-{MU})/(3*{S})))"),
+    FormulaCell(2, 1, "Upper", R"(=IF(IsError(({U}-{MU})/(3*{S})),"",{Dir}*({U}-{MU})/(3*{S})))"),
     LabelCell(3, 0, "{X}pk", kCentre),
     FormulaCell(
         3, 1, "",
@@ -474,11 +470,17 @@ constexpr PlanEntry kEntries[] = {
     BandCopies("Results", kPpm, {.count = 2, .stepRows = 4, .bind = "Sigma"}, 54),
     BandCopies("Results", kIndices, {.count = 2, .stepRows = 6, .bind = "Sigma"}, 68),
     BandCopies("Results", kChartLimits, {.count = 2, .stepRows = 4, .bind = "Sigma"}, 91),
-    BandCopies("Results", kScaleRow, {.count = 2, .stepRows = 2, .bind = "Scaled"}, 19),
-    BandCopies("Results", kLimitRow, {.count = 2, .stepRows = 2, .bind = "Limit"}, 18),
+    BandCopies("Results", kScaleRow, {.count = 4, .bind = "Scaled"}, 18),
     BandCopies("Results", kNormality, {.count = 2, .stepRows = 3, .bind = "Normality"}, 34),
 };
 constexpr ReportPlan kPlan{kBands, kEntries, kMinBlockRows};
+
+// The subgroups' values below and above a limit {Lim}, a value on it counted when its
+// "Include Limit" choice {Inc} is "1".
+constexpr std::string_view kCountBelow =
+    R"(If(Left({Inc},1)="1",SumProduct(IsNumber({Block})*({Block}<={Lim})),SumProduct(IsNumber({Block})*({Block}<{Lim}))))";
+constexpr std::string_view kCountAbove =
+    R"(If(Left({Inc},1)="1",SumProduct(IsNumber({Block})*({Block}>={Lim})),SumProduct(IsNumber({Block})*({Block}>{Lim}))))";
 
 std::string Relative(const Range& cells) { return LocalRef(cells, RefForm::A1Relative); }
 
@@ -505,11 +507,22 @@ void NameReport(ReportNames& names, std::int32_t lang) {
   // The transformed values of the subgroups counted.
   names.Text("Block", names.Fill("Offset({D1},,,{G},{SZ})"));
   names.Text("MU0", names.Fill(R"(If({HMRaw}="",Average({RawSpan}),{HMRaw}))"));
-  // Under a negative λ the limits change places on the analysis scale, and each takes the
-  // "Include Limit" choice of the limit it came from.
+  // A negative λ reverses the order of the values on the analysis scale: what lies below the
+  // LSL typed lies above its power there, and a distance to a limit changes its sign.
   names.Text("Reversed", names.Fill(R"(And(Left({BC},1)="1",{Lam}<0))"));
-  names.Text("ILScale", names.Fill("If({Reversed},{IU},{IL})"));
-  names.Text("IUScale", names.Fill("If({Reversed},{IL},{IU})"));
+  names.Text("Dir", names.Fill("If({Reversed},-1,1)"));
+  // The values counted beyond a limit {Lim} on its side: the usual side, or the other one under
+  // a negative λ.
+  const auto beyond = [&](const char* lim, const char* inc, std::string_view usual, std::string_view other) {
+    ReportNames side(&names);
+    side.Text("Lim", names.Fill(lim));
+    side.Text("Inc", names.Fill(inc));
+    side.Text("Usual", side.Fill(usual));
+    side.Text("Other", side.Fill(other));
+    return side.Fill("If({Reversed},{Other},{Usual})");
+  };
+  names.Text("BeyondL", beyond("{L}", "{IL}", kCountBelow, kCountAbove));
+  names.Text("BeyondU", beyond("{U}", "{IU}", kCountAbove, kCountBelow));
 }
 
 // The sheet-level names the charts read.
@@ -586,12 +599,8 @@ void AddResultHooks(std::vector<PlanHook>& hooks, const ReportNames& names) {
                    }});
   const auto relative = [&names](const char* name) { return LocalRef(names.Cells(name), RefForm::A1Relative); };
   hooks.push_back({.name = "Scaled", .bind = [relative](std::int32_t i, ReportNames& row) {
-                     row.Text("X", relative(i == 0 ? "TRaw" : "HMRaw"));
-                   }});
-  hooks.push_back({.name = "Limit", .bind = [relative](std::int32_t i, ReportNames& row) {
-                     static constexpr const char* kLimits[] = {"LSLRaw", "USLRaw"};
-                     row.Text("X", relative(kLimits[i]));
-                     row.Text("Other", relative(kLimits[1 - i]));
+                     static constexpr const char* kRaw[] = {"LSLRaw", "TRaw", "USLRaw", "HMRaw"};
+                     row.Text("X", relative(kRaw[i]));
                    }});
   hooks.push_back({.name = "Normality", .bind = [&names](std::int32_t i, ReportNames& row) {
                      row.Text("Sample", i == 0 ? "AD" : "AF");

@@ -217,6 +217,9 @@ bool MSAStability(const Range& DataRange, const StabilityOptions& Options) {
     const double A2 = GetCtrChartCoef(m, "A2");
     if (A2 == 0) return RefuseSubgroupSize(r, m);
     if (RefuseShortSubgroup(r, *data, out.byColumn)) return false;
+    // The limits take the factors of m readings for every subgroup.
+    if (const std::optional<DataRefusal> unequal = UnequalSubgroups(*data, out.byColumn))
+      return r.Refuse({unequal->zh, unequal->en});
     const double D3 = GetCtrChartCoef(m, "D3");
     const double D4 = GetCtrChartCoef(m, "D4");
 

@@ -13,9 +13,9 @@ namespace Dorn_MSA {
 
 using platform::sheet::Range;
 
-// The measurements: numbers, an empty cell a missing reading that its subgroup's average and
-// range leave out. Every subgroup needs two readings for a range (kLeastSubgroup), which the
-// engine holds subgroup by subgroup.
+// The measurements: numbers, an empty cell a missing reading. Every subgroup needs two
+// readings for a range (kLeastSubgroup) and all as many, for the limits come from the factors
+// of one subgroup size: the engine holds both subgroup by subgroup.
 inline constexpr Dorn_Func::DataRule kStabilityRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing};
 inline constexpr std::int32_t kLeastSubgroup = 2;
 

@@ -166,9 +166,10 @@ struct CauseTests {
   std::array<std::int32_t, 9> k{};
 };
 
-// The measurements of a variable chart: an empty cell is a missing reading, which makes its
-// subgroup smaller, and a text is refused; a subgroup row without any reading is no subgroup, a gap
-// in the charts. That some subgroup has a spread to set the limits by is the engine's own check.
+// The measurements of a variable chart: an empty cell is a missing reading and a text is
+// refused; a subgroup row without any reading is no subgroup, a gap in the charts. That the
+// subgroups hold as many readings each (their limits come from one size's factors) and that
+// some subgroup has a spread to set the limits by are the engine's own checks.
 inline constexpr Dorn_Func::DataRule kVarChartRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing};
 
 struct VarChartOptions {

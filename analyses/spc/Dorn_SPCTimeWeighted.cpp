@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/coef_database.h"
+#include "core/data_rule.h"
 #include "core/globals.h"
 #include "core/report_run.h"
 #include "core/report_table.h"
@@ -68,6 +69,14 @@ std::optional<Subgroups> MeasureSubgroups(Report& r, const Range& data, const Ti
   Subgroups s;
   s.n = byColumn ? data.columns().count() : data.rows().count();
   s.m = byColumn ? data.rows().count() : data.columns().count();
+  // σ0 from d2 or c4 of the subgroup size and the limits from σ0/√n take one size for every
+  // subgroup.
+  if (s.n > 1) {
+    if (const std::optional<DataRefusal> unequal = UnequalSubgroups(data, byColumn)) {
+      r.Refuse({unequal->zh, unequal->en});
+      return std::nullopt;
+    }
+  }
   const char method = o.SigmaMethod.empty() ? '\0' : o.SigmaMethod[0];
   if (s.n > 1 || (method != '3' && method != '4')) return s;
   r.Refuse({"每个子组只有一个读数，不能用极差或标准偏差估计σ0！",

@@ -11,6 +11,7 @@
 #include "analyses/spc/spc_datasheet.h"
 #include "analyses/spc/var_chart_info.h"
 #include "analyses/spc/var_chart_kinds.h"
+#include "core/data_rule.h"
 #include "core/globals.h"
 #include "core/report_plan.h"
 #include "core/report_table.h"
@@ -204,6 +205,11 @@ bool BuildVarControlChart(const Range& Data, const VarChartOptions& o) {
     const auto cols = static_cast<std::int32_t>(data->columns().count());
     const std::int32_t n = byColumn ? cols : rows, m = byColumn ? rows : cols;
     const VarChartKind& kind = VarChartKindOf(o.ChartCode);
+    // One set of limits from one subgroup size's factors: a subgroup of another size would be
+    // judged by limits that are not its own.
+    if (!kind.movingRange)
+      if (const std::optional<DataRefusal> unequal = UnequalSubgroups(*data, byColumn))
+        return r.Refuse({unequal->zh, unequal->en});
     if (!HasSpread(*data, byColumn, n, m, kind)) return r.Refuse(kind.noSpread);
 
     // Every name before the block is taken, so that the name question covers them all.

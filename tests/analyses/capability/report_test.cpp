@@ -102,13 +102,14 @@ TEST_F(CapabilityReport, BoxCoxPutsTheAnalysisOnTheTransformedScale) {
 
 // R's rivers (the lengths of 141 North American rivers, in miles) with LSL 150, USL 1500 and
 // λ = −0.5, sigma within by the mean moving range: x^λ reverses the order of the values, so on
-// the analysis scale the lower limit is 1500^−0.5 and the upper 150^−0.5, and every share and
-// index is read with the limits in that order. Expected values from R 4.2.2:
-//   y <- rivers^-0.5; L <- 1500^-0.5; U <- 150^-0.5; mu <- mean(y); so <- sd(y)
+// the analysis scale the power of the LSL lies above that of the USL; Cp and every share stay
+// positive and each figure of one side is that of the limit typed (PPM<LSL what lies below 150
+// miles). Expected values from R 4.2.2:
+//   y <- rivers^-0.5; L <- 150^-0.5; U <- 1500^-0.5; mu <- mean(y); so <- sd(y)
 //   sw <- mean(abs(diff(y))) / (2 / sqrt(pi))
-//   pnorm(L, mu, s) * 1e6; pnorm(U, mu, s, lower.tail = FALSE) * 1e6 for s = sw, so
-//   sum(rivers >= 1500) / 141 * 1e6; sum(rivers <= 150) / 141 * 1e6
-//   (U - L) / (6 * s); (mu - L) / (3 * s); (U - mu) / (3 * s)
+//   pnorm(L, mu, s, lower.tail = FALSE) * 1e6; pnorm(U, mu, s) * 1e6 for s = sw, so
+//   sum(rivers <= 150) / 141 * 1e6; sum(rivers >= 1500) / 141 * 1e6
+//   (L - U) / (6 * s); (L - mu) / (3 * s); (mu - U) / (3 * s)
 constexpr double kRivers[] = {
     735, 320, 325, 392, 524, 450, 1459, 135, 465, 600, 330,  336, 280, 315, 870,  906,  202, 329,  290,  1000,
     600, 505, 1450, 840, 1243, 890, 350, 407, 286, 280, 525,  720, 390, 250, 327,  230,  265, 850,  210,  630,
@@ -119,7 +120,7 @@ constexpr double kRivers[] = {
     1038, 424, 310, 300, 444, 301, 268, 620, 215, 652, 900,  525, 246, 360, 529,  500,  720, 270,  430,  671,
     1770};
 
-TEST_F(CapabilityTest, ANegativeLambdaPutsTheLimitsInTheirOrderOnTheAnalysisScale) {
+TEST_F(CapabilityTest, ANegativeLambdaKeepsEachLimitOnItsSide) {
   column("A1", "miles", std::vector<double>(std::begin(kRivers), std::end(kRivers)));
   report("A1:A142", {{"txtSpecL", "150"}, {"txtSpecU", "1500"}, {"chkBoxCox", "1"}, {"txtLambda", "-0.5"},
                      {"cmbEstiStDevMethod", "4. Mean of moving range"}});
@@ -129,21 +130,21 @@ TEST_F(CapabilityTest, ANegativeLambdaPutsTheLimitsInTheirOrderOnTheAnalysisScal
     double expected;
   };
   const Row rows[] = {
-      {18, 0.0258198889747161}, {20, 0.0816496580927726}, {49, 0.0109502319316752}, {50, 0.0125892329725996},
-      {54, 24111.3300841548},   {55, 894.784462561999},   {56, 25006.1145467168},   {58, 42878.0507718242},
-      {59, 3298.79494704867},   {60, 46176.8457188729},   {62, 42553.1914893617},   {63, 7092.19858156028},
-      {64, 49645.390070922},    {68, 0.849750176775713},  {69, 0.658466997790442},  {70, 1.04103335576098},
+      {18, 0.0816496580927726}, {20, 0.0258198889747161}, {49, 0.0109502319316752}, {50, 0.0125892329725996},
+      {54, 894.784462561999},   {55, 24111.3300841548},   {56, 25006.1145467168},   {58, 3298.79494704867},
+      {59, 42878.0507718242},   {60, 46176.8457188729},   {62, 7092.19858156028},   {63, 42553.1914893617},
+      {64, 49645.390070922},    {68, 0.849750176775713},  {69, 1.04103335576098},   {70, 0.658466997790442},
       {71, 0.658466997790442},  {74, 0.739120607262435},  {77, 0.572740719061483},  {84, 0.0250061145467168},
   };
   for (const Row& r : rows) EXPECT_NEAR(num(r.row, 1), r.expected, 1e-9 * r.expected) << "row " << r.row;
   // Each limit keeps its own "Include Limit": the shortest river, 135 miles, on the lower limit
-  // typed, counts above the analysis-scale USL while the LSL's choice is "1. Yes".
+  // typed, counts below it while the LSL's choice is "1. Yes".
   change(2, "135");
-  EXPECT_NEAR(num(63, 1), 1e6 / 141, 1e-6);
+  EXPECT_NEAR(num(62, 1), 1e6 / 141, 1e-6);
   change(5, "2. No");
-  EXPECT_NEAR(num(63, 1), 1e6 / 141, 1e-6);
+  EXPECT_NEAR(num(62, 1), 1e6 / 141, 1e-6);
   change(3, "2. No");
-  EXPECT_EQ(num(63, 1), 0);
+  EXPECT_EQ(num(62, 1), 0);
 }
 
 // The constants table holds d3 and d4 of the range (not the limit factors D3, D4) in ascending N.

@@ -62,7 +62,8 @@ class AwkwardDataTest : public MSATest {
   static Value None() { return Value(std::string()); }
 };
 
-// A subgroup of fewer than two readings (its range would be 0 or its average an error), a part
+// A subgroup of fewer than two readings (its range would be 0 or its average an error), a
+// subgroup with a reading missing (the limits take the factors of the full size), a part
 // of the range method read once (d2* takes every appraiser's reading), a text or an error
 // value among the readings: refused by name, nothing written.
 TEST_F(AwkwardDataTest, RefusedByNameWithNothingWritten) {
@@ -87,6 +88,12 @@ TEST_F(AwkwardDataTest, RefusedByNameWithNothingWritten) {
        "A1:C4",
        {},
        "Subgroup 2 ($A$3:$C$3) holds 1 reading; each subgroup needs at least 2!"},
+      {"stability: a reading missing",
+       Study::Stability,
+       {"T1,T2,T3", "25.01,24.98,25.03", "25.00,,24.97", "25.02,25.04,24.99"},
+       "A1:C4",
+       {},
+       "Subgroup 1 holds 3 readings, subgroup 2 holds 2: the control limits need subgroups of one size!"},
       {"stability by row: an empty column",
        Study::Stability,
        {"1.1,,1.0", "1.3,,1.2", "1.0,,1.1"},
@@ -127,24 +134,6 @@ TEST_F(AwkwardDataTest, RefusedByNameWithNothingWritten) {
   cellsFrom(cases[0].cells);
   EXPECT_TRUE(runStudy(Study::Stability, "A1:C5", {})->isLoaded());
   EXPECT_EQ(lastMessage(), "子组3（$A$4:$C$4）中只有0个数值，每个子组至少需要2个！");
-}
-
-// A missing reading of the stability study is left out of its subgroup's average and range,
-// and so of the centre lines (NumPy: nanmean and nanmax - nanmin by row, then the means).
-TEST_F(AwkwardDataTest, StabilityLeavesAMissingReadingOutOfItsSubgroup) {
-  cellsFrom({"T1,T2,T3", "25.01,24.98,25.03", "25.00,,24.97", "25.02,25.04,24.99", "24.96,25.00,25.01",
-             "25.03,24.99,25.02"});
-  auto form = runStudy(Study::Stability, "A1:C6", {});
-  ASSERT_FALSE(form->isLoaded()) << lastMessage();
-  const sh::Range A = data->range("H1");
-  EXPECT_EQ(A.offset(3, 1).value(), Value(5.0));
-  EXPECT_TRUE(A.offset(4, 6).value().isEmpty()) << "the copy keeps the gap";
-  EXPECT_NEAR(A.offset(4, 8).value().asNumber(), 24.985, 1e-12);
-  EXPECT_NEAR(A.offset(4, 10).value().asNumber(), 0.030000000000001137, 1e-12);
-  EXPECT_NEAR(A.offset(14, 1).value().asNumber(), 25.002333333333333, 1e-12);
-  EXPECT_NEAR(A.offset(18, 1).value().asNumber(), 0.04400000000000119, 1e-12);
-  EXPECT_EQ(A.offset(25, 1).text(), "Acceptable");
-  expectNoErrorValue(A.resize(26, 12));
 }
 
 // Without a spread within any subgroup the limits fall on the centre line: no subgroup is

@@ -38,9 +38,9 @@ struct Report {
 
 const char* const kSkewed = "x\n2.3\n0.6\n4.1\n1.2\n3.3\n5.6\n1.8\n2.9\n7.4\n3.1\n2.2\n4.8\n1.1\n6.3\n\n2.7\n";
 // Missing readings: a gap in the individuals and the last one missing; subgroups of three with
-// a reading missing, an empty subgroup and one of a single reading.
+// an empty subgroup.
 const char* const kGaps = "x\n10.2\n10.5\n\n9.8\n10.1\n10.4\n9.9\n10.3\n\n";
-const char* const kGapSubgroups = "x1,x2,x3\n10.2,10.5,9.8\n10.1,,10.4\n,,\n9.9,10.3,10.0\n10.6,,\n10.0,9.7,10.2\n";
+const char* const kGapSubgroups = "x1,x2,x3\n10.2,10.5,9.8\n10.1,10.0,10.4\n,,\n9.9,10.3,10.0\n10.6,10.1,9.9\n10.0,9.7,10.2\n";
 const char* const kShafts =
     "x1,x2,x3,x4,x5\n"
     "25.010,24.998,25.008,25.016,24.977\n25.000,25.010,25.024,25.018,25.003\n24.988,24.999,25.005,24.996,25.001\n"

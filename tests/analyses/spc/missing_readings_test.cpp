@@ -42,6 +42,26 @@ class MissingReadingsTest : public SpcTest {
     o.ChartCode = code;
     return o;
   }
+  // λ 0.2, μ0 the average.
+  EWMAOptions ewma(const char* sigmaMethod) {
+    EWMAOptions o;
+    o.output = output();
+    o.SigmaMethod = sigmaMethod;
+    o.Lambda = "0.2";
+    o.AvgMethod = "2. Average";
+    return o;
+  }
+  // σ0 typed, target 10, h 4 and k 0.5.
+  CuSumOptions cusum() {
+    CuSumOptions o;
+    o.output = output();
+    o.SigmaMethod = "1. Input by yourself";
+    o.Sigma0 = "0.3";
+    o.TargetValue = "10";
+    o.DecisionH = "4";
+    o.ReferenceK = "0.5";
+    return o;
+  }
   // No cell of the report's first `rows` rows and `cols` columns holds an error value.
   void expectNoErrorValue(std::int32_t rows, std::int32_t cols) {
     for (std::int32_t r = 0; r < rows; ++r)
@@ -57,25 +77,51 @@ class MissingReadingsTest : public SpcTest {
   Range anchor = data->range("F1");
 };
 
-// X̄-R of subgroups of three: a reading missing, a subgroup without any, one of a single
-// reading. The chart runs to the sixth subgroup; the single reading has an average but no
-// range; σm and Cpm count the twelve readings; test 3 marks no empty subgroup.
-TEST_F(MissingReadingsTest, AnAverageAndRangeChartLeavesMissingReadingsOut) {
-  table("A1", {{10.2, 10.5, 9.8}, {10.1, gap, 10.4}, {gap, gap, gap}, {9.9, 10.3, 10.0}, {10.6, gap, gap},
+// X̄-R of subgroups of three, one without any reading: the chart runs past it to the sixth
+// subgroup; σm and Cpm count the fifteen readings; test 3 marks no empty subgroup.
+TEST_F(MissingReadingsTest, AnAverageAndRangeChartRunsPastAnEmptySubgroup) {
+  table("A1", {{10.2, 10.5, 9.8}, {10.1, 10.0, 10.4}, {gap, gap, gap}, {9.9, 10.3, 10.0}, {10.6, 10.1, 9.9},
                {10.0, 9.7, 10.2}});
   ASSERT_TRUE(BuildVarControlChart(data->range("A1:C6"), varChart(kXBarR))) << messages().back();
   const std::int32_t n = 3;
   EXPECT_EQ(anchor.offset(38, 2).value(), Value(6.0));  // k
-  EXPECT_EQ(anchor.offset(9, 1).value(), Value(12.0));
-  EXPECT_NEAR(at(13, 1), 0.27784342658585554, 1e-12);
-  EXPECT_NEAR(at(26, 1), 10.21, 1e-12);               // CL over five averages
-  EXPECT_NEAR(at(35, 1), 0.4750000000000001, 1e-12);  // R̄ over four ranges
-  EXPECT_NEAR(at(4 + 4, n + 7), 10.6, 1e-12);
-  EXPECT_EQ(anchor.offset(4 + 4, n + 8).value(), Value(""));
-  EXPECT_NEAR(at(59, 1), 0.3147870853305597, 1e-12);  // σm
-  EXPECT_NEAR(at(60, 1), 1.0589168008061642, 1e-12);  // Cpm
+  EXPECT_EQ(anchor.offset(9, 1).value(), Value(15.0));
+  EXPECT_NEAR(at(13, 1), 0.25597618936887373, 1e-12);
+  EXPECT_NEAR(at(26, 1), 10.113333333333333, 1e-12);  // CL over five averages
+  EXPECT_NEAR(at(35, 1), 0.5399999999999998, 1e-12);  // R̄ over five ranges
+  EXPECT_EQ(anchor.offset(4 + 2, n + 7).value(), Value(""));
+  EXPECT_EQ(anchor.offset(4 + 2, n + 8).value(), Value(""));
+  EXPECT_NEAR(at(59, 1), 0.28157719063467174, 1e-12);  // σm
+  EXPECT_NEAR(at(60, 1), 1.183808008674296, 1e-12);    // Cpm
   for (std::int32_t t = 1; t <= 8; ++t) EXPECT_EQ(anchor.offset(4 + 2, n + 10 + t).value(), Value("")) << t;
   expectNoErrorValue(83, n + 34);
+}
+
+// Limits from one subgroup size's factors fit no subgroup of another size: the subgroup charts
+// and the time-weighted charts of subgroups refuse a reading missing from a subgroup (or a
+// subgroup of one reading) before anything is written, naming the smallest and largest.
+TEST_F(MissingReadingsTest, SubgroupsOfUnequalSizeAreRefused) {
+  table("A1", {{10.2, 10.5, 9.8}, {10.1, gap, 10.4}, {gap, gap, gap}, {9.9, 10.3, 10.0}, {10.6, gap, gap},
+               {10.0, 9.7, 10.2}});
+  const std::string refusal = "Subgroup 1 holds 3 readings, subgroup 5 holds 1: the control limits need subgroups of one size!";
+  for (std::int32_t code : {kXBarR, kXBarS, kMedianR}) {
+    EXPECT_FALSE(BuildVarControlChart(data->range("A1:C6"), varChart(code))) << code;
+    EXPECT_EQ(messages().back(), refusal) << code;
+  }
+  EXPECT_FALSE(BuildEWMAChart(data->range("A1:C6"), ewma("3. Range")));
+  EXPECT_EQ(messages().back(), refusal);
+  EXPECT_FALSE(BuildCuSumChart(data->range("A1:C6"), cusum()));
+  EXPECT_EQ(messages().back(), refusal);
+  EXPECT_FALSE(RunCuSumVMaskChart(data->range("A1:C6"), cusum()));
+  EXPECT_EQ(messages().back(), refusal);
+  EXPECT_TRUE(anchor.value().isEmpty());
+  // Columns as subgroups: the first holds two readings, the second one.
+  Dorn_Func::UILanguage = Dorn_Func::kLangChinese;
+  VarChartOptions byRow = varChart(kXBarR);
+  byRow.output.byColumn = false;
+  byRow.output.language = Dorn_Func::kLangChinese;
+  EXPECT_FALSE(BuildVarControlChart(data->range("A1:B2"), byRow));
+  EXPECT_EQ(messages().back(), "子组1有2个读数，子组2有1个：控制限要求各子组的读数个数相同！");
 }
 
 // I-MR with one reading missing: neither moving range beside it exists, σ is the mean of the
@@ -99,11 +145,7 @@ TEST_F(MissingReadingsTest, AnIndividualsChartHasNoMovingRangeAcrossAGap) {
 // one going on from the last; the marks count without an error among them.
 TEST_F(MissingReadingsTest, TheEWMAGoesOnFromTheLastSubgroupWithAnAverage) {
   table("A1", {{10.2}, {10.5}, {gap}, {9.8}, {10.1}, {10.4}, {9.9}, {10.3}});
-  EWMAOptions o;
-  o.output = output();
-  o.SigmaMethod = "2. Moving Range";
-  o.Lambda = "0.2";
-  o.AvgMethod = "2. Average";
+  const EWMAOptions o = ewma("2. Moving Range");
   ASSERT_TRUE(BuildEWMAChart(data->range("A1:A8"), o)) << messages().back();
   const std::int32_t z = 1 + 12;
   EXPECT_NEAR(at(17, 1), 0.36000000000000015 / at(20, 1), 1e-12);  // σ0 = MR̄ / d2
@@ -126,14 +168,7 @@ TEST_F(MissingReadingsTest, TheEWMAGoesOnFromTheLastSubgroupWithAnAverage) {
 // last sum, h/k subgroups beyond it.
 TEST_F(MissingReadingsTest, TheVMaskStandsAtTheLastSum) {
   table("A1", {{10.2}, {10.5}, {gap}, {9.8}, {10.1}, {10.4}, {9.9}, {gap}});
-  CuSumOptions o;
-  o.output = output();
-  o.SigmaMethod = "1. Input by yourself";
-  o.Sigma0 = "0.3";
-  o.TargetValue = "10";
-  o.DecisionH = "4";
-  o.ReferenceK = "0.5";
-  ASSERT_TRUE(RunCuSumVMaskChart(data->range("A1:A8"), o)) << messages().back();
+  ASSERT_TRUE(RunCuSumVMaskChart(data->range("A1:A8"), cusum())) << messages().back();
   const std::int32_t sums = 1 + 11;
   const double expected[] = {0.1999999999999993, 0.6999999999999993, gap, 0.5, 0.5999999999999996, 1.0,
                              0.9000000000000004, gap};
@@ -157,11 +192,7 @@ TEST_F(MissingReadingsTest, DataWithoutASpreadAreRefused) {
   EXPECT_EQ(messages().back(), "The data hold no two consecutive readings: no moving range can be formed!");
   // Single readings have no range or deviation to estimate σ0 by.
   table("A5", {{10.2}, {10.5}, {9.8}});
-  EWMAOptions o;
-  o.output = output();
-  o.SigmaMethod = "3. Range";
-  o.Lambda = "0.2";
-  o.AvgMethod = "2. Average";
+  const EWMAOptions o = ewma("3. Range");
   EXPECT_FALSE(BuildEWMAChart(data->range("A5:A7"), o));
   EXPECT_EQ(messages().back(),
             "Each subgroup holds one reading: σ0 cannot be estimated from ranges or standard deviations!");

@@ -152,8 +152,9 @@ constexpr Description kDescriptions[] = {
      "(x^lambda, or ln x for lambda 0, when Box-Cox is chosen; the historical standard deviation is carried over to "
      "first order, |lambda|·mu^(lambda-1)·sigma or sigma/mu), thirteen statistics per subgroup, the histogram table "
      "and the table of control-chart constants by subgroup size N (d2, d3 and d4 of the range, c4 and c4'). Below "
-     "the configuration: the limits on the analysis scale (in their order there: under a negative lambda the power of "
-     "the upper limit is the lower one, with its \"Include Limit\" choice), basic statistics, two Anderson-Darling tests (the data as "
+     "the configuration: the limits on the analysis scale (a negative lambda reverses the order of the values, and "
+     "every figure of one side still names the limit typed: PPM<LSL, CPL and Zlsl are what lies below the LSL), "
+     "basic statistics, two Anderson-Darling tests (the data as "
      "entered and on the analysis scale), the process mean, six estimates of the within standard deviation (mean of "
      "subgroup ranges and of subgroup standard deviations, weighted by size when unbiased; the pooled standard "
      "deviation; mean and median of the moving range of the subgroup averages over d2 and d4; the square root of "
@@ -170,7 +171,7 @@ constexpr Description kDescriptions[] = {
      "历史均值和历史标准偏差、移动极差长度、Box-Cox转换选项及其λ、组内标准偏差估计法和两个无偏常数选项；报告中的所有数值随之更新。其右侧依次是"
      "带子组编号的原始数据、分析尺度上的数据（选择Box-Cox转换时为x^λ，λ为0时为ln x；历史标准偏差按一阶近似换算为|λ|·μ^(λ-1)·σ或σ/μ）、"
      "每个子组的13项统计量、直方图计算表，以及按子组尺寸N排列的控制图系数表（极差的d2、d3和d4，c4和c4'）。设置块下方依次是分析尺度上的规格"
-     "（按其在分析尺度上的大小排列：λ为负时，上限的幂成为下限，并带其“包括边界”选项）、"
+     "（λ为负时数值的大小顺序颠倒，但每一侧的结果仍对应所输入的规格限：PPM<LSL、CPL和Zlsl均指低于规格下限的部分）、"
      "基本统计量、两个安德森-达令检验（原始数据和分析尺度上的数据）、过程均值、组内标准偏差的六种估计（子组极差平均值和子组标准偏差平均值，"
      "采用无偏常数时按子组大小加权；合并标准差；子组均值移动极差的平均值和中位数，分别除以d2和d4；相邻子组均值差均方之半的平方根，除以c4'；"
      "后三种描述单值，即每个子组一个读数：子组更大时对话框拒绝这三种方法，其单元格为空）、"
@@ -188,15 +189,15 @@ constexpr Description kDescriptions[] = {
      "average and range with an \"A\" where it lies strictly beyond a limit; subgroup rows added below the table "
      "enter the limits and the charts. The charts \"TavoxStat_XBarChart\" and \"TavoxStat_RChart\" stand to the "
      "right, each with its limits as dotted lines and a red \"A\" above every point outside them. A subgroup size "
-     "without tabled factors (1, or above 500) is refused, and so is a subgroup of fewer than two readings; an "
-     "empty cell is a missing reading, left out of its subgroup. Without any spread within the subgroups there is "
-     "no judgement.",
+     "without tabled factors (1, or above 500) is refused, and so is a subgroup of fewer than two readings or of "
+     "fewer readings than another (an empty cell among them), since the limits take the factors of one subgroup "
+     "size. Without any spread within the subgroups there is no judgement.",
      "报告从目标单元格开始，或从新工作表的A1开始。数据的每一行（“逐列”）或每一列（“逐行”）是对同一零件重复测量的一个子组。"
      "左侧给出子组个数和试验次数、子组大小对应的控制图系数A2、D3和D4（取自系数数据库）、平均值图和极差图的控制上下限与中心线，"
      "以及“稳定性判断”：各图超出控制限的子组个数和“可接受”或“不可接受”。右侧的数据表复制测量值，给出每个子组的平均值和极差，"
      "严格超出控制限时标记“A”；在表下方添加的子组行会计入控制限和图表。图表“TavoxStat_XBarChart”和“TavoxStat_RChart”位于右侧，"
      "控制限为虚线，超出控制限的点上方标出红色的“A”。没有系数的子组大小（1或大于500）会被拒绝，少于两个读数的子组也会被拒绝；"
-     "空单元格为缺失的读数，不计入其子组。各子组内都没有波动时不作判断。"},
+     "子组的读数个数不同（其中有空单元格）时也会被拒绝，因为控制限采用同一子组大小的系数。各子组内都没有波动时不作判断。"},
     {"frmMSABias", "Estimates and tests the bias of one gauge against a reference value.", "估计并检验量具相对参考值的偏倚。",
      "The report starts at the target cell, or at cell A1 of a new sheet. The cyan cells hold the \"Ref. Value\", the "
      "number of histogram groups and the α level; they may be changed afterwards. \"Statistics\" gives the count, "

@@ -1,13 +1,13 @@
 # Expected values of missing_readings_test.cpp, computed once with NumPy (Debian
 # python3-numpy): /usr/bin/python3 missing_readings.py. A missing reading (None) is left out
-# of every statistic: a subgroup's size, its range (none below two readings), the moving
-# ranges beside it, the means and the sums.
+# of every statistic: the moving ranges beside it, the means and the sums; a subgroup
+# without any reading is a gap.
 import numpy as np
 
 nan = np.nan
-# X-bar R, subgroups of three.
-x = np.array([[10.2, 10.5, 9.8], [10.1, nan, 10.4], [nan, nan, nan],
-              [9.9, 10.3, 10.0], [10.6, nan, nan], [10.0, 9.7, 10.2]])
+# X-bar R, subgroups of three, the third without any reading.
+x = np.array([[10.2, 10.5, 9.8], [10.1, 10.0, 10.4], [nan, nan, nan],
+              [9.9, 10.3, 10.0], [10.6, 10.1, 9.9], [10.0, 9.7, 10.2]])
 avg = [np.nanmean(r) for r in x if np.isfinite(r).any()]
 rng = [np.nanmax(r) - np.nanmin(r) for r in x if np.isfinite(r).sum() >= 2]
 v = x[np.isfinite(x)]
