@@ -8,6 +8,7 @@
 #include <QLegendMarker>
 #include <QImage>
 #include <QPen>
+#include <QPieSeries>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -118,6 +119,24 @@ struct ChartOverlay {
     std::vector<QStringList> shown;
     double across = 0;  // how far the shown labels reach from the axis, in pixels
   };
+  // A 3-D pie, which Qt cannot draw: a disc tilted towards the viewer by `elevation` degrees,
+  // its slices from `start` degrees clockwise from 12 o'clock, drawn in the plot area with the
+  // front of its rim and each slice's label.
+  struct Pie3D {
+    struct Slice {
+      double share = 0;  // of the whole disc
+      QBrush brush;
+      QPen edge;
+      QString label;
+      QFont font;
+      QColor colour;
+      bool outside = false;  // the label beyond the rim
+    };
+    QPieSeries* series = nullptr;  // Qt's pie of no size, which the legend lists
+    double elevation = 30;
+    double start = 0;
+    std::vector<Slice> slices;
+  };
   std::vector<Bar> bars;
   std::vector<Label> labels;
   std::vector<Scale> scales;
@@ -125,7 +144,10 @@ struct ChartOverlay {
   std::vector<Crossing> crossings;
   std::vector<PointLabel> pointLabels;
   std::vector<BarLabel> barLabels;
+  std::vector<Pie3D> pies;
   Legend legend;
+  // Where the model places the plot area, in pixels from the chart's top-left.
+  std::optional<QRectF> plotPlace;
 };
 
 // Builds the Qt chart of a model chart. The caller owns the result.
