@@ -1171,6 +1171,7 @@ void Builder::styleAxes() {
         for (QAbstractSeries* s : chart_->series())
           if (qobject_cast<QAbstractBarSeries*>(s) && s->attachedAxes().contains(axis)) c.series = s;
         c.labels = placedCategories(group);
+        c.reversed = reversed_[group == 2 ? 2 : 1];
         c.turnable = turn == chart::xlTickLabelOrientationAutomatic || turn == chart::xlTickLabelOrientationHorizontal;
         c.spacing = std::max(1, a->TickLabelSpacing());
         c.font = axis->labelsFont();
@@ -1801,7 +1802,8 @@ void ChartView::fitCategories(ChartOverlay::Categories& c, double length, QSizeF
     turned = stride(wrappedTo(turned, across));
     if (turned.stride < best.stride) best = turned;
   }
-  // Every stride-th label shows, from the first. Qt's labels, the same texts, keep their room
+  // Every stride-th label shows, from the first category (the far end of an axis in reverse
+  // order). Qt's labels, the same texts, keep their room
   // (its labels are HTML).
   c.angle = best.angle;
   c.stride = best.stride;
@@ -1810,7 +1812,7 @@ void ChartView::fitCategories(ChartOverlay::Categories& c, double length, QSizeF
   QStringList texts;
   for (int i = 0; i < n; ++i) {
     QStringList lines;
-    if (i % best.stride == 0) {
+    if ((c.reversed ? n - 1 - i : i) % best.stride == 0) {
       const QStringList& shown = best.lines[static_cast<std::size_t>(i)];
       c.shown[static_cast<std::size_t>(i)] = shown;
       if (!shown.join(QString()).isEmpty()) c.across = std::max(c.across, extentAcross(shown, fm, best.angle, orientation));

@@ -105,6 +105,7 @@ struct ChartOverlay {
     QStringList labels;                 // each category's text, its levels parted by "\n"
     bool turnable = true;               // the model leaves the labels' turn to the host
     int spacing = 1;                    // the model's label spacing: every spacing-th at least
+    bool reversed = false;              // placed in reverse order: the first category last
     QFont font;
     QColor colour;
     // The axis' title, drawn under the labels (Qt's is hidden, as Qt would place it in the room
