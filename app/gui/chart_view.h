@@ -134,7 +134,7 @@ struct ChartOverlay {
       bool outside = false;  // the label beyond the rim
     };
     QPieSeries* series = nullptr;  // Qt's pie of no size, which the legend lists
-    double elevation = 30;
+    double elevation = 30;          // degrees: the view the workbook writer saves a 3-D pie with
     double start = 0;
     std::vector<Slice> slices;
   };
