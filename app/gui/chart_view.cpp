@@ -752,7 +752,8 @@ void Builder::addBars(ChartFamily family, int type, int group, const std::vector
         from = top;
         top += v;
       }
-      const double at = (stacked || percent) ? place(group, i) : place(group, i) - bars->barWidth() / 2 + (double(k) + 0.5) * width;
+      const double at = (stacked || percent) ? place(group, i)
+                                             : place(group, i) - bars->barWidth() / 2 + (double(k) + 0.5) * width;
       std::optional<PointText> label = pointText(p, i);
       if (!label) continue;
       // A bar's label stands beyond its end unless told to stand inside; stacked bars have no
@@ -864,7 +865,8 @@ bool percentCode(const std::string& code) {
 // and a slice's `share` of its pie as a percentage, joined as the host joins them. A percentage
 // format shows the share, the value keeping its cell's format. None for a point without a value
 // or whose label is hidden or empty.
-std::optional<Builder::PointText> Builder::pointText(const Plotted& p, std::size_t i, std::optional<double> share) const {
+std::optional<Builder::PointText> Builder::pointText(const Plotted& p, std::size_t i,
+                                                     std::optional<double> share) const {
   if (i >= p.y.size() || !p.y[i]) return std::nullopt;
   const chart::DataLabel* dl = &p.model->DataLabels();
   bool shows = p.model->HasDataLabels();
@@ -947,8 +949,9 @@ void Builder::addPointMarkers(const Plotted& p, int seriesStyle, QColor automati
 }
 
 // A pie's slices are the sizes of its values, a negative one as large as its magnitude; their
-// labels show the values with their signs (pointText). A 3-D pie is drawn by the overlay as a
-// tilted disc over Qt's pie, which is given no size and keeps the legend.
+// labels show the values with their signs (pointText). A pie is drawn by the overlay, a 3-D one
+// as a tilted disc (the view the workbook writer saves it with, 30 degrees above), over Qt's pie,
+// which is given no size and keeps the legend; a doughnut is Qt's.
 void Builder::addPie(const Plotted& p) {
   auto* pie = new QPieSeries;
   pie->setName(p.name);
@@ -958,8 +961,10 @@ void Builder::addPie(const Plotted& p) {
   }
   const int type = p.model->ChartType();
   const bool solid = type == chart::xl3DPie || type == chart::xl3DPieExploded;
-  ChartOverlay::Pie3D disc;
+  const bool drawn = p.family == ChartFamily::Pie;
+  ChartOverlay::Pie disc;
   disc.series = pie;
+  if (solid) disc.elevation = 30, disc.depth = 0.1;
   const auto& own = p.model->formattedPoints();
   double total = 0;
   for (const auto& v : p.y) total += v ? std::fabs(*v) : 0;
@@ -975,7 +980,7 @@ void Builder::addPie(const Plotted& p) {
     const bool outside = label && label->model->Position() == chart::xlLabelPositionOutsideEnd;
     if (label) {
       slice->setLabel(label->text);
-      slice->setLabelVisible(!solid);
+      slice->setLabelVisible(!drawn);
       slice->setLabelFont(fontOf(label->model->Font()));
       slice->setLabelColor(fontColour(label->model->Font()));
       slice->setLabelPosition(outside ? QPieSlice::LabelOutside : QPieSlice::LabelInsideHorizontal);
@@ -990,7 +995,7 @@ void Builder::addPie(const Plotted& p) {
   // The legend of a pie names its categories, whatever its slices' labels show.
   const auto markers = chart_->legend()->markers(pie);
   for (int i = 0; i < markers.size() && i < categories_.size(); ++i) markers[i]->setLabel(categories_[i]);
-  if (solid) {
+  if (drawn) {
     pie->setPieSize(0);
     overlay_.pies.push_back(std::move(disc));
   }
@@ -1471,17 +1476,16 @@ void drawEdgeMarkers(QPainter& painter, QChart& c) {
   }
 }
 
-// A 3-D pie's disc, as wide as the plot area leaves room for: its top an ellipse flattened by
-// the sine of the elevation, and below it the front half of its rim (3 o'clock round to 9
-// o'clock), each slice's part a shade darker; each label at its slice's middle, inside the top
-// or beyond the rim.
-void drawPie3D(QPainter& painter, QChart& c, const ChartOverlay::Pie3D& pie) {
+// A pie's disc, as wide as the plot area leaves room for: its top an ellipse flattened by the
+// sine of the elevation, and below it the front half of its rim (3 o'clock round to 9 o'clock),
+// each slice's part a shade darker; each label at its slice's middle inside the top, or beyond
+// the rim where the model says so or where inside it would meet or touch a label drawn before it.
+void drawPie(QPainter& painter, QChart& c, const ChartOverlay::Pie& pie) {
   constexpr double kPi = 3.14159265358979323846;
-  constexpr double kDepth = 0.1;  // the rim's height, a share of the diameter
   const QRectF plot(c.mapToScene(c.plotArea().topLeft()), c.plotArea().size());
   const double tilt = std::sin(pie.elevation * kPi / 180);
-  const double width = 0.9 * std::min(plot.width(), plot.height() / (tilt + kDepth));
-  const double a = width / 2, b = a * tilt, depth = width * kDepth;
+  const double width = 0.8 * std::min(plot.width(), plot.height() / (tilt + pie.depth));
+  const double a = width / 2, b = a * tilt, depth = width * pie.depth;
   const QPointF centre(plot.center().x(), plot.center().y() - depth / 2);
   const QRectF top(centre.x() - a, centre.y() - b, 2 * a, 2 * b);
   // The point at `angle` degrees clockwise from 12 o'clock, `scale` of the way to the rim.
@@ -1496,12 +1500,12 @@ void drawPie3D(QPainter& painter, QChart& c, const ChartOverlay::Pie3D& pie) {
   };
   std::vector<std::pair<double, double>> spans;
   double from = pie.start;
-  for (const ChartOverlay::Pie3D::Slice& slice : pie.slices) {
+  for (const ChartOverlay::Pie::Slice& slice : pie.slices) {
     spans.emplace_back(from, from + slice.share * 360);
     from += slice.share * 360;
   }
   painter.save();
-  for (std::size_t i = 0; i < pie.slices.size(); ++i) {
+  for (std::size_t i = 0; i < pie.slices.size() && depth > 0; ++i) {
     for (int turn = -1; turn <= 2; ++turn) {
       const double lo = std::max(spans[i].first, 90.0 + 360 * turn), hi = std::min(spans[i].second, 270.0 + 360 * turn);
       if (hi <= lo) continue;
@@ -1524,8 +1528,9 @@ void drawPie3D(QPainter& painter, QChart& c, const ChartOverlay::Pie3D& pie) {
     painter.setBrush(pie.slices[i].brush);
     painter.drawPath(part);
   }
+  std::vector<QRectF> placed;
   for (std::size_t i = 0; i < pie.slices.size(); ++i) {
-    const ChartOverlay::Pie3D::Slice& slice = pie.slices[i];
+    const ChartOverlay::Pie::Slice& slice = pie.slices[i];
     if (slice.label.isEmpty()) continue;
     const double middle = (spans[i].first + spans[i].second) / 2;
     const QFontMetricsF fm(slice.font);
@@ -1533,14 +1538,23 @@ void drawPie3D(QPainter& painter, QChart& c, const ChartOverlay::Pie3D& pie) {
     double textWidth = 0;
     for (const QString& line : lines) textWidth = std::max(textWidth, fm.horizontalAdvance(line));
     const QSizeF size(textWidth + 2, fm.lineSpacing() * static_cast<double>(lines.size()));
-    QPointF point = at(middle, slice.outside ? 1.12 : 0.6, 0);
-    QRectF box(point.x() - size.width() / 2, point.y() - size.height() / 2, size.width(), size.height());
-    if (slice.outside) {
-      const bool front = std::cos(middle * kPi / 180) < 0;
-      if (front) box.translate(0, depth);
+    auto boxAt = [&](bool outside) {
+      const QPointF point = at(middle, outside ? 1.08 : 0.6, 0);
+      QRectF box(point.x() - size.width() / 2, point.y() - size.height() / 2, size.width(), size.height());
+      if (!outside) return box;
+      if (std::cos(middle * kPi / 180) < 0) box.translate(0, depth + size.height() / 2);
+      else box.translate(0, -size.height() / 2);
       if (point.x() > centre.x() + 1) box.moveLeft(point.x());
       else if (point.x() < centre.x() - 1) box.moveRight(point.x());
-    }
+      return box;
+    };
+    auto meets = [&](const QRectF& box) {
+      const QRectF near = box.adjusted(-2, -2, 2, 2);
+      return std::any_of(placed.begin(), placed.end(), [&](const QRectF& r) { return r.intersects(near); });
+    };
+    QRectF box = boxAt(slice.outside);
+    if (!slice.outside && meets(box)) box = boxAt(true);
+    placed.push_back(box);
     painter.setFont(slice.font);
     painter.setPen(slice.colour);
     painter.drawText(box, Qt::AlignCenter, slice.label);
@@ -1675,7 +1689,7 @@ void ChartView::drawForeground(QPainter* painter, const QRectF& rect) {
       painter->drawText(QRectF(at.x() - 40, at.y() + 5, 80, fm.height()), Qt::AlignHCenter | Qt::AlignTop, text);
     }
   }
-  for (const ChartOverlay::Pie3D& pie : overlay_.pies) drawPie3D(*painter, *c, pie);
+  for (const ChartOverlay::Pie& pie : overlay_.pies) drawPie(*painter, *c, pie);
   drawBarLabels(*painter, *c, overlay_.barLabels);
   for (const ChartOverlay::PointLabel& l : overlay_.pointLabels) {
     if (!l.series) continue;
@@ -1967,7 +1981,9 @@ void ChartView::fitToSize(QSizeF size) {
   for (int pass = 0; chart() && overlay_.plotPlace && pass < 3; ++pass) {
     const QRectF at = chart()->plotArea(), want = *overlay_.plotPlace;
     const QMargins m = chart()->margins();
-    auto side = [](int margin, double move) { return std::max(kChartMargin, static_cast<int>(std::lround(margin + move))); };
+    auto side = [](int margin, double move) {
+      return std::max(kChartMargin, static_cast<int>(std::lround(margin + move)));
+    };
     const QMargins placed(side(m.left(), want.left() - at.left()), side(m.top(), want.top() - at.top()),
                           side(m.right(), at.right() - want.right()), side(m.bottom(), at.bottom() - want.bottom()));
     if (placed == m) break;

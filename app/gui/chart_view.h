@@ -120,10 +120,12 @@ struct ChartOverlay {
     std::vector<QStringList> shown;
     double across = 0;  // how far the shown labels reach from the axis, in pixels
   };
-  // A 3-D pie, which Qt cannot draw: a disc tilted towards the viewer by `elevation` degrees,
-  // its slices from `start` degrees clockwise from 12 o'clock, drawn in the plot area with the
-  // front of its rim and each slice's label.
-  struct Pie3D {
+  // A pie (not a doughnut) drawn over Qt's pie of no size, which keeps the legend: Qt cannot
+  // tilt a 3-D pie and cuts the labels of its slices short. A disc tilted towards the viewer by
+  // `elevation` degrees (90 for a flat pie), its rim `depth` of its diameter high, its slices
+  // from `start` degrees clockwise from 12 o'clock, drawn in the plot area with the front of
+  // its rim and each slice's label whole.
+  struct Pie {
     struct Slice {
       double share = 0;  // of the whole disc
       QBrush brush;
@@ -133,8 +135,9 @@ struct ChartOverlay {
       QColor colour;
       bool outside = false;  // the label beyond the rim
     };
-    QPieSeries* series = nullptr;  // Qt's pie of no size, which the legend lists
-    double elevation = 30;          // degrees: the view the workbook writer saves a 3-D pie with
+    QPieSeries* series = nullptr;
+    double elevation = 90;
+    double depth = 0;
     double start = 0;
     std::vector<Slice> slices;
   };
@@ -145,7 +148,7 @@ struct ChartOverlay {
   std::vector<Crossing> crossings;
   std::vector<PointLabel> pointLabels;
   std::vector<BarLabel> barLabels;
-  std::vector<Pie3D> pies;
+  std::vector<Pie> pies;
   Legend legend;
   // Where the model places the plot area, in pixels from the chart's top-left.
   std::optional<QRectF> plotPlace;

@@ -380,8 +380,8 @@ TEST(ChartView, AShortBarsLabelStandsBeyondItsEnd) {
 
 // A pie of a negative sum: its slice is as large as the sum's magnitude and its label keeps the
 // sign, the value in its cell's format and the share in the labels' percentage format ("0.00%"
-// as two decimals); flat, Qt draws the labels, while a 3-D pie is the overlay's tilted disc with
-// the same slices and labels over Qt's pie of no size, which keeps the legend.
+// as two decimals). The overlay draws the pie, flat or as a tilted 3-D disc, with its labels
+// whole, over Qt's pie of no size, which keeps the legend.
 TEST(ChartView, PieLabelsKeepTheSignAndThePercentageFormat) {
   const char* categories[] = {"Gain", "Loss", "Tax"};
   const double sums[] = {5, -3, 2};
@@ -414,12 +414,9 @@ TEST(ChartView, PieLabelsKeepTheSignAndThePercentageFormat) {
     for (QLegendMarker* marker : view.chart()->legend()->markers()) listed << marker->label();
     EXPECT_EQ(listed, (QStringList{"Gain", "Loss", "Tax"})) << type;
     const auto& pies = view.overlay().pies;
-    if (type == chart::xlPie) {
-      EXPECT_TRUE(pies.empty());
-      EXPECT_TRUE(series->slices().at(1)->isLabelVisible());
-      continue;
-    }
     ASSERT_EQ(pies.size(), 1u);
+    EXPECT_EQ(pies[0].elevation, type == chart::xl3DPie ? 30 : 90);
+    EXPECT_EQ(pies[0].depth > 0, type == chart::xl3DPie);
     EXPECT_EQ(series->pieSize(), 0);
     EXPECT_FALSE(series->slices().at(1)->isLabelVisible());
     ASSERT_EQ(pies[0].slices.size(), 3u);
@@ -427,8 +424,10 @@ TEST(ChartView, PieLabelsKeepTheSignAndThePercentageFormat) {
       EXPECT_EQ(pies[0].slices[i].label, expected[static_cast<int>(i)]);
       EXPECT_DOUBLE_EQ(pies[0].slices[i].share, std::fabs(sums[i]) / 10);
     }
-    EXPECT_TRUE(view.picture(QSize(400, 260)).save(
-        QString::fromStdString((gui_test::screenshotFolder() / "chart_pie3d.png").string())));
+    if (type == chart::xl3DPie) {
+      EXPECT_TRUE(view.picture(QSize(400, 260)).save(
+          QString::fromStdString((gui_test::screenshotFolder() / "chart_pie3d.png").string())));
+    }
   }
 }
 
