@@ -15,6 +15,7 @@
 #include <QLinearGradient>
 #include <QLogValueAxis>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPercentBarSeries>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -408,6 +409,7 @@ class Builder {
 
   void collect();
   void categoriesFrom(const Plotted& p);
+  QString categoryText(const formula::Value& v) const;
   bool horizontal() const;
   GroupAxes& axesFor(int group, bool xy);
   QAbstractAxis* makeValueAxis(int type, int group, Qt::Alignment align);
@@ -422,8 +424,9 @@ class Builder {
     QString text;
     const chart::DataLabel* model;
   };
-  std::optional<PointText> pointText(const Plotted& p, std::size_t i) const;
+  std::optional<PointText> pointText(const Plotted& p, std::size_t i, std::optional<double> share = {}) const;
   std::string numberFormatOf(int type, int group) const;
+  void widenOverColumns();
   void styleAxes();
   void crossAt(QAbstractAxis* axis, int group, const QPen& line);
   void styleChart();
@@ -437,6 +440,8 @@ class Builder {
   QChart* chart_ = nullptr;
   std::vector<Plotted> plotted_;
   QStringList categories_;
+  // The number format of numbers among the categories: the category axis' own, else their cells'.
+  std::string categoryFormat_;
   std::map<int, GroupAxes> axes_;
   // Qt ranges an axis over the first series attached to it only: the span of all of them
   // is gathered here and the axes scaled over it at the end.
@@ -449,7 +454,17 @@ class Builder {
   // The axis groups (1, 2) that hold columns or bars, whose category axis stays one of
   // categories when XY series are drawn on the other group.
   bool barGroup_[3] = {false, false, false};
+  // The axis groups whose categories run in reverse order (a Gantt chart's first task at the
+  // top): category i is placed at n - 1 - i, as Qt does not turn bars round by itself.
+  bool reversed_[3] = {false, false, false};
+  double place(int group, std::size_t i) const {
+    const double at = static_cast<double>(i);
+    return reversed_[group == 2 ? 2 : 1] ? static_cast<double>(categories_.size()) - 1 - at : at;
+  }
+  QStringList placedCategories(int group) const;
   int trendLabels_ = 0;
+  // Axes whose ends the model fixes, widened to take in every point (widenOverColumns).
+  std::map<QAbstractAxis*, std::pair<double, double>> widened_;
 };
 
 bool Builder::horizontal() const { return chart::chartFamily(m_.ChartType()) == ChartFamily::Bar; }
@@ -495,24 +510,39 @@ void Builder::collect() {
 }
 
 // Categories of several levels show a label row per level, the level of the columns next to
-// the axis first.
+// the axis first; numbers in the axis' number format, or their cells' (categoryText).
 void Builder::categoriesFrom(const Plotted& p) {
+  const chart::Axis* axis = m_.axisIncludingHidden(chart::xlCategory, p.group);
+  if (axis && !axis->TickLabels().NumberFormatLinked() && !axis->TickLabels().NumberFormat().empty())
+    categoryFormat_ = axis->TickLabels().NumberFormat();
+  else if (source_ && p.model->XValues().isFormula())
+    categoryFormat_ = source_->numberFormat(p.model->XValues().formula());
   const auto levels = chart::categoryLevels(p.model->XValues(), source_);
   if (levels.empty()) {
-    for (const auto& v : p.x) categories_ << textOf(v);
+    for (const auto& v : p.x) categories_ << categoryText(v);
     return;
   }
   for (std::size_t i = 0; i < levels.front().size(); ++i) {
     QString label;
-    for (std::size_t l = levels.size(); l-- > 0;) label += (l + 1 == levels.size() ? "" : "\n") + textOf(levels[l][i]);
+    for (std::size_t l = levels.size(); l-- > 0;)
+      label += (l + 1 == levels.size() ? "" : "\n") + categoryText(levels[l][i]);
     categories_ << label;
   }
 }
 
+// A category's text: a number as its format shows it, General as a cell shows it (at most 11
+// characters, "73.99543529" for a class centre of 15 digits).
+QString Builder::categoryText(const formula::Value& v) const {
+  if (!v.isNumber()) return textOf(v);
+  if (categoryFormat_.empty() || categoryFormat_ == "General") return qs(formula::formatGeneralCell(v.asNumber()));
+  return qs(formula::formatNumber(v.asNumber(), categoryFormat_));
+}
+
 // An XY series whose X values hold a text is plotted at 1, 2, 3, ... as the host plots it;
-// the texts are its points' category names.
+// the texts are its points' category names. An empty text (a formula's "" where a value was not
+// given) is no value: its point is not drawn, and the others keep their numbers.
 bool textX(const std::vector<formula::Value>& x) {
-  return std::any_of(x.begin(), x.end(), [](const formula::Value& v) { return v.isText(); });
+  return std::any_of(x.begin(), x.end(), [](const formula::Value& v) { return v.isText() && !v.asText().empty(); });
 }
 
 std::vector<QPointF> Builder::pointsOf(const Plotted& p, bool xy) const {
@@ -540,7 +570,7 @@ std::vector<std::vector<QPointF>> Builder::piecesOf(const Plotted& p, bool xy) c
       if (blanks == chart::xlNotPlotted) breakHere();
       continue;
     }
-    double x = static_cast<double>(i);
+    double x = place(p.group, i);
     if (xy) {
       x = static_cast<double>(i + 1);
       if (i < p.x.size() && !counted) {
@@ -604,7 +634,15 @@ Builder::GroupAxes& Builder::axesFor(int group, bool xy) {
   if (g.value) return g;
   bool horiz = horizontal() && !xy;
   bool secondary = group == chart::xlSecondary;
+  // The value axis crosses the categories at the first one, or at the last where the category
+  // axis says so: at the far side where one of the two, the reverse order or the crossing at
+  // the maximum, holds.
+  const chart::Axis* categoryAxis = m_.axisIncludingHidden(chart::xlCategory, group);
+  const bool far = !xy && !anyXY_ && categoryAxis &&
+                   categoryAxis->ReversePlotOrder() != (categoryAxis->Crosses() == chart::xlAxisCrossesMaximum);
+  if (far) secondary = !secondary;
   Qt::Alignment valueAlign = horiz ? (secondary ? Qt::AlignTop : Qt::AlignBottom) : (secondary ? Qt::AlignRight : Qt::AlignLeft);
+  secondary = group == chart::xlSecondary;
   Qt::Alignment catAlign = horiz ? (secondary ? Qt::AlignRight : Qt::AlignLeft) : (secondary ? Qt::AlignTop : Qt::AlignBottom);
   g.value = makeValueAxis(chart::xlValue, group, valueAlign);
   // A secondary group without its own category axis shares the primary one.
@@ -616,7 +654,7 @@ Builder::GroupAxes& Builder::axesFor(int group, bool xy) {
     g.category = makeValueAxis(chart::xlCategory, group, catAlign);
   } else {
     auto* cat = new QBarCategoryAxis;
-    cat->append(distinctLabels(categories_));
+    cat->append(distinctLabels(placedCategories(group)));
     chart_->addAxis(cat, catAlign);
     g.category = cat;
   }
@@ -677,8 +715,11 @@ void Builder::addBars(ChartFamily family, int type, int group, const std::vector
   bars->setBarWidth(n / (n + cg.GapWidth() / 100.0));
   for (const Plotted* p : series) {
     auto* set = new QBarSet(p->name);
-    for (std::size_t i = 0; i < std::size_t(categories_.size()); ++i)
+    const std::size_t shown = static_cast<std::size_t>(categories_.size());
+    for (std::size_t j = 0; j < shown; ++j) {
+      const std::size_t i = static_cast<std::size_t>(place(group, j));
       set->append(i < p->y.size() && p->y[i] ? *p->y[i] : 0.0);
+    }
     set->setBrush(brushOf(p->model->Fill(), automaticFill(p->number)));
     QPen edge = penOf(p->model->Border(), automaticEdge(), 1);
     set->setPen(edge);
@@ -711,7 +752,8 @@ void Builder::addBars(ChartFamily family, int type, int group, const std::vector
         from = top;
         top += v;
       }
-      const double at = (stacked || percent) ? double(i) : double(i) - bars->barWidth() / 2 + (double(k) + 0.5) * width;
+      const double at = (stacked || percent) ? place(group, i)
+                                             : place(group, i) - bars->barWidth() / 2 + (double(k) + 0.5) * width;
       std::optional<PointText> label = pointText(p, i);
       if (!label) continue;
       // A bar's label stands beyond its end unless told to stand inside; stacked bars have no
@@ -805,12 +847,26 @@ void Builder::addXY(const Plotted& p) {
   addPointMarkers(p, style, lineColour, xy);
 }
 
+// Whether a number format code shows its number as a percentage: a "%" outside quoted text.
+bool percentCode(const std::string& code) {
+  bool quoted = false;
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    if (code[i] == '"') quoted = !quoted;
+    else if (!quoted && code[i] == '\\') ++i;
+    else if (!quoted && code[i] == '%') return true;
+  }
+  return false;
+}
+
 // The text of point i's label of `p` and the label it takes its look from: the point's own
 // where it has one, else the series'; the text a caption of the label's own, or the series name
 // where shown, the category (an XY point's x value, or its cell's text where the x values are
-// text) and the value in the label's number format, or its cell's where it has none, joined as
-// the host joins them. None for a point without a value or whose label is hidden or empty.
-std::optional<Builder::PointText> Builder::pointText(const Plotted& p, std::size_t i) const {
+// text), the value with its sign in the label's number format, or its cell's where it has none,
+// and a slice's `share` of its pie as a percentage, joined as the host joins them. A percentage
+// format shows the share, the value keeping its cell's format. None for a point without a value
+// or whose label is hidden or empty.
+std::optional<Builder::PointText> Builder::pointText(const Plotted& p, std::size_t i,
+                                                     std::optional<double> share) const {
   if (i >= p.y.size() || !p.y[i]) return std::nullopt;
   const chart::DataLabel* dl = &p.model->DataLabels();
   bool shows = p.model->HasDataLabels();
@@ -824,14 +880,21 @@ std::optional<Builder::PointText> Builder::pointText(const Plotted& p, std::size
   if (std::optional<std::string> caption = dl->captionSet()) {
     text = qs(*caption);
   } else {
-    std::string format = dl->NumberFormat();
-    if (!dl->numberFormatSet() && source_ && p.model->Values().isFormula())
-      if (std::string f = source_->numberFormat(p.model->Values().formula()); !f.empty()) format = f;
+    std::string cellFormat = "General";
+    if (source_ && p.model->Values().isFormula())
+      if (std::string f = source_->numberFormat(p.model->Values().formula()); !f.empty()) cellFormat = f;
+    std::string format = dl->numberFormatSet() ? dl->NumberFormat() : cellFormat;
+    std::string percentFormat = "0%";
+    if (share && dl->ShowPercent() && percentCode(format)) {
+      percentFormat = format;
+      format = cellFormat;
+    }
     QStringList parts;
     if (dl->ShowSeriesName()) parts << p.name;
     if (dl->ShowCategoryName())
-      parts << (i < p.x.size() ? textOf(p.x[i]) : i < std::size_t(categories_.size()) ? categories_[int(i)] : QString());
+      parts << (i < p.x.size() ? categoryText(p.x[i]) : i < std::size_t(categories_.size()) ? categories_[int(i)] : QString());
     if (dl->ShowValue()) parts << qs(formula::formatNumber(*p.y[i], format));
+    if (share && dl->ShowPercent()) parts << qs(formula::formatNumber(*share, percentFormat));
     parts.removeAll(QString());
     text = parts.join(QStringLiteral(", "));
   }
@@ -846,7 +909,7 @@ void Builder::addPointLabels(const Plotted& p, QAbstractSeries* target, bool xy)
   for (std::size_t i = 0; i < p.y.size(); ++i) {
     std::optional<PointText> label = pointText(p, i);
     if (!label) continue;
-    double x = static_cast<double>(xy ? i + 1 : i);
+    double x = xy ? static_cast<double>(i + 1) : place(p.group, i);
     if (xy && !counted && i < p.x.size()) {
       auto v = numberOf(p.x[i]);
       if (!v) continue;
@@ -865,7 +928,7 @@ void Builder::addPointMarkers(const Plotted& p, int seriesStyle, QColor automati
     if (style == chart::xlMarkerStyleNone || style == chart::xlMarkerStyleAutomatic || style == seriesStyle) continue;
     auto i = static_cast<std::size_t>(index - 1);
     if (index < 1 || i >= p.y.size() || !p.y[i]) continue;
-    double x = xy ? static_cast<double>(i + 1) : static_cast<double>(i);
+    double x = xy ? static_cast<double>(i + 1) : place(p.group, i);
     if (xy && i < p.x.size() && !textX(p.x)) {
       if (auto v = numberOf(p.x[i])) x = *v;
       else continue;
@@ -885,6 +948,10 @@ void Builder::addPointMarkers(const Plotted& p, int seriesStyle, QColor automati
   }
 }
 
+// A pie's slices are the sizes of its values, a negative one as large as its magnitude; their
+// labels show the values with their signs (pointText). A pie is drawn by the overlay, a 3-D one
+// as a tilted disc (the view the workbook writer saves it with, 30 degrees above), over Qt's pie,
+// which is given no size and keeps the legend; a doughnut is Qt's.
 void Builder::addPie(const Plotted& p) {
   auto* pie = new QPieSeries;
   pie->setName(p.name);
@@ -892,36 +959,89 @@ void Builder::addPie(const Plotted& p) {
     auto& cg = const_cast<chart::Chart&>(m_).chartGroup(p.family, p.group);
     pie->setHoleSize(cg.DoughnutHoleSize() / 100.0);
   }
+  const int type = p.model->ChartType();
+  const bool solid = type == chart::xl3DPie || type == chart::xl3DPieExploded;
+  const bool drawn = p.family == ChartFamily::Pie;
+  ChartOverlay::Pie disc;
+  disc.series = pie;
+  if (solid) disc.elevation = 30, disc.depth = 0.1;
   const auto& own = p.model->formattedPoints();
   double total = 0;
   for (const auto& v : p.y) total += v ? std::fabs(*v) : 0;
   for (std::size_t i = 0; i < p.y.size(); ++i) {
     double v = p.y[i] ? std::fabs(*p.y[i]) : 0;
-    QString label = i < std::size_t(categories_.size()) ? categories_[int(i)] : QString::number(i + 1);
-    auto* slice = pie->append(label, v);
+    QString category = i < std::size_t(categories_.size()) ? categories_[int(i)] : QString::number(i + 1);
+    auto* slice = pie->append(category, v);
     QColor automatic = automaticFill(int(i));
     auto it = own.find(long(i + 1));
     slice->setBrush(it != own.end() ? brushOf(it->second->Fill(), automatic) : automatic);
     slice->setBorderColor(automaticEdge());
-    if (p.model->HasDataLabels()) {
-      const chart::DataLabel& dl = p.model->DataLabels();
-      QStringList parts;
-      if (dl.ShowCategoryName()) parts << label;
-      if (dl.ShowValue()) parts << qs(formula::formatGeneral(v));
-      if (dl.ShowPercent() && total > 0) parts << QString::number(std::round(v / total * 100)) + "%";
-      slice->setLabel(parts.join(QStringLiteral(", ")));
-      slice->setLabelVisible(true);
-      slice->setLabelFont(fontOf(dl.Font()));
-      slice->setLabelPosition(dl.Position() == chart::xlLabelPositionOutsideEnd ? QPieSlice::LabelOutside
-                                                                                : QPieSlice::LabelInsideHorizontal);
+    std::optional<PointText> label = pointText(p, i, total > 0 ? std::optional<double>(v / total) : std::nullopt);
+    const bool outside = label && label->model->Position() == chart::xlLabelPositionOutsideEnd;
+    if (label) {
+      slice->setLabel(label->text);
+      slice->setLabelVisible(!drawn);
+      slice->setLabelFont(fontOf(label->model->Font()));
+      slice->setLabelColor(fontColour(label->model->Font()));
+      slice->setLabelPosition(outside ? QPieSlice::LabelOutside : QPieSlice::LabelInsideHorizontal);
     }
+    disc.slices.push_back({total > 0 ? v / total : 0, slice->brush(), QPen(automaticEdge()),
+                           label ? label->text : QString(), slice->labelFont(), slice->labelColor(), outside});
   }
   pie->setPieStartAngle(const_cast<chart::Chart&>(m_).chartGroup(p.family, p.group).FirstSliceAngle());
   pie->setPieEndAngle(pie->pieStartAngle() + 360);
+  disc.start = pie->pieStartAngle();
   chart_->addSeries(pie);
   // The legend of a pie names its categories, whatever its slices' labels show.
   const auto markers = chart_->legend()->markers(pie);
   for (int i = 0; i < markers.size() && i < categories_.size(); ++i) markers[i]->setLabel(categories_[i]);
+  if (drawn) {
+    pie->setPieSize(0);
+    overlay_.pies.push_back(std::move(disc));
+  }
+}
+
+// XY series on the secondary axes over columns of categories, their X axis hidden with both ends
+// fixed to line them up with the categories (a histogram's curves and specification lines at
+// the class numbers 1 to n): where a point lies beyond those ends (a specification limit beyond
+// the last class), the categories take in as many empty ones at that end as it needs, with half
+// of one more for its label, and the X axis as many of its units a category, so that every line
+// is drawn and the two still line up.
+void Builder::widenOverColumns() {
+  if (!barGroup_[1] || barGroup_[2] || !m_.HasAxis(chart::xlCategory, chart::xlSecondary)) return;
+  auto* columns = qobject_cast<QBarCategoryAxis*>(axes_[1].category);
+  auto* across = qobject_cast<QValueAxis*>(axes_[2].category);
+  const chart::Axis* model = m_.axisIncludingHidden(chart::xlCategory, chart::xlSecondary);
+  if (!columns || !across || !model || model->MinimumScaleIsAuto() || model->MaximumScaleIsAuto()) return;
+  const double lo = model->MinimumScale(), hi = model->MaximumScale();
+  const Extent& points = extents_[across];
+  const auto n = static_cast<double>(categories_.size());
+  if (points.empty() || !(hi > lo) || n < 1 || (points.lo >= lo && points.hi <= hi)) return;
+  const double unit = (hi - lo) / n;  // of the X axis, one category wide
+  const int before = points.lo < lo ? static_cast<int>(std::ceil((lo - points.lo) / unit + 0.5)) : 0;
+  const int after = points.hi > hi ? static_cast<int>(std::ceil((points.hi - hi) / unit + 0.5)) : 0;
+  if (before + after > 200) return;
+  widened_[across] = {lo - before * unit, hi + after * unit};
+  for (int k = 0; k < before; ++k) categories_.prepend(QString());
+  for (int k = 0; k < after; ++k) categories_.append(QString());
+  columns->clear();
+  columns->append(distinctLabels(placedCategories(1)));
+  for (QAbstractSeries* s : chart_->series()) {
+    auto* bars = qobject_cast<QAbstractBarSeries*>(s);
+    if (!bars || !s->attachedAxes().contains(columns)) continue;
+    for (QBarSet* set : bars->barSets()) {
+      for (int k = 0; k < before; ++k) set->insert(0, 0.0);
+      for (int k = 0; k < after; ++k) set->append(0.0);
+    }
+  }
+  for (ChartOverlay::BarLabel& label : overlay_.barLabels) label.at += before;
+}
+
+// The categories in the order the axis of `group` shows them.
+QStringList Builder::placedCategories(int group) const {
+  QStringList out = categories_;
+  if (reversed_[group == 2 ? 2 : 1]) std::reverse(out.begin(), out.end());
+  return out;
 }
 
 // Trendlines and error bars of a plotted series.
@@ -1013,6 +1133,7 @@ void Builder::styleAxes() {
       const chart::Axis* scale = m_.axisIncludingHidden(type, group);
       if (auto* v = qobject_cast<QValueAxis*>(axis)) {
         ScaleSpec spec = scaleSpecOf(scale, g.zeroBased, extents_[axis]);
+        if (auto w = widened_.find(axis); w != widened_.end()) spec.min = w->second.first, spec.max = w->second.second;
         const std::string format = numberFormatOf(type, group);
         scaleAxis(*v, spec, format);
         overlay_.scales.push_back(
@@ -1025,7 +1146,8 @@ void Builder::styleAxes() {
       axis->setGridLineVisible(a->HasMajorGridlines());
       if (a->HasMajorGridlines()) axis->setGridLinePen(penOf(a->majorGridlines().Border(), Qt::black, 1));
       axis->setMinorGridLineVisible(a->HasMinorGridlines());
-      axis->setReverse(a->ReversePlotOrder());
+      // Categories are placed in reverse order by the builder itself (place).
+      if (!qobject_cast<QBarCategoryAxis*>(axis)) axis->setReverse(a->ReversePlotOrder());
       axis->setLabelsFont(fontOf(a->TickLabels().Font()));
       axis->setLabelsAngle(textAngle(a->TickLabels().Orientation()));
       axis->setLabelsColor(fontColour(a->TickLabels().Font()));
@@ -1053,7 +1175,8 @@ void Builder::styleAxes() {
         c.axis = categories;
         for (QAbstractSeries* s : chart_->series())
           if (qobject_cast<QAbstractBarSeries*>(s) && s->attachedAxes().contains(axis)) c.series = s;
-        c.labels = categories_;
+        c.labels = placedCategories(group);
+        c.reversed = reversed_[group == 2 ? 2 : 1];
         c.turnable = turn == chart::xlTickLabelOrientationAutomatic || turn == chart::xlTickLabelOrientationHorizontal;
         c.spacing = std::max(1, a->TickLabelSpacing());
         c.font = axis->labelsFont();
@@ -1104,11 +1227,13 @@ void Builder::styleChart() {
   QPen plotPen = penOf(plot.Border(), paletteColour(16), 1);
   if (!axes && plot.Border().LineStyle() == chart::xlAutomatic) plotPen = QPen(Qt::NoPen);
   chart_->setPlotAreaBackgroundPen(plotPen);
-  // A plot area placed by hand keeps its place and size.
+  // A plot area placed by hand keeps its place and size as far as the title, the legend and the
+  // axes' labels leave it room (ChartView::fitToSize); Qt's own fixed plot area would leave the
+  // title and the legend out of its layout.
   const chart::Box& box = plot.outer();
   if (box.left && box.top && box.width && box.height)
-    chart_->setPlotArea(QRectF(pointsToPixels(*box.left), pointsToPixels(*box.top), pointsToPixels(*box.width),
-                               pointsToPixels(*box.height)));
+    overlay_.plotPlace = QRectF(pointsToPixels(*box.left), pointsToPixels(*box.top), pointsToPixels(*box.width),
+                                pointsToPixels(*box.height));
   if (m_.HasTitle()) {
     chart_->setTitle(qs(chart::displayText(m_.title().Text(), source_)));
     chart_->setTitleFont(fontOf(m_.title().Font()));
@@ -1177,6 +1302,12 @@ QChart* Builder::build() {
   chart_ = new QChart;
   chart_->setAnimationOptions(QChart::NoAnimation);
   collect();
+  if (!anyXY_ && chart::chartTypeHasAxes(m_.ChartType()))
+    for (int group : {1, 2}) {
+      const bool own = group == 1 || m_.HasAxis(chart::xlCategory, chart::xlSecondary);
+      const chart::Axis* a = m_.axisIncludingHidden(chart::xlCategory, own ? group : 1);
+      reversed_[group] = a && a->ReversePlotOrder();
+    }
   // Bars of one family and axis group go into one Qt series, so that they cluster.
   std::map<std::tuple<int, int, int>, std::vector<const Plotted*>> barGroups;
   for (const auto& p : plotted_) {
@@ -1193,6 +1324,7 @@ QChart* Builder::build() {
     else
       addXY(p);
   }
+  widenOverColumns();
   styleAxes();
   styleChart();
   return chart_;
@@ -1344,6 +1476,92 @@ void drawEdgeMarkers(QPainter& painter, QChart& c) {
   }
 }
 
+// A pie's disc, as wide as the plot area leaves room for: its top an ellipse flattened by the
+// sine of the elevation, and below it the front half of its rim (3 o'clock round to 9 o'clock),
+// each slice's part a shade darker; each label at its slice's middle inside the top, or beyond
+// the rim where the model says so or where inside it would meet or touch a label drawn before it.
+void drawPie(QPainter& painter, QChart& c, const ChartOverlay::Pie& pie) {
+  constexpr double kPi = 3.14159265358979323846;
+  const QRectF plot(c.mapToScene(c.plotArea().topLeft()), c.plotArea().size());
+  const double tilt = std::sin(pie.elevation * kPi / 180);
+  const double width = 0.8 * std::min(plot.width(), plot.height() / (tilt + pie.depth));
+  const double a = width / 2, b = a * tilt, depth = width * pie.depth;
+  const QPointF centre(plot.center().x(), plot.center().y() - depth / 2);
+  const QRectF top(centre.x() - a, centre.y() - b, 2 * a, 2 * b);
+  // The point at `angle` degrees clockwise from 12 o'clock, `scale` of the way to the rim.
+  auto at = [&](double angle, double scale, double drop) {
+    const double r = angle * kPi / 180;
+    return QPointF(centre.x() + a * scale * std::sin(r), centre.y() - b * scale * std::cos(r) + drop);
+  };
+  auto shade = [](const QBrush& brush) {
+    QColor colour = brush.color();
+    if (brush.gradient() && !brush.gradient()->stops().isEmpty()) colour = brush.gradient()->stops().front().second;
+    return QBrush(colour.darker(135));
+  };
+  std::vector<std::pair<double, double>> spans;
+  double from = pie.start;
+  for (const ChartOverlay::Pie::Slice& slice : pie.slices) {
+    spans.emplace_back(from, from + slice.share * 360);
+    from += slice.share * 360;
+  }
+  painter.save();
+  for (std::size_t i = 0; i < pie.slices.size() && depth > 0; ++i) {
+    for (int turn = -1; turn <= 2; ++turn) {
+      const double lo = std::max(spans[i].first, 90.0 + 360 * turn), hi = std::min(spans[i].second, 270.0 + 360 * turn);
+      if (hi <= lo) continue;
+      QPainterPath rim(at(lo, 1, 0));
+      rim.arcTo(top, 90 - lo, -(hi - lo));
+      rim.lineTo(at(hi, 1, depth));
+      rim.arcTo(top.translated(0, depth), 90 - hi, hi - lo);
+      rim.closeSubpath();
+      painter.setPen(pie.slices[i].edge);
+      painter.setBrush(shade(pie.slices[i].brush));
+      painter.drawPath(rim);
+    }
+  }
+  for (std::size_t i = 0; i < pie.slices.size(); ++i) {
+    if (pie.slices[i].share <= 0) continue;
+    QPainterPath part(centre);
+    part.arcTo(top, 90 - spans[i].first, -(spans[i].second - spans[i].first));
+    part.closeSubpath();
+    painter.setPen(pie.slices[i].edge);
+    painter.setBrush(pie.slices[i].brush);
+    painter.drawPath(part);
+  }
+  std::vector<QRectF> placed;
+  for (std::size_t i = 0; i < pie.slices.size(); ++i) {
+    const ChartOverlay::Pie::Slice& slice = pie.slices[i];
+    if (slice.label.isEmpty()) continue;
+    const double middle = (spans[i].first + spans[i].second) / 2;
+    const QFontMetricsF fm(slice.font);
+    const QStringList lines = slice.label.split(QLatin1Char('\n'));
+    double textWidth = 0;
+    for (const QString& line : lines) textWidth = std::max(textWidth, fm.horizontalAdvance(line));
+    const QSizeF size(textWidth + 2, fm.lineSpacing() * static_cast<double>(lines.size()));
+    auto boxAt = [&](bool outside) {
+      const QPointF point = at(middle, outside ? 1.08 : 0.6, 0);
+      QRectF box(point.x() - size.width() / 2, point.y() - size.height() / 2, size.width(), size.height());
+      if (!outside) return box;
+      if (std::cos(middle * kPi / 180) < 0) box.translate(0, depth + size.height() / 2);
+      else box.translate(0, -size.height() / 2);
+      if (point.x() > centre.x() + 1) box.moveLeft(point.x());
+      else if (point.x() < centre.x() - 1) box.moveRight(point.x());
+      return box;
+    };
+    auto meets = [&](const QRectF& box) {
+      const QRectF near = box.adjusted(-2, -2, 2, 2);
+      return std::any_of(placed.begin(), placed.end(), [&](const QRectF& r) { return r.intersects(near); });
+    };
+    QRectF box = boxAt(slice.outside);
+    if (!slice.outside && meets(box)) box = boxAt(true);
+    placed.push_back(box);
+    painter.setFont(slice.font);
+    painter.setPen(slice.colour);
+    painter.drawText(box, Qt::AlignCenter, slice.label);
+  }
+  painter.restore();
+}
+
 // A category axis' labels as laid out (ChartView::fitCategories), each centred on its category
 // beyond the axis line and its tick marks: across in lines one under the other, or turned with
 // the end that meets the axis towards it.
@@ -1471,6 +1689,7 @@ void ChartView::drawForeground(QPainter* painter, const QRectF& rect) {
       painter->drawText(QRectF(at.x() - 40, at.y() + 5, 80, fm.height()), Qt::AlignHCenter | Qt::AlignTop, text);
     }
   }
+  for (const ChartOverlay::Pie& pie : overlay_.pies) drawPie(*painter, *c, pie);
   drawBarLabels(*painter, *c, overlay_.barLabels);
   for (const ChartOverlay::PointLabel& l : overlay_.pointLabels) {
     if (!l.series) continue;
@@ -1597,7 +1816,8 @@ void ChartView::fitCategories(ChartOverlay::Categories& c, double length, QSizeF
     turned = stride(wrappedTo(turned, across));
     if (turned.stride < best.stride) best = turned;
   }
-  // Every stride-th label shows, from the first. Qt's labels, the same texts, keep their room
+  // Every stride-th label shows, from the first category (the far end of an axis in reverse
+  // order). Qt's labels, the same texts, keep their room
   // (its labels are HTML).
   c.angle = best.angle;
   c.stride = best.stride;
@@ -1606,7 +1826,7 @@ void ChartView::fitCategories(ChartOverlay::Categories& c, double length, QSizeF
   QStringList texts;
   for (int i = 0; i < n; ++i) {
     QStringList lines;
-    if (i % best.stride == 0) {
+    if ((c.reversed ? n - 1 - i : i) % best.stride == 0) {
       const QStringList& shown = best.lines[static_cast<std::size_t>(i)];
       c.shown[static_cast<std::size_t>(i)] = shown;
       if (!shown.join(QString()).isEmpty()) c.across = std::max(c.across, extentAcross(shown, fm, best.angle, orientation));
@@ -1754,6 +1974,20 @@ void ChartView::fitToSize(QSizeF size) {
   const QMarginsF extra = labelOverflow(size);
   if (chart() && (extra.left() > 0.5 || extra.top() > 0.5 || extra.right() > 0.5 || extra.bottom() > 0.5)) {
     chart()->setMargins(base + extra.toMargins());
+    fitAxes();
+  }
+  // A plot area placed by hand: the margins grow until the layout puts the plot there, each no
+  // smaller than the chart's own, so that what the layout needs around the plot keeps its room.
+  for (int pass = 0; chart() && overlay_.plotPlace && pass < 3; ++pass) {
+    const QRectF at = chart()->plotArea(), want = *overlay_.plotPlace;
+    const QMargins m = chart()->margins();
+    auto side = [](int margin, double move) {
+      return std::max(kChartMargin, static_cast<int>(std::lround(margin + move)));
+    };
+    const QMargins placed(side(m.left(), want.left() - at.left()), side(m.top(), want.top() - at.top()),
+                          side(m.right(), at.right() - want.right()), side(m.bottom(), at.bottom() - want.bottom()));
+    if (placed == m) break;
+    chart()->setMargins(placed);
     fitAxes();
   }
 }

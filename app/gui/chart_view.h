@@ -8,6 +8,7 @@
 #include <QLegendMarker>
 #include <QImage>
 #include <QPen>
+#include <QPieSeries>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -104,6 +105,7 @@ struct ChartOverlay {
     QStringList labels;                 // each category's text, its levels parted by "\n"
     bool turnable = true;               // the model leaves the labels' turn to the host
     int spacing = 1;                    // the model's label spacing: every spacing-th at least
+    bool reversed = false;              // placed in reverse order: the first category last
     QFont font;
     QColor colour;
     // The axis' title, drawn under the labels (Qt's is hidden, as Qt would place it in the room
@@ -118,6 +120,27 @@ struct ChartOverlay {
     std::vector<QStringList> shown;
     double across = 0;  // how far the shown labels reach from the axis, in pixels
   };
+  // A pie (not a doughnut) drawn over Qt's pie of no size, which keeps the legend: Qt cannot
+  // tilt a 3-D pie and cuts the labels of its slices short. A disc tilted towards the viewer by
+  // `elevation` degrees (90 for a flat pie), its rim `depth` of its diameter high, its slices
+  // from `start` degrees clockwise from 12 o'clock, drawn in the plot area with the front of
+  // its rim and each slice's label whole.
+  struct Pie {
+    struct Slice {
+      double share = 0;  // of the whole disc
+      QBrush brush;
+      QPen edge;
+      QString label;
+      QFont font;
+      QColor colour;
+      bool outside = false;  // the label beyond the rim
+    };
+    QPieSeries* series = nullptr;
+    double elevation = 90;
+    double depth = 0;
+    double start = 0;
+    std::vector<Slice> slices;
+  };
   std::vector<Bar> bars;
   std::vector<Label> labels;
   std::vector<Scale> scales;
@@ -125,7 +148,10 @@ struct ChartOverlay {
   std::vector<Crossing> crossings;
   std::vector<PointLabel> pointLabels;
   std::vector<BarLabel> barLabels;
+  std::vector<Pie> pies;
   Legend legend;
+  // Where the model places the plot area, in pixels from the chart's top-left.
+  std::optional<QRectF> plotPlace;
 };
 
 // Builds the Qt chart of a model chart. The caller owns the result.

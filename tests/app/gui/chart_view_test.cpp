@@ -14,6 +14,8 @@
 #include <QHorizontalStackedBarSeries>
 #include <QLegend>
 #include <QLegendMarker>
+#include <QPieSeries>
+#include <QPieSlice>
 #include <QValueAxis>
 #include <QXYSeries>
 #include <memory>
@@ -374,6 +376,229 @@ TEST(ChartView, AShortBarsLabelStandsBeyondItsEnd) {
       EXPECT_NEAR(centre, across ? end.y() : end.x(), 1) << type << " " << category;
     }
   }
+}
+
+// A pie of a negative sum: its slice is as large as the sum's magnitude and its label keeps the
+// sign, the value in its cell's format and the share in the labels' percentage format ("0.00%"
+// as two decimals). The overlay draws the pie, flat or as a tilted 3-D disc, with its labels
+// whole, over Qt's pie of no size, which keeps the legend.
+TEST(ChartView, PieLabelsKeepTheSignAndThePercentageFormat) {
+  const char* categories[] = {"Gain", "Loss", "Tax"};
+  const double sums[] = {5, -3, 2};
+  for (int type : {chart::xlPie, chart::xl3DPie}) {
+    Sheet s;
+    for (int r = 1; r <= 3; ++r) {
+      s.ws.cells(r, 1).setValue(Value(std::string(categories[r - 1])));
+      s.ws.cells(r, 2).setValue(Value(sums[r - 1]));
+    }
+    chart::Chart& c = s.add(type);
+    chart::Series& pie = c.SeriesCollection().NewSeries();
+    pie.Values("=Sheet1!$B$1:$B$3");
+    pie.XValues("=Sheet1!$A$1:$A$3");
+    pie.HasDataLabels(true);
+    pie.DataLabels().ShowCategoryName(true);
+    pie.DataLabels().ShowValue(true);
+    pie.DataLabels().ShowPercent(true);
+    pie.DataLabels().NumberFormat("0.00%");
+    c.HasLegend(true);
+    app::gui::ChartView view(c, &s.source, "pie");
+    view.picture(QSize(400, 260));
+    auto* series = qobject_cast<QPieSeries*>(view.chart()->series().front());
+    ASSERT_TRUE(series);
+    const QStringList expected{"Gain, 5, 50.00%", "Loss, -3, 30.00%", "Tax, 2, 20.00%"};
+    QStringList labels;
+    for (QPieSlice* slice : series->slices()) labels << slice->label();
+    EXPECT_EQ(labels, expected) << type;
+    EXPECT_DOUBLE_EQ(series->slices().at(1)->value(), 3) << type;
+    QStringList listed;
+    for (QLegendMarker* marker : view.chart()->legend()->markers()) listed << marker->label();
+    EXPECT_EQ(listed, (QStringList{"Gain", "Loss", "Tax"})) << type;
+    const auto& pies = view.overlay().pies;
+    ASSERT_EQ(pies.size(), 1u);
+    EXPECT_EQ(pies[0].elevation, type == chart::xl3DPie ? 30 : 90);
+    EXPECT_EQ(pies[0].depth > 0, type == chart::xl3DPie);
+    EXPECT_EQ(series->pieSize(), 0);
+    EXPECT_FALSE(series->slices().at(1)->isLabelVisible());
+    ASSERT_EQ(pies[0].slices.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(pies[0].slices[i].label, expected[static_cast<int>(i)]);
+      EXPECT_DOUBLE_EQ(pies[0].slices[i].share, std::fabs(sums[i]) / 10);
+    }
+    if (type == chart::xl3DPie) {
+      EXPECT_TRUE(view.picture(QSize(400, 260)).save(
+          QString::fromStdString((gui_test::screenshotFolder() / "chart_pie3d.png").string())));
+    }
+  }
+}
+
+// A Gantt chart's task axis in reverse order, the value axis crossing it at its last category:
+// the first task stands at the top, its bars and labels with it, and the dates stay below.
+TEST(ChartView, AReversedCategoryAxisPutsTheFirstCategoryAtTheTop) {
+  Sheet s;
+  const char* tasks[] = {"Design", "Act.", "Build", "Act."};
+  for (int r = 1; r <= 4; ++r) {
+    s.ws.cells(r, 1).setValue(Value(std::string(tasks[r - 1])));
+    s.ws.cells(r, 2).setValue(Value(10.0 * r));
+  }
+  chart::Chart& c = s.add(chart::xlBarStacked);
+  chart::Series& days = c.SeriesCollection().NewSeries();
+  days.Values("=Sheet1!$B$1:$B$4");
+  days.XValues("=Sheet1!$A$1:$A$4");
+  days.HasDataLabels(true);
+  chart::Axis& axis = c.Axes(chart::xlCategory, chart::xlPrimary);
+  axis.ReversePlotOrder(true);
+  axis.Crosses(chart::xlAxisCrossesMaximum);
+  app::gui::ChartView view(c, &s.source, "gantt");
+  view.picture(QSize(400, 260));
+  QChart* q = view.chart();
+  auto* bars = qobject_cast<QAbstractBarSeries*>(q->series().front());
+  ASSERT_TRUE(bars);
+  const QRectF plot = q->mapRectToScene(q->plotArea());
+  // Each task's bar at its height: the first nearest the top, its length its own.
+  std::vector<double> heights;
+  for (const app::gui::ChartOverlay::BarLabel& label : view.overlay().barLabels) {
+    heights.push_back(q->mapToScene(q->mapToPosition(QPointF(label.to, label.at), label.series)).y());
+    const int task = static_cast<int>(heights.size());
+    EXPECT_EQ(label.text, QString::number(10 * task));
+    EXPECT_DOUBLE_EQ(bars->barSets().front()->at(static_cast<int>(std::lround(label.at))), 10.0 * task);
+  }
+  ASSERT_EQ(heights.size(), 4u);
+  EXPECT_TRUE(std::is_sorted(heights.begin(), heights.end()));
+  EXPECT_LT(heights.front() - plot.top(), plot.height() / 4);
+  const auto& categories = view.overlay().categories;
+  ASSERT_EQ(categories.size(), 1u);
+  EXPECT_EQ(categories[0].labels, (QStringList{"Act.", "Build", "Act.", "Design"}));
+  EXPECT_EQ(q->axes(Qt::Horizontal, bars).front()->alignment(), Qt::AlignBottom);
+}
+
+// XY series whose X cells hold the empty text where no value was given (a capability chart's
+// missing target): that point is not drawn and the others keep their X; a series of no X at
+// all draws nothing, not points at 1, 2 ...
+TEST(ChartView, AnEmptyTextIsNoPointOfAnXYSeries) {
+  Sheet s;
+  s.ws.cells(1, 1).setValue(Value(73.97));
+  s.ws.cells(2, 1).setFormula("=\"\"");
+  s.ws.cells(3, 1).setValue(Value(74.027));
+  s.ws.cells(1, 2).setFormula("=\"\"");
+  s.ws.cells(2, 2).setFormula("=\"\"");
+  chart::Chart& c = s.add(chart::xlXYScatterLines);
+  chart::Series& spec = c.SeriesCollection().NewSeries();
+  spec.XValues("=Sheet1!$A$1:$A$3");
+  spec.Values("={1,1,1}");
+  chart::Series& target = c.SeriesCollection().NewSeries();
+  target.XValues("=Sheet1!$B$1:$B$2");
+  target.Values("={5,0}");
+  app::gui::ChartOverlay overlay;
+  std::unique_ptr<QChart> q(app::gui::buildChart(c, &s.source, overlay));
+  std::vector<QList<QPointF>> drawn;
+  for (QAbstractSeries* series : q->series())
+    if (auto* xy = qobject_cast<QXYSeries*>(series)) drawn.push_back(xy->points());
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0], (QList<QPointF>{{73.97, 1}, {74.027, 1}}));
+  EXPECT_TRUE(drawn[1].isEmpty());
+  auto* x = qobject_cast<QValueAxis*>(q->axes(Qt::Horizontal).front());
+  ASSERT_TRUE(x);
+  EXPECT_GT(x->min(), 73);
+}
+
+// Categories that are numbers show in their cells' number format, General as a cell shows it
+// (at most 11 characters) rather than 15 digits that no label has room for.
+TEST(ChartView, NumberCategoriesShowInTheirNumberFormat) {
+  for (const char* format : {"General", "0.000"}) {
+    Sheet s;
+    for (int r = 1; r <= 3; ++r) {
+      s.ws.cells(r, 1).setValue(Value(73.980964705882 + 0.0027272727 * r));
+      s.ws.cells(r, 1).setNumberFormat(format);
+    }
+    chart::Chart& c = s.add(chart::xlColumnClustered);
+    chart::Series& counts = c.SeriesCollection().NewSeries();
+    counts.Values("={4,7,2}");
+    counts.XValues("=Sheet1!$A$1:$A$3");
+    app::gui::ChartOverlay overlay;
+    std::unique_ptr<QChart> q(app::gui::buildChart(c, &s.source, overlay));
+    auto* axis = qobject_cast<QBarCategoryAxis*>(q->axes(Qt::Horizontal).front());
+    ASSERT_TRUE(axis);
+    const QStringList expected = std::string(format) == "General"
+                                     ? QStringList{"73.98369198", "73.98641925", "73.98914652"}
+                                     : QStringList{"73.984", "73.986", "73.989"};
+    EXPECT_EQ(axis->categories(), expected) << format;
+  }
+}
+
+// A histogram's specification lines on the secondary axes, whose hidden X axis is fixed to the
+// class numbers 1 to 4 under four columns: a line beyond either end widens the plot by whole
+// empty classes, so that it is drawn and the curves still stand over their columns.
+TEST(ChartView, LinesBeyondTheFixedEndsOfColumnsXAxisWidenItByWholeClasses) {
+  Sheet s;
+  chart::Chart& c = s.add(chart::xlXYScatterLines);
+  chart::Series& counts = c.SeriesCollection().NewSeries();
+  counts.Values("={3,8,6,2}");
+  counts.XValues("={\"10\",\"20\",\"30\",\"40\"}");
+  counts.ChartType(chart::xlColumnClustered);
+  chart::Series& usl = c.SeriesCollection().NewSeries();
+  usl.Values("={9,0}");
+  usl.XValues("={5.9,5.9}");
+  usl.AxisGroup(chart::xlSecondary);
+  chart::Series& lsl = c.SeriesCollection().NewSeries();
+  lsl.Values("={9,0}");
+  lsl.XValues("={0.5,0.5}");
+  lsl.AxisGroup(chart::xlSecondary);
+  c.HasAxis(chart::xlCategory, chart::xlSecondary, true);
+  chart::Axis& classes = c.Axes(chart::xlCategory, chart::xlSecondary);
+  classes.MinimumScale(1);
+  classes.MaximumScale(4);
+  classes.TickLabelPosition(chart::xlTickLabelPositionNone);
+  app::gui::ChartOverlay overlay;
+  std::unique_ptr<QChart> q(app::gui::buildChart(c, &s.source, overlay));
+  auto* bars = qobject_cast<QAbstractBarSeries*>(q->series().front());
+  ASSERT_TRUE(bars);
+  auto* columns = qobject_cast<QBarCategoryAxis*>(q->axes(Qt::Horizontal, bars).front());
+  ASSERT_TRUE(columns);
+  // One category is 3/4 of a class number: 5.9 lies 2.53 categories past 4 and 0.5 lies 0.67
+  // before 1, each given half a category more for its label.
+  QStringList shown = columns->categories();
+  for (QString& label : shown) label.remove(QChar(0x200B));
+  EXPECT_EQ(shown, (QStringList{"", "", "10", "20", "30", "40", "", "", "", ""}));
+  QList<qreal> heights;
+  for (int i = 0; i < bars->barSets().front()->count(); ++i) heights << bars->barSets().front()->at(i);
+  EXPECT_EQ(heights, (QList<qreal>{0, 0, 3, 8, 6, 2, 0, 0, 0, 0}));
+  QValueAxis* across = nullptr;
+  for (QAbstractAxis* a : q->axes(Qt::Horizontal))
+    if (auto* v = qobject_cast<QValueAxis*>(a)) across = v;
+  ASSERT_TRUE(across);
+  EXPECT_DOUBLE_EQ(across->min(), -0.5);
+  EXPECT_DOUBLE_EQ(across->max(), 7);
+}
+
+// A plot area placed by hand (the capability chart's, under its index blocks): the title and
+// the legend are drawn above it, and the plot keeps its place where their room allows.
+TEST(ChartView, APlacedPlotAreaKeepsTheTitleAndTheLegend) {
+  Sheet s;
+  chart::Chart& c = s.add(chart::xlXYScatterLines, 450, 280);
+  chart::Series& spec = c.SeriesCollection().NewSeries();
+  spec.Name("=\"Spec\"");
+  spec.XValues("={73.97,74,74.03}");
+  spec.Values("={1,1,1}");
+  c.HasTitle(true);
+  c.ChartTitle().Text("Capability Chart");
+  c.HasLegend(true);
+  c.Legend().Position(chart::xlLegendPositionTop);
+  c.PlotArea().Left(5);
+  c.PlotArea().Top(65);
+  c.PlotArea().Width(430);
+  c.PlotArea().Height(205);
+  app::gui::ChartView view(c, &s.source, "capability");
+  view.picture(QSize(600, 373));
+  QChart* q = view.chart();
+  const QStringList texts = shownTexts(view.scene());
+  EXPECT_TRUE(texts.contains("Capability Chart")) << texts.join("|").toStdString();
+  ASSERT_TRUE(q->legend()->isVisible());
+  const QRectF legend = q->legend()->geometry();
+  EXPECT_GT(legend.width(), 20);
+  EXPECT_LE(legend.bottom(), q->plotArea().top() + 0.5);
+  EXPECT_NEAR(q->plotArea().top(), 65 * 4.0 / 3, 2);
+  // The X labels below the plot keep their room inside the chart.
+  EXPECT_LT(q->plotArea().bottom(), 373 - QFontMetricsF(q->axes(Qt::Horizontal).front()->labelsFont()).height());
 }
 
 }  // namespace gui_chart_view_test

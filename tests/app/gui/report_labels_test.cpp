@@ -111,16 +111,17 @@ TEST_F(ReportLabels, TheGanttChartOfThirtyLongTasksShowsItsNamesWhole) {
   ASSERT_EQ(view->overlay().categories.size(), 1u);
   const app::gui::ChartOverlay::Categories& tasks = view->overlay().categories.front();
   ASSERT_EQ(tasks.labels.size(), 60);  // a plan row and an "Act." row a task
-  EXPECT_EQ(tasks.labels[0].toStdString(), "Task 1: assemble and inspect the housing: Plan");
-  // Every stride-th row shows its text whole, one line, in the room of stride rows; the texts
-  // stand left of the plot within the picture.
+  // The rows from the axis' start: the first task at the top, the last row.
+  EXPECT_EQ(tasks.labels[59].toStdString(), "Task 1: assemble and inspect the housing: Plan");
+  // Every stride-th row from the first task shows its text whole, one line, in the room of
+  // stride rows; the texts stand left of the plot within the picture.
   const QRectF plot = view->chart()->plotArea();
   const QFontMetricsF fm(tasks.font);
   EXPECT_GE(tasks.stride * plot.height() / 60, fm.lineSpacing() + 8);
   int shown = 0;
   for (int i = 0; i < 60; ++i) {
     const QStringList& lines = tasks.shown[static_cast<std::size_t>(i)];
-    if (i % tasks.stride != 0) {
+    if ((59 - i) % tasks.stride != 0) {
       EXPECT_TRUE(lines.isEmpty()) << i;
       continue;
     }

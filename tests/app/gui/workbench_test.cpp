@@ -905,7 +905,9 @@ TEST(ChartRenderer, PlacedPlotAreaAndMovedAxisTitles) {
   y.AxisTitle().Top(3);
   app::gui::ChartOverlay overlay;
   std::unique_ptr<QChart> q(app::gui::buildChart(c, &source, overlay));
-  EXPECT_EQ(q->plotArea(), QRectF(8, 88, 572, 272));
+  // The place the view lays the plot out at (ChartView::fitToSize).
+  ASSERT_TRUE(overlay.plotPlace);
+  EXPECT_EQ(*overlay.plotPlace, QRectF(8, 88, 572, 272));
   ASSERT_EQ(overlay.labels.size(), 1u);
   EXPECT_EQ(overlay.labels[0].text, "Overall\nPp        1.5");
   EXPECT_EQ(overlay.labels[0].position, QPointF(28, 4));
