@@ -1,21 +1,23 @@
 # Where `cmake --install build --prefix P` (and the Debian package made from the same rules)
 # puts the program:
 #   P/bin/tavostat, P/bin/tavostat-mdbread   the program and the Access reader it starts beside itself
-#   P/lib/tavostat/libtavo_platform.so        the platform, shared by the program and the add-in
-#   P/share/tavostat/addin/                   the add-in folder: TavoxStat.so, Coef.dll, Hand.cur,
+#   P/lib/tavostat/platform/libtavo_platform.so  the platform, shared by the program and the add-in
+#   P/lib/tavostat/addin/                     the add-in folder: TavoxStat.so, Coef.dll, Hand.cur,
 #                                             Help/, VBSample/ and Template/
 #   P/share/applications/tavostat.desktop     the desktop menu entry (opens .xlsx, .ods, .xls, .csv)
 #   P/share/icons/hicolor/*/apps/tavostat.*   its icon
-#   P/share/man/man1/tavostat.1.gz            the manual page
+#   P/share/man/man1/tavostat.1.gz, tavostat-mdbread.1.gz  the manual pages
 #   P/share/doc/tavostat/                     README.md, copyright, changelog.gz
-# (lib/ and share/ as GNUInstallDirs names them). Each is found from the program's own place: the
-# libraries by a RUNPATH relative to $ORIGIN, the add-in folder relative to bin/
+# (lib/ and share/ as GNUInstallDirs names them). The libraries are the program's own, in a
+# folder of its own under lib/ (the add-in library among its folder's files, which belong
+# together), not where the system's linker looks. Each is found from the program's own place:
+# the libraries by a RUNPATH relative to $ORIGIN, the add-in folder relative to bin/
 # (platform::addin::addinFolderOf), so an installed copy runs wherever it is put, with no
 # environment variable. The add-in folder is only read: what the add-in writes goes to the
 # user's folder.
 include(GNUInstallDirs)
-set(TAVO_INSTALL_LIB_DIR ${CMAKE_INSTALL_LIBDIR}/tavostat)
-set(TAVO_INSTALL_ADDIN_DIR ${CMAKE_INSTALL_DATADIR}/tavostat/addin)
+set(TAVO_INSTALL_LIB_DIR ${CMAKE_INSTALL_LIBDIR}/tavostat/platform)
+set(TAVO_INSTALL_ADDIN_DIR ${CMAKE_INSTALL_LIBDIR}/tavostat/addin)
 # The add-in folder as the program finds it from its own folder.
 file(RELATIVE_PATH TAVO_ADDIN_FROM_BINDIR /P/${CMAKE_INSTALL_BINDIR} /P/${TAVO_INSTALL_ADDIN_DIR})
 
@@ -38,16 +40,34 @@ function(tavo_install)
     install(FILES ${desktop}/tavostat-${size}.png RENAME tavostat.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
   endforeach()
-  install(FILES ${CMAKE_BINARY_DIR}/desktop/tavostat.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${CMAKE_BINARY_DIR}/desktop/tavostat.1.gz ${CMAKE_BINARY_DIR}/desktop/tavostat-mdbread.1.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${CMAKE_SOURCE_DIR}/README.md ${desktop}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tavostat)
   install(FILES ${CMAKE_BINARY_DIR}/desktop/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tavostat)
 
   # `cpack -G DEB` in the build folder: a Debian package of the same files under /usr.
   set(CPACK_PACKAGE_NAME tavostat)
   set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-  set(CPACK_PACKAGE_CONTACT "TavoStat developers <tavostat@localhost>")
+  # A placeholder address, as the copyright file says: the project owner's to set.
+  set(CPACK_PACKAGE_CONTACT "TavoStat developers <tavostat@example.org>")
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
       "Statistics for quality and process engineers, with its own spreadsheet host")
+  # The extended description, lines of at most 79 characters, none beginning with "."; an empty
+  # line parts paragraphs.
+  string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
+         "TavoStat is a statistics add-in for quality and process engineers, in English"
+         "and Simplified Chinese, together with the spreadsheet program it runs in: a"
+         "workbook with a formula engine that opens and saves .xlsx files and also"
+         "opens .xls, .ods and .csv files."
+         ""
+         "Its menu offers descriptive statistics, control charts, process capability,"
+         "gauge studies, hypothesis tests, analysis of variance, regression, designed"
+         "experiments, forecasting, charts and tables. Each command's dialog writes a"
+         "report into the workbook as live formulas over a copy of the data, with"
+         "native charts, which other spreadsheet programs open and recalculate."
+         ""
+         "The package holds the desktop program and a headless runner (tavostat run)"
+         "that runs a command on a workbook without a screen.")
   set(CPACK_GENERATOR DEB)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

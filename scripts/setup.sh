@@ -40,6 +40,8 @@ packages=(
   poppler-utils
   # desktop-file-validate: the install test checks the desktop menu entry with it.
   desktop-file-utils
+  # The package test has Debian's package checker read the package CPack makes.
+  lintian
 )
 
 missing=()

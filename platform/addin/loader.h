@@ -23,7 +23,7 @@ inline constexpr const char* kAddinDirVariable = "TAVOSTAT_ADDIN_DIR";
 // The add-in folder of the host program `program` (its own path): `overrideDir` when given
 // and not empty; else the folder "addin" beside the program's folder when there is one (the
 // build tree: build/bin/tavostat -> build/addin); else the folder the install puts it in,
-// share/tavostat/addin beside bin/ (P/bin/tavostat -> P/share/tavostat/addin).
+// lib/tavostat/addin beside bin/ (P/bin/tavostat -> P/lib/tavostat/addin).
 std::filesystem::path addinFolderOf(const std::filesystem::path& program, const char* overrideDir);
 
 // An add-in that cannot be loaded or connected; what() says why.

@@ -1,7 +1,9 @@
 // Workbooks of the legacy .xls format (BIFF in an OLE compound file) through libfreexl: every
-// worksheet with its cells' values and types, shared texts and dates. FreeXL reads what the
-// cells show: a formula arrives as the value it last showed, and formats, names, comments and
-// charts are not read at all; the opening note says so.
+// worksheet with its cells' values and types, shared texts and dates. FreeXL reads the values
+// cells hold; our own walk of the records (xls_records) reads what FreeXL leaves out: the
+// value each formula last showed, logical values, errors and the sheets' hidden state. The
+// formulas themselves, formats, names, comments and charts are not read; the opening note
+// says so.
 //
 // FreeXL is not safe on a damaged or hostile file (fuzzing finds it reading out of bounds), so
 // it runs in a child process of its own that hands the cells back through a pipe: whatever
@@ -80,9 +82,11 @@ class MemoryFile {
 
 // --- the child: FreeXL's cells as records on a pipe
 
-// Records: 'S' sheet (text name), 'C' cell (u32 row, u16 column, u8 FreeXL type, then an
-// 8-byte double for numbers or a text), 'E' the end, 'X' a refusal (u8 reason), 'D' a damaged
-// file (a text saying where), 'N' a note on what may be missing (a text).
+// Records: 'S' sheet (text name, u8 0 visible, 1 hidden, 2 very hidden), 'C' cell (u32 row,
+// u16 column, u8 FreeXL type, then an 8-byte double for numbers or a text), 'V' a cell of our
+// own walk (u32 row, u16 column, u8 XlsCell::Kind, u8 XlsCell::Shown, then an 8-byte double,
+// a u8 error or a text), 'E' the end, 'X' a refusal (u8 reason), 'D' a damaged file (a text
+// saying where), 'N' a note on what may be missing (a text), 'F' the file holds formulas.
 enum Refusal : std::uint8_t { kDamagedFile = 1, kPassword = 2, kCodePage = 3, kTooLarge = 4 };
 
 class Writer {
@@ -97,10 +101,10 @@ class Writer {
   void put(T v) {
     bytes(&v, sizeof v);
   }
-  void text(const char* s) {
-    const auto n = static_cast<std::uint32_t>(s ? std::strlen(s) : 0);
-    put(n);
-    bytes(s ? s : "", n);
+  void text(const char* s) { text(std::string_view(s ? s : "")); }
+  void text(std::string_view s) {
+    put(static_cast<std::uint32_t>(s.size()));
+    bytes(s.data(), s.size());
   }
   void flush() {
     for (std::size_t at = 0; at < buf_.size();) {
@@ -125,7 +129,7 @@ int report(const char* path, std::string_view bytes, Writer& w) {
   };
   auto damaged = [&](const std::string& why) {
     w.put('D');
-    w.text(why.c_str());
+    w.text(why);
     return 0;
   };
   // Our own walk of the records first: FreeXL stops silently where a damaged sheet does.
@@ -133,8 +137,9 @@ int report(const char* path, std::string_view bytes, Writer& w) {
   if (!walk.damage.empty()) return damaged(walk.damage);
   for (const std::string& note : walk.notes) {
     w.put('N');
-    w.text(note.c_str());
+    w.text(note);
   }
+  if (walk.formulas || !walk.known) w.put('F');
   if (int rc = freexl_open(path, &h); rc != FREEXL_OK)
     return refuse(rc == FREEXL_UNSUPPORTED_CHARSET ? kCodePage : rc == FREEXL_INSUFFICIENT_MEMORY ? kTooLarge : kDamagedFile);
   unsigned int info = 0, sheets = 0;
@@ -148,8 +153,18 @@ int report(const char* path, std::string_view bytes, Writer& w) {
         freexl_select_active_worksheet(h, static_cast<unsigned short>(s)) != FREEXL_OK ||
         freexl_worksheet_dimensions(h, &rows, &cols) != FREEXL_OK)
       return refuse(kDamagedFile);
+    // The walk's record of this sheet: its hidden state, and the cells it reads itself, which
+    // take the place of what FreeXL gives for them.
+    const XlsSheetRecords* walked = nullptr;
+    for (const XlsSheetRecords& sheet : walk.sheets)
+      if (name && sheet.name == name && !walked) walked = &sheet;
+    std::vector<std::uint32_t> own;
+    if (walked)
+      for (const XlsCell& c : walked->cells) own.push_back(std::uint32_t(c.row) << 16 | c.col);
+    std::sort(own.begin(), own.end());
     w.put('S');
     w.text(name);
+    w.put(static_cast<std::uint8_t>(walked ? walked->hidden : 0));
     std::uint64_t read = 0;
     for (unsigned short c = 0; c < cols; ++c)
       for (unsigned int r = 0; r < rows; ++r) {
@@ -157,6 +172,7 @@ int report(const char* path, std::string_view bytes, Writer& w) {
         if (freexl_get_cell_value(h, r, c, &v) != FREEXL_OK) return refuse(kDamagedFile);
         if (v.type == FREEXL_CELL_NULL) continue;
         ++read;
+        if (r <= 0xFFFF && std::binary_search(own.begin(), own.end(), r << 16 | c)) continue;
         w.put('C');
         w.put(static_cast<std::uint32_t>(r));
         w.put(static_cast<std::uint16_t>(c));
@@ -166,10 +182,19 @@ int report(const char* path, std::string_view bytes, Writer& w) {
         else w.text(v.value.text_value);
       }
     // Every value the sheet's records hold must have come back.
-    for (const XlsSheetRecords& sheet : walk.sheets)
-      if (name && sheet.name == name && read < sheet.values)
-        return damaged("the sheet \"" + sheet.name + "\" is incomplete: only " + groupedCount(read) + " of its " +
-                       groupedCount(sheet.values) + " cells can be read.");
+    if (walked && read < walked->values)
+      return damaged("the sheet \"" + walked->name + "\" is incomplete: only " + groupedCount(read) + " of its " +
+                     groupedCount(walked->values) + " cells can be read.");
+    for (const XlsCell& c : walked ? walked->cells : std::vector<XlsCell>{}) {
+      w.put('V');
+      w.put(static_cast<std::uint32_t>(c.row));
+      w.put(c.col);
+      w.put(static_cast<std::uint8_t>(c.kind));
+      w.put(static_cast<std::uint8_t>(c.shown));
+      if (c.kind == XlsCell::Kind::Text) w.text(c.text);
+      else if (c.kind == XlsCell::Kind::Error) w.put(static_cast<std::uint8_t>(c.error));
+      else w.put(c.number);
+    }
   }
   w.put('E');
   freexl_close(h);
@@ -285,6 +310,15 @@ class Reader {
   std::size_t at_ = 0;
 };
 
+// The formats dates, dates with a time and times are shown in.
+constexpr const char* kDateFormat = "m/d/yyyy";
+constexpr const char* kDateTimeFormat = "m/d/yyyy h:mm";
+constexpr const char* kTimeFormat = "h:mm:ss";
+
+void showAs(sheet::Worksheet& ws, std::int32_t row, std::int32_t col, const char* format) {
+  ws.formats().modify(formula::Area{ws.id(), row, col, row, col}, [&](sheet::CellFormat& f) { f.numberFormat = format; });
+}
+
 // A sheet name as the host allows it: a workbook of another program may hold one the host
 // refuses; it is made valid, and distinct, rather than the file refused.
 std::string validName(const std::string& name, sheet::Workbook& book, std::size_t index) {
@@ -305,7 +339,16 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<std::str
   sheet::Worksheet* ws = nullptr;
   std::size_t sheets = 0;
   std::uint64_t onSheet = 0, inAll = 0;
+  bool formulas = false;  // whether the file holds formulas, or may (a file the walk does not know)
   std::vector<std::string> notes;
+  // The place of the next cell, counted in the workbook's budget.
+  auto cell = [&]() -> std::pair<std::int32_t, std::int32_t> {
+    const auto r = in.get<std::uint32_t>();
+    const auto c = in.get<std::uint16_t>();
+    if (!ws || r >= static_cast<std::uint32_t>(formula::kMaxRows) || c >= formula::kMaxCols) throw IoError(kDamaged);
+    if (++onSheet > kMaxSheetCells || ++inAll > kMaxWorkbookCells) checkCellBudget(ws->name(), onSheet, inAll);
+    return {static_cast<std::int32_t>(r), static_cast<std::int32_t>(c)};
+  };
   for (bool end = false; !end;) {
     switch (in.get<char>()) {
       case 'X':
@@ -317,22 +360,53 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<std::str
         }
       case 'D': throw IoError(in.text());
       case 'N': notes.push_back(in.text()); break;
+      case 'F': formulas = true; break;
       case 'E': end = true; break;
       case 'S': {
         const std::string name = validName(in.text(), book, sheets);
+        const auto hidden = in.get<std::uint8_t>();
         // The new workbook's first sheet takes the first name; the others go at the end.
         ws = sheets == 0 ? book.sheetList().front().get() : &book.insertSheet(book.sheetList().size(), name);
         if (sheets++ == 0) ws->setName(name);
+        ws->setVisible(hidden == 1 ? sheet::xlSheetHidden : hidden == 2 ? sheet::xlSheetVeryHidden : sheet::xlSheetVisible);
         onSheet = 0;
         break;
       }
+      case 'V': {
+        const auto [row, col] = cell();
+        const auto kind = static_cast<XlsCell::Kind>(in.get<std::uint8_t>());
+        const auto shown = static_cast<XlsCell::Shown>(in.get<std::uint8_t>());
+        auto& cells = ws->cellStore();
+        switch (kind) {
+          case XlsCell::Kind::Text: cells.setText(row, col, in.text()); break;
+          case XlsCell::Kind::Error: {
+            const auto code = in.get<std::uint8_t>();
+            if (code < 1 || code > static_cast<std::uint8_t>(formula::ErrorCode::NA)) throw IoError(kDamaged);
+            cells.setError(row, col, static_cast<formula::ErrorCode>(code));
+            break;
+          }
+          case XlsCell::Kind::Logical: cells.setBoolean(row, col, in.get<double>() != 0); break;
+          case XlsCell::Kind::Number: {
+            const double x = in.get<double>();
+            if (!std::isfinite(x)) {
+              cells.setError(row, col, formula::ErrorCode::Num);
+              break;
+            }
+            cells.setNumber(row, col, x);
+            const char* format = shown == XlsCell::Shown::Date       ? kDateFormat
+                                 : shown == XlsCell::Shown::DateTime ? kDateTimeFormat
+                                 : shown == XlsCell::Shown::Time     ? kTimeFormat
+                                                                     : nullptr;
+            if (format) showAs(*ws, row, col, format);
+            break;
+          }
+          default: throw IoError(kDamaged);
+        }
+        break;
+      }
       case 'C': {
-        const auto r = in.get<std::uint32_t>();
-        const auto c = in.get<std::uint16_t>();
+        const auto [row, col] = cell();
         const auto type = in.get<std::uint8_t>();
-        if (!ws || r >= static_cast<std::uint32_t>(formula::kMaxRows) || c >= formula::kMaxCols) throw IoError(kDamaged);
-        const auto row = static_cast<std::int32_t>(r), col = static_cast<std::int32_t>(c);
-        if (++onSheet > kMaxSheetCells || ++inAll > kMaxWorkbookCells) checkCellBudget(ws->name(), onSheet, inAll);
         auto& cells = ws->cellStore();
         if (type == FREEXL_CELL_INT || type == FREEXL_CELL_DOUBLE) {
           const double x = in.get<double>();
@@ -341,17 +415,16 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<std::str
           break;
         }
         std::string text = in.text();
-        const char* format = type == FREEXL_CELL_DATE       ? "m/d/yyyy"
-                             : type == FREEXL_CELL_DATETIME ? "m/d/yyyy h:mm"
-                             : type == FREEXL_CELL_TIME     ? "h:mm:ss"
+        const char* format = type == FREEXL_CELL_DATE       ? kDateFormat
+                             : type == FREEXL_CELL_DATETIME ? kDateTimeFormat
+                             : type == FREEXL_CELL_TIME     ? kTimeFormat
                                                             : nullptr;
         // Dates come as text, "2024-02-29 12:00:00": the host keeps them as serial numbers
         // shown in a date format.
         if (format && text.size() > 10 && text[10] == ' ') text[10] = 'T';
         if (auto serial = format ? fileDate(text) : std::nullopt) {
           cells.setNumber(row, col, *serial);
-          ws->formats().modify(formula::Area{ws->id(), row, col, row, col},
-                               [&](sheet::CellFormat& f) { f.numberFormat = format; });
+          showAs(*ws, row, col, format);
         } else {
           cells.setText(row, col, std::move(text));
         }
@@ -363,7 +436,7 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<std::str
   if (sheets == 0) throw IoError("The file holds no worksheet.");
   if (notKept) {
     notKept->insert(notKept->end(), notes.begin(), notes.end());
-    notKept->push_back("the formulas of the .xls workbook: each cell holds the value its formula last showed");
+    if (formulas) notKept->push_back("the formulas of the .xls workbook: each cell holds the value its formula last showed");
     notKept->push_back("formats, names, comments, charts and pictures: of a .xls workbook only the cells' values are read");
   }
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <utility>
 
+#include "platform/formula/address.h"
 #include "platform/io/open_budget.h"
 #include "platform/io/xml_scanner.h"
 
@@ -130,7 +132,7 @@ enum : std::uint16_t {
   kNumber = 0x0203, kRk = 0x027E, kLabelSst = 0x00FD, kLabel = 0x0204, kBoolErr = 0x0205,
   kBlank = 0x0201, kMulRk = 0x00BD, kMulBlank = 0x00BE, kFormula = 0x0006,
   kString = 0x0207, kSharedFormula = 0x04BC, kArray = 0x0221, kTable = 0x0236, kDbCell = 0x00D7,
-  kContinue = 0x003C,
+  kContinue = 0x003C, kRString = 0x00D6, kFormat = 0x041E, kXf = 0x00E0, kDateMode = 0x0022,
 };
 
 // Whether a record of `type` may stand among a sheet's cells, after one of type `before`: the
@@ -138,8 +140,8 @@ enum : std::uint16_t {
 // text result, its shared or array formula) or a text (its continuation).
 bool amongCells(std::uint16_t type, std::uint16_t before) {
   switch (type) {
-    case kRow: case kNumber: case kRk: case kLabelSst: case kLabel: case kBoolErr: case kBlank:
-    case kMulRk: case kMulBlank: case kFormula: case kDbCell:
+    case kRow: case kNumber: case kRk: case kLabelSst: case kLabel: case kRString: case kBoolErr:
+    case kBlank: case kMulRk: case kMulBlank: case kFormula: case kDbCell:
       return true;
     case kString: case kSharedFormula: case kArray: case kTable:
       return before == kFormula || before == kSharedFormula || before == kArray || before == kTable;
@@ -160,6 +162,120 @@ std::string sheetName(std::string_view data, std::size_t at) {
   for (std::size_t i = 0, p = at + 2; i < count && p + (wide ? 2 : 1) <= data.size(); ++i, p += wide ? 2 : 1)
     appendUtf8(out, wide ? u16(data, p) : static_cast<unsigned char>(data[p]));
   return out;
+}
+
+// A text's characters as BIFF8 writes them, one byte each or two (UTF-16), gathered in UTF-8
+// over the pieces a long text is split into.
+class CharsReader {
+ public:
+  // Up to `count` characters at `at` of `data`; how many there were.
+  std::size_t add(std::string_view data, std::size_t at, std::size_t count, bool wide) {
+    const std::size_t size = wide ? 2 : 1;
+    std::size_t n = 0;
+    for (; n < count && at + size <= data.size(); ++n, at += size) {
+      const char32_t c = wide ? u16(data, at) : static_cast<unsigned char>(data[at]);
+      if (c >= 0xDC00 && c < 0xE000 && high_) {
+        appendUtf8(out_, 0x10000 + ((high_ - 0xD800) << 10) + (c - 0xDC00));
+        high_ = 0;
+        continue;
+      }
+      if (high_) appendUtf8(out_, 0xFFFD);
+      high_ = 0;
+      if (c >= 0xD800 && c < 0xDC00) high_ = c;
+      else appendUtf8(out_, c >= 0xDC00 && c < 0xE000 ? 0xFFFD : c);
+    }
+    return n;
+  }
+  std::string take() {
+    if (high_) appendUtf8(out_, 0xFFFD);
+    high_ = 0;
+    return std::move(out_);
+  }
+
+ private:
+  std::string out_;
+  char32_t high_ = 0;
+};
+
+// A string of a cell record (XLUnicodeString: a 16-bit count, a flag byte, the characters)
+// at `at` of `data`; the characters the record holds.
+std::string unicodeString(std::string_view data, std::size_t at) {
+  if (at + 3 > data.size()) return {};
+  CharsReader chars;
+  chars.add(data, at + 3, u16(data, at), data[at + 2] & 1);
+  return chars.take();
+}
+
+using Shown = XlsCell::Shown;
+
+// How a number format shows a number: as a date, a time, both, or neither. Quoted text,
+// escaped and padding characters and bracketed colours, conditions and locales are no part of
+// it; [h], [m] and [s] are elapsed time. An "m" is a month unless the format shows a time.
+Shown shownBy(std::string_view format) {
+  bool date = false, time = false, month = false;
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    const char c = static_cast<char>(format[i] >= 'A' && format[i] <= 'Z' ? format[i] + 32 : format[i]);
+    if (c == '"') {
+      i = format.find('"', i + 1);
+      if (i == std::string_view::npos) break;
+    } else if (c == '\\' || c == '_' || c == '*') {
+      ++i;
+    } else if (c == '[') {
+      const std::size_t end = format.find(']', i);
+      if (end == std::string_view::npos) break;
+      const std::string_view inner = format.substr(i + 1, end - i - 1);
+      if (!inner.empty() && inner.find_first_not_of("hHmMsS") == std::string_view::npos) time = true;
+      i = end;
+    } else if (c == 'y' || c == 'd') {
+      date = true;
+    } else if (c == 'h' || c == 's') {
+      time = true;
+    } else if (c == 'm') {
+      month = true;
+    }
+  }
+  date = date || (month && !time);
+  return date && time ? Shown::DateTime : date ? Shown::Date : time ? Shown::Time : Shown::Plain;
+}
+
+// The number formats BIFF8 builds in that show dates and times.
+Shown shownByBuiltIn(std::uint16_t id) {
+  if (id >= 14 && id <= 17) return Shown::Date;
+  if ((id >= 18 && id <= 21) || (id >= 45 && id <= 47)) return Shown::Time;
+  return id == 22 ? Shown::DateTime : Shown::Plain;
+}
+
+// The BIFF8 error codes.
+formula::ErrorCode errorOf(std::uint8_t code) {
+  switch (code) {
+    case 0x00: return formula::ErrorCode::Null;
+    case 0x07: return formula::ErrorCode::Div0;
+    case 0x0F: return formula::ErrorCode::Value;
+    case 0x17: return formula::ErrorCode::Ref;
+    case 0x1D: return formula::ErrorCode::Name;
+    case 0x24: return formula::ErrorCode::Num;
+    default: return formula::ErrorCode::NA;  // 0x2A, and "getting data" (0x2B)
+  }
+}
+
+double f64(std::string_view s, std::size_t at) {
+  const std::uint64_t bits = u32(s, at) | std::uint64_t(u32(s, at + 4)) << 32;
+  double x;
+  std::memcpy(&x, &bits, sizeof x);
+  return x;
+}
+
+// The number an RK value holds: a 30-bit integer or the high 30 bits of a double, either
+// perhaps a hundredth of what it says.
+double rkNumber(std::uint32_t rk) {
+  double x;
+  if (rk & 2) {
+    x = static_cast<double>(static_cast<std::int32_t>(rk) >> 2);
+  } else {
+    const std::uint64_t bits = std::uint64_t(rk & 0xFFFFFFFCu) << 32;
+    std::memcpy(&x, &bits, sizeof x);
+  }
+  return rk & 1 ? x / 100 : x;
 }
 
 // A record type no BIFF8 worksheet holds: in the ranges of the cell records and beyond the
@@ -183,9 +299,132 @@ void noteOddRecords(const std::string& sheetName, std::size_t count, std::size_t
                   " " + what + ", the first at byte " + groupedCount(first) + " of the workbook stream, where a cell may be missing");
 }
 
+// What the workbook's own records say of every sheet's cells: how each cell format shows a
+// number, and the date system.
+struct Globals {
+  std::vector<Shown> shownByXf;
+  bool date1904 = false;
+  std::uint64_t formulas = 0;  // counted over the sheets
+};
+
+// The walk's own value of a cell record FreeXL gives none of, or a logical value as a number.
+class SheetCells {
+ public:
+  SheetCells(XlsSheetRecords& sheet, Globals& globals) : sheet_(sheet), g_(globals) {}
+
+  void formula(std::string_view d) {
+    ++g_.formulas;
+    XlsCell& c = add(d);
+    if (u16(d, 12) != 0xFFFF) {  // a number
+      c.number = inDates1900(f64(d, 6), c.shown);
+      return;
+    }
+    switch (static_cast<unsigned char>(d[6])) {
+      case 0:  // a text, in the STRING record that follows
+        c.kind = XlsCell::Kind::Text;
+        awaiting_ = sheet_.cells.size() - 1;
+        break;
+      case 1: c.kind = XlsCell::Kind::Logical; c.number = d[8] ? 1 : 0; break;
+      case 2: c.kind = XlsCell::Kind::Error; c.error = errorOf(static_cast<std::uint8_t>(d[8])); break;
+      default: c.kind = XlsCell::Kind::Text;  // an empty text
+    }
+  }
+
+  void boolErr(std::string_view d) {
+    XlsCell& c = add(d);
+    if (d[7]) {
+      c.kind = XlsCell::Kind::Error;
+      c.error = errorOf(static_cast<std::uint8_t>(d[6]));
+    } else {
+      c.kind = XlsCell::Kind::Logical;
+      c.number = d[6] ? 1 : 0;
+    }
+  }
+
+  // A number shown as a date or a time (NUMBER, RK, MULRK): FreeXL hands it back as the text
+  // its format shows, without the time of a date shown as a day or the day of a time.
+  void number(std::uint16_t row, std::uint16_t col, std::uint16_t xf, double x) {
+    const Shown shown = shownOf(xf);
+    if (shown == Shown::Plain) return;
+    other();
+    XlsCell& c = sheet_.cells.emplace_back();
+    c.row = row;
+    c.col = col;
+    c.shown = shown;
+    c.number = inDates1900(x, shown);
+  }
+
+  void richString(std::string_view d) {
+    XlsCell& c = add(d);
+    c.kind = XlsCell::Kind::Text;
+    c.text = unicodeString(d, 6);
+  }
+
+  // A formula's text result, and the pieces a long one continues in.
+  void text(std::string_view d) {
+    if (!awaiting_ || d.size() < 3) return;
+    left_ = u16(d, 0);
+    left_ -= chars_.add(d, 3, left_, d[2] & 1);
+    if (left_ == 0) finish();
+  }
+  void continued(std::string_view d) {
+    if (!awaiting_ || left_ == 0 || d.empty()) return;
+    left_ -= chars_.add(d, 1, left_, d[0] & 1);
+    if (left_ == 0) finish();
+  }
+
+  // Any other record: a text result still awaited is missing.
+  void other() {
+    if (!awaiting_) return;
+    const XlsCell& c = sheet_.cells.back();  // the cell awaiting its text is the last one
+    if (missing_++ == 0) firstMissing_ = formula::columnLetters(c.col) + std::to_string(c.row + 1);
+    sheet_.cells.pop_back();
+    left_ = 0;
+    chars_.take();
+    awaiting_.reset();
+  }
+
+  void note(std::vector<std::string>& notes) {
+    other();
+    if (missing_)
+      notes.push_back("the sheet \"" + sheet_.name + "\": the text a formula last showed is missing from the file at " +
+                      firstMissing_ + (missing_ > 1 ? " and " + groupedCount(missing_ - 1) + " more cells" : std::string()) +
+                      ", left empty");
+  }
+
+ private:
+  XlsCell& add(std::string_view d) {
+    other();
+    XlsCell& c = sheet_.cells.emplace_back();
+    c.row = u16(d, 0);
+    c.col = u16(d, 2);
+    c.shown = shownOf(u16(d, 4));
+    return c;
+  }
+  Shown shownOf(std::uint16_t xf) const { return xf < g_.shownByXf.size() ? g_.shownByXf[xf] : Shown::Plain; }
+  // A date of the 1904 date system as the 1900 system counts it, as FreeXL's dates arrive; a
+  // time, which counts no days, as it is.
+  double inDates1900(double x, Shown shown) const {
+    return g_.date1904 && (shown == Shown::Date || shown == Shown::DateTime) ? x + 1462 : x;
+  }
+  void finish() {
+    sheet_.cells[*awaiting_].text = chars_.take();
+    awaiting_.reset();
+  }
+
+  XlsSheetRecords& sheet_;
+  Globals& g_;
+  std::optional<std::size_t> awaiting_;  // the cell whose text result comes next
+  std::size_t left_ = 0;                 // its characters still to come
+  CharsReader chars_;
+  std::uint64_t missing_ = 0;
+  std::string firstMissing_;
+};
+
 // One worksheet's records from `offset` to its end; the damage found, or empty.
-std::string walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& sheet,
+std::string walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& sheet, Globals& globals,
                       std::vector<std::string>& notes) {
+  SheetCells own(sheet, globals);
   std::size_t unknown = 0, firstUnknown = 0;
   // Records of other kinds met among the cells (a cell record whose type was damaged into
   // another known type): those since the last row or cell record, and those followed by one.
@@ -250,14 +489,15 @@ std::string walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& s
       if (pending && strays == 0) firstStray = firstPending;
       strays += std::exchange(pending, 0);
     }
-    // The length each cell record must have, and how many values it holds.
+    // The length each cell record must have, and how many values FreeXL reads of it.
     std::size_t values = 0;
     bool cell = true, sound = true;
     switch (type) {
       case kNumber: sound = length == 14; values = 1; break;
       case kRk: case kLabelSst: sound = length == 10; values = 1; break;
-      case kBoolErr: sound = length == 8; values = 1; break;
+      case kBoolErr: sound = length == 8; break;
       case kLabel: sound = length >= 9; values = 1; break;
+      case kRString: sound = length >= 9; break;
       case kBlank: sound = length == 6; break;
       case kFormula: sound = length >= 22; break;
       case kMulRk:
@@ -278,7 +518,12 @@ std::string walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& s
         break;
       default: cell = false;
     }
-    if (!cell) continue;
+    if (!cell) {
+      if (type == kString) own.text(d);
+      else if (type == kContinue) own.continued(d);
+      else if (type != kSharedFormula && type != kArray && type != kTable) own.other();
+      continue;
+    }
     if (!sound)
       return stops("a cell record at byte " + groupedCount(p - 4 - length) + " of the workbook stream has a length (" +
                    std::to_string(length) + ") no such record has");
@@ -287,7 +532,17 @@ std::string walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& s
       return stops("a cell record at byte " + groupedCount(p - 4 - length) + " lies outside the sheet's dimension");
     lastRow = std::max<std::int64_t>(lastRow, row);
     sheet.values += values;
+    if (type == kFormula) own.formula(d);
+    else if (type == kBoolErr) own.boolErr(d);
+    else if (type == kRString) own.richString(d);
+    else if (type == kNumber) own.number(row, col, u16(d, 4), f64(d, 6));
+    else if (type == kRk) own.number(row, col, u16(d, 4), rkNumber(u32(d, 6)));
+    else if (type == kMulRk)
+      for (std::size_t k = 0; k < values; ++k)
+        own.number(row, static_cast<std::uint16_t>(col + k), u16(d, 4 + 6 * k), rkNumber(u32(d, 6 + 6 * k)));
+    else own.other();
   }
+  own.note(notes);
   noteOddRecords(sheet.name, unknown, firstUnknown, "of a kind no .xls workbook holds", notes);
   noteOddRecords(sheet.name, strays, firstStray, "of a kind that does not stand among its cells", notes);
   // Rows declared to hold cells past the last that does: the sheet stops early.
@@ -307,9 +562,22 @@ XlsRecords walkXlsRecords(std::string_view bytes) {
   if (!stream) return out;
   const std::string_view s = *stream;
   // The workbook's own records: BIFF8 only, a list of its sheets and where they begin.
-  if (s.size() < 8 || u16(s, 0) != kBof || u16(s, 2) < 4 || u16(s, 4) != 0x0600 || u16(s, 6) != 0x0005) return out;
+  if (s.size() < 8 || u16(s, 0) != kBof || u16(s, 2) < 4 || u16(s, 4) != 0x0600 || u16(s, 6) != 0x0005) {
+    // An older workbook is left to FreeXL; but in every BIFF a record that runs past its stream
+    // is damage, where FreeXL stops without a word. Zeros may fill the stream after its records.
+    const std::size_t last = s.find_last_not_of('\0');
+    for (std::size_t p = 0; last != std::string_view::npos && p <= last; p += 4 + std::size_t(u16(s, p + 2)))
+      if (p + 4 > s.size() || p + 4 + u16(s, p + 2) > s.size()) {
+        out.damage = "a record at byte " + groupedCount(p) + " of the workbook stream runs past its end.";
+        break;
+      }
+    return out;
+  }
   out.known = true;
   std::vector<std::pair<std::size_t, std::size_t>> starts;  // sheet, offset
+  Globals globals;
+  std::map<std::uint16_t, Shown> formats;  // the workbook's own number formats
+  std::vector<std::uint16_t> xfFormats;    // each cell format's number format
   for (std::size_t p = 0;;) {
     if (p + 4 > s.size()) {
       out.damage = "the workbook's records end before the workbook does.";
@@ -325,8 +593,18 @@ XlsRecords walkXlsRecords(std::string_view bytes) {
     if (type == kEof) break;
     if (type == kBoundSheet && length >= 8 && d[5] == 0) {  // a worksheet
       starts.emplace_back(out.sheets.size(), u32(d, 0));
-      out.sheets.push_back({sheetName(d, 6), 0});
+      out.sheets.push_back({sheetName(d, 6), 0, static_cast<std::uint8_t>(d[4] & 3), {}});
+    } else if (type == kFormat && length >= 5) {
+      formats[u16(d, 0)] = shownBy(unicodeString(d, 2));
+    } else if (type == kXf && length >= 4) {
+      xfFormats.push_back(u16(d, 2));
+    } else if (type == kDateMode && length >= 2) {
+      globals.date1904 = u16(d, 0) == 1;
     }
+  }
+  for (std::uint16_t id : xfFormats) {
+    const auto own = formats.find(id);
+    globals.shownByXf.push_back(own != formats.end() ? own->second : shownByBuiltIn(id));
   }
   for (const auto& [i, offset] : starts) {
     if (offset >= s.size()) {
@@ -334,9 +612,10 @@ XlsRecords walkXlsRecords(std::string_view bytes) {
                    " of the workbook stream, past its end.";
       return out;
     }
-    out.damage = walkSheet(s, offset, out.sheets[i], out.notes);
+    out.damage = walkSheet(s, offset, out.sheets[i], globals, out.notes);
     if (!out.damage.empty()) return out;
   }
+  out.formulas = globals.formulas;
   return out;
 }
 

@@ -4,7 +4,8 @@
 // checked for what a damaged file shows (a record running past its stream, a cell record of
 // the wrong length, a sheet without its end, rows its row records declare but no cell holds).
 // FreeXL on such a file gives up silently part way; the walk says where the sheet stops, and
-// how many cells FreeXL must hand back.
+// how many cells FreeXL must hand back. The walk also reads what FreeXL leaves out: the values
+// formulas last showed, logical values and errors, and which sheets are hidden.
 
 #include <cstdint>
 #include <optional>
@@ -12,11 +13,29 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/formula/value.h"
+
 namespace platform::io::detail {
+
+// A cell's value as the walk reads it, where FreeXL gives none or gives a logical value as a
+// number: the value a formula last showed, a logical value or an error.
+struct XlsCell {
+  enum class Kind : std::uint8_t { Number, Text, Logical, Error };
+  // How the cell's format shows a number: as a date, a date with a time, a time, or not.
+  enum class Shown : std::uint8_t { Plain, Date, DateTime, Time };
+  std::uint16_t row = 0, col = 0;
+  Kind kind = Kind::Number;
+  Shown shown = Shown::Plain;
+  double number = 0;  // a number (dates in the 1900 date system); a logical value's 1 or 0
+  formula::ErrorCode error = formula::ErrorCode::NA;
+  std::string text;        // a text, in UTF-8
+};
 
 struct XlsSheetRecords {
   std::string name;          // as the file writes it, in UTF-8
-  std::uint64_t values = 0;  // cells holding a number, a text, a logical value or an error
+  std::uint64_t values = 0;  // cells holding a number or a text that FreeXL must hand back
+  std::uint8_t hidden = 0;   // 0 visible, 1 hidden, 2 very hidden
+  std::vector<XlsCell> cells;  // the walk's own cells, in the sheet's order
 };
 
 struct XlsRecords {
@@ -28,6 +47,7 @@ struct XlsRecords {
   std::vector<std::string> notes;
   // Whether the walk knew the file's records (BIFF8); an older file is left to FreeXL alone.
   bool known = false;
+  std::uint64_t formulas = 0;  // formula cells, whose formulas are not read
 };
 
 // Walks the records of the .xls file `bytes` (an OLE compound file).

@@ -304,14 +304,14 @@ TEST_F(ProgramRuns, AnInstalledCopyRunsAReportWithTheBuildTreeOutOfReach) {
                          dir_ / "install.log", {})),
             0)
       << ReadText(dir_ / "install.log");
-  const fs::path folder = prefix / "share" / "tavostat" / "addin";
+  const fs::path folder = prefix / "lib" / "tavostat" / "addin";
   const fs::path share = prefix / "share";
   for (const fs::path& file :
        {prefix / "bin" / "tavostat", prefix / "bin" / "tavostat-mdbread", folder / "TavoxStat.so",
         folder / "Coef.dll", folder / "Hand.cur", folder / "Help" / "index.html",
         folder / "VBSample" / "DescStat.xlsx", share / "applications" / "tavostat.desktop",
         share / "icons" / "hicolor" / "scalable" / "apps" / "tavostat.svg",
-        share / "icons" / "hicolor" / "48x48" / "apps" / "tavostat.png", share / "man" / "man1" / "tavostat.1.gz",
+        share / "icons" / "hicolor" / "48x48" / "apps" / "tavostat.png", share / "man" / "man1" / "tavostat.1.gz", share / "man" / "man1" / "tavostat-mdbread.1.gz",
         share / "doc" / "tavostat" / "copyright", share / "doc" / "tavostat" / "changelog.gz"})
     EXPECT_TRUE(fs::is_regular_file(file)) << file;
   EXPECT_TRUE(fs::is_directory(folder / "Template"));
@@ -345,7 +345,8 @@ TEST_F(ProgramRuns, AnInstalledCopyRunsAReportWithTheBuildTreeOutOfReach) {
 namespace bundle_program_test {
 
 // The Debian package CPack makes: the programs and libraries stripped, the documentation a
-// package carries, the menu entry, and the libraries it needs named by the shared-library scan.
+// package carries, the menu entry, and the libraries it needs named by the shared-library scan;
+// no script runs when it is installed or removed, and Debian's checker finds no error in it.
 TEST_F(ProgramRuns, TheDebianPackageIsStrippedAndNamesWhatItNeeds) {
   const fs::path cpack = fs::path(TAVO_CMAKE).parent_path() / "cpack";
   ASSERT_EQ(Finish(Start({cpack.string(), "-G", "DEB", "-B", (dir_ / "package").string(), "--config",
@@ -365,11 +366,23 @@ TEST_F(ProgramRuns, TheDebianPackageIsStrippedAndNamesWhatItNeeds) {
 
   const fs::path usr = dir_ / "root" / "usr";
   for (const fs::path& file : {usr / "share" / "doc" / "tavostat" / "copyright", usr / "share" / "doc" / "tavostat" / "changelog.gz",
-                               usr / "share" / "applications" / "tavostat.desktop", usr / "share" / "man" / "man1" / "tavostat.1.gz"})
+                               usr / "share" / "applications" / "tavostat.desktop", usr / "share" / "man" / "man1" / "tavostat.1.gz",
+                               usr / "share" / "man" / "man1" / "tavostat-mdbread.1.gz"})
     EXPECT_TRUE(fs::is_regular_file(file)) << file;
+  // A maintainer script would stay behind on removal until the package is purged.
+  ASSERT_EQ(Finish(Start({"dpkg-deb", "-e", deb.string(), (dir_ / "control").string()}, dir_ / "e.log", {})), 0);
+  for (const char* script : {"preinst", "postinst", "prerm", "postrm"})
+    EXPECT_FALSE(fs::exists(dir_ / "control" / script)) << script;
+  ASSERT_EQ(Finish(Start({"dpkg-deb", "-f", deb.string(), "Description"}, dir_ / "description.log", {})), 0);
+  const std::string description = ReadText(dir_ / "description.log");
+  EXPECT_GT(std::count(description.begin(), description.end(), '\n'), 3) << description;
+  // Errors only: the warnings left are the placeholders of the owner's address and licence.
+  const int checked = Finish(Start({"lintian", "--fail-on", "error", deb.string()}, dir_ / "lintian.log", {}));
+  EXPECT_EQ(checked, 0) << ReadText(dir_ / "lintian.log");
+  EXPECT_EQ(ReadText(dir_ / "lintian.log").find("E: "), std::string::npos) << ReadText(dir_ / "lintian.log");
   for (const fs::path& elf : {usr / "bin" / "tavostat", usr / "bin" / "tavostat-mdbread",
-                              usr / "lib" / "tavostat" / "libtavo_platform.so",
-                              usr / "share" / "tavostat" / "addin" / "TavoxStat.so"}) {
+                              usr / "lib" / "tavostat" / "platform" / "libtavo_platform.so",
+                              usr / "lib" / "tavostat" / "addin" / "TavoxStat.so"}) {
     ASSERT_EQ(Finish(Start({"readelf", "-S", "-W", elf.string()}, dir_ / "sections.log", {})), 0) << elf;
     const std::string sections = ReadText(dir_ / "sections.log");
     EXPECT_EQ(sections.find(".debug_"), std::string::npos) << elf;

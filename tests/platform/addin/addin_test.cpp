@@ -87,7 +87,7 @@ TEST_F(AddInFolder, DefaultRegistryLivesInTheConfigurationFolder) {
 }
 
 // The program finds its add-in folder from its own place: "addin" beside bin/ in the build tree,
-// share/tavostat/addin where the install puts it, or the folder named.
+// lib/tavostat/addin where the install puts it, or the folder named.
 TEST_F(AddInFolder, TheProgramFindsItsAddinFolderFromItsOwnPlace) {
   fs::create_directories(dir_ / "build" / "bin");
   fs::create_directories(dir_ / "build" / "addin");
@@ -95,7 +95,7 @@ TEST_F(AddInFolder, TheProgramFindsItsAddinFolderFromItsOwnPlace) {
   EXPECT_EQ(addinFolderOf(dir_ / "build" / "bin" / "tavostat", nullptr), dir_ / "build" / "addin");
   EXPECT_EQ(addinFolderOf(dir_ / "build" / "bin" / "tavostat", ""), dir_ / "build" / "addin");
   EXPECT_EQ(addinFolderOf(dir_ / "prefix" / "bin" / "tavostat", nullptr),
-            dir_ / "prefix" / "share" / "tavostat" / "addin");
+            dir_ / "prefix" / "lib" / "tavostat" / "addin");
   EXPECT_EQ(addinFolderOf(dir_ / "prefix" / "bin" / "tavostat", "/srv/addin"),
             fs::path("/srv/addin"));
 }

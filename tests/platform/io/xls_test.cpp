@@ -1,6 +1,8 @@
 // Legacy .xls workbooks: every sheet with its cells' values and types, shared texts and dates,
 // read through libfreexl from a fixture made by xlwt (xls/make_xls.py, which says what it
-// wrote); formulas arrive as the values they last showed, and the opening note says so.
+// wrote); formulas arrive as the values they last showed, and the opening note says so. Files
+// made here record by record hold every cell record a writer uses, hidden sheets and a
+// record running past its stream.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +11,10 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/io/io_error.h"
+#include "platform/io/open_budget.h"
 #include "platform/io/workbook_io.h"
+#include "io_fixture.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
@@ -48,10 +53,9 @@ TEST(Xls, EverySheetOpensWithItsValuesTextsAndDates) {
       {"A6", Value(45351.0), "m/d/yyyy"},
       {"B6", Value(45351.0 + 12.5 / 24), "m/d/yyyy h:mm"},
       {"C6", Value(0.75), "h:mm:ss"},
-      // The library reads a logical value as its number.
-      {"A7", Value(1.0), "General"},
-      // xlwt stores no result for its formula: the cell shows nothing.
-      {"B7", Value(), "General"},
+      {"A7", Value::boolean(true), "General"},
+      // xlwt stores an empty text as its formula's result.
+      {"B7", Value(""), "General"},
   };
   for (const Cell& c : cells) {
     SCOPED_TRACE(c.address);
@@ -68,6 +72,240 @@ TEST(Xls, EverySheetOpensWithItsValuesTextsAndDates) {
   EXPECT_EQ(book.worksheets().item(2).range("D3").value(), Value(7.0));
   ASSERT_FALSE(book.notKept().empty());
   EXPECT_NE(book.notKept().front().find("the value its formula last showed"), std::string::npos);
+}
+
+// --- workbooks made record by record
+
+std::string le16(unsigned v) { return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; }
+std::string le32(std::uint32_t v) { return le16(v & 0xFFFF) + le16(v >> 16); }
+std::string f64(double x) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof x);
+  return le32(static_cast<std::uint32_t>(bits)) + le32(static_cast<std::uint32_t>(bits >> 32));
+}
+std::string record(unsigned type, const std::string& data) { return le16(type) + le16(static_cast<unsigned>(data.size())) + data; }
+// A string as BIFF8 writes it: a 16-bit count, a flag byte, one byte a character or two.
+std::string chars(std::u16string_view text, bool wide) {
+  std::string out;
+  for (char16_t c : text) out += wide ? le16(c) : std::string(1, static_cast<char>(c));
+  return out;
+}
+std::string unicode(std::u16string_view text, bool wide) {
+  return le16(static_cast<unsigned>(text.size())) + std::string(1, wide ? '\1' : '\0') + chars(text, wide);
+}
+std::string cell(unsigned type, unsigned row, unsigned col, unsigned xf, const std::string& rest) {
+  return record(type, le16(row) + le16(col) + le16(xf) + rest);
+}
+// A formula's record: its last result (8 bytes) and the formula 1 (a token that no reader here
+// takes for anything but its result).
+std::string formula(unsigned row, unsigned col, unsigned xf, const std::string& result) {
+  return cell(0x0006, row, col, xf, result + le16(0) + le32(0) + le16(3) + "\x1E\x01" + std::string(1, '\0'));
+}
+std::string special(unsigned kind, unsigned value) {
+  return std::string(1, static_cast<char>(kind)) + '\0' + static_cast<char>(value) + std::string(3, '\0') + "\xFF\xFF";
+}
+
+struct SheetRecords {
+  std::u16string name;
+  unsigned state;  // 0 visible, 1 hidden, 2 very hidden
+  std::string cells;
+};
+
+std::string bof(unsigned kind) { return record(0x0809, le16(0x0600) + le16(kind) + le16(0x0DBB) + le16(0x07CC) + le32(0) + le32(6)); }
+
+// The workbook stream: its own records (the date system, fonts, the number format 164, cell
+// formats 0 to 15 General, 16 format 14 (a date), 17 format 164 (a date and time), 18 format 20
+// (a time), the shared texts) and the sheets, each opening with its page header.
+std::string workbookStream(const std::vector<SheetRecords>& sheets, bool date1904 = false) {
+  std::string globals = bof(5) + record(0x0042, le16(1200)) + record(0x0022, le16(date1904 ? 1 : 0));
+  for (int i = 0; i < 5; ++i)
+    globals += record(0x0031, le16(200) + le16(0) + le16(0x7FFF) + le16(400) + le16(0) + std::string(4, '\0') +
+                                  std::string(1, '\5') + '\0' + "Arial");
+  globals += record(0x041E, le16(164) + unicode(u"yyyy-mm-dd hh:mm", false));
+  for (unsigned format : {0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u, 14u, 164u, 20u})
+    globals += record(0x00E0, le16(0) + le16(format) + le16(0x0001) + "\x20" + std::string(3, '\0') + le32(0) +
+                                  le32(0) + le16(0x20C0));
+  std::vector<std::size_t> offsets;
+  for (const SheetRecords& sheet : sheets) {
+    offsets.push_back(globals.size() + 4);
+    globals += record(0x0085, le32(0) + static_cast<char>(sheet.state) + '\0' + static_cast<char>(sheet.name.size()) + '\1' +
+                                  chars(sheet.name, true));
+  }
+  globals += record(0x00FC, le32(1) + le32(1) + unicode(u"shared 文本", true));
+  globals += record(0x000A, "");
+  std::string stream = globals;
+  for (std::size_t i = 0; i < sheets.size(); ++i) {
+    const std::string at = le32(static_cast<std::uint32_t>(stream.size()));
+    stream.replace(offsets[i], 4, at);
+    stream += bof(0x10) + record(0x0014, "") + record(0x0200, le32(0) + le32(20) + le16(0) + le16(10) + le16(0)) +
+              sheets[i].cells + record(0x000A, "");
+  }
+  return stream;
+}
+
+// The stream in a compound file of 512-byte sectors: the stream (at least 4,096 bytes, so it
+// lies in sectors of its own), the directory, the allocation table.
+std::string compoundFile(std::string stream) {
+  const std::uint32_t size = static_cast<std::uint32_t>(std::max<std::size_t>(stream.size(), 4096));
+  const std::uint32_t sectors = (size + 511) / 512;
+  stream.resize(sectors * 512, '\0');
+  auto entry = [](std::u16string_view name, char type, std::uint32_t start, std::uint32_t bytes, std::uint32_t child) {
+    std::string e = chars(name, true) + le16(0);
+    e.resize(64, '\0');
+    e += le16(static_cast<unsigned>(2 * name.size() + 2)) + type + '\1' + le32(0xFFFFFFFF) + le32(0xFFFFFFFF) + le32(child);
+    e.resize(0x74, '\0');
+    return e + le32(start) + le32(bytes) + le32(0);
+  };
+  std::string directory = entry(u"Root Entry", 5, 0xFFFFFFFE, 0, 1) + entry(u"Workbook", 2, 0, size, 0xFFFFFFFF);
+  directory.resize(512, '\0');
+  std::string fat;
+  for (std::uint32_t s = 0; s + 1 < sectors; ++s) fat += le32(s + 1);
+  fat += le32(0xFFFFFFFE) + le32(0xFFFFFFFE) + le32(0xFFFFFFFD);
+  while (fat.size() < 512) fat += le32(0xFFFFFFFF);
+  std::string header = std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(16, '\0') + le16(0x3E) + le16(3) +
+                       le16(0xFFFE) + le16(9) + le16(6) + std::string(6, '\0') + le32(0) + le32(1) + le32(sectors) +
+                       le32(0) + le32(4096) + le32(0xFFFFFFFE) + le32(0) + le32(0xFFFFFFFE) + le32(0) + le32(sectors + 1);
+  while (header.size() < 512) header += le32(0xFFFFFFFF);
+  return header + stream + directory + fat;
+}
+
+// A cell record of each kind a writer uses, and what the cell holds; the cells of the hidden
+// sheets; as they open, and as they come back from the .xlsx they are saved as.
+TEST(Xls, EveryCellRecordAWriterUsesComesThroughOpenAndSave) {
+  using formula::ErrorCode;
+  const std::string longText = chars(u"a long text that ", false);
+  const std::string cells =
+      cell(0x0203, 0, 0, 15, f64(42)) +                                              // A1 NUMBER
+      cell(0x0205, 1, 0, 15, std::string("\1\0", 2)) +                               // A2 BOOLERR TRUE
+      formula(2, 0, 15, f64(84)) +                                                   // A3 =A1*2
+      formula(3, 0, 15, special(0, 0)) + record(0x0207, unicode(u"ab", false)) +     // A4 ="a"&"b"
+      cell(0x027E, 4, 0, 15, le32(0x40040000)) +                                     // A5 RK 2.5
+      formula(5, 0, 15, special(1, 1)) +                                             // A6 =A1>1
+      formula(6, 0, 15, special(2, 0x07)) +                                          // A7 =1/0
+      cell(0x0205, 7, 0, 15, std::string("\x2A\1", 2)) +                             // A8 BOOLERR #N/A
+      formula(8, 0, 15, special(3, 0)) +                                             // A9 =""
+      formula(9, 0, 15, special(1, 0)) +                                             // A10 =A1<1
+      // B1:D1 MULRK: 1, 2.5 as 250 hundredths, -3.
+      cell(0x00BD, 0, 1, 15, le32(1 << 2 | 2) + le16(15) + le32(250 << 2 | 3) + le16(15) + le32(static_cast<std::uint32_t>(-3) << 2 | 2) + le16(3)) +
+      cell(0x00FD, 1, 1, 15, le32(0)) +                                              // B2 LABELSST
+      cell(0x0204, 2, 1, 15, unicode(u"label", false)) +                             // B3 LABEL
+      cell(0x00D6, 3, 1, 15, unicode(u"rich 文本", true) + le16(1) + le16(0) + le16(0)) +  // B4 RSTRING
+      cell(0x0201, 4, 1, 15, "") +                                                   // B5 BLANK
+      cell(0x00BE, 5, 1, 15, le16(15) + le16(15) + le16(3)) +                        // B6:D6 MULBLANK
+      cell(0x0203, 6, 1, 16, f64(45351.5)) +                                         // B7 a date and its noon
+      cell(0x027E, 7, 1, 18, le32(0x3FE80000)) +                                     // B8 RK 0.75, a time
+      formula(8, 1, 17, f64(45351.75)) +                                             // B9 a date and time
+      // B10: a text result whose characters go on, two bytes each, in a CONTINUE record.
+      formula(9, 1, 15, special(0, 0)) + record(0x0207, le16(19) + std::string(1, '\0') + longText) +
+      record(0x003C, "\1" + chars(u"文本", true));
+  const std::vector<SheetRecords> sheets = {
+      {u"Cells", 0, cells}, {u"Hidden", 1, cell(0x0203, 0, 0, 15, f64(1))}, {u"Very hidden", 2, cell(0x0203, 0, 0, 15, f64(2))}};
+  io_test::TempDir dir;
+  io_test::writeFile(dir.file("cells.xls"), compoundFile(workbookStream(sheets)));
+
+  struct Cell {
+    const char* address;
+    Value value;
+    const char* format;
+  };
+  const Cell expected[] = {
+      {"A1", Value(42.0), "General"},
+      {"A2", Value::boolean(true), "General"},
+      {"A3", Value(84.0), "General"},
+      {"A4", Value("ab"), "General"},
+      {"A5", Value(2.5), "General"},
+      {"A6", Value::boolean(true), "General"},
+      {"A7", Value(ErrorCode::Div0), "General"},
+      {"A8", Value(ErrorCode::NA), "General"},
+      {"A9", Value(""), "General"},
+      {"A10", Value::boolean(false), "General"},
+      {"B1", Value(1.0), "General"},
+      {"C1", Value(2.5), "General"},
+      {"D1", Value(-3.0), "General"},
+      {"B2", Value("shared 文本"), "General"},
+      {"B3", Value("label"), "General"},
+      {"B4", Value("rich 文本"), "General"},
+      {"B5", Value(), "General"},
+      {"B6", Value(), "General"},
+      {"D6", Value(), "General"},
+      {"B7", Value(45351.5), "m/d/yyyy"},
+      {"B8", Value(0.75), "h:mm:ss"},
+      {"B9", Value(45351.75), "m/d/yyyy h:mm"},
+      {"B10", Value("a long text that 文本"), "General"},
+  };
+  sheet::Application app;
+  auto check = [&](sheet::Workbook& book) {
+    ASSERT_EQ(book.sheetList().size(), 3u);
+    sheet::Worksheet& ws = book.worksheets().item(1);
+    for (const Cell& c : expected) {
+      SCOPED_TRACE(c.address);
+      EXPECT_EQ(ws.range(c.address).value(), c.value);
+      EXPECT_EQ(ws.formats().at(ws.range(c.address).row() - 1, ws.range(c.address).column() - 1).numberFormat, c.format);
+    }
+    EXPECT_EQ(ws.visible(), sheet::xlSheetVisible);
+    EXPECT_EQ(book.worksheets().item(2).name(), "Hidden");
+    EXPECT_EQ(book.worksheets().item(2).visible(), sheet::xlSheetHidden);
+    EXPECT_EQ(book.worksheets().item(2).range("A1").value(), Value(1.0));
+    EXPECT_EQ(book.worksheets().item(3).name(), "Very hidden");
+    EXPECT_EQ(book.worksheets().item(3).visible(), sheet::xlSheetVeryHidden);
+    EXPECT_EQ(book.worksheets().item(3).range("A1").value(), Value(2.0));
+  };
+  sheet::Workbook& book = openWorkbook(app, dir.file("cells.xls"));
+  check(book);
+  EXPECT_NE(book.notKept().front().find("the value its formula last showed"), std::string::npos);
+  saveXlsx(book, dir.file("cells.xlsx"));
+  app.workbooks().close(book);
+  check(openWorkbook(app, dir.file("cells.xlsx")));
+}
+
+// A workbook of the 1904 date system: its dates, read by FreeXL or by the walk, arrive as the
+// days the 1900 system counts (2024-02-29 is day 43889 of 1904 and 45351 of 1900); a time
+// counts no days and stays as it is. Without formulas, the note does not speak of them.
+TEST(Xls, DatesOfThe1904SystemArriveAsThe1900SystemCountsThem) {
+  const std::string cells = cell(0x0203, 0, 0, 16, f64(43889)) + cell(0x0203, 1, 0, 17, f64(43889.5)) +
+                            cell(0x0203, 2, 0, 18, f64(0.25));
+  io_test::TempDir dir;
+  io_test::writeFile(dir.file("1904.xls"), compoundFile(workbookStream({{u"Data", 0, cells}}, true)));
+  sheet::Application app;
+  sheet::Workbook& book = openWorkbook(app, dir.file("1904.xls"));
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  EXPECT_EQ(ws.range("A1").value(), Value(45351.0));
+  EXPECT_EQ(ws.range("A2").value(), Value(45351.5));
+  EXPECT_EQ(ws.range("A3").value(), Value(0.25));
+  for (const std::string& line : book.notKept()) EXPECT_EQ(line.find("formula"), std::string::npos) << line;
+}
+
+// A record that claims more bytes than its stream holds (a sheet's page header of 65,285
+// bytes among its first cells) is damage: the file is refused saying where, not opened as an
+// empty sheet; so is a workbook of an older BIFF, whose records FreeXL alone reads.
+TEST(Xls, ARecordRunningPastItsStreamIsDamage) {
+  std::string cells;
+  for (unsigned row = 0; row < 20; ++row) cells += cell(0x0203, row, 0, 15, f64(row));
+  std::string page = record(0x0014, std::string("\x02\0\0&P", 5));
+  page[3] = '\xFF';
+  cells.insert(5 * 18, page);  // after the fifth cell
+  const std::string stream = workbookStream({{u"Data", 0, cells}});
+  const std::string at = detail::groupedCount(stream.rfind(page));
+  std::string older = stream;
+  older[4] = '\x00';  // the workbook's BOF says BIFF5
+  older[5] = '\x05';
+  const std::pair<std::string, std::string> cases[] = {
+      {stream, "the sheet \"Data\" is damaged: a record at byte " + at +
+                   " of the workbook stream runs past its end; its cells can be read up to row 5."},
+      {older, "a record at byte " + at + " of the workbook stream runs past its end."},
+  };
+  io_test::TempDir dir;
+  sheet::Application app;
+  for (const auto& [bytes, message] : cases) {
+    io_test::writeFile(dir.file("damaged.xls"), compoundFile(bytes));
+    try {
+      openWorkbook(app, dir.file("damaged.xls"));
+      ADD_FAILURE() << "a damaged file opened";
+    } catch (const IoError& e) {
+      EXPECT_EQ(std::string(e.what()), "'" + dir.file("damaged.xls") + "' cannot be opened: " + message);
+    }
+    EXPECT_EQ(app.workbooks().count(), 0);
+  }
 }
 
 }  // namespace io_xls_test

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes legacy.xls, the .xls fixture of tests/platform/io/xls_test.cpp, with xlwt (Debian
 python3-xlwt 1.3.0): two sheets, numbers of every kind, shared texts in English and Chinese,
-a date, a date with a time, a time, a logical value and a formula. xlwt stores no result for a
-formula, so the formula reads as the 0 it shows in a program that does not recalculate.
+a date, a date with a time, a time, a logical value and a formula. xlwt computes no formula:
+it stores an empty text as the formula's last result, which is what the cell reads as.
 
     /usr/bin/python3 make_xls.py   # in this folder, with Debian's python3-xlwt
 """
