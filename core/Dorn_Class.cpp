@@ -169,6 +169,9 @@ void PickRange(std::string_view buttonName) {
     // The host resolves what was typed or picked; the box takes it without its sheet.
     platform::sheet::Range range = CurrentForm->app()->range(*picked);
     box->setText(range.address());
+    // The focus goes back to the box filled, so that Enter then presses the dialog's OK
+    // instead of the picker's button again.
+    box->setFocus();
   } catch (const std::exception&) {
     // Cancelled or refused: the box keeps its text.
   }

@@ -664,6 +664,17 @@ bool RunCapabilityAnalysis(const Range& DataRange, const CapabilityOptions& o) {
                              "method 1, 2 or 3!";
       return r.Refuse({zh, en});
     }
+    // The other way round the report is still worth having (the overall figures hold), but the
+    // within-subgroup ones stay empty, and the person is told why.
+    if (n == 1 && method >= '1' && method <= '3') {
+      const std::int32_t item = method - '0';
+      r.Notice(ByLang<std::string>(
+          r.Language(),
+          "方法“" + MethodItem(kLangChinese, item) + "”需要多于一个数值的子组：单值数据的组内标准偏差及由其计算的 Cp、Cpk 和组内 PPM 为空，请选择方法4、5或6！",
+          "The method \"" + MethodItem(kLangEnglish, item) +
+              "\" needs subgroups of more than one value: for individual values the within standard deviation, and "
+              "Cp, Cpk and the within PPM computed from it, stay empty; choose method 4, 5 or 6!"));
+    }
     const std::int32_t m = o.Intervals;
     ReportLayout lay(r, kPlan, {{"n", n}, {"k", k}, {"m", m}});
     ReportNames& names = r.Names();

@@ -20,6 +20,9 @@ class HelpWindow : public QWidget {
 
   QTextBrowser* browser() const { return browser_; }
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   explicit HelpWindow(QWidget* owner);
   void open(const QString& file);

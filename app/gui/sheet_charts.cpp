@@ -188,14 +188,14 @@ QRect SheetView::chartRect(double left, double top, double width, double height)
   const int x = px.pixels(left), y = px.pixels(top);
   const int sx = x < columnX(frozenColumns()) ? 0 : horizontalScrollBar()->value();
   const int sy = y < rowY(frozenRows()) ? 0 : verticalScrollBar()->value();
-  return QRect(kRowHeaderWidth + x - sx, kColumnHeaderHeight + y - sy, px.pixels(width), px.pixels(height));
+  return QRect(rowHeaderWidth() + x - sx, kColumnHeaderHeight + y - sy, px.pixels(width), px.pixels(height));
 }
 
 QRect SheetView::chartPane(double left, double top) const {
   SheetPainter px(*sheet_, zoomPercent_ / 100.0);
   // One in the part that scrolls is seen only there, never over the frozen rows and columns.
   const int fw = columnX(frozenColumns()), fh = rowY(frozenRows());
-  const QPoint corner(kRowHeaderWidth + (px.pixels(left) < fw ? 0 : fw), kColumnHeaderHeight + (px.pixels(top) < fh ? 0 : fh));
+  const QPoint corner(rowHeaderWidth() + (px.pixels(left) < fw ? 0 : fw), kColumnHeaderHeight + (px.pixels(top) < fh ? 0 : fh));
   return QRect(corner, viewport()->rect().bottomRight());
 }
 
@@ -209,11 +209,11 @@ void SheetView::placeChartFrame() {
     return;
   }
   const QRect r = chartRect(s->Left(), s->Top(), s->Width(), s->Height());
-  chartFrame_->frame(r.translated(-kRowHeaderWidth, -kColumnHeaderHeight));
+  chartFrame_->frame(r.translated(-rowHeaderWidth(), -kColumnHeaderHeight));
 }
 
 bool SheetView::pressChart(QPoint at) {
-  if (!sheet_ || at.x() < kRowHeaderWidth || at.y() < kColumnHeaderHeight) return false;
+  if (!sheet_ || at.x() < rowHeaderWidth() || at.y() < kColumnHeaderHeight) return false;
   // A handle of the selected chart first, then the charts from the topmost down.
   if (std::optional<ch::Shape> s = shapeNamed(*sheet_, chartSelected_)) {
     const QRect r = chartRect(s->Left(), s->Top(), s->Width(), s->Height());

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QToolButton>
 #include <cmath>
@@ -351,15 +352,38 @@ void SheetView::editActiveCell(const QString& initial, bool replace) {
   } catch (const std::exception&) {
   }
   editor_->setText(replace ? initial : current);
-  QRect r = cellRect(a.row, a.col);
-  editor_->setGeometry(r.adjusted(0, 0, std::max(0, 120 - r.width()), 0));
+  fitEditor();
+  connect(editor_, &QLineEdit::textChanged, this, &SheetView::fitEditor);
   editor_->installEventFilter(this);
   editor_->show();
   editor_->setFocus();
   showCellAids();
 }
 
+// The editor covers its cell and widens to the right as its text grows, up to the view's edge,
+// so that a click on the cell beside a short entry lands on that cell.
+void SheetView::fitEditor() {
+  if (!editor_) return;
+  const QRect r = cellRect(editRow_, editCol_);
+  const int text = editor_->fontMetrics().horizontalAdvance(editor_->text()) + 8;
+  const int room = std::max(0, viewport()->width() - r.right() - 1);
+  editor_->setGeometry(r.adjusted(0, 0, std::clamp(text - r.width(), 0, room), 0));
+}
+
 bool SheetView::eventFilter(QObject* watched, QEvent* event) {
+  // A click on the part of a long entry's editor that lies over another cell is a click on
+  // that cell: the entry ends and that cell is selected.
+  if (watched == editor_ && event->type() == QEvent::MouseButtonPress) {
+    auto* press = static_cast<QMouseEvent*>(event);
+    const QPoint at = editor_->mapTo(viewport(), press->position().toPoint());
+    if (!cellRect(editRow_, editCol_).contains(at)) {
+      QMouseEvent onGrid(QEvent::MouseButtonPress, QPointF(at), viewport()->mapToGlobal(QPointF(at)), press->button(),
+                         press->buttons(), press->modifiers());
+      mousePressEvent(&onGrid);
+      dragging_ = false;
+      return true;
+    }
+  }
   if (watched == editor_ && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     const bool shift = key->modifiers() & Qt::ShiftModifier;
@@ -635,7 +659,7 @@ void SheetView::showCellAids() {
   sheet::CellRule rule = sheet::ruleOf(*sheet_, a.row, a.col);
   if (!rule.rule) return;
   QRect r = cellRect(a.row, a.col);
-  QRect cells(kRowHeaderWidth, kColumnHeaderHeight, viewport()->width() - kRowHeaderWidth,
+  QRect cells(rowHeaderWidth(), kColumnHeaderHeight, viewport()->width() - rowHeaderWidth(),
               viewport()->height() - kColumnHeaderHeight);
   if (!cells.intersects(r)) return;
   if (rule.rule->type == sheet::xlValidateList && rule.rule->inCellDropdown) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
@@ -121,10 +122,20 @@ void SheetView::refresh() {
     cursorCol_ = std::clamp(cursorCol_, 0, formula::kMaxCols - 1);
     if (selection().size() == 1 && selection().front().count() == 1) cursorRow_ = a.row, cursorCol_ = a.col;
   }
+  updateRowHeaderWidth();
   updateScrollRanges();
   rebuildCharts();
   showCellAids();
   viewport()->update();
+}
+
+// Row numbers of six digits and more (a sheet of 10^6 rows scrolled down) widen the header
+// to fit the last one in view, as the headers' font draws it.
+void SheetView::updateRowHeaderWidth() {
+  const int bottom = verticalScrollBar()->value() + std::max(0, viewport()->height() - kColumnHeaderHeight);
+  const QString last = QString::number(std::min(rowAt(bottom) + 1, formula::kMaxRows));
+  const int need = QFontMetrics(makeFont("Arial", 9)).horizontalAdvance(last) + 10;
+  rowHeaderWidth_ = std::max(kMinRowHeaderWidth, need);
 }
 
 // ---- geometry ----
@@ -146,8 +157,8 @@ QRect SheetView::cellRect(std::int32_t row, std::int32_t col) const {
   std::int32_t r2 = row, c2 = col;
   if (sheet_)
     if (const Area* m = mergedAt(sheet_->merges().all(), row, col)) row = m->row1, col = m->col1, r2 = m->row2, c2 = m->col2;
-  return QRect(QPoint(kRowHeaderWidth - scrollXAt(col) + columnX(col), kColumnHeaderHeight - scrollYAt(row) + rowY(row)),
-               QPoint(kRowHeaderWidth - scrollXAt(c2) + columnX(c2 + 1) - 1,
+  return QRect(QPoint(rowHeaderWidth() - scrollXAt(col) + columnX(col), kColumnHeaderHeight - scrollYAt(row) + rowY(row)),
+               QPoint(rowHeaderWidth() - scrollXAt(c2) + columnX(c2 + 1) - 1,
                       kColumnHeaderHeight - scrollYAt(r2) + rowY(r2 + 1) - 1));
 }
 
@@ -160,10 +171,10 @@ int SheetView::scrollYAt(std::int32_t row) const { return row < frozenRows() ? 0
 SheetView::Hit SheetView::hitTest(QPoint p) const {
   Hit h;
   // Over the frozen panes the view does not scroll.
-  const int px = p.x() - kRowHeaderWidth, py = p.y() - kColumnHeaderHeight;
+  const int px = p.x() - rowHeaderWidth(), py = p.y() - kColumnHeaderHeight;
   const int sx = px >= 0 && px < columnX(frozenColumns()) ? px : px + horizontalScrollBar()->value();
   const int sy = py >= 0 && py < rowY(frozenRows()) ? py : py + verticalScrollBar()->value();
-  bool inColumns = p.x() >= kRowHeaderWidth, inRows = p.y() >= kColumnHeaderHeight;
+  bool inColumns = p.x() >= rowHeaderWidth(), inRows = p.y() >= kColumnHeaderHeight;
   h.col = columnAt(std::max(0, sx));
   h.row = rowAt(std::max(0, sy));
   if (!inColumns && !inRows) h.kind = Hit::Kind::Corner;
@@ -188,7 +199,7 @@ void SheetView::updateScrollRanges() {
   }
   lastRow = std::min(lastRow, formula::kMaxRows - 1);
   lastCol = std::min(lastCol, formula::kMaxCols - 1);
-  int w = viewport()->width() - kRowHeaderWidth, h = viewport()->height() - kColumnHeaderHeight;
+  int w = viewport()->width() - rowHeaderWidth(), h = viewport()->height() - kColumnHeaderHeight;
   // The place scrolled to stays within reach.
   horizontalScrollBar()->setRange(0, std::max({0, columnX(lastCol + 1) - w, horizontalScrollBar()->value()}));
   horizontalScrollBar()->setPageStep(std::max(1, w));
@@ -197,7 +208,7 @@ void SheetView::updateScrollRanges() {
 }
 
 void SheetView::scrollTo(std::int32_t row, std::int32_t col) {
-  int w = viewport()->width() - kRowHeaderWidth, h = viewport()->height() - kColumnHeaderHeight;
+  int w = viewport()->width() - rowHeaderWidth(), h = viewport()->height() - kColumnHeaderHeight;
   cursorRow_ = std::max(cursorRow_, row);
   cursorCol_ = std::max(cursorCol_, col);
   updateScrollRanges();
@@ -219,7 +230,7 @@ void SheetView::scrollTo(std::int32_t row, std::int32_t col) {
 }
 
 void SheetView::scrollToTopLeft(std::int32_t row, std::int32_t col) {
-  int w = viewport()->width() - kRowHeaderWidth, h = viewport()->height() - kColumnHeaderHeight;
+  int w = viewport()->width() - rowHeaderWidth(), h = viewport()->height() - kColumnHeaderHeight;
   auto* hs = horizontalScrollBar();
   auto* vs = verticalScrollBar();
   int x = columnX(col), y = rowY(row);
@@ -245,6 +256,7 @@ void SheetView::setZoom(int percent) {
     Q_EMIT contentsChanged();
   }
   closeEditor();
+  updateRowHeaderWidth();
   updateScrollRanges();
   layoutCharts();
   showCellAids();
@@ -264,6 +276,7 @@ bool SheetView::gridlines() const { return !sheet_ || sheet_->displayGridlines()
 
 void SheetView::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
+  updateRowHeaderWidth();
   updateScrollRanges();
   layoutCharts();
   showCellAids();
@@ -271,6 +284,7 @@ void SheetView::resizeEvent(QResizeEvent* event) {
 
 void SheetView::scrollContentsBy(int, int) {
   closeEditor();
+  updateRowHeaderWidth();
   showCellAids();
   layoutCharts();
   viewport()->update();
@@ -304,11 +318,11 @@ void SheetView::buildChart(std::size_t i, const platform::chart::ChartObject& ob
 }
 
 void SheetView::layoutCharts() {
-  chartLayer_->setGeometry(kRowHeaderWidth, kColumnHeaderHeight, std::max(0, viewport()->width() - kRowHeaderWidth),
+  chartLayer_->setGeometry(rowHeaderWidth(), kColumnHeaderHeight, std::max(0, viewport()->width() - rowHeaderWidth()),
                            std::max(0, viewport()->height() - kColumnHeaderHeight));
   if (!sheet_) return;
   const QRect shown = chartLayer_->rect();
-  const QPoint layer(kRowHeaderWidth, kColumnHeaderHeight);
+  const QPoint layer(rowHeaderWidth(), kColumnHeaderHeight);
   std::size_t i = 0;
   for (const auto& obj : sheet_->chartObjects()) {
     if (!obj.Visible()) continue;
@@ -351,7 +365,7 @@ void SheetView::paintEvent(QPaintEvent*) {
   QPainter p(viewport());
   p.fillRect(viewport()->rect(), Qt::white);
   if (!sheet_) return;
-  QRect cells(kRowHeaderWidth, kColumnHeaderHeight, viewport()->width() - kRowHeaderWidth,
+  QRect cells(rowHeaderWidth(), kColumnHeaderHeight, viewport()->width() - rowHeaderWidth(),
               viewport()->height() - kColumnHeaderHeight);
   const int scrollX = horizontalScrollBar()->value(), scrollY = verticalScrollBar()->value();
   // Up to four panes: the frozen rows and columns stay, the rest scrolls.
@@ -361,7 +375,7 @@ void SheetView::paintEvent(QPaintEvent*) {
     for (bool frozenX : {true, false}) {
       if ((frozenY && fr == 0) || (frozenX && fc == 0)) continue;
       const int sx = frozenX ? 0 : scrollX, sy = frozenY ? 0 : scrollY;
-      QRect pane(kRowHeaderWidth + (frozenX ? 0 : fw), kColumnHeaderHeight + (frozenY ? 0 : fh),
+      QRect pane(rowHeaderWidth() + (frozenX ? 0 : fw), kColumnHeaderHeight + (frozenY ? 0 : fh),
                  frozenX ? fw : cells.width() - fw, frozenY ? fh : cells.height() - fh);
       pane = pane.intersected(cells);
       if (pane.isEmpty()) continue;
@@ -370,7 +384,7 @@ void SheetView::paintEvent(QPaintEvent*) {
       p.save();
       p.setClipRect(pane);
       SheetPainter(*sheet_, zoomPercent_ / 100.0)
-          .paint(p, shown, QPoint(kRowHeaderWidth - sx, kColumnHeaderHeight - sy), pane, gridlines());
+          .paint(p, shown, QPoint(rowHeaderWidth() - sx, kColumnHeaderHeight - sy), pane, gridlines());
       p.restore();
     }
   }
@@ -441,14 +455,14 @@ void SheetView::paintHeaders(QPainter& p) {
   QFont font = makeFont("Arial", 9);
   p.setFont(font);
   p.fillRect(QRect(0, 0, w, kColumnHeaderHeight), kHeaderColour);
-  p.fillRect(QRect(0, 0, kRowHeaderWidth, h), kHeaderColour);
+  p.fillRect(QRect(0, 0, rowHeaderWidth(), h), kHeaderColour);
   // The frozen columns first, unscrolled, then the scrolled ones beside them.
   const std::int32_t fr = frozenRows(), fc = frozenColumns();
   const int fw = columnX(fc), fh = rowY(fr);
   for (std::int32_t c = fc > 0 ? 0 : columnAt(scrollX); c < formula::kMaxCols; ++c) {
     if (c == fc && fc > 0) c = columnAt(scrollX + fw);
-    const int sx = c < fc ? 0 : scrollX, left = kRowHeaderWidth + (c < fc ? 0 : fw);
-    int x1 = kRowHeaderWidth + columnX(c) - sx, x2 = kRowHeaderWidth + columnX(c + 1) - sx;
+    const int sx = c < fc ? 0 : scrollX, left = rowHeaderWidth() + (c < fc ? 0 : fw);
+    int x1 = rowHeaderWidth() + columnX(c) - sx, x2 = rowHeaderWidth() + columnX(c + 1) - sx;
     if (x1 > w) break;
     if (x2 <= x1) continue;
     QRect r(x1, 0, x2 - x1, kColumnHeaderHeight);
@@ -468,20 +482,20 @@ void SheetView::paintHeaders(QPainter& p) {
     int y1 = kColumnHeaderHeight + rowY(row) - sy, y2 = kColumnHeaderHeight + rowY(row + 1) - sy;
     if (y1 > h) break;
     if (y2 <= y1) continue;
-    QRect r(0, y1, kRowHeaderWidth, y2 - y1);
+    QRect r(0, y1, rowHeaderWidth(), y2 - y1);
     if (r.bottom() < top) continue;
     p.save();
-    p.setClipRect(QRect(0, top, kRowHeaderWidth, h));
+    p.setClipRect(QRect(0, top, rowHeaderWidth(), h));
     if (rowSelected(row)) p.fillRect(r, kHeaderSelectedColour);
     p.setPen(Qt::gray);
-    p.drawLine(0, r.bottom(), kRowHeaderWidth - 1, r.bottom());
+    p.drawLine(0, r.bottom(), rowHeaderWidth() - 1, r.bottom());
     p.setPen(Qt::black);
     drawHeaderText(p, r, QString::number(row + 1));
     p.restore();
   }
   p.setPen(Qt::gray);
   p.drawLine(0, kColumnHeaderHeight - 1, w, kColumnHeaderHeight - 1);
-  p.drawLine(kRowHeaderWidth - 1, 0, kRowHeaderWidth - 1, h);
+  p.drawLine(rowHeaderWidth() - 1, 0, rowHeaderWidth() - 1, h);
 }
 
 // ---- selection ----
@@ -611,7 +625,7 @@ void SheetView::mousePressEvent(QMouseEvent* event) {
   }
   if (const Edge edge = edgeAt(event->position().toPoint()); edge.index >= 0) {
     const int origin = edge.rows ? kColumnHeaderHeight - scrollYAt(edge.index) + rowY(edge.index)
-                                 : kRowHeaderWidth - scrollXAt(edge.index) + columnX(edge.index);
+                                 : rowHeaderWidth() - scrollXAt(edge.index) + columnX(edge.index);
     sizeDrag_ = {edge, origin, std::make_shared<sheet::SheetGeometry>(sheet_->geometry())};
     return;
   }
@@ -707,7 +721,7 @@ QRect SheetView::fillHandleRect() const {
   // Whole rows and columns have nothing beyond them to fill.
   if (a.row2 >= formula::kMaxRows - 1 || a.col2 >= formula::kMaxCols - 1) return {};
   const QRect corner = cellRect(a.row2, a.col2);
-  const QRect cells(kRowHeaderWidth, kColumnHeaderHeight, viewport()->width() - kRowHeaderWidth,
+  const QRect cells(rowHeaderWidth(), kColumnHeaderHeight, viewport()->width() - rowHeaderWidth(),
                     viewport()->height() - kColumnHeaderHeight);
   if (!cells.contains(corner.bottomRight())) return {};
   return QRect(corner.right() - 2, corner.bottom() - 2, 5, 5);
@@ -745,8 +759,8 @@ void SheetView::releaseFill() {
 SheetView::Edge SheetView::edgeAt(QPoint p) const {
   constexpr int kGrip = 3;
   if (!sheet_) return {};
-  const bool columns = p.y() >= 0 && p.y() < kColumnHeaderHeight && p.x() >= kRowHeaderWidth;
-  const bool rows = p.x() >= 0 && p.x() < kRowHeaderWidth && p.y() >= kColumnHeaderHeight;
+  const bool columns = p.y() >= 0 && p.y() < kColumnHeaderHeight && p.x() >= rowHeaderWidth();
+  const bool rows = p.x() >= 0 && p.x() < rowHeaderWidth() && p.y() >= kColumnHeaderHeight;
   if (!columns && !rows) return {};
   const Hit h = hitTest(p);
   const std::int32_t at = rows ? h.row : h.col;
@@ -754,7 +768,7 @@ SheetView::Edge SheetView::edgeAt(QPoint p) const {
   for (std::int32_t line : {at, at - 1}) {
     if (line < 0) continue;
     const int border = rows ? kColumnHeaderHeight - scrollYAt(line) + rowY(line + 1)
-                            : kRowHeaderWidth - scrollXAt(line) + columnX(line + 1);
+                            : rowHeaderWidth() - scrollXAt(line) + columnX(line + 1);
     if (std::abs((rows ? p.y() : p.x()) - border) <= kGrip) return {rows, line};
   }
   return {};

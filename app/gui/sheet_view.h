@@ -39,7 +39,8 @@ class WorkbookSeriesSource;
 class SheetView : public QAbstractScrollArea {
   Q_OBJECT
  public:
-  static constexpr int kRowHeaderWidth = 40;
+  // The row header is at least this wide, and wider where the row numbers in view need it.
+  static constexpr int kMinRowHeaderWidth = 40;
   static constexpr int kColumnHeaderHeight = 20;
 
   explicit SheetView(platform::sheet::Application& app, QWidget* parent = nullptr);
@@ -54,6 +55,9 @@ class SheetView : public QAbstractScrollArea {
   // Reads the model again: cells, sizes and selection are repainted and the charts are
   // drawn anew from the chart model.
   void refresh();
+
+  // The row header's width in pixels now: room for the longest row number in view.
+  int rowHeaderWidth() const { return rowHeaderWidth_; }
 
   // A cell's rectangle in viewport pixels (0-based row and column); merged cells give
   // their whole area.
@@ -181,6 +185,7 @@ class SheetView : public QAbstractScrollArea {
   int scrollYAt(std::int32_t row) const;
   Hit hitTest(QPoint p) const;
   void updateScrollRanges();
+  void updateRowHeaderWidth();
   void layoutCharts();
   void rebuildCharts();
   void buildChart(std::size_t i, const platform::chart::ChartObject& obj);
@@ -193,6 +198,7 @@ class SheetView : public QAbstractScrollArea {
                         bool addArea);
   void commitEditor(bool array);
   void closeEditor();
+  void fitEditor();
   bool putOnClipboard(bool cut);
   void endCopyMode();
   bool pasteText(const QString& text);
@@ -248,6 +254,7 @@ class SheetView : public QAbstractScrollArea {
   std::vector<QPointer<ChartView>> charts_;
   std::vector<std::unique_ptr<WorkbookSeriesSource>> sources_;
   QLineEdit* editor_ = nullptr;
+  int rowHeaderWidth_ = kMinRowHeaderWidth;
   std::int32_t editRow_ = 0, editCol_ = 0;
   QToolButton* listButton_;
   QLabel* inputMessage_;

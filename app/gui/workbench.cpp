@@ -172,7 +172,11 @@ void Workbench::connectViews() {
     return true;
   };
   connect(sheetTabs_, &QTabBar::tabBarDoubleClicked, this, [this, activateTab](int index) {
-    if (activateTab(index)) renameWorksheet();
+    // The sheet renamed is the tab's own; nothing is renamed if it did not become active.
+    const std::vector<sheet::Worksheet*> sheets = tabSheets();
+    if (index < 0 || index >= int(sheets.size())) return;
+    sheet::Worksheet* target = sheets[index];
+    if (activateTab(index) && app_->activeSheet() == target) renameWorksheet();
   });
   sheetTabs_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(sheetTabs_, &QTabBar::customContextMenuRequested, this, [this, activateTab](const QPoint& at) {
@@ -242,6 +246,8 @@ void Workbench::followLanguage() {
   }
   const QString shown = statusBar()->currentMessage();
   if (shown == QStringLiteral("Ready") || shown == QStringLiteral("就绪")) statusBar()->showMessage(hostText("就绪", "Ready"));
+  // The selection's sums speak the new language at once, not when the selection next moves.
+  updateSummary();
 }
 
 void Workbench::setPicking(bool picking) {
@@ -370,6 +376,8 @@ void Workbench::syncTabs() {
     sheetTabs_->setTabText(int(i), qs(sheets[i]->name()));
     if (sheets[i] == app_->activeSheet()) sheetTabs_->setCurrentIndex(int(i));
   }
+  // A renamed tab shows its new label now, not at the next repaint of the bar.
+  sheetTabs_->update();
   --syncing_;
 }
 

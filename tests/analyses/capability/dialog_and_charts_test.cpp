@@ -256,7 +256,9 @@ TEST_F(CapabilityCharts, ThreeChartsOneBelowTheOther) {
 // undefined (a single value has no range) is empty and shows nothing, its indices "—".
 TEST_F(CapabilityCharts, IndividualValuesAndAnUndefinedSigma) {
   report(subgroups(1, 30), {{"cmbEstiStDevMethod", "1. Mean of subgroup ranges"}});
-  ASSERT_TRUE(messages().empty()) << messages().front();
+  // The report says why its within figures are empty.
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_NE(messages().front().find("\"1. Mean of subgroup ranges\" needs subgroups"), std::string::npos);
   EXPECT_EQ(out(49, 1).value(), platform::formula::Value(""));
   EXPECT_EQ(chart("TavoxStat_RunChart").SeriesCollection().Count(), 1);
   ch::Chart& cap = chart("TavoxStat_CapabilityChart");

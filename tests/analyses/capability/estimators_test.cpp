@@ -91,8 +91,19 @@ TEST_F(CapabilityTest, MovingRangeEstimatesAreRefusedForSubgroups) {
 // Individual values: estimates 4 to 6 work on the sequence itself; d4(2) = √2·Φ⁻¹(0.75) and
 // c4' at the 30 values (reference_values.py).
 TEST_F(CapabilityTest, IndividualValuesUseTheMovingRangesOfTheSequence) {
+  // The dialog's default, the pooled estimate, needs subgroups: the report is written and says
+  // why its within figures are empty. A moving-range method says nothing.
   report(subgroups(1, 30));
-  ASSERT_TRUE(messages().empty()) << messages().front();
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages().front(),
+            "The method \"3. Pooled standard deviation\" needs subgroups of more than one value: for individual "
+            "values the within standard deviation, and Cp, Cpk and the within PPM computed from it, stay empty; "
+            "choose method 4, 5 or 6!");
+  EXPECT_FALSE(form->isVisible());
+  data->range("A1:BZ600").clearContents();
+  ui.addAnswer("Yes");  // cover the report before
+  report(subgroups(1, 30), {{"cmbEstiStDevMethod", "4. Mean of moving range"}});
+  ASSERT_EQ(messages().size(), 1u) << messages().back();
   EXPECT_EQ(num(1, 1), 1);
   EXPECT_NEAR(num(46, 1), 0.490480763914372, 1e-9);
   EXPECT_NEAR(num(47, 1), 0.47176113712839, 1e-9);

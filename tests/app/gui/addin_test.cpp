@@ -139,7 +139,10 @@ TEST_F(AddinBench, DescriptiveStatisticsFromTheMenuToTheSavedWorkbook) {
                auto* formula = dialogWidget<QAbstractButton>("chkIncludeFormula");
                EXPECT_TRUE(formula->isChecked());
                EXPECT_TRUE(dialogWidget<QAbstractButton>("chkBoxWhisker")->isChecked());
-               QTest::mouseClick(dialogWidget<QPushButton>("cmdOK"), Qt::LeftButton);
+               // The focus is back on the box the picker filled, so Enter presses OK rather
+               // than the picker's button again.
+               EXPECT_EQ(QApplication::focusWidget(), dialogWidget<QLineEdit>("txtDataRange"));
+               QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
              });
   script.onFailure = [] {
     if (auto* d = shownDialog()) d->done(0);
@@ -475,7 +478,7 @@ TEST_F(AddinBench, AfterARunTheReportIsInViewAndItsInputCellsAreCheckedOnEntry) 
   // The report's top-left cell C1 comes to the view's top left.
   EXPECT_EQ(bench.app.selection().address(), "$C$1");
   EXPECT_EQ(view->cellRect(0, 2).topLeft(),
-            QPoint(app::gui::SheetView::kRowHeaderWidth, app::gui::SheetView::kColumnHeaderHeight));
+            QPoint(view->rowHeaderWidth(), app::gui::SheetView::kColumnHeaderHeight));
 
   // The share of the percentile takes decimals between 0 and 1.
   int row = 0;

@@ -54,7 +54,7 @@ struct ChartBench : Bench {
   }
   // A chart's rectangle in the viewport's pixels.
   QRect onScreen(const QString& name) const {
-    return viewOf(name).translated(app::gui::SheetView::kRowHeaderWidth, app::gui::SheetView::kColumnHeaderHeight);
+    return viewOf(name).translated(view->rowHeaderWidth(), app::gui::SheetView::kColumnHeaderHeight);
   }
   void drag(QPoint from, QPoint to) {
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);

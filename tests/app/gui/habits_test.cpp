@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QTabBar>
 #include <QScrollBar>
@@ -276,7 +277,7 @@ TEST(Habits, TheViewShowsWhatThePersonWorksOn) {
   bench.window.newWorkbook();
   auto* view = bench.window.sheetView();
   sheet::Worksheet& ws = *bench.app.activeSheet();
-  const QRect cells = view->viewport()->rect().adjusted(app::gui::SheetView::kRowHeaderWidth,
+  const QRect cells = view->viewport()->rect().adjusted(view->rowHeaderWidth(),
                                                         app::gui::SheetView::kColumnHeaderHeight, 0, 0);
 
   // Two frozen rows: a chart scrolled up under them is cut at their edge, not drawn over them.
@@ -325,7 +326,59 @@ TEST(Habits, TheViewShowsWhatThePersonWorksOn) {
   auto* help = bench.window.findChild<app::gui::HelpWindow*>();
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(screen.contains(help->geometry())) << help->geometry().y() << " " << help->geometry().height();
-  help->close();
+  // Escape closes it, from its page as from anywhere in it.
+  QPointer<app::gui::HelpWindow> open(help);
+  QTest::keyClick(help->browser(), Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(open.isNull() || !open->isVisible());
+}
+
+// A click on the cell beside the one being typed in ends the entry and selects that cell,
+// however far the editor reaches; row numbers of seven digits are drawn whole.
+TEST(Habits, AClickBesideTheEntryAndLongRowNumbers) {
+  Bench bench;
+  bench.window.newWorkbook();
+  auto* view = bench.window.sheetView();
+  sheet::Worksheet& ws = *bench.app.activeSheet();
+  view->setFocus();
+  clickCell(view, 10, 0);
+  type("5");
+  clickCell(view, 10, 1);
+  type("6");
+  press(Qt::Key_Return);
+  EXPECT_EQ(ws.range("A11").value(), Value(5.0));
+  EXPECT_EQ(ws.range("B11").value(), Value(6.0));
+
+  // A long entry's editor runs over the next cells; a click there lands on the cell beneath.
+  clickCell(view, 12, 0);
+  type("a long entry that runs over the next two cells");
+  QLineEdit* editor = nullptr;
+  for (QLineEdit* e : view->viewport()->findChildren<QLineEdit*>("cellEditor"))
+    if (e->isVisible()) editor = e;
+  ASSERT_NE(editor, nullptr);
+  const QPoint overC = cellCentre(view, 12, 2);
+  ASSERT_TRUE(editor->geometry().contains(overC)) << editor->geometry().width();
+  QTest::mouseClick(editor, Qt::LeftButton, {}, editor->mapFrom(view->viewport(), overC));
+  EXPECT_EQ(ws.range("A13").value(), Value("a long entry that runs over the next two cells"));
+  EXPECT_EQ(bench.app.activeCell().address(), "$C$13");
+
+  // Rows about 1,000,000 in view: the header widens to their numbers, which are drawn whole.
+  view->scrollTo(1000000, 0);
+  QCoreApplication::processEvents();
+  int row = 1000000;
+  while (row > 0 && view->cellRect(row, 0).bottom() >= view->viewport()->height()) --row;
+  ASSERT_GT(row, 999990);  // six and seven digits
+  const QRect header(0, view->cellRect(row, 0).top(), view->rowHeaderWidth(), view->cellRect(row, 0).height());
+  EXPECT_GT(view->rowHeaderWidth(), app::gui::SheetView::kMinRowHeaderWidth);
+  EXPECT_EQ(view->cellRect(row, 0).left(), view->rowHeaderWidth());
+  const QImage shown = view->viewport()->grab().toImage();
+  int dark = 0, left = header.right(), right = header.left();
+  for (int x = header.left(); x < header.right(); ++x)
+    for (int y = header.top() + 2; y < header.bottom() - 1; ++y)
+      if (qGray(shown.pixel(x, y)) < 90) ++dark, left = std::min(left, x), right = std::max(right, x);
+  EXPECT_GT(dark, 0);
+  EXPECT_GT(left, header.left() + 1);  // the number stands inside its header, whole
+  EXPECT_LT(right, header.right() - 1);
 }
 
 // Menus as a spreadsheet user reads them: each item of a menu has an access key of its own in

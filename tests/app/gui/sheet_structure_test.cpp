@@ -51,7 +51,7 @@ class SheetStructure : public ::testing::Test {
     action->trigger();
     menu->close();
   }
-  QPoint rowHeader(int row) { return {app::gui::SheetView::kRowHeaderWidth / 2, view->cellRect(row, 0).center().y()}; }
+  QPoint rowHeader(int row) { return {view->rowHeaderWidth() / 2, view->cellRect(row, 0).center().y()}; }
   QPoint columnHeader(int col) {
     return {view->cellRect(0, col).center().x(), app::gui::SheetView::kColumnHeaderHeight / 2};
   }
@@ -303,7 +303,7 @@ TEST_F(SheetStructure, HeaderBordersDragToSizeAndDoubleClickToFit) {
   auto columnBorder = [&](int col) {
     return QPoint(view->cellRect(0, col).right() + 1, app::gui::SheetView::kColumnHeaderHeight / 2);
   };
-  auto rowBorder = [&](int row) { return QPoint(app::gui::SheetView::kRowHeaderWidth / 2, view->cellRect(row, 0).bottom() + 1); };
+  auto rowBorder = [&](int row) { return QPoint(view->rowHeaderWidth() / 2, view->cellRect(row, 0).bottom() + 1); };
   // The cursor says where a border can be dragged. A move with no button is sent to the view
   // itself: the test library's first move into a window may arrive only as its entering.
   auto hover = [&](QPoint at) {
