@@ -97,10 +97,23 @@ void FormulaCells::store(std::size_t i, Value v) {
 void FormulaCells::setShown(std::int32_t i, Value v) { store(static_cast<std::size_t>(i), std::move(v)); }
 
 std::int32_t FormulaCells::markDirty(std::int32_t from, std::int32_t to) {
+  // Eight states at a time where all eight are out of date already: a long block reached
+  // again and again through its readers is passed over quickly.
+  constexpr std::uint64_t kEight = 0x0101010101010101ull * kDirty;
+  std::uint8_t* s = state_.data();
   std::int32_t fresh = 0;
-  for (auto i = static_cast<std::size_t>(from); i <= static_cast<std::size_t>(to); ++i) {
-    fresh += (state_[i] & kDirty) == 0;
-    state_[i] |= kDirty;
+  for (std::int32_t i = from; i <= to;) {
+    if (to - i >= 7) {
+      std::uint64_t w;
+      std::memcpy(&w, s + i, sizeof w);
+      if ((w & kEight) == kEight) {
+        i += 8;
+        continue;
+      }
+    }
+    fresh += (s[i] & kDirty) == 0;
+    s[i] |= kDirty;
+    ++i;
   }
   return fresh;
 }
