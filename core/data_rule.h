@@ -74,6 +74,7 @@ std::optional<DataRefusal> BreachOf(const DataRule& rule, const platform::sheet:
 // the next one. It names the first value whose partner is an empty cell, or that has no
 // partner cell at all; nullopt when they pair.
 std::optional<DataRefusal> UnpairedValue(const platform::sheet::Range& first, const platform::sheet::Range& second);
+
 // Subgroups of unequal size, for the analyses whose limits take one subgroup size's constants
 // for every subgroup: the refusal naming the first smallest and the first largest subgroup by
 // their numbers from 1 (rows of `data` when `byColumn`, else its columns) and their counts of

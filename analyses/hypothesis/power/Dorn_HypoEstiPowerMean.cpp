@@ -86,7 +86,7 @@ void BindOneT(ReportNames& names) {
   power("PowerOnCurve1", "{CurveSampleSize1}", "{RowDifference}");
 }
 
-// Two-sample t: the sizes n1 and n2 of Part 20.105's tables, one power for the design they
+// Two-sample t: the sizes n1 and n2 the sample-size tables give, one power for the design they
 // make. It is the power of Welch's t test of samples of n1 and n2 with deviations σ1 and σ2:
 // with v = σ1²/n1 + σ2²/n2, Welch-Satterthwaite's f degrees of freedom and δ = |d|/√v,
 // P(T' > t) for the noncentral t T' (f, δ), t the test type's critical value; only the side of
