@@ -55,8 +55,18 @@ using Hypergeometric = bm::hypergeometric_distribution<double, Policy>;
 using Poisson = bm::poisson_distribution<double, Policy>;
 using Weibull = bm::weibull_distribution<double, Policy>;
 
-// The host refuses degrees of freedom from 10^10 on for F and chi-square.
+// The host refuses degrees of freedom from 10^10 on for F, and only above 10^10 for
+// chi-square.
 constexpr double kMaxDegrees = 1e10;
+bool chiSquareDegrees(double df) { return df >= 1 && df <= kMaxDegrees; }
+
+// A density at the end of its support where it behaves as x^(shape - 1): infinite below shape
+// 1 (#NUM!), `atOne` at shape 1, 0 above; one rule for the gamma, chi-square, F, beta and
+// Weibull densities at 0 (and the beta density at 1).
+Value densityAtEdge(double shape, double atOne) {
+  if (shape < 1) return ErrorCode::Num;
+  return shape == 1 ? atOne : 0.0;
+}
 
 // A computed probability or quantile as the host shows it: NaN and infinities are #NUM!.
 template <typename F>
@@ -70,8 +80,20 @@ Value compute(F&& f) {
   }
 }
 
+// P(T >= t) for t >= 0. Far out, where t^2 / df leaves the double range, Boost's incomplete
+// beta argument df / (df + t^2) underflows; there the tail is its leading term
+// (df / t^2)^(df/2) / (df B(df/2, 1/2)), whose relative error is of the order of df / t^2.
+double upperTailOfT(double t, double df) {
+  const double z = df / t / t;
+  if (z >= 1e-20) return cdf(complement(StudentT(df), t));
+  const double a = df / 2;
+  const double logZ = std::log(df) - 2 * std::log(t);
+  const double logBeta = bm::lgamma(a, Policy()) + bm::lgamma(0.5, Policy()) - bm::lgamma(a + 0.5, Policy());
+  return std::exp(a * logZ - std::log(df) - logBeta);
+}
+
 Value tailOfT(double t, double df, double tails) {
-  return compute([&] { return tails * cdf(complement(StudentT(df), std::fabs(t))); });
+  return compute([&] { return tails * upperTailOfT(std::fabs(t), df); });
 }
 
 }  // namespace
@@ -145,7 +167,14 @@ Value finv(double p, double df1, double df2) {
   if (!(p >= 0 && p <= 1) || !(df1 >= 1 && df1 < kMaxDegrees) || !(df2 >= 1 && df2 < kMaxDegrees))
     return ErrorCode::Num;
   if (p == 0) return ErrorCode::Num;  // the upper end of the F scale is infinite
-  return compute([&] { return quantile(complement(FisherF(df1, df2), p)); });
+  return compute([&] {
+    const double x = quantile(complement(FisherF(df1, df2), p));
+    // A far upper quantile that Boost cannot form (it goes through 1 - a beta quantile near
+    // 1): the reciprocal of the lower quantile of F(df2, df1), since 1/F has that
+    // distribution.
+    if (std::isfinite(x) && x > 0) return x;
+    return 1 / quantile(FisherF(df2, df1), p);
+  });
 }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
@@ -153,13 +182,13 @@ Value finv(double p, double df1, double df2) {
 
 Value chidist(double x, double df) {
   df = std::trunc(df);
-  if (!(x >= 0) || !(df >= 1 && df < kMaxDegrees)) return ErrorCode::Num;
+  if (!(x >= 0) || !chiSquareDegrees(df)) return ErrorCode::Num;
   return compute([&] { return cdf(complement(ChiSquared(df), x)); });
 }
 
 Value chiinv(double p, double df) {
   df = std::trunc(df);
-  if (!(p > 0 && p <= 1) || !(df >= 1 && df < kMaxDegrees)) return ErrorCode::Num;
+  if (!(p > 0 && p <= 1) || !chiSquareDegrees(df)) return ErrorCode::Num;
   return compute([&] { return quantile(complement(ChiSquared(df), p)); });
 }
 
@@ -170,6 +199,8 @@ Value betadist(double x, double alpha, double beta, double a, double b) {
 Value betaDist(double x, double alpha, double beta, bool cumulative, double a, double b) {
   if (!(alpha > 0) || !(beta > 0) || !(a < b) || !(x >= a && x <= b)) return ErrorCode::Num;
   const double z = (x - a) / (b - a);
+  if (!cumulative && z == 0) return densityAtEdge(alpha, beta / (b - a));
+  if (!cumulative && z == 1) return densityAtEdge(beta, alpha / (b - a));
   return compute([&] { return cumulative ? cdf(Beta(alpha, beta), z) : pdf(Beta(alpha, beta), z) / (b - a); });
 }
 
@@ -230,6 +261,7 @@ Value expondist(double x, double lambda, bool cumulative) {
 
 Value gammadist(double x, double alpha, double beta, bool cumulative) {
   if (!(x >= 0) || !(alpha > 0) || !(beta > 0)) return ErrorCode::Num;
+  if (!cumulative && x == 0) return densityAtEdge(alpha, 1 / beta);
   return compute([&] {
     const Gamma d(alpha, beta);
     return cumulative ? cdf(d, x) : pdf(d, x);
@@ -280,6 +312,7 @@ Value poisson(double x, double mean, bool cumulative) {
 
 Value weibull(double x, double alpha, double beta, bool cumulative) {
   if (!(x >= 0) || !(alpha > 0) || !(beta > 0)) return ErrorCode::Num;
+  if (!cumulative && x == 0) return densityAtEdge(alpha, 1 / beta);
   return compute([&] {
     const Weibull d(alpha, beta);
     return cumulative ? cdf(d, x) : pdf(d, x);
@@ -313,12 +346,14 @@ Value normSDist(double z, bool cumulative) {
 Value tDist(double x, double df, bool cumulative) {
   df = std::trunc(df);
   if (!(df >= 1)) return ErrorCode::Num;
+  if (cumulative && x < 0) return compute([&] { return upperTailOfT(-x, df); });
   return compute([&] { return cumulative ? cdf(StudentT(df), x) : pdf(StudentT(df), x); });
 }
 
 Value tDistRight(double x, double df) {
   df = std::trunc(df);
   if (!(df >= 1)) return ErrorCode::Num;
+  if (x > 0) return compute([&] { return upperTailOfT(x, df); });
   return compute([&] { return cdf(complement(StudentT(df), x)); });
 }
 
@@ -336,13 +371,14 @@ Value tInv(double p, double df) {
 
 Value chisqDist(double x, double df, bool cumulative) {
   df = std::trunc(df);
-  if (!(x >= 0) || !(df >= 1 && df < kMaxDegrees)) return ErrorCode::Num;
+  if (!(x >= 0) || !chiSquareDegrees(df)) return ErrorCode::Num;
+  if (!cumulative && x == 0) return densityAtEdge(df / 2, 0.5);
   return compute([&] { return cumulative ? cdf(ChiSquared(df), x) : pdf(ChiSquared(df), x); });
 }
 
 Value chisqInv(double p, double df) {
   df = std::trunc(df);
-  if (!(p >= 0 && p < 1) || !(df >= 1 && df < kMaxDegrees)) return ErrorCode::Num;
+  if (!(p >= 0 && p < 1) || !chiSquareDegrees(df)) return ErrorCode::Num;
   return compute([&] { return quantile(ChiSquared(df), p); });
 }
 
@@ -350,6 +386,7 @@ Value fDist(double x, double df1, double df2, bool cumulative) {
   df1 = std::trunc(df1);
   df2 = std::trunc(df2);
   if (!(x >= 0) || !(df1 >= 1 && df1 < kMaxDegrees) || !(df2 >= 1 && df2 < kMaxDegrees)) return ErrorCode::Num;
+  if (!cumulative && x == 0) return densityAtEdge(df1 / 2, 1);
   return compute([&] { return cumulative ? cdf(FisherF(df1, df2), x) : pdf(FisherF(df1, df2), x); });
 }
 
