@@ -93,9 +93,14 @@ struct Scanner {
   // A month name or its first three letters.
   std::optional<int> month() {
     std::size_t j = i;
-    std::string w;
-    while (j < s.size() && ((s[j] >= 'a' && s[j] <= 'z') || (s[j] >= 'A' && s[j] <= 'Z')))
-      w.push_back(static_cast<char>(s[j++] | 0x20));
+    // No month name is longer than "september": a longer word is none, read no further.
+    char letters[10];
+    std::size_t k = 0;
+    while (j < s.size() && ((s[j] >= 'a' && s[j] <= 'z') || (s[j] >= 'A' && s[j] <= 'Z'))) {
+      if (k == sizeof letters) return std::nullopt;
+      letters[k++] = static_cast<char>(s[j++] | 0x20);
+    }
+    const std::string_view w(letters, k);
     if (w.size() < 3) return std::nullopt;
     for (int m = 0; m < 12; ++m)
       if (w == kMonthNames[m] || w == kMonthNames[m].substr(0, 3)) {

@@ -210,26 +210,26 @@ std::optional<EntryNumber> readNumberEntry(std::string_view t) {
   std::string_view body = t;
   const bool parenthesised = body.size() > 2 && body.front() == '(' && body.back() == ')';
   if (parenthesised) body = body.substr(1, body.size() - 2);
-  std::string plain;
-  if (!body.empty() && (body.front() == '+' || body.front() == '-') && body.size() > 1 && body[1] == '$') {
-    plain = std::string(1, body.front()).append(body.substr(2));  // "-$5" as "-5"
+  std::string_view plain = body;
+  std::string unsignedAmount;  // "-$5" read as "-5"
+  if (body.size() > 1 && (body.front() == '+' || body.front() == '-') && body[1] == '$') {
+    unsignedAmount = std::string(1, body.front()).append(body.substr(2));
+    plain = unsignedAmount;
     out.form = EntryForm::Currency;
   } else if (!body.empty() && body.front() == '$') {
-    plain = std::string(body.substr(1));  // "$5", "$-5"
+    plain = body.substr(1);  // "$5", "$-5"
     out.form = EntryForm::Currency;
-  } else {
-    plain = std::string(body);
   }
   const bool signed_ = !plain.empty() && (plain.front() == '+' || plain.front() == '-');
-  const bool percent = plain.find('%') != std::string::npos;
+  const bool percent = plain.find('%') != std::string_view::npos;
   const bool blankInside = !plain.empty() && (plain.front() == ' ' || plain.back() == ' ');
   if (!(parenthesised && signed_) && !(out.form == EntryForm::Currency && (percent || blankInside))) {
     if (auto n = parseNumberText(plain)) {
       out.value = parenthesised ? -*n : *n;
-      out.decimals = plain.find('.') != std::string::npos;
+      out.decimals = plain.find('.') != std::string_view::npos;
       if (out.form != EntryForm::Currency)
         out.form = percent ? EntryForm::Percent
-                   : plain.find(',') != std::string::npos ? EntryForm::Grouped
+                   : plain.find(',') != std::string_view::npos ? EntryForm::Grouped
                                                           : EntryForm::Plain;
       return out;
     }
