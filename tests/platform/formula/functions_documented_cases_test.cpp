@@ -215,5 +215,18 @@ TEST(DocumentedCases, CaseOfDigraphs) {
            });
 }
 
+// The financial functions are not computed (README): a cell calling one keeps its file's
+// result until its inputs change, then shows #NAME? as any function the host does not know.
+TEST(DocumentedCases, FinancialFunctionsAreNotComputed) {
+  FakeContext ctx;
+  const Value kName(ErrorCode::Name);
+  expectDocumented(ctx, {
+                            {"=PMT(0.05,10,1000)", kName, "README"},
+                            {"=NPV(0.1,1,2,3)", kName, "README"},
+                            {"=FV(0.05,10,-100)", kName, "README"},
+                            {"=IRR({-100,60,60})", kName, "README"},
+                        });
+}
+
 }  // namespace formula_functions_documented_cases_test
 }  // namespace platform::formula::testing
