@@ -18,6 +18,14 @@ constexpr int kMinFixedExponent = -9;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// A typed text without the spaces around it.
+std::string_view withoutSpaces(std::string_view t) {
+  std::size_t b = 0, e = t.size();
+  while (b < e && t[b] == ' ') ++b;
+  while (e > b && t[e - 1] == ' ') --e;
+  return t.substr(b, e - b);
+}
+
 }  // namespace
 
 namespace {
@@ -142,10 +150,7 @@ std::string formatGeneralCell(double x) {
 }
 
 std::optional<double> parseNumberText(std::string_view t) {
-  std::size_t b = 0, e = t.size();
-  while (b < e && t[b] == ' ') ++b;
-  while (e > b && t[e - 1] == ' ') --e;
-  t = t.substr(b, e - b);
+  t = withoutSpaces(t);
   if (t.empty()) return std::nullopt;
   bool percent = false;
   if (t.back() == '%') {
@@ -200,10 +205,7 @@ std::optional<double> parseNumberText(std::string_view t) {
 }
 
 std::optional<EntryNumber> readNumberEntry(std::string_view t) {
-  std::size_t b = 0, e = t.size();
-  while (b < e && t[b] == ' ') ++b;
-  while (e > b && t[e - 1] == ' ') --e;
-  t = t.substr(b, e - b);
+  t = withoutSpaces(t);
   if (t.empty()) return std::nullopt;
   EntryNumber out;
   // A negative in parentheses holds no sign of its own: "(5)", "($1,000)", "(5%)".
