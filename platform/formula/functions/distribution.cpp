@@ -471,14 +471,25 @@ Value prob(Sample x, Sample p, double lower, std::optional<double> upper) {
   return inside;
 }
 
+namespace {
+
+// The sample standard deviation as STDEV computes it (scaled, so finite for huge and tiny
+// values); 0 below two values, NaN beyond the double range.
+double sampleDeviation(Sample x) {
+  if (x.size() < 2) return 0;
+  const Value s = standardDeviation(x, true);
+  return s.isNumber() ? s.asNumber() : std::numeric_limits<double>::quiet_NaN();
+}
+
+}  // namespace
+
 Value ftest(Sample a, Sample b) {
   if (a.size() < 2 || b.size() < 2) return ErrorCode::Div0;
-  const double va = sumSquaredDeviations(a, compensatedMean(a)) / static_cast<double>(a.size() - 1);
-  const double vb = sumSquaredDeviations(b, compensatedMean(b)) / static_cast<double>(b.size() - 1);
-  if (va == 0 || vb == 0) return ErrorCode::Div0;
+  const double sa = sampleDeviation(a), sb = sampleDeviation(b);
+  if (sa == 0 || sb == 0) return ErrorCode::Div0;
   return compute([&] {
     const FisherF d(static_cast<double>(a.size() - 1), static_cast<double>(b.size() - 1));
-    const double f = va / vb;
+    const double f = (sa / sb) * (sa / sb);  // the variances' ratio, formed from the deviations'
     return 2 * std::min(cdf(d, f), cdf(complement(d, f)));
   });
 }
@@ -492,30 +503,33 @@ Value ttest(Sample a, Sample b, double tails, double type) {
     std::vector<double> d(a.size());
     for (std::size_t i = 0; i < a.size(); ++i) d[i] = a[i] - b[i];
     const double n = static_cast<double>(d.size());
-    const double ss = sumSquaredDeviations(d, compensatedMean(d));
-    if (ss == 0) return ErrorCode::Div0;
-    return tailOfT(compensatedMean(d) / std::sqrt(ss / (n - 1) / n), n - 1, tails);
+    const double sd = sampleDeviation(d);
+    if (sd == 0) return ErrorCode::Div0;
+    return tailOfT(compensatedMean(d) / (sd / std::sqrt(n)), n - 1, tails);
   }
   const double n1 = static_cast<double>(a.size());
   const double n2 = static_cast<double>(b.size());
   const double m1 = compensatedMean(a);
   const double m2 = compensatedMean(b);
-  const double ss1 = sumSquaredDeviations(a, m1);
-  const double ss2 = sumSquaredDeviations(b, m2);
+  // The variances in units of the larger deviation, so that neither overflows nor underflows.
+  const double s1 = sampleDeviation(a), s2 = sampleDeviation(b);
+  const double unit = std::max(s1, s2);
+  if (std::isnan(unit)) return ErrorCode::Num;
+  const double r1 = unit > 0 ? (s1 / unit) * (s1 / unit) : 0, r2 = unit > 0 ? (s2 / unit) * (s2 / unit) : 0;
   if (type == 2) {
     const double df = n1 + n2 - 2;
     if (n1 < 1 || n2 < 1 || df < 1) return ErrorCode::Div0;
-    const double se = std::sqrt((ss1 + ss2) / df * (1 / n1 + 1 / n2));
-    if (se == 0) return ErrorCode::Div0;
-    return tailOfT((m1 - m2) / se, df, tails);
+    const double se = std::sqrt((r1 * (n1 - 1) + r2 * (n2 - 1)) / df * (1 / n1 + 1 / n2));
+    if (unit == 0 || se == 0) return ErrorCode::Div0;
+    return tailOfT((m1 - m2) / unit / se, df, tails);
   }
   // Welch's test: separate variances, Satterthwaite's degrees of freedom (not rounded).
   if (n1 < 2 || n2 < 2) return ErrorCode::Div0;
-  const double v1 = ss1 / (n1 - 1) / n1;
-  const double v2 = ss2 / (n2 - 1) / n2;
-  if (v1 + v2 == 0) return ErrorCode::Div0;
+  const double v1 = r1 / n1;
+  const double v2 = r2 / n2;
+  if (unit == 0 || v1 + v2 == 0) return ErrorCode::Div0;
   const double df = (v1 + v2) * (v1 + v2) / (v1 * v1 / (n1 - 1) + v2 * v2 / (n2 - 1));
-  return tailOfT((m1 - m2) / std::sqrt(v1 + v2), df, tails);
+  return tailOfT((m1 - m2) / unit / std::sqrt(v1 + v2), df, tails);
 }
 
 Value ztest(Sample x, double mu, std::optional<double> sigma) {
@@ -528,7 +542,7 @@ Value ztest(Sample x, double mu, std::optional<double> sigma) {
     sd = *sigma;
   } else {
     if (x.size() < 2) return ErrorCode::Div0;
-    sd = std::sqrt(sumSquaredDeviations(x, mean) / (n - 1));
+    sd = sampleDeviation(x);
     if (sd == 0) return ErrorCode::Div0;
   }
   return compute([&] { return cdf(complement(Normal(), (mean - mu) / (sd / std::sqrt(n)))); });

@@ -149,7 +149,8 @@ double unitScale(std::size_t n, Deviation&& deviation) {
   double half = 0;
   for (std::size_t i = 0; i < n; ++i) half = std::max(half, std::fabs(deviation(i)));
   if (!(half > 0) || !std::isfinite(half)) return 1;
-  return std::exp2(-std::floor(std::log2(half)) - 1);
+  // At most 2^1000 for subnormal deviations: the factor itself must be finite.
+  return std::exp2(std::min(1000.0, -std::floor(std::log2(half)) - 1));
 }
 
 // The deviation of v from the mean, `scale` times: scaled before the subtraction when the scale

@@ -156,6 +156,32 @@ TEST(DocumentedCases, SpreadsOfHugeAndTinyValues) {
            });
 }
 
+// The tests and fits over the same spreads: scale free, so as of the values 1, 2, 3 and 1, 3, 6.
+TEST(DocumentedCases, TestsAndFitsOfHugeAndTinyValues) {
+  FakeContext ctx;
+  ctx.set("A1:A3", {1e300, 2e300, 3e300});
+  ctx.set("B1:B3", {1e300, 3e300, 6e300});
+  ctx.set("C1:C3", {1e-300, 2e-300, 3e-300});
+  ctx.set("D1:D3", {1e-300, 3e-300, 6e-300});
+  expectDocumented(
+      ctx, {
+               {"=T.TEST(A1:A3,B1:B3,2,2)", 0.4418233076836301, "R t.test(a, b, var.equal=TRUE)"},
+               {"=T.TEST(A1:A3,B1:B3,2,3)", 0.46469536273825346, "R t.test(a, b)"},
+               {"=T.TEST(A1:A3,B1:B3,2,1)", 0.26970325665977846, "R t.test(a, b, paired=TRUE)"},
+               {"=T.TEST(C1:C3,D1:D3,2,2)", 0.4418233076836301, "as above"},
+               {"=F.TEST(A1:A3,B1:B3)", 0.27272727272727276, "R var.test(a, b)"},
+               {"=F.TEST(C1:C3,D1:D3)", 0.27272727272727276, "as above"},
+               {"=Z.TEST(A1:A3,1E300)", 0.041632258331775196, "R 1-pnorm(sqrt(3))"},
+               {"=INDEX(LINEST(B1:B3,A1:A3),1)", 2.5, "R coef(lm(b ~ a))"},
+               {"=INDEX(LINEST(B1:B3,A1:A3),2)", -1.6666666666666679e300, "as above"},
+               {"=INDEX(LINEST(D1:D3,C1:C3),1)", 2.5, "as above"},
+               {"=INDEX(LINEST(B1:B3,A1:A3,TRUE,TRUE),3,1)", 0.98684210526315785, "R, r squared 25/(2 * 38/3)"},
+               {"=INDEX(LINEST(B1:B3,A1:A3,TRUE,TRUE),5,1)", kNum, "the regression sum of squares, 1.25E601"},
+               {"=INDEX(TREND(B1:B3,A1:A3),1)", 2.5e300 - 5e300 / 3, "the fit at 1E300, 2.5E300 - 5E300/3"},
+               {"=COVARIANCE.S(A1:A3,B1:B3)", kNum, "2.5E600"},
+           });
+}
+
 // One rule for densities at the end of their support: the finite limit, #NUM! when infinite.
 TEST(DocumentedCases, DensitiesAtZero) {
   FakeContext ctx;
