@@ -83,13 +83,31 @@ char32_t digraphCapital(char32_t c) {
   return 0;
 }
 
+// Latin Extended-A (the letters of Central European and Baltic languages, U+0100 to U+017F):
+// capitals and small letters in pairs, the capital first, but from Ĺ to ň and from Ź to ž
+// where each pair starts on an odd code point. ĸ and ŉ have no other case; ı's capital is I,
+// ſ's is S, İ's small letter is i and Ÿ's is ÿ.
+char32_t latinExtendedA(char32_t c, bool upper) {
+  if (c == 0x130) return upper ? c : U'i';
+  if (c == 0x131) return upper ? U'I' : c;
+  if (c == 0x138 || c == 0x149) return c;
+  if (c == 0x17F) return upper ? U'S' : c;
+  if (c == 0x178) return upper ? c : 0xFF;
+  const bool oddCapitals = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+  const bool capital = oddCapitals ? c % 2 == 1 : c % 2 == 0;
+  if (upper) return capital ? c : c - 1;
+  return capital ? c + 1 : c;
+}
+
 }  // namespace
 
-// Case mapping for ASCII, Latin-1, the Latin digraphs, Greek and Cyrillic: the scripts whose
-// case the host's text functions are asked to change.
+// Case mapping for ASCII, Latin-1, Latin Extended-A, the Latin digraphs, Greek and Cyrillic:
+// the scripts whose case the host's text functions are asked to change.
 char32_t upperChar(char32_t c) {
   if (c >= 'a' && c <= 'z') return c - 32;
   if (c < 0x80) return c;
+  if (c == 0xFF) return 0x178;
+  if (c >= 0x100 && c <= 0x17F) return latinExtendedA(c, true);
   if (char32_t capital = digraphCapital(c)) return capital;
   if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 32;
   if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) return c - 32;
@@ -101,6 +119,7 @@ char32_t upperChar(char32_t c) {
 char32_t lowerChar(char32_t c) {
   if (c >= 'A' && c <= 'Z') return c + 32;
   if (c < 0x80) return c;
+  if (c >= 0x100 && c <= 0x17F) return latinExtendedA(c, false);
   if (char32_t capital = digraphCapital(c)) return capital + 2;
   if ((c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 32;
   if (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) return c + 32;

@@ -241,6 +241,21 @@ TEST(DocumentedCases, CaseOfDigraphs) {
            });
 }
 
+// Latin Extended-A, U+0100 to U+017F but for İ and ŉ (whose other case is two characters): each
+// letter's case as Python 3.11's str.upper() and str.lower() give it.
+TEST(DocumentedCases, CaseOfLatinExtendedA) {
+  FakeContext ctx;
+  ctx.set("A1", "ĀāĂăĄąĆćĈĉĊċČčĎďĐđĒēĔĕĖėĘęĚěĜĝĞğĠġĢģĤĥĦħĨĩĪīĬĭĮįıĲĳĴĵĶķĸĹĺĻļĽľĿŀŁłŃńŅņŇňŊŋŌōŎŏŐőŒœŔŕŖŗŘřŚśŜŝŞşŠšŢţŤťŦŧŨũŪūŬŭŮůŰűŲųŴŵŶŷŸŹźŻżŽžſ");
+  expectDocumented(
+      ctx, {
+               {"=UPPER(A1)", "ĀĀĂĂĄĄĆĆĈĈĊĊČČĎĎĐĐĒĒĔĔĖĖĘĘĚĚĜĜĞĞĠĠĢĢĤĤĦĦĨĨĪĪĬĬĮĮIĲĲĴĴĶĶĸĹĹĻĻĽĽĿĿŁŁŃŃŅŅŇŇŊŊŌŌŎŎŐŐŒŒŔŔŖŖŘŘŚŚŜŜŞŞŠŠŢŢŤŤŦŦŨŨŪŪŬŬŮŮŰŰŲŲŴŴŶŶŸŹŹŻŻŽŽS", "Python str.upper()"},
+               {"=LOWER(A1)", "āāăăąąććĉĉċċččďďđđēēĕĕėėęęěěĝĝğğġġģģĥĥħħĩĩīīĭĭįįıĳĳĵĵķķĸĺĺļļľľŀŀłłńńņņňňŋŋōōŏŏőőœœŕŕŗŗřřśśŝŝşşššţţťťŧŧũũūūŭŭůůűűųųŵŵŷŷÿźźżżžžſ", "Python str.lower()"},
+               {"=UPPER(\"zażółć gęślą jaźń ÿ\")", "ZAŻÓŁĆ GĘŚLĄ JAŹŃ Ÿ", "Python str.upper()"},
+               {"=PROPER(\"łódź\")", "Łódź", "Python str.title()"},
+               {"=LOWER(\"\u0130\")", "i", "decided: the dotted capital I's small letter, without a combining dot"},
+           });
+}
+
 // The financial functions are not computed (README): a cell calling one keeps its file's
 // result until its inputs change, then shows #NAME? as any function the host does not know.
 TEST(DocumentedCases, FinancialFunctionsAreNotComputed) {
