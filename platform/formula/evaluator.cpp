@@ -1196,7 +1196,7 @@ bool coerceToNumber(const Value& v, double& out, ErrorCode& error) {
     case ValueType::Boolean: out = v.asBoolean() ? 1 : 0; return true;
     case ValueType::Error: error = v.asError(); return false;
     case ValueType::Text:
-      if (auto n = parseNumberText(v.asText())) {
+      if (auto n = numberFromText(v.asText())) {
         out = *n;
         return true;
       }

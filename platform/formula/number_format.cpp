@@ -93,9 +93,14 @@ struct Scanner {
   // A month name or its first three letters.
   std::optional<int> month() {
     std::size_t j = i;
-    std::string w;
-    while (j < s.size() && ((s[j] >= 'a' && s[j] <= 'z') || (s[j] >= 'A' && s[j] <= 'Z')))
-      w.push_back(static_cast<char>(s[j++] | 0x20));
+    // No month name is longer than "september": a longer word is none, read no further.
+    char letters[10];
+    std::size_t k = 0;
+    while (j < s.size() && ((s[j] >= 'a' && s[j] <= 'z') || (s[j] >= 'A' && s[j] <= 'Z'))) {
+      if (k == sizeof letters) return std::nullopt;
+      letters[k++] = static_cast<char>(s[j++] | 0x20);
+    }
+    const std::string_view w(letters, k);
     if (w.size() < 3) return std::nullopt;
     for (int m = 0; m < 12; ++m)
       if (w == kMonthNames[m] || w == kMonthNames[m].substr(0, 3)) {
@@ -157,10 +162,13 @@ std::optional<double> scanDate(Scanner& sc) {
 
 std::optional<double> scanTime(Scanner& sc) {
   Scanner start = sc;
-  auto h = sc.number(2);
+  // Hours up to 9999 before a colon ("25:00" is a day and an hour); two digits before AM/PM.
+  int hourDigits = 0;
+  auto h = sc.number(4, &hourDigits);
   if (!h) return std::nullopt;
   double minutes = 0, seconds = 0;
   bool colon = sc.eat(':');
+  if (!colon && hourDigits > 2) return sc = start, std::nullopt;
   if (colon) {
     auto m = sc.number(2);
     if (!m || *m > 59) return sc = start, std::nullopt;
@@ -187,7 +195,7 @@ std::optional<double> scanTime(Scanner& sc) {
     if (hour < 1 || hour > 12) return sc = start, std::nullopt;
     hour = hour % 12 + ((rest[0] | 0x20) == 'p' ? 12 : 0);
     sc.i += 2;
-  } else if (!colon || hour > 23) {
+  } else if (!colon) {
     return sc = start, std::nullopt;
   }
   return (hour * 3600.0 + minutes * 60 + seconds) / 86400.0;
@@ -195,16 +203,26 @@ std::optional<double> scanTime(Scanner& sc) {
 
 }  // namespace
 
-std::optional<double> parseDateTimeText(std::string_view text) {
+std::optional<DateTimeText> readDateTimeText(std::string_view text) {
   Scanner sc{text};
   sc.spaces();
-  std::optional<double> date = scanDate(sc);
+  DateTimeText out;
+  out.date = scanDate(sc);
   sc.spaces();
-  std::optional<double> time;
-  if (!sc.done()) time = scanTime(sc);
+  if (!sc.done()) out.time = scanTime(sc);
   sc.spaces();
-  if (!sc.done() || (!date && !time)) return std::nullopt;
-  return date.value_or(0) + time.value_or(0);
+  if (!sc.done() || (!out.date && !out.time)) return std::nullopt;
+  // A time typed alone may run past a day ("25:00"); with a date it stays within it.
+  if (out.date && out.time && *out.time >= 1) return std::nullopt;
+  const double serial = out.date.value_or(0) + out.time.value_or(0);
+  if (serial >= kMaxDateSerial + 1) return std::nullopt;
+  return out;
+}
+
+std::optional<double> parseDateTimeText(std::string_view text) {
+  auto parts = readDateTimeText(text);
+  if (!parts) return std::nullopt;
+  return parts->date.value_or(0) + parts->time.value_or(0);
 }
 
 // ---- decimal digits ----

@@ -34,7 +34,16 @@ int dayOfWeek(std::int32_t serial);
 // A date, a time or both typed as text, as the host reads them: "2026-12-16", "2026/12/16",
 // "12/16/2026", "12/16/26", "16-Dec-2026", "16 December 2026", "Dec 16, 2026", "13:45",
 // "1:45:30 PM", "12/16/2026 13:45". Nullopt for anything else.
+// Hours may pass 23 in a time typed alone ("25:00" is 1.0416...); a date without a year
+// ("3/4", "March 4") is none, so that what a text means does not change with the calendar.
 std::optional<double> parseDateTimeText(std::string_view text);
+// The same text's date (a whole serial) and time of day (a fraction, or more for a time past
+// 24 hours typed alone), each when the text has it.
+struct DateTimeText {
+  std::optional<double> date;
+  std::optional<double> time;
+};
+std::optional<DateTimeText> readDateTimeText(std::string_view text);
 
 // ---- decimal rounding ----
 // The host rounds on the 15-significant-digit decimal form of a number, so 2.675 rounds to

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/formula/number_format.h"
+
 namespace platform::formula {
 namespace {
 
@@ -15,6 +17,14 @@ constexpr int kMaxFixedExponent = 14;
 constexpr int kMinFixedExponent = -9;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A typed text without the spaces around it.
+std::string_view withoutSpaces(std::string_view t) {
+  std::size_t b = 0, e = t.size();
+  while (b < e && t[b] == ' ') ++b;
+  while (e > b && t[e - 1] == ' ') --e;
+  return t.substr(b, e - b);
+}
 
 }  // namespace
 
@@ -140,10 +150,7 @@ std::string formatGeneralCell(double x) {
 }
 
 std::optional<double> parseNumberText(std::string_view t) {
-  std::size_t b = 0, e = t.size();
-  while (b < e && t[b] == ' ') ++b;
-  while (e > b && t[e - 1] == ' ') --e;
-  t = t.substr(b, e - b);
+  t = withoutSpaces(t);
   if (t.empty()) return std::nullopt;
   bool percent = false;
   if (t.back() == '%') {
@@ -195,6 +202,54 @@ std::optional<double> parseNumberText(std::string_view t) {
   auto v = parseDecimal(clean);
   if (!v) return std::nullopt;
   return percent ? *v / 100 : *v;
+}
+
+std::optional<EntryNumber> readNumberEntry(std::string_view t) {
+  t = withoutSpaces(t);
+  if (t.empty()) return std::nullopt;
+  EntryNumber out;
+  // A negative in parentheses holds no sign of its own: "(5)", "($1,000)", "(5%)".
+  std::string_view body = t;
+  const bool parenthesised = body.size() > 2 && body.front() == '(' && body.back() == ')';
+  if (parenthesised) body = body.substr(1, body.size() - 2);
+  std::string_view plain = body;
+  std::string unsignedAmount;  // "-$5" read as "-5"
+  if (body.size() > 1 && (body.front() == '+' || body.front() == '-') && body[1] == '$') {
+    unsignedAmount = std::string(1, body.front()).append(body.substr(2));
+    plain = unsignedAmount;
+    out.form = EntryForm::Currency;
+  } else if (!body.empty() && body.front() == '$') {
+    plain = body.substr(1);  // "$5", "$-5"
+    out.form = EntryForm::Currency;
+  }
+  const bool signed_ = !plain.empty() && (plain.front() == '+' || plain.front() == '-');
+  const bool percent = plain.find('%') != std::string_view::npos;
+  const bool blankInside = !plain.empty() && (plain.front() == ' ' || plain.back() == ' ');
+  if (!(parenthesised && signed_) && !(out.form == EntryForm::Currency && (percent || blankInside))) {
+    if (auto n = parseNumberText(plain)) {
+      out.value = parenthesised ? -*n : *n;
+      out.decimals = plain.find('.') != std::string_view::npos;
+      if (out.form != EntryForm::Currency)
+        out.form = percent ? EntryForm::Percent
+                   : plain.find(',') != std::string_view::npos ? EntryForm::Grouped
+                                                          : EntryForm::Plain;
+      return out;
+    }
+  }
+  auto parts = readDateTimeText(t);
+  if (!parts) return std::nullopt;
+  out = EntryNumber{};
+  out.value = parts->date.value_or(0) + parts->time.value_or(0);
+  const auto lower = [](char c) { return static_cast<char>(c | 0x20); };
+  out.twelveHour = t.size() >= 2 && lower(t.back()) == 'm' && (lower(t[t.size() - 2]) == 'a' || lower(t[t.size() - 2]) == 'p');
+  out.seconds = std::count(t.begin(), t.end(), ':') >= 2;
+  out.form = !parts->time ? EntryForm::Date : parts->date ? EntryForm::DateTime : EntryForm::Time;
+  return out;
+}
+
+std::optional<double> numberFromText(std::string_view text) {
+  if (auto n = readNumberEntry(text)) return n->value;
+  return std::nullopt;
 }
 
 std::optional<double> parseDecimal(std::string_view t, BeyondRange beyond) {

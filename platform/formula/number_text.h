@@ -1,6 +1,7 @@
 #pragma once
 // Numbers as text, the way the host's General format shows them and the way it reads typed
-// numbers. Used by "&", by text coercion of numbers and by the sheet model's input parsing.
+// numbers, amounts, dates and times. Used by "&", by text coercion of numbers and by the sheet
+// model's input parsing.
 
 #include <cstdint>
 #include <optional>
@@ -50,5 +51,34 @@ std::string shortestNumberText(double x);
 // surrounding spaces allowed. Nullopt for anything else, the empty text included. Dates and
 // times are not read here.
 std::optional<double> parseNumberText(std::string_view text);
+
+// The form a typed entry that reads as a number was written in: what number format the host
+// gives a General cell it is typed into.
+enum class EntryForm : std::uint8_t {
+  Plain,     // "12", "-1.5e3", "(5)"
+  Grouped,   // "1,234"
+  Percent,   // "95%"
+  Currency,  // "$1,000", "-$5.25", "($5)"
+  Date,      // "2024-01-15", "1/15/2024"
+  Time,      // "13:45", "6:45 PM"
+  DateTime,  // "2024-01-15 13:45"
+};
+
+struct EntryNumber {
+  double value = 0;
+  EntryForm form = EntryForm::Plain;
+  bool decimals = false;  // digits after a decimal point ("1.50", "$2.5")
+  bool seconds = false;   // a time typed with its seconds
+  bool twelveHour = false;  // a time typed with AM or PM
+};
+
+// The one rule by which the host reads text as a number: typed into a cell, and wherever a
+// formula wants a number and gets text ("13:45"+0, YEAR("2024-03-05"), VALUE("$1,000")).
+// parseNumberText's numbers, those with a leading "$" (after or before a sign) and those in
+// parentheses for a negative ("(5)", "($1,000)"), then parseDateTimeText's dates and times as
+// their serials. Nullopt for anything else.
+std::optional<EntryNumber> readNumberEntry(std::string_view text);
+// readNumberEntry's value alone.
+std::optional<double> numberFromText(std::string_view text);
 
 }  // namespace platform::formula

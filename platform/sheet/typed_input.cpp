@@ -4,6 +4,25 @@
 #include "platform/sheet/worksheet.h"
 
 namespace platform::sheet {
+namespace {
+
+// The number format a General cell takes from the form of the number typed into it.
+std::string entryFormat(const formula::EntryNumber& n) {
+  using formula::EntryForm;
+  const std::string time = std::string(n.seconds ? "h:mm:ss" : "h:mm") + (n.twelveHour ? " AM/PM" : "");
+  switch (n.form) {
+    case EntryForm::Plain: return {};
+    case EntryForm::Grouped: return n.decimals ? "#,##0.00" : "#,##0";
+    case EntryForm::Percent: return n.decimals ? "0.00%" : "0%";
+    case EntryForm::Currency: return n.decimals ? "$#,##0.00" : "$#,##0";
+    case EntryForm::Date: return "m/d/yyyy";
+    case EntryForm::Time: return n.value >= 1 ? (n.seconds ? "[h]:mm:ss" : "[h]:mm") : time;
+    case EntryForm::DateTime: return "m/d/yyyy " + time;
+  }
+  return {};
+}
+
+}  // namespace
 
 TypedInput parseTypedInput(std::string_view text) {
   TypedInput in;
@@ -25,11 +44,9 @@ TypedInput parseTypedInput(std::string_view text) {
     in.value = formula::Value(*e);
     return in;
   }
-  if (auto n = formula::parseNumberText(text)) {
-    in.value = formula::Value(*n);
-    const bool decimals = text.find('.') != std::string_view::npos;
-    if (text.find('%') != std::string_view::npos) in.numberFormat = decimals ? "0.00%" : "0%";
-    else if (text.find(',') != std::string_view::npos) in.numberFormat = decimals ? "#,##0.00" : "#,##0";
+  if (auto n = formula::readNumberEntry(text)) {
+    in.value = formula::Value(n->value);
+    in.numberFormat = entryFormat(*n);
     return in;
   }
   in.value = formula::Value(std::string(text));

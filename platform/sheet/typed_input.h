@@ -1,8 +1,8 @@
 #pragma once
 // What typing a text into a cell stores, as the host reads typed entries: "=..." a formula,
-// "'..." the rest as text, numbers ("12", "-1.5e3", "95%", "1,234"), TRUE and FALSE in any
-// case, the error values, and anything else as text. Date-like entries ("10/100", "3/4")
-// stay text here.
+// "'..." the rest as text, numbers, amounts, dates and times as formula::readNumberEntry reads
+// them ("12", "95%", "1,234", "$1,000", "(5)", "2024-01-15", "13:45"), TRUE and FALSE in any
+// case, the error values, and anything else as text ("10/100" is no date).
 
 #include <string>
 #include <string_view>
@@ -15,7 +15,8 @@ struct TypedInput {
   bool isFormula = false;
   std::string formulaText;  // with its "="
   formula::Value value;     // the constant; empty clears the cell
-  // The number format the host gives a General cell for this entry ("0%", "#,##0"), or "".
+  // The number format the host gives a General cell for this entry ("0%", "#,##0",
+  // "m/d/yyyy", "h:mm"), or "".
   std::string numberFormat;
 };
 

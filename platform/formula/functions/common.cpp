@@ -73,11 +73,42 @@ std::size_t characterCount(std::string_view s) {
   return n;
 }
 
-// Case mapping for ASCII, Latin-1, Greek and Cyrillic: the scripts whose case the host's
-// text functions are asked to change.
+namespace {
+
+// The Latin digraphs that have three cases: capital, title (capital and small letter) and
+// small, as DŽ, Dž, dž; the capital starts each triple. 0 for other characters.
+char32_t digraphCapital(char32_t c) {
+  if (c >= 0x1C4 && c <= 0x1CC) return 0x1C4 + (c - 0x1C4) / 3 * 3;
+  if (c >= 0x1F1 && c <= 0x1F3) return 0x1F1;
+  return 0;
+}
+
+// Latin Extended-A (the letters of Central European and Baltic languages, U+0100 to U+017F):
+// capitals and small letters in pairs, the capital first, but from Ĺ to ň and from Ź to ž
+// where each pair starts on an odd code point. ĸ and ŉ have no other case; ı's capital is I,
+// ſ's is S, İ's small letter is i and Ÿ's is ÿ.
+char32_t latinExtendedA(char32_t c, bool upper) {
+  if (c == 0x130) return upper ? c : U'i';
+  if (c == 0x131) return upper ? U'I' : c;
+  if (c == 0x138 || c == 0x149) return c;
+  if (c == 0x17F) return upper ? U'S' : c;
+  if (c == 0x178) return upper ? c : 0xFF;
+  const bool oddCapitals = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+  const bool capital = oddCapitals ? c % 2 == 1 : c % 2 == 0;
+  if (upper) return capital ? c : c - 1;
+  return capital ? c + 1 : c;
+}
+
+}  // namespace
+
+// Case mapping for ASCII, Latin-1, Latin Extended-A, the Latin digraphs, Greek and Cyrillic:
+// the scripts whose case the host's text functions are asked to change.
 char32_t upperChar(char32_t c) {
   if (c >= 'a' && c <= 'z') return c - 32;
   if (c < 0x80) return c;
+  if (c == 0xFF) return 0x178;
+  if (c >= 0x100 && c <= 0x17F) return latinExtendedA(c, true);
+  if (char32_t capital = digraphCapital(c)) return capital;
   if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 32;
   if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) return c - 32;
   if (c >= 0x430 && c <= 0x44F) return c - 32;
@@ -88,11 +119,18 @@ char32_t upperChar(char32_t c) {
 char32_t lowerChar(char32_t c) {
   if (c >= 'A' && c <= 'Z') return c + 32;
   if (c < 0x80) return c;
+  if (c >= 0x100 && c <= 0x17F) return latinExtendedA(c, false);
+  if (char32_t capital = digraphCapital(c)) return capital + 2;
   if ((c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 32;
   if (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) return c + 32;
   if (c >= 0x410 && c <= 0x42F) return c + 32;
   if (c >= 0x400 && c <= 0x40F) return c + 80;
   return c;
+}
+
+char32_t titleChar(char32_t c) {
+  if (char32_t capital = digraphCapital(c)) return capital + 1;
+  return upperChar(c);
 }
 
 std::u32string upperText(std::u32string_view s) {
@@ -233,12 +271,9 @@ Criterion::Criterion(const Value& c) {
         op_ = Op::Eq, s.remove_prefix(1);
       if (s.empty()) {
         kind_ = Kind::Empty;
-      } else if (auto n = parseNumberText(s)) {
+      } else if (auto n = numberFromText(s)) {  // ">="&"1/1/2020" compares dates
         kind_ = Kind::Number;
         number_ = *n;
-      } else if (auto d = parseDateTimeText(s)) {  // ">="&"1/1/2020" compares dates
-        kind_ = Kind::Number;
-        number_ = *d;
       } else if (compareTextNoCase(s, "TRUE") == 0 || compareTextNoCase(s, "FALSE") == 0) {
         kind_ = Kind::Boolean;
         boolean_ = compareTextNoCase(s, "TRUE") == 0;
@@ -311,7 +346,7 @@ void EqualityCounts::add(const Area& area, EvalContext& ctx, double sign) {
           number(v.asNumber());
         } else if (v.isText()) {
           if (v.asText().empty()) emptyTexts_ += sign;
-          if (auto n = parseNumberText(v.asText())) number(*n);
+          if (auto n = numberFromText(v.asText())) number(*n);
           texts_[upperText(decodeUtf8(v.asText()))] += sign;
         } else if (v.isBoolean()) {
           (v.asBoolean() ? trues_ : falses_) += sign;
@@ -361,9 +396,10 @@ bool Criterion::matches(const Value& cell) const {
       double x;
       if (cell.isNumber()) {
         x = cell.asNumber();
-      } else if (cell.isText()) {
-        // Text that reads as a number meets a numeric criterion.
-        auto n = parseNumberText(cell.asText());
+      } else if (cell.isText() && (op_ == Op::Eq || op_ == Op::Ne)) {
+        // Text that reads as a number equals it ("3" meets "=3" and not "<>3"); a comparison
+        // of order takes numbers only, so "3" is neither above nor below 2.
+        auto n = numberFromText(cell.asText());
         if (!n) return op_ == Op::Ne;
         x = *n;
       } else {

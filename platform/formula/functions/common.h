@@ -32,6 +32,8 @@ std::string encodeUtf8(std::u32string_view s);
 std::size_t characterCount(std::string_view s);
 char32_t upperChar(char32_t c);
 char32_t lowerChar(char32_t c);
+// The letter that starts a word: upperChar, but the title case of a digraph (Dž for dž).
+char32_t titleChar(char32_t c);
 std::u32string upperText(std::u32string_view s);
 
 // Case-insensitive comparison of texts: <0, 0, >0.

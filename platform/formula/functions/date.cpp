@@ -232,6 +232,7 @@ Operand DAYS360(CallArgs& a) {
 int isoWeek(std::int32_t serial) {
   const int weekday = (dayOfWeek(serial) + 6) % 7;  // Monday 0
   const std::int32_t thursday = serial - weekday + 3;
+  if (thursday < 1) return 52;  // the last week of 1899, as serial 0 and Sunday 1900-01-01
   const CivilDate t = dateFromSerial(thursday);
   const auto jan1 = static_cast<std::int32_t>(*dateSerial(t.year, 1, 1));
   return (thursday - jan1) / 7 + 1;
@@ -275,8 +276,11 @@ Operand YEARFRAC(CallArgs& a) {
       const bool lastOfFeb1 = x.month == 2 && d1 == daysInMonth(x.year, 2);
       const bool lastOfFeb2 = y.month == 2 && d2 == daysInMonth(y.year, 2);
       if (lastOfFeb1 && lastOfFeb2) d2 = 30;
-      if (lastOfFeb1 || d1 == 31) d1 = 30;
+      // The end's 31st counts as the 30th after a start on the 30th or 31st as given; a start
+      // on the last of February, counted as the 30th, does not move it (29 February to
+      // 31 March is 31 days).
       if (d2 == 31 && d1 >= 30) d2 = 30;
+      if (lastOfFeb1 || d1 == 31) d1 = 30;
       return ((y.year - x.year) * 360.0 + (y.month - x.month) * 30.0 + (d2 - d1)) / 360;
     }
     case 1: {
@@ -305,17 +309,12 @@ Operand YEARFRAC(CallArgs& a) {
   }
 }
 
-// DAYS: the days from start to end; a date given as text is read as DATEVALUE reads it.
+// DAYS: the days from start to end; a date given as text is read as any text where a number
+// is wanted.
 Operand DAYS(CallArgs& a) {
   double serial[2];
   for (std::size_t i = 0; i < 2; ++i) {
     const Value& v = a.scalar(i);
-    if (v.isText()) {
-      auto d = parseDateTimeText(v.asText());
-      if (!d) return ErrorCode::Value;
-      serial[i] = *d;
-      continue;
-    }
     ErrorCode e = ErrorCode::Value;
     if (!coerceToNumber(v, serial[i], e)) return e;
   }

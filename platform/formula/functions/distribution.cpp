@@ -55,8 +55,18 @@ using Hypergeometric = bm::hypergeometric_distribution<double, Policy>;
 using Poisson = bm::poisson_distribution<double, Policy>;
 using Weibull = bm::weibull_distribution<double, Policy>;
 
-// The host refuses degrees of freedom from 10^10 on for F and chi-square.
+// The host refuses degrees of freedom from 10^10 on for F, and only above 10^10 for
+// chi-square.
 constexpr double kMaxDegrees = 1e10;
+bool chiSquareDegrees(double df) { return df >= 1 && df <= kMaxDegrees; }
+
+// A density at the end of its support where it behaves as x^(shape - 1): infinite below shape
+// 1 (#NUM!), `atOne` at shape 1, 0 above; one rule for the gamma, chi-square, F, beta and
+// Weibull densities at 0 (and the beta density at 1).
+Value densityAtEdge(double shape, double atOne) {
+  if (shape < 1) return ErrorCode::Num;
+  return shape == 1 ? atOne : 0.0;
+}
 
 // A computed probability or quantile as the host shows it: NaN and infinities are #NUM!.
 template <typename F>
@@ -70,8 +80,20 @@ Value compute(F&& f) {
   }
 }
 
+// P(T >= t) for t >= 0. Far out, where t^2 / df leaves the double range, Boost's incomplete
+// beta argument df / (df + t^2) underflows; there the tail is its leading term
+// (df / t^2)^(df/2) / (df B(df/2, 1/2)), whose relative error is of the order of df / t^2.
+double upperTailOfT(double t, double df) {
+  const double z = df / t / t;
+  if (z >= 1e-20) return cdf(complement(StudentT(df), t));
+  const double a = df / 2;
+  const double logZ = std::log(df) - 2 * std::log(t);
+  const double logBeta = bm::lgamma(a, Policy()) + bm::lgamma(0.5, Policy()) - bm::lgamma(a + 0.5, Policy());
+  return std::exp(a * logZ - std::log(df) - logBeta);
+}
+
 Value tailOfT(double t, double df, double tails) {
-  return compute([&] { return tails * cdf(complement(StudentT(df), std::fabs(t))); });
+  return compute([&] { return tails * upperTailOfT(std::fabs(t), df); });
 }
 
 }  // namespace
@@ -145,7 +167,14 @@ Value finv(double p, double df1, double df2) {
   if (!(p >= 0 && p <= 1) || !(df1 >= 1 && df1 < kMaxDegrees) || !(df2 >= 1 && df2 < kMaxDegrees))
     return ErrorCode::Num;
   if (p == 0) return ErrorCode::Num;  // the upper end of the F scale is infinite
-  return compute([&] { return quantile(complement(FisherF(df1, df2), p)); });
+  return compute([&] {
+    const double x = quantile(complement(FisherF(df1, df2), p));
+    // A far upper quantile that Boost cannot form (it goes through 1 - a beta quantile near
+    // 1): the reciprocal of the lower quantile of F(df2, df1), since 1/F has that
+    // distribution.
+    if (std::isfinite(x) && x > 0) return x;
+    return 1 / quantile(FisherF(df2, df1), p);
+  });
 }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
@@ -153,13 +182,13 @@ Value finv(double p, double df1, double df2) {
 
 Value chidist(double x, double df) {
   df = std::trunc(df);
-  if (!(x >= 0) || !(df >= 1 && df < kMaxDegrees)) return ErrorCode::Num;
+  if (!(x >= 0) || !chiSquareDegrees(df)) return ErrorCode::Num;
   return compute([&] { return cdf(complement(ChiSquared(df), x)); });
 }
 
 Value chiinv(double p, double df) {
   df = std::trunc(df);
-  if (!(p > 0 && p <= 1) || !(df >= 1 && df < kMaxDegrees)) return ErrorCode::Num;
+  if (!(p > 0 && p <= 1) || !chiSquareDegrees(df)) return ErrorCode::Num;
   return compute([&] { return quantile(complement(ChiSquared(df), p)); });
 }
 
@@ -170,6 +199,8 @@ Value betadist(double x, double alpha, double beta, double a, double b) {
 Value betaDist(double x, double alpha, double beta, bool cumulative, double a, double b) {
   if (!(alpha > 0) || !(beta > 0) || !(a < b) || !(x >= a && x <= b)) return ErrorCode::Num;
   const double z = (x - a) / (b - a);
+  if (!cumulative && z == 0) return densityAtEdge(alpha, beta / (b - a));
+  if (!cumulative && z == 1) return densityAtEdge(beta, alpha / (b - a));
   return compute([&] { return cumulative ? cdf(Beta(alpha, beta), z) : pdf(Beta(alpha, beta), z) / (b - a); });
 }
 
@@ -230,6 +261,7 @@ Value expondist(double x, double lambda, bool cumulative) {
 
 Value gammadist(double x, double alpha, double beta, bool cumulative) {
   if (!(x >= 0) || !(alpha > 0) || !(beta > 0)) return ErrorCode::Num;
+  if (!cumulative && x == 0) return densityAtEdge(alpha, 1 / beta);
   return compute([&] {
     const Gamma d(alpha, beta);
     return cumulative ? cdf(d, x) : pdf(d, x);
@@ -280,6 +312,7 @@ Value poisson(double x, double mean, bool cumulative) {
 
 Value weibull(double x, double alpha, double beta, bool cumulative) {
   if (!(x >= 0) || !(alpha > 0) || !(beta > 0)) return ErrorCode::Num;
+  if (!cumulative && x == 0) return densityAtEdge(alpha, 1 / beta);
   return compute([&] {
     const Weibull d(alpha, beta);
     return cumulative ? cdf(d, x) : pdf(d, x);
@@ -313,12 +346,14 @@ Value normSDist(double z, bool cumulative) {
 Value tDist(double x, double df, bool cumulative) {
   df = std::trunc(df);
   if (!(df >= 1)) return ErrorCode::Num;
+  if (cumulative && x < 0) return compute([&] { return upperTailOfT(-x, df); });
   return compute([&] { return cumulative ? cdf(StudentT(df), x) : pdf(StudentT(df), x); });
 }
 
 Value tDistRight(double x, double df) {
   df = std::trunc(df);
   if (!(df >= 1)) return ErrorCode::Num;
+  if (x > 0) return compute([&] { return upperTailOfT(x, df); });
   return compute([&] { return cdf(complement(StudentT(df), x)); });
 }
 
@@ -336,13 +371,14 @@ Value tInv(double p, double df) {
 
 Value chisqDist(double x, double df, bool cumulative) {
   df = std::trunc(df);
-  if (!(x >= 0) || !(df >= 1 && df < kMaxDegrees)) return ErrorCode::Num;
+  if (!(x >= 0) || !chiSquareDegrees(df)) return ErrorCode::Num;
+  if (!cumulative && x == 0) return densityAtEdge(df / 2, 0.5);
   return compute([&] { return cumulative ? cdf(ChiSquared(df), x) : pdf(ChiSquared(df), x); });
 }
 
 Value chisqInv(double p, double df) {
   df = std::trunc(df);
-  if (!(p >= 0 && p < 1) || !(df >= 1 && df < kMaxDegrees)) return ErrorCode::Num;
+  if (!(p >= 0 && p < 1) || !chiSquareDegrees(df)) return ErrorCode::Num;
   return compute([&] { return quantile(ChiSquared(df), p); });
 }
 
@@ -350,6 +386,7 @@ Value fDist(double x, double df1, double df2, bool cumulative) {
   df1 = std::trunc(df1);
   df2 = std::trunc(df2);
   if (!(x >= 0) || !(df1 >= 1 && df1 < kMaxDegrees) || !(df2 >= 1 && df2 < kMaxDegrees)) return ErrorCode::Num;
+  if (!cumulative && x == 0) return densityAtEdge(df1 / 2, 1);
   return compute([&] { return cumulative ? cdf(FisherF(df1, df2), x) : pdf(FisherF(df1, df2), x); });
 }
 
@@ -434,14 +471,25 @@ Value prob(Sample x, Sample p, double lower, std::optional<double> upper) {
   return inside;
 }
 
+namespace {
+
+// The sample standard deviation as STDEV computes it (scaled, so finite for huge and tiny
+// values); 0 below two values, NaN beyond the double range.
+double sampleDeviation(Sample x) {
+  if (x.size() < 2) return 0;
+  const Value s = standardDeviation(x, true);
+  return s.isNumber() ? s.asNumber() : std::numeric_limits<double>::quiet_NaN();
+}
+
+}  // namespace
+
 Value ftest(Sample a, Sample b) {
   if (a.size() < 2 || b.size() < 2) return ErrorCode::Div0;
-  const double va = sumSquaredDeviations(a, compensatedMean(a)) / static_cast<double>(a.size() - 1);
-  const double vb = sumSquaredDeviations(b, compensatedMean(b)) / static_cast<double>(b.size() - 1);
-  if (va == 0 || vb == 0) return ErrorCode::Div0;
+  const double sa = sampleDeviation(a), sb = sampleDeviation(b);
+  if (sa == 0 || sb == 0) return ErrorCode::Div0;
   return compute([&] {
     const FisherF d(static_cast<double>(a.size() - 1), static_cast<double>(b.size() - 1));
-    const double f = va / vb;
+    const double f = (sa / sb) * (sa / sb);  // the variances' ratio, formed from the deviations'
     return 2 * std::min(cdf(d, f), cdf(complement(d, f)));
   });
 }
@@ -455,30 +503,33 @@ Value ttest(Sample a, Sample b, double tails, double type) {
     std::vector<double> d(a.size());
     for (std::size_t i = 0; i < a.size(); ++i) d[i] = a[i] - b[i];
     const double n = static_cast<double>(d.size());
-    const double ss = sumSquaredDeviations(d, compensatedMean(d));
-    if (ss == 0) return ErrorCode::Div0;
-    return tailOfT(compensatedMean(d) / std::sqrt(ss / (n - 1) / n), n - 1, tails);
+    const double sd = sampleDeviation(d);
+    if (sd == 0) return ErrorCode::Div0;
+    return tailOfT(compensatedMean(d) / (sd / std::sqrt(n)), n - 1, tails);
   }
   const double n1 = static_cast<double>(a.size());
   const double n2 = static_cast<double>(b.size());
   const double m1 = compensatedMean(a);
   const double m2 = compensatedMean(b);
-  const double ss1 = sumSquaredDeviations(a, m1);
-  const double ss2 = sumSquaredDeviations(b, m2);
+  // The variances in units of the larger deviation, so that neither overflows nor underflows.
+  const double s1 = sampleDeviation(a), s2 = sampleDeviation(b);
+  const double unit = std::max(s1, s2);
+  if (std::isnan(unit)) return ErrorCode::Num;
+  const double r1 = unit > 0 ? (s1 / unit) * (s1 / unit) : 0, r2 = unit > 0 ? (s2 / unit) * (s2 / unit) : 0;
   if (type == 2) {
     const double df = n1 + n2 - 2;
     if (n1 < 1 || n2 < 1 || df < 1) return ErrorCode::Div0;
-    const double se = std::sqrt((ss1 + ss2) / df * (1 / n1 + 1 / n2));
-    if (se == 0) return ErrorCode::Div0;
-    return tailOfT((m1 - m2) / se, df, tails);
+    const double se = std::sqrt((r1 * (n1 - 1) + r2 * (n2 - 1)) / df * (1 / n1 + 1 / n2));
+    if (unit == 0 || se == 0) return ErrorCode::Div0;
+    return tailOfT((m1 - m2) / unit / se, df, tails);
   }
   // Welch's test: separate variances, Satterthwaite's degrees of freedom (not rounded).
   if (n1 < 2 || n2 < 2) return ErrorCode::Div0;
-  const double v1 = ss1 / (n1 - 1) / n1;
-  const double v2 = ss2 / (n2 - 1) / n2;
-  if (v1 + v2 == 0) return ErrorCode::Div0;
+  const double v1 = r1 / n1;
+  const double v2 = r2 / n2;
+  if (unit == 0 || v1 + v2 == 0) return ErrorCode::Div0;
   const double df = (v1 + v2) * (v1 + v2) / (v1 * v1 / (n1 - 1) + v2 * v2 / (n2 - 1));
-  return tailOfT((m1 - m2) / std::sqrt(v1 + v2), df, tails);
+  return tailOfT((m1 - m2) / unit / std::sqrt(v1 + v2), df, tails);
 }
 
 Value ztest(Sample x, double mu, std::optional<double> sigma) {
@@ -491,7 +542,7 @@ Value ztest(Sample x, double mu, std::optional<double> sigma) {
     sd = *sigma;
   } else {
     if (x.size() < 2) return ErrorCode::Div0;
-    sd = std::sqrt(sumSquaredDeviations(x, mean) / (n - 1));
+    sd = sampleDeviation(x);
     if (sd == 0) return ErrorCode::Div0;
   }
   return compute([&] { return cdf(complement(Normal(), (mean - mu) / (sd / std::sqrt(n)))); });

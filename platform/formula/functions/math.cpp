@@ -1113,7 +1113,11 @@ double sinhF(double x) { return std::sinh(x); }
 double coshF(double x) { return std::cosh(x); }
 double tanhF(double x) { return std::tanh(x); }
 double asinhF(double x) { return std::asinh(x); }
-double acotF(double x) { return std::numbers::pi / 2 - std::atan(x); }
+// In (0, pi): atan(1/x) for x > 0, so that ACOT(1E300) is 1E-300 rather than pi/2 - pi/2.
+double acotF(double x) {
+  if (x > 0) return std::atan(1 / x);
+  return std::numbers::pi / 2 - std::atan(x);
+}
 
 template <double (*F)(double)>
 Operand pole(CallArgs& a) {
@@ -1388,9 +1392,11 @@ Operand BASE(CallArgs& a) {
 }
 
 Operand DECIMAL(CallArgs& a) {
-  const std::string& t = a.text(0);
+  std::string_view t = a.text(0);
   const double radix = std::trunc(a.number(1));
   if (!(radix >= 2 && radix <= 36) || t.size() > 255) return ErrorCode::Num;
+  // A hexadecimal number as programs write it: "0x1F".
+  if (radix == 16 && t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) t.remove_prefix(2);
   double total = 0;
   for (char c : t) {
     int d = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'Z' ? c - 'A' + 10 : c >= 'a' && c <= 'z' ? c - 'a' + 10 : 99;

@@ -319,10 +319,54 @@ void fitErrors(LinearFit& fit, const FitDesign& d, const std::vector<double>& m,
 
 }  // namespace
 
+namespace {
+
+// The power of two that brings the largest magnitude of `v` near 1, when its squares would
+// leave the double range (beyond 2^500 or below 2^-500); 1 otherwise and for zeros.
+template <typename Values>
+double rangeScale(const Values& v) {
+  double largest = 0;
+  for (double e : v) largest = std::max(largest, std::fabs(e));
+  if (!(largest > 0) || !std::isfinite(largest) || (largest < 0x1p500 && largest > 0x1p-500)) return 1;
+  return std::exp2(-std::floor(std::log2(largest)));
+}
+
+}  // namespace
+
 std::optional<LinearFit> fitLinear(Sample ySample, const Matrix& xm, bool constant) {
   const Eigen::Index n = xm.rows;
   const Eigen::Index k = xm.cols;
   if (n == 0 || static_cast<Eigen::Index>(ySample.size()) != n) return std::nullopt;
+  // Values whose squares overflow or underflow are fitted scaled by powers of two, y and each
+  // column of x on its own, and the results scaled back: exact, as the scales are powers of two.
+  const double ky = rangeScale(ySample);
+  std::vector<double> kx(static_cast<std::size_t>(k), 1.0);
+  bool scaled = ky != 1;
+  for (Eigen::Index j = 0; j < k; ++j) {
+    std::vector<double> column(static_cast<std::size_t>(n));
+    for (Eigen::Index i = 0; i < n; ++i) column[static_cast<std::size_t>(i)] = xm(static_cast<std::int32_t>(i), static_cast<std::int32_t>(j));
+    kx[static_cast<std::size_t>(j)] = rangeScale(column);
+    scaled = scaled || kx[static_cast<std::size_t>(j)] != 1;
+  }
+  if (scaled) {
+    std::vector<double> ys(ySample.begin(), ySample.end());
+    for (double& v : ys) v *= ky;
+    Matrix xs = xm;
+    for (Eigen::Index i = 0; i < n; ++i)
+      for (Eigen::Index j = 0; j < k; ++j) xs(static_cast<std::int32_t>(i), static_cast<std::int32_t>(j)) *= kx[static_cast<std::size_t>(j)];
+    std::optional<LinearFit> fit = fitLinear(ys, xs, constant);
+    if (!fit) return fit;
+    for (std::size_t j = 0; j < kx.size(); ++j) {
+      fit->coefficients[j] *= kx[j] / ky;
+      fit->standardErrors[j] *= kx[j] / ky;
+    }
+    fit->intercept /= ky;
+    fit->interceptError /= ky;
+    fit->standardErrorY /= ky;
+    fit->ssreg = fit->ssreg / ky / ky;
+    fit->ssresid = fit->ssresid / ky / ky;
+    return fit;
+  }
   const Dense x = view(xm);
   const Column y(ySample.data(), n);
   LinearFit fit;

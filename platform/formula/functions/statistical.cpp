@@ -111,48 +111,88 @@ SumPair preciseSum(Sample x) {
 
 Mean preciseMean(Sample x) {
   if (x.empty()) return {};
-  const SumPair total = preciseSum(x);
+  SumPair total = preciseSum(x);
   const double n = static_cast<double>(x.size());
+  if (!std::isfinite(total.sum)) {
+    // A sum beyond the double range, of numbers that are not: the mean of the numbers taken
+    // 2^64 times smaller, which no count of them can overflow, scaled back.
+    constexpr double kDown = 0x1p-64;
+    std::vector<double> scaled(x.begin(), x.end());
+    for (double& v : scaled) v *= kDown;
+    const Mean m = preciseMean(scaled);
+    if (!std::isfinite(m.hi)) return m;  // an infinity among the numbers
+    return {m.hi / kDown, m.lo / kDown};
+  }
   const double hi = (total.sum + total.error) / n;
   // What the rounded mean misses of the sum: sum - hi n is exact through the fused multiply-add.
   const double rest = std::fma(-hi, n, total.sum) + total.error;
   return {hi, rest / n};
 }
 
-// Sums of the second, third and fourth powers of the deviations from the mean. When a third or
-// fourth power could overflow or underflow, the deviations are scaled by a power of two near
-// the largest of them first; skewness and kurtosis do not depend on the scale.
+// Sums of the second, third and fourth powers of the deviations from the mean, each deviation
+// taken `scale` times. The scale is 1 unless a power of the deviations overflows or underflows
+// (deviations beyond 1E154, or below 1E-70 for the third and fourth powers); then it is the
+// power of two that brings the largest deviation near 1. Skewness and kurtosis do not depend
+// on it; a spread is the scaled sum divided by the scale's power, and #NUM! when that is
+// beyond the double range.
 struct Moments {
   double n = 0;
   double m2 = 0, m3 = 0, m4 = 0;
+  double scale = 1;
 };
+
+// The factor that brings the largest of `deviation(x[i])` near 1 (1 when all are 0): a power
+// of two, so the scaled deviations carry no new rounding. The halves keep the largest
+// deviation of numbers near the largest double finite.
+template <typename Deviation>
+double unitScale(std::size_t n, Deviation&& deviation) {
+  double half = 0;
+  for (std::size_t i = 0; i < n; ++i) half = std::max(half, std::fabs(deviation(i)));
+  if (!(half > 0) || !std::isfinite(half)) return 1;
+  // At most 2^1000 for subnormal deviations: the factor itself must be finite.
+  return std::exp2(std::min(1000.0, -std::floor(std::log2(half)) - 1));
+}
+
+// The deviation of v from the mean, `scale` times: scaled before the subtraction when the scale
+// shrinks (the plain deviation may overflow), after it when it grows (the plain one is exact
+// and its scaled numbers could overflow).
+double scaledDeviation(const Mean& mean, double v, double scale) {
+  if (scale < 1) return (v * scale - mean.hi * scale) - mean.lo * scale;
+  return mean.deviation(v) * scale;
+}
 
 Moments centralMoments(Sample x, int upTo) {
   const Mean mean = preciseMean(x);
   const double n = static_cast<double>(x.size());
   auto moments = [&](double scale) {
+    if (upTo <= 2) {
+      const std::array<double, 1> s = compensatedSums<1>(x.size(), [&](std::size_t i) {
+        const double d = scaledDeviation(mean, x[i], scale);
+        return std::array<double, 1>{d * d};
+      });
+      return Moments{n, s[0], 0, 0, scale};
+    }
     const std::array<double, 3> s = compensatedSums<3>(x.size(), [&](std::size_t i) {
-      const double d = mean.deviation(x[i]) * scale;
+      const double d = scaledDeviation(mean, x[i], scale);
       const double d2 = d * d;
       return std::array<double, 3>{d2, d2 * d, d2 * d2};
     });
-    return Moments{n, s[0], s[1], s[2]};
+    return Moments{n, s[0], s[1], s[2], scale};
   };
-  if (upTo <= 2) {
-    const std::array<double, 1> s = compensatedSums<1>(x.size(), [&](std::size_t i) {
-      const double d = mean.deviation(x[i]);
-      return std::array<double, 1>{d * d};
-    });
-    return Moments{n, s[0], 0, 0};
-  }
   Moments m = moments(1);
-  const bool unsafe =
-      !std::isfinite(m.m4) || !std::isfinite(m.m3) || (m.m2 > 0 && m.m2 / n < 1e-140);
-  if (!unsafe) return m;
-  double largest = 0;
-  for (double v : x) largest = std::max(largest, std::fabs(mean.deviation(v)));
-  if (!(largest > 0) || !std::isfinite(largest)) return m;
-  return moments(std::exp2(-std::floor(std::log2(largest))));
+  const double smallest = upTo <= 2 ? 1e-280 : 1e-140;
+  const bool unsafe = !std::isfinite(m.m2) || !std::isfinite(m.m4) || !std::isfinite(m.m3) || m.m2 / n < smallest;
+  if (!unsafe || !std::isfinite(mean.hi)) return m;
+  const double scale = unitScale(x.size(), [&](std::size_t i) { return x[i] / 2 - mean.hi / 2 - mean.lo / 2; });
+  return scale == 1 ? m : moments(scale);
+}
+
+// A sum of squares or its mean, `scale`^2 times too large: the true value, #NUM! beyond the
+// double range.
+Value unscaledSquares(double sum, double scale) {
+  const double v = sum / scale / scale;
+  if (!std::isfinite(v)) return ErrorCode::Num;
+  return v;
 }
 
 std::vector<double> sortedCopy(Sample x) {
@@ -172,11 +212,13 @@ double midpoint(double a, double b) {
   return std::isfinite(m) ? m : a / 2 + b / 2;
 }
 
-// Deviations of paired samples from their means.
+// Deviations of paired samples from their means, those of x taken `sx` times and those of y
+// `sy` times: 1 unless a sum of squares overflows or underflows, as in centralMoments.
 struct PairedMoments {
   double n = 0;
   Mean mx, my;
   double sxx = 0, syy = 0, sxy = 0;
+  double sx = 1, sy = 1;
 };
 
 PairedMoments pairedMoments(Sample x, Sample y) {
@@ -184,15 +226,33 @@ PairedMoments pairedMoments(Sample x, Sample y) {
   p.n = static_cast<double>(x.size());
   p.mx = preciseMean(x);
   p.my = preciseMean(y);
-  const std::array<double, 3> s = compensatedSums<3>(x.size(), [&](std::size_t i) {
-    const double dx = p.mx.deviation(x[i]);
-    const double dy = p.my.deviation(y[i]);
-    return std::array<double, 3>{dx * dx, dy * dy, dx * dy};
-  });
-  p.sxx = s[0];
-  p.syy = s[1];
-  p.sxy = s[2];
+  auto sums = [&] {
+    const std::array<double, 3> s = compensatedSums<3>(x.size(), [&](std::size_t i) {
+      const double dx = scaledDeviation(p.mx, x[i], p.sx);
+      const double dy = scaledDeviation(p.my, y[i], p.sy);
+      return std::array<double, 3>{dx * dx, dy * dy, dx * dy};
+    });
+    p.sxx = s[0];
+    p.syy = s[1];
+    p.sxy = s[2];
+  };
+  sums();
+  auto unsafe = [&](double squares) { return !std::isfinite(squares) || squares / p.n < 1e-280; };
+  const bool ux = unsafe(p.sxx), uy = unsafe(p.syy);
+  if (!(ux || uy || !std::isfinite(p.sxy)) || !std::isfinite(p.mx.hi) || !std::isfinite(p.my.hi)) return p;
+  auto scaleOf = [](Sample v, const Mean& m) {
+    return unitScale(v.size(), [&](std::size_t i) { return v[i] / 2 - m.hi / 2 - m.lo / 2; });
+  };
+  p.sx = scaleOf(x, p.mx);
+  p.sy = scaleOf(y, p.my);
+  if (p.sx != 1 || p.sy != 1) sums();
   return p;
+}
+
+// A paired result from its scaled form: #NUM! beyond the double range.
+Value finiteOrNum(double v) {
+  if (!std::isfinite(v)) return ErrorCode::Num;
+  return v;
 }
 
 }  // namespace
@@ -221,18 +281,25 @@ Value average(Sample x) {
 
 Value devsq(Sample x) {
   if (x.empty()) return ErrorCode::Num;
-  return centralMoments(x, 2).m2;
+  const Moments m = centralMoments(x, 2);
+  return unscaledSquares(m.m2, m.scale);
 }
 
 Value variance(Sample x, bool sample) {
   const std::size_t least = sample ? 2 : 1;
   if (x.size() < least) return ErrorCode::Div0;
-  return centralMoments(x, 2).m2 / static_cast<double>(x.size() - (sample ? 1 : 0));
+  const Moments m = centralMoments(x, 2);
+  return unscaledSquares(m.m2 / static_cast<double>(x.size() - (sample ? 1 : 0)), m.scale);
 }
 
 Value standardDeviation(Sample x, bool sample) {
-  Value v = variance(x, sample);
-  return v.isNumber() ? Value(std::sqrt(v.asNumber())) : v;
+  const std::size_t least = sample ? 2 : 1;
+  if (x.size() < least) return ErrorCode::Div0;
+  // The root of the scaled variance, scaled back: finite where the variance itself is not.
+  const Moments m = centralMoments(x, 2);
+  const double sd = std::sqrt(m.m2 / static_cast<double>(x.size() - (sample ? 1 : 0))) / m.scale;
+  if (!std::isfinite(sd)) return ErrorCode::Num;
+  return sd;
 }
 
 Value avedev(Sample x) {
@@ -555,49 +622,52 @@ Value rsq(Sample y, Sample x) {
 
 Value covar(Sample x, Sample y) {
   if (x.empty()) return ErrorCode::Div0;
-  return pairedMoments(x, y).sxy / static_cast<double>(x.size());
+  const PairedMoments p = pairedMoments(x, y);
+  return finiteOrNum(p.sxy / static_cast<double>(x.size()) / p.sx / p.sy);
 }
 
 Value covarianceSample(Sample x, Sample y) {
   if (x.size() < 2) return ErrorCode::Div0;
-  return pairedMoments(x, y).sxy / static_cast<double>(x.size() - 1);
+  const PairedMoments p = pairedMoments(x, y);
+  return finiteOrNum(p.sxy / static_cast<double>(x.size() - 1) / p.sx / p.sy);
 }
 
 Value slope(Sample y, Sample x) {
   if (x.empty()) return ErrorCode::Div0;
   const PairedMoments p = pairedMoments(x, y);
   if (p.sxx == 0) return ErrorCode::Div0;
-  return p.sxy / p.sxx;
+  return finiteOrNum(p.sxy / p.sxx * p.sx / p.sy);
 }
 
 Value intercept(Sample y, Sample x) {
   if (x.empty()) return ErrorCode::Div0;
   const PairedMoments p = pairedMoments(x, y);
   if (p.sxx == 0) return ErrorCode::Div0;
-  const double b = p.sxy / p.sxx;
-  return (p.my.hi - b * p.mx.hi) + (p.my.lo - b * p.mx.lo);
+  const double b = p.sxy / p.sxx * p.sx / p.sy;
+  return finiteOrNum((p.my.hi - b * p.mx.hi) + (p.my.lo - b * p.mx.lo));
 }
 
 Value steyx(Sample y, Sample x) {
   if (x.size() < 3) return ErrorCode::Div0;
   const PairedMoments p = pairedMoments(x, y);
   if (p.sxx == 0) return ErrorCode::Div0;
-  // The residuals themselves, not syy - sxy^2 / sxx, which cancels on a close fit.
+  // The residuals themselves, not syy - sxy^2 / sxx, which cancels on a close fit; in y's
+  // scale, scaled back at the end.
   const double b = p.sxy / p.sxx;
   Accumulator acc;
   for (std::size_t i = 0; i < x.size(); ++i) {
-    const double r = p.my.deviation(y[i]) - b * p.mx.deviation(x[i]);
+    const double r = scaledDeviation(p.my, y[i], p.sy) - b * scaledDeviation(p.mx, x[i], p.sx);
     acc.add(r * r);
   }
-  return std::sqrt(acc.value() / (p.n - 2));
+  return finiteOrNum(std::sqrt(acc.value() / (p.n - 2)) / p.sy);
 }
 
 Value forecast(double x0, Sample y, Sample x) {
   if (x.empty()) return ErrorCode::Div0;
   const PairedMoments p = pairedMoments(x, y);
   if (p.sxx == 0) return ErrorCode::Div0;
-  const double b = p.sxy / p.sxx;
-  return p.my.hi + b * ((x0 - p.mx.hi) - p.mx.lo) + p.my.lo;
+  const double b = p.sxy / p.sxx * p.sx / p.sy;
+  return finiteOrNum(p.my.hi + b * ((x0 - p.mx.hi) - p.mx.lo) + p.my.lo);
 }
 
 // ---- operands -------------------------------------------------------------------------------

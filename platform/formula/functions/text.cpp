@@ -106,8 +106,7 @@ Operand VALUE(CallArgs& a) {
     case ValueType::Boolean:
       return ErrorCode::Value;
     case ValueType::Text:
-      if (auto n = parseNumberText(v.asText())) return *n;
-      if (auto d = parseDateTimeText(v.asText())) return *d;
+      if (auto n = numberFromText(v.asText())) return *n;
       return ErrorCode::Value;
   }
   return ErrorCode::Value;
@@ -125,12 +124,8 @@ Operand TEXT(CallArgs& a) {
     case ValueType::Boolean:
       return Value(v.asBoolean() ? "TRUE" : "FALSE");
     case ValueType::Text:
-      if (auto n = parseNumberText(v.asText())) {
+      if (auto n = numberFromText(v.asText())) {
         x = *n;
-        break;
-      }
-      if (auto d = parseDateTimeText(v.asText())) {
-        x = *d;
         break;
       }
       return Value(formatText(v.asText(), format));
@@ -252,7 +247,7 @@ Operand PROPER(CallArgs& a) {
   bool inWord = false;
   for (char32_t& c : s) {
     const bool letter = isLetter(c);
-    if (letter) c = inWord ? lowerChar(c) : upperChar(c);
+    if (letter) c = inWord ? lowerChar(c) : titleChar(c);
     inWord = letter;
   }
   return Value(encodeUtf8(s));

@@ -191,9 +191,10 @@ TEST_F(AwkwardData, EachAnalysisRefusesItsDataByName) {
       {"order 2 through 2 distinct X", Analysis::Polynomial,
        Pairs({}, [](std::int32_t i, std::string) { return Num(i % 2); }), {{"txtX", "2"}},
        "The data range holds 2 distinct numbers; the analysis needs at least 3!"},
-      // The squares of squares of X this small are 0 in double precision: LinEst cannot use X^2.
+      // The squares of X this small are 0 in double precision: LinEst cannot use X^2. (At
+      // 1E-100 they are 1E-200 and more, which LinEst fits scaled.)
       {"order 2 of X near 0", Analysis::Polynomial,
-       Pairs({}, [](std::int32_t i, std::string) { return Num(i * 1e-100); }), {{"txtX", "2"}}, "X^2" + kLeftOut},
+       Pairs({}, [](std::int32_t i, std::string) { return Num(i * 1e-200); }), {{"txtX", "2"}}, "X^2" + kLeftOut},
       {"order 2 on a straight line", Analysis::Auto, {"y", 12, [](std::int32_t i) { return Num(3 + 2 * i); }},
        {{"txtOrder", "2"}}, "AR2" + kLeftOut},
       {"best subsets with X3 the sum of X1 and X2", Analysis::Subsets,

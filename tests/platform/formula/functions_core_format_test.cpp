@@ -229,7 +229,9 @@ TEST(DateTimeText, ReadsTheHostsTypedForms) {
       {" 2026-12-16 ", 46372},
       {"2026-02-30", std::nullopt},
       {"13/16/2026", std::nullopt},
-      {"25:00", std::nullopt},
+      {"25:00", 25 / 24.0},  // a time alone may pass a day
+      {"12/16/2026 25:00", std::nullopt},
+      {"3/4", std::nullopt},  // no year: no date
       {"12", std::nullopt},
       {"abc", std::nullopt},
       {"", std::nullopt},

@@ -36,6 +36,18 @@ TEST_F(RangeContentsTest, TextIsReadAsTypedInput) {
       {"hello", Value("hello"), "General"},
       {"10/100", Value("10/100"), "General"},  // no date in this locale's reading: text
       {"1,23", Value("1,23"), "General"},
+      // Amounts, negatives in parentheses, dates and times, as formulas read text too.
+      {"$1,000", Value(1000.0), "$#,##0"},
+      {"-$5.25", Value(-5.25), "$#,##0.00"},
+      {"(5)", Value(-5.0), "General"},
+      {"($1,000)", Value(-1000.0), "$#,##0"},
+      {"2024-01-15", Value(45306.0), "m/d/yyyy"},
+      {"1/15/2024 13:45", Value(45306.0 + 13.75 / 24), "m/d/yyyy h:mm"},
+      {"13:45", Value(13.75 / 24), "h:mm"},
+      {"6:45:30 PM", Value((18 * 3600 + 45 * 60 + 30) / 86400.0), "h:mm:ss AM/PM"},
+      {"25:00", Value(25.0 / 24), "[h]:mm"},
+      {"3/4", Value("3/4"), "General"},  // a date without its year stays text
+      {"(a)", Value("(a)"), "General"},
   };
   int row = 1;
   for (const Case& c : cases) {

@@ -1,0 +1,273 @@
+// Functions against the results their documentation states, for arguments users' workbooks
+// hold: numbers, dates and amounts typed as text, criteria over mixed ranges, values near the
+// ends of the double range, densities at the edge of their support, case of digraphs; and the
+// decisions taken where the documentation says nothing. Each case names where its result comes
+// from; "LibreOffice" and "Gnumeric" are LibreOffice 7.4 headless and Gnumeric 1.12's
+// ssconvert --recalc on the same formula, "R" a value computed once in R 4.2.
+
+#include "functions_core_cases.h"
+
+namespace platform::formula::testing {
+namespace formula_functions_documented_cases_test {
+
+const Value kNum(ErrorCode::Num), kValue(ErrorCode::Value), kRef(ErrorCode::Ref);
+
+struct DocumentedCase {
+  const char* formula;
+  Value expected;
+  const char* source;  // where the expected result is stated
+};
+
+void expectDocumented(FakeContext& ctx, const std::vector<DocumentedCase>& cases) {
+  for (const DocumentedCase& c : cases)
+    EXPECT_TRUE(sameValue(ctx.eval(c.formula), c.expected)) << c.formula << " (" << c.source << ")";
+}
+
+// Text where a number is wanted is read as a typed entry is: numbers, amounts, dates, times.
+TEST(DocumentedCases, TextReadAsTypedNumbersDatesAndTimes) {
+  FakeContext ctx;
+  ctx.set("A1", "2024-01-15");
+  ctx.set("A2", "$1,000");
+  expectDocumented(
+      ctx, {
+               {"=\"13:45\"+0", 13.75 / 24, "LibreOffice, Gnumeric: 0.572916666666667"},
+               {"=\"2024-01-15\"+0", 45306, "LibreOffice, Gnumeric"},
+               {"=\"$1,000\"+0", 1000, "LibreOffice, Gnumeric"},
+               {"=\"(5)\"+0", -5, "LibreOffice, Gnumeric"},
+               {"=YEAR(\"2024-03-05\")", 2024, "LibreOffice, Gnumeric"},
+               {"=HOUR(\"6:45 PM\")", 18, "LibreOffice, Gnumeric"},
+               {"=EDATE(\"2024-01-31\",1)", 45351, "LibreOffice; Gnumeric 2024/02/29"},
+               {"=VALUE(\"$1,000\")", 1000, "VALUE's documented example"},
+               {"=VALUE(\"(5)\")", -5, "LibreOffice, Gnumeric"},
+               {"=A1+1", 45307, "a cell's text reads as the literal does"},
+               {"=A2*2", 2000, "as above"},
+               {"=\"-$5.25\"*2", -10.5, "the sign before the currency sign, as typed"},
+               {"=\"($1,000)\"+0", -1000, "LibreOffice"},
+               {"=\"50%\"*2", 1, "VALUE's documentation: percentages"},
+               {"=\"(-5)\"+0", kValue, "a negative in parentheses holds no sign"},
+               {"=\"$5%\"+0", kValue, "an amount is no percentage"},
+               {"=\"x\"+0", kValue, "text that reads as no number"},
+               {"=DATEVALUE(\"2024-01-15\")", 45306, "DATEVALUE's documentation"},
+               {"=TIMEVALUE(\"6:45 PM\")", 0.78125, "TIMEVALUE's documentation"},
+               {"=DAYS(\"2024-03-01\",\"2024-02-01\")", 29, "DAYS's documentation"},
+           });
+}
+
+// Decisions where the documentation leaves the result open.
+TEST(DocumentedCases, DecisionsWhereTheDocumentationIsSilent) {
+  FakeContext ctx;
+  ctx.set("A1:A3", {7, "x", 2});
+  expectDocumented(
+      ctx, {
+               // Text given to AND directly reads as typed: "TRUE" is the logical value.
+               {"=AND(\"TRUE\")", boolean(true), "decided; LibreOffice, Gnumeric #VALUE!"},
+               {"=AND(\"x\")", kValue, "AND's documentation: no logical value"},
+               // N of a range is N of its first cell, as a reference where one value is wanted.
+               {"=N(A1:A3)", 7, "decided; LibreOffice, Gnumeric #VALUE!"},
+               // A range of no rows is no range.
+               {"=SUM(OFFSET(A1,0,0,0,1))", kRef, "decided; LibreOffice Err:502, Gnumeric #VALUE!"},
+               // Serial 0 is Saturday 1900-01-00, in the last ISO week of 1899, as is Sunday
+               // 1900-01-01 in the host's calendar; Monday 1900-01-02 starts week 1.
+               {"=ISOWEEKNUM(0)", 52, "decided; LibreOffice, Gnumeric 52"},
+               {"=ISOWEEKNUM(1)", 52, "LibreOffice (Gnumeric 1, its calendar's Monday)"},
+               {"=ISOWEEKNUM(2)", 1, "LibreOffice"},
+               // A hexadecimal number may carry its "0x" prefix.
+               {"=DECIMAL(\"0x1F\",16)", 31, "decided; LibreOffice, Gnumeric 31"},
+               {"=DECIMAL(\"0x1F\",36)", 42819, "in base 36 x is the digit 33"},
+               // A quotient of 2^50 and more leaves a remainder without digits: refused, as
+               // the host refuses large quotients.
+               {"=MOD(2^53,3)", kNum, "decided; Gnumeric 2, LibreOffice 0"},
+               {"=MOD(2^49,3)", 2, "exact: 2^49 = 562949953421312"},
+               // A power series at 0 is its first coefficient: x^0 is 1 there.
+               {"=SERIESSUM(0,0,1,{1,2,3})", 1, "decided; Gnumeric #NUM!, LibreOffice #VALUE!"},
+               {"=YEARFRAC(DATE(2024,2,29),DATE(2025,2,28),0)", 1, "decided; LibreOffice, Gnumeric 1"},
+               {"=YEARFRAC(DATE(2024,2,29),DATE(2024,3,31),0)", 31.0 / 360, "decided; LibreOffice, Gnumeric"},
+               // A time past 24 hours is a day and a time; TIMEVALUE keeps the time of day.
+               {"=TIMEVALUE(\"25:00\")", 1.0 / 24, "decided; LibreOffice, Gnumeric 0.0416666666666667"},
+               {"=\"25:00\"+0", 25.0 / 24, "decided, as typed"},
+               // A date without a year is none: its value would change with the calendar year.
+               {"=DATEVALUE(\"3/4\")", kValue, "decided; LibreOffice, Gnumeric take the current year"},
+               {"=DATEVALUE(\"March 4\")", kValue, "decided, as above"},
+           });
+}
+
+// A comparison criterion takes numbers only; an equality criterion also meets numeric text.
+TEST(DocumentedCases, ComparisonCriteriaSkipNumericText) {
+  FakeContext ctx;
+  ctx.set("A1:A10", {3, "x", Value(), Value::boolean(true), 5, "3", -2, 0, 2.5, 7});
+  ctx.set("B1:B10", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  expectDocumented(
+      ctx, {
+               {"=COUNTIF(A1:A10,\">2\")", 4, "LibreOffice, Gnumeric"},
+               {"=COUNTIFS(A1:A10,\">2\")", 4, "LibreOffice, Gnumeric"},
+               {"=SUMIF(A1:A10,\">2\",B1:B10)", 25, "LibreOffice, Gnumeric"},
+               {"=SUMIFS(B1:B10,A1:A10,\">2\")", 25, "LibreOffice, Gnumeric"},
+               {"=AVERAGEIF(A1:A10,\">2\",B1:B10)", 6.25, "LibreOffice, Gnumeric"},
+               {"=AVERAGEIFS(B1:B10,A1:A10,\">2\")", 6.25, "LibreOffice, Gnumeric"},
+               {"=MAXIFS(B1:B10,A1:A10,\">=3\")", 10, "LibreOffice, Gnumeric"},
+               {"=COUNTIF(A1:A10,\">=3\")", 3, "LibreOffice, Gnumeric"},
+               {"=COUNTIF(A1:A10,\"<4\")", 4, "Gnumeric (LibreOffice 5)"},
+               {"=COUNTIF(A1:A10,\"=3\")", 2, "LibreOffice, Gnumeric: \"3\" and 3 alike"},
+               {"=COUNTIF(A1:A10,3)", 2, "as above; Gnumeric (LibreOffice 1)"},
+               {"=COUNTIF(A1:A10,\"<>3\")", 8, "LibreOffice (Gnumeric 9)"},
+           });
+}
+
+// Spreads of values near the ends of the double range: scaled, never 0 in place of a result.
+TEST(DocumentedCases, SpreadsOfHugeAndTinyValues) {
+  FakeContext ctx;
+  expectDocumented(
+      ctx, {
+               {"=STDEV(1E300,2E300,3E300)", 1e300, "closed form; Gnumeric"},
+               {"=STDEV.S(1E300,2E300,3E300)", 1e300, "closed form"},
+               {"=STDEVA(1E300,2E300,3E300)", 1e300, "closed form"},
+               {"=STDEVP(1E300,2E300,3E300)", 0.81649658092772603e300, "R sqrt(2/3)"},
+               {"=STDEV.P(1E300,2E300,3E300)", 0.81649658092772603e300, "R sqrt(2/3)"},
+               {"=STDEVPA(1E300,2E300,3E300)", 0.81649658092772603e300, "R sqrt(2/3)"},
+               {"=STDEV(1E-300,2E-300,3E-300)", 1e-300, "closed form"},
+               {"=VAR.S(1E150,3E150)", 2e300, "closed form"},
+               {"=VAR.S(1E200,3E200)", kNum, "2E400 is beyond the double range"},
+               {"=VAR(1E200,3E200)", kNum, "as above"},
+               {"=VARA(1E200,3E200)", kNum, "as above"},
+               {"=VARP(1E200,3E200)", kNum, "1E400, as above"},
+               {"=VAR.P(1E200,3E200)", kNum, "as above"},
+               {"=VARPA(1E200,3E200)", kNum, "as above"},
+               {"=DEVSQ(1E300,2E300)", kNum, "5E599; LibreOffice #NUM!"},
+               {"=DEVSQ(1E150,2E150)", 5e299, "closed form"},
+               {"=SKEW(1E-300,2E-300,4E-300)", 0.93521952958282328, "R, of 1, 2, 4; Gnumeric"},
+               {"=SKEW(1E300,2E300,4E300)", 0.93521952958282328, "R, of 1, 2, 4"},
+               {"=SKEW.P(1E-300,2E-300,4E-300)", 0.38180177416060584, "R, of 1, 2, 4"},
+               {"=CORREL({1,2,3,4},{1E300,2E300,3E300,5E300})", 0.98270762982399074, "R cor(1:4, c(1,2,3,5)); Gnumeric"},
+               {"=PEARSON({1,2,3,4},{1E300,2E300,3E300,5E300})", 0.98270762982399074, "as above"},
+               {"=RSQ({1E300,2E300,3E300,5E300},{1,2,3,4})", 0.96571428571428564, "R, its square"},
+               {"=SLOPE({1E300,2E300,3E300,5E300},{1,2,3,4})", 1.3e300, "R lm(c(1,2,3,5) ~ 1:4)"},
+               {"=INTERCEPT({1E300,2E300,3E300,5E300},{1,2,3,4})", -0.5e300, "as above"},
+               {"=STEYX({1E300,2E300,3E300,5E300},{1,2,3,4})", 0.38729833462074165e300, "R, the fit's sigma"},
+               {"=SLOPE({1,2,3,5},{1E300,2E300,3E300,4E300})", 1.3e-300, "as above, the other way"},
+               {"=COVAR({1,2,3,4},{1E300,2E300,3E300,5E300})", 1.625e300, "closed form, 6.5E300 / 4"},
+               {"=FINV(1E-300,2,2)", 1e300, "closed form 1/p - 1"},
+               {"=F.INV.RT(1E-300,2,2)", 1e300, "as above"},
+               {"=ACOT(1E300)", 1e-300, "closed form atan(1/x)"},
+               {"=TDIST(1E300,1,2)", 6.366197723675813e-301, "closed form 2 atan(1/x)/pi; Gnumeric"},
+               {"=T.DIST.2T(1E300,1)", 6.366197723675813e-301, "as above"},
+               {"=T.DIST.RT(1E300,1)", 3.1830988618379067e-301, "closed form atan(1/x)/pi"},
+               {"=T.DIST(-1E300,1,TRUE)", 3.1830988618379067e-301, "as above"},
+               {"=T.DIST.2T(1E100,3)", 2.205315581687256e-300, "R 2*pt(1e100,3,lower.tail=FALSE)"},
+           });
+}
+
+// The tests and fits over the same spreads: scale free, so as of the values 1, 2, 3 and 1, 3, 6.
+TEST(DocumentedCases, TestsAndFitsOfHugeAndTinyValues) {
+  FakeContext ctx;
+  ctx.set("A1:A3", {1e300, 2e300, 3e300});
+  ctx.set("B1:B3", {1e300, 3e300, 6e300});
+  ctx.set("C1:C3", {1e-300, 2e-300, 3e-300});
+  ctx.set("D1:D3", {1e-300, 3e-300, 6e-300});
+  expectDocumented(
+      ctx, {
+               {"=T.TEST(A1:A3,B1:B3,2,2)", 0.4418233076836301, "R t.test(a, b, var.equal=TRUE)"},
+               {"=T.TEST(A1:A3,B1:B3,2,3)", 0.46469536273825346, "R t.test(a, b)"},
+               {"=T.TEST(A1:A3,B1:B3,2,1)", 0.26970325665977846, "R t.test(a, b, paired=TRUE)"},
+               {"=T.TEST(C1:C3,D1:D3,2,2)", 0.4418233076836301, "as above"},
+               {"=F.TEST(A1:A3,B1:B3)", 0.27272727272727276, "R var.test(a, b)"},
+               {"=F.TEST(C1:C3,D1:D3)", 0.27272727272727276, "as above"},
+               {"=Z.TEST(A1:A3,1E300)", 0.041632258331775196, "R 1-pnorm(sqrt(3))"},
+               {"=INDEX(LINEST(B1:B3,A1:A3),1)", 2.5, "R coef(lm(b ~ a))"},
+               {"=INDEX(LINEST(B1:B3,A1:A3),2)", -1.6666666666666679e300, "as above"},
+               {"=INDEX(LINEST(D1:D3,C1:C3),1)", 2.5, "as above"},
+               {"=INDEX(LINEST(B1:B3,A1:A3,TRUE,TRUE),3,1)", 0.98684210526315785, "R, r squared 25/(2 * 38/3)"},
+               {"=INDEX(LINEST(B1:B3,A1:A3,TRUE,TRUE),5,1)", kNum, "the regression sum of squares, 1.25E601"},
+               {"=INDEX(TREND(B1:B3,A1:A3),1)", 2.5e300 - 5e300 / 3, "the fit at 1E300, 2.5E300 - 5E300/3"},
+               {"=COVARIANCE.S(A1:A3,B1:B3)", kNum, "2.5E600"},
+           });
+}
+
+// One rule for densities at the end of their support: the finite limit, #NUM! when infinite.
+TEST(DocumentedCases, DensitiesAtZero) {
+  FakeContext ctx;
+  expectDocumented(
+      ctx, {
+               {"=GAMMA.DIST(0,1,1,FALSE)", 1, "R dgamma(0,1,1); as EXPON.DIST(0,1,FALSE)"},
+               {"=GAMMADIST(0,1,1,FALSE)", 1, "as above"},
+               {"=GAMMA.DIST(0,1,2,FALSE)", 0.5, "1/beta"},
+               {"=GAMMA.DIST(0,0.5,1,FALSE)", kNum, "R dgamma(0,0.5) Inf; Gnumeric #NUM!"},
+               {"=GAMMA.DIST(0,2,1,FALSE)", 0.0, "R dgamma(0,2)"},
+               {"=CHISQ.DIST(0,1,FALSE)", kNum, "R dchisq(0,1) Inf; Gnumeric #NUM!"},
+               {"=CHISQ.DIST(0,2,FALSE)", 0.5, "R dchisq(0,2); Gnumeric"},
+               {"=CHISQ.DIST(0,3,FALSE)", 0.0, "R dchisq(0,3)"},
+               {"=F.DIST(0,1,5,FALSE)", kNum, "R df(0,1,5) Inf; LibreOffice #NUM!"},
+               {"=F.DIST(0,2,5,FALSE)", 1, "R df(0,2,5); LibreOffice"},
+               {"=F.DIST(0,3,5,FALSE)", 0.0, "R df(0,3,5)"},
+               {"=BETA.DIST(0,1,3,FALSE)", 3, "R dbeta(0,1,3); LibreOffice, Gnumeric"},
+               {"=BETA.DIST(1,2,1,FALSE)", 2, "R dbeta(1,2,1); LibreOffice, Gnumeric"},
+               {"=BETA.DIST(2,1,3,FALSE,2,4)", 1.5, "R dbeta(0,1,3)/2"},
+               {"=BETA.DIST(0,0.5,2,FALSE)", kNum, "R dbeta(0,0.5,2) Inf"},
+               {"=WEIBULL.DIST(0,1,2,FALSE)", 0.5, "R dweibull(0,1,2)"},
+               {"=WEIBULL.DIST(0,0.5,1,FALSE)", kNum, "R dweibull(0,0.5,1) Inf"},
+               {"=EXPON.DIST(0,3,FALSE)", 3, "EXPON.DIST's documentation: lambda"},
+               {"=LOGNORM.DIST(0,0,1,FALSE)", kNum, "LOGNORM.DIST's documentation: x <= 0"},
+           });
+}
+
+// Chi-square is refused only above 10^10 degrees of freedom, F from 10^10 on.
+TEST(DocumentedCases, ChiSquareUpToTenToTheTen) {
+  FakeContext ctx;
+  expectDocumented(
+      ctx, {
+               {"=CHISQ.DIST(1,1E10,TRUE)", 0.0, "R pchisq(1,1e10)"},
+               {"=CHISQ.DIST.RT(1,1E10)", 1, "R pchisq(1,1e10,lower.tail=FALSE)"},
+               {"=CHIDIST(1,1E10)", 1, "as above; CHIDIST's documentation: refused above 10^10"},
+               {"=CHISQ.INV(0.5,1E10)", 9999999999.333334, "R qchisq(0.5,1e10); Gnumeric"},
+               {"=CHIINV(0.5,1E10)", 9999999999.333334, "as above"},
+               {"=CHIDIST(1,1E10+1)", kNum, "CHIDIST's documentation"},
+               {"=FDIST(1,1E10,1)", kNum, "FDIST's documentation: from 10^10 on"},
+           });
+}
+
+// The Latin digraphs have a capital, a title and a small form.
+TEST(DocumentedCases, CaseOfDigraphs) {
+  FakeContext ctx;
+  expectDocumented(
+      ctx, {
+               {"=UPPER(\"\u01C6\")", "\u01C4", "LibreOffice, Gnumeric"},
+               {"=UPPER(\"\u01C5\")", "\u01C4", "Unicode case mapping"},
+               {"=LOWER(\"\u01C5\")", "\u01C6", "LibreOffice, Gnumeric"},
+               {"=LOWER(\"\u01C4\")", "\u01C6", "Unicode case mapping"},
+               {"=UPPER(\"\u01C9\u01CC\u01F3\")", "\u01C7\u01CA\u01F1", "Unicode case mapping"},
+               {"=LOWER(\"\u01C8\u01CB\u01F2\")", "\u01C9\u01CC\u01F3", "Unicode case mapping"},
+               // A word starts with the title form (Dž), Unicode's title case; both references
+               // give the capital.
+               {"=PROPER(\"\u01C6emal\")", "\u01C5emal", "decided; Unicode title case"},
+           });
+}
+
+// Latin Extended-A, U+0100 to U+017F but for İ and ŉ (whose other case is two characters): each
+// letter's case as Python 3.11's str.upper() and str.lower() give it.
+TEST(DocumentedCases, CaseOfLatinExtendedA) {
+  FakeContext ctx;
+  ctx.set("A1", "ĀāĂăĄąĆćĈĉĊċČčĎďĐđĒēĔĕĖėĘęĚěĜĝĞğĠġĢģĤĥĦħĨĩĪīĬĭĮįıĲĳĴĵĶķĸĹĺĻļĽľĿŀŁłŃńŅņŇňŊŋŌōŎŏŐőŒœŔŕŖŗŘřŚśŜŝŞşŠšŢţŤťŦŧŨũŪūŬŭŮůŰűŲųŴŵŶŷŸŹźŻżŽžſ");
+  expectDocumented(
+      ctx, {
+               {"=UPPER(A1)", "ĀĀĂĂĄĄĆĆĈĈĊĊČČĎĎĐĐĒĒĔĔĖĖĘĘĚĚĜĜĞĞĠĠĢĢĤĤĦĦĨĨĪĪĬĬĮĮIĲĲĴĴĶĶĸĹĹĻĻĽĽĿĿŁŁŃŃŅŅŇŇŊŊŌŌŎŎŐŐŒŒŔŔŖŖŘŘŚŚŜŜŞŞŠŠŢŢŤŤŦŦŨŨŪŪŬŬŮŮŰŰŲŲŴŴŶŶŸŹŹŻŻŽŽS", "Python str.upper()"},
+               {"=LOWER(A1)", "āāăăąąććĉĉċċččďďđđēēĕĕėėęęěěĝĝğğġġģģĥĥħħĩĩīīĭĭįįıĳĳĵĵķķĸĺĺļļľľŀŀłłńńņņňňŋŋōōŏŏőőœœŕŕŗŗřřśśŝŝşşššţţťťŧŧũũūūŭŭůůűűųųŵŵŷŷÿźźżżžžſ", "Python str.lower()"},
+               {"=UPPER(\"zażółć gęślą jaźń ÿ\")", "ZAŻÓŁĆ GĘŚLĄ JAŹŃ Ÿ", "Python str.upper()"},
+               {"=PROPER(\"łódź\")", "Łódź", "Python str.title()"},
+               {"=LOWER(\"\u0130\")", "i", "decided: the dotted capital I's small letter, without a combining dot"},
+           });
+}
+
+// The financial functions are not computed (README): a cell calling one keeps its file's
+// result until its inputs change, then shows #NAME? as any function the host does not know.
+TEST(DocumentedCases, FinancialFunctionsAreNotComputed) {
+  FakeContext ctx;
+  const Value kName(ErrorCode::Name);
+  expectDocumented(ctx, {
+                            {"=PMT(0.05,10,1000)", kName, "README"},
+                            {"=NPV(0.1,1,2,3)", kName, "README"},
+                            {"=FV(0.05,10,-100)", kName, "README"},
+                            {"=IRR({-100,60,60})", kName, "README"},
+                        });
+}
+
+}  // namespace formula_functions_documented_cases_test
+}  // namespace platform::formula::testing
