@@ -85,9 +85,10 @@ constexpr ReportCell kVarianceTests[] = {
               R"(=If(Sum({TransSS})<=0,"",({TotalCount}-{Groups})*Sum({Counts}*({TransMeans}-Sum({Counts}*{TransMeans})/)"
               R"({TotalCount})^2)/(({Groups}-1)*Sum({TransSS}))))"),
     FormulaCell(9, 1, "LeveneP", R"(=If({LeveneF}="","",FDist({LeveneF},{Groups}-1,{TotalCount}-{Groups})))"),
+    // Without a statistic (no group's transforms vary) the verdict says why.
     FormulaCell(10, 1, "",
-                {R"(=If({LeveneP}="","",If({LeveneP}>{AlphaCell},"相齐","不相齐")))",
-                 R"(=If({LeveneP}="","",If({LeveneP}>{AlphaCell},"Equal","Unequal")))"},
+                {R"(=If({LeveneP}="",If(Sum({TransSS})<=0,"无法计算：各组数据与其中位数的偏差都没有变化",""),If({LeveneP}>{AlphaCell},"相齐","不相齐")))",
+                 R"(=If({LeveneP}="",If(Sum({TransSS})<=0,"Not computed: no group's deviations from its median vary",""),If({LeveneP}>{AlphaCell},"Equal","Unequal")))"},
                 kBold | kRedFont),
     GridFrame(8, 0, 3, 2),
 };

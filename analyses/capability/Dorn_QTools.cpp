@@ -195,10 +195,11 @@ constexpr ReportCell kOutput[] = {
     FormulaCell(80, 1, "ZL", R"(=IF(IsError(({MU}-{L})/{SW}),"",{Dir}*({MU}-{L})/{SW}))"),
     LabelCell(81, 0, "Zusl", kCentre),
     FormulaCell(81, 1, "ZU", R"(=IF(IsError(({U}-{MU})/{SW}),"",{Dir}*({U}-{MU})/{SW}))"),
+    // The tail beyond each limit as Φ(−Z), which keeps its digits where 1 − Φ(Z) would be 0.
     LabelCell(82, 0, "P Zlsl", kCentre),
-    FormulaCell(82, 1, "PZL", R"(=IF(IsError(NormSDist({ZL})),"",1-NormSDist({ZL})))"),
+    FormulaCell(82, 1, "PZL", R"(=IF(IsError(NormSDist({ZL})),"",NormSDist(-{ZL})))"),
     LabelCell(83, 0, "P Zusl", kCentre),
-    FormulaCell(83, 1, "PZU", R"(=IF(IsError(NormSDist({ZU})),"",1-NormSDist({ZU})))"),
+    FormulaCell(83, 1, "PZU", R"(=IF(IsError(NormSDist({ZU})),"",NormSDist(-{ZU})))"),
     LabelCell(84, 0, {"P总计", "P Total"}, kCentre),
     FormulaCell(84, 1, "", R"(=If(N({SW})>0,Sum({PZL}:{PZU}),""))"),
     LabelCell(85, 0, "Cpm"),
@@ -224,11 +225,12 @@ constexpr ReportCell kOutput[] = {
 constexpr ReportCell kPpm[] = {
     LabelCell(0, 0, "PPM<LSL", kCentre),
     // Beyond each limit on its own side: under a negative λ the LSL's tail is the upper one.
+    // An upper tail is taken as such, never as 1 - Φ, so a far one keeps its digits.
     FormulaCell(0, 1, "Lo",
                 R"(=IF(IsError(NormDist({L},{MU},{S},True)),"",If({Reversed},NormSDist(({MU}-{L})/{S}),NormDist({L},{MU},{S},True))*10^6))"),
     LabelCell(1, 0, "PPM>USL", kCentre),
     FormulaCell(1, 1, "Hi",
-                R"(=IF(IsError(NormDist({U},{MU},{S},True)),"",If({Reversed},NormDist({U},{MU},{S},True),1-NormDist({U},{MU},{S},True))*10^6))"),
+                R"(=IF(IsError(NormDist({U},{MU},{S},True)),"",If({Reversed},NormDist({U},{MU},{S},True),NormSDist(({MU}-{U})/{S}))*10^6))"),
     LabelCell(2, 0, {"PPM总计", "PPM Total"}, kCentre),
     // A total from a σ that is undefined or 0 is no total: empty, never a 0.
     FormulaCell(2, 1, "", R"(=If(N({S})>0,Sum({Lo}:{Hi}),""))"),

@@ -53,7 +53,8 @@ constexpr ReportCell kNormCalc[] = {
     LabelCell(13, 0, {"Z值", "Z Value"}),
     FormulaCell(13, 1, "", R"(=If({X2}="","",Standardize({X2},{M},{S})))"),
     LabelCell(14, 0, R"f(="P(X＞"&{X2}&")")f"),
-    FormulaCell(14, 1, "", R"(=If({X2}="","",1-NormDist({X2},{M},{S},True)))"),
+    // The upper tail as such, Φ((μ - x)/σ), which keeps its digits where 1 - Φ would be 0.
+    FormulaCell(14, 1, "", R"(=If({X2}="","",NormDist({M},{X2},{S},True)))"),
     GridFrame(12, 0, 3, 2),
 
     LabelCell(16, 0, {"X在某范围内的概率", "Probability for a Range"}, kBold),

@@ -28,22 +28,27 @@ namespace sh = platform::sheet;
 namespace ch = platform::chart;
 
 // The five probabilities of an outcome row, {~X} its X cell: P(X) and P(<=X) from the host's
-// function (`exactly`, `atMost`), the other three from those two.
-constexpr std::array<ReportCell, 6> OutcomeRowOf(std::string_view exactly,
-                                                 std::string_view atMost) {
+// function (`exactly`, `atMost`), P(<X) from those two, and the upper tails P(>X) and P(>=X)
+// as tails themselves (`above`, `atLeast`), which keep their digits where 1 - P(<=X) is 0.
+constexpr std::array<ReportCell, 6> OutcomeRowOf(std::string_view exactly, std::string_view atMost,
+                                                 std::string_view above, std::string_view atLeast) {
   return {
       NameArea(0, 0, 1, 1, "X"),
       FormulaCell(0, 1, "PX", exactly),
       FormulaCell(0, 2, "AtMost", atMost),
       FormulaCell(0, 3, "Below", "={~AtMost}-{~PX}"),
-      FormulaCell(0, 4, "", "=1-{~AtMost}"),
-      FormulaCell(0, 5, "", "=1-{~Below}"),
+      FormulaCell(0, 4, "", above),
+      FormulaCell(0, 5, "", atLeast),
   };
 }
+// The binomial's upper tail P(X >= k) is the regularised beta I_p(k, n - k + 1), the Poisson's
+// the regularised gamma P(k, λ).
 constexpr auto kBinomialRow =
-    OutcomeRowOf("=BINOMDIST({~X},{N},{P},False)", "=BINOMDIST({~X},{N},{P},True)");
+    OutcomeRowOf("=BINOMDIST({~X},{N},{P},False)", "=BINOMDIST({~X},{N},{P},True)",
+                 "=If({~X}={N},0,BetaDist({P},{~X}+1,{N}-{~X}))", "=If({~X}=0,1,BetaDist({P},{~X},{N}-{~X}+1))");
 constexpr auto kPoissonRow =
-    OutcomeRowOf("=POISSON({~X},{Lambda},False)", "=POISSON({~X},{Lambda},True)");
+    OutcomeRowOf("=POISSON({~X},{Lambda},False)", "=POISSON({~X},{Lambda},True)",
+                 "=GammaDist({Lambda},{~X}+1,1,True)", "=If({~X}=0,1,GammaDist({Lambda},{~X},1,True))");
 
 constexpr ReportCell kBinomial[] = {
     LabelCell(0, 0, {"二项分布概率", "Binomial Probabilities"}, kBold),

@@ -79,7 +79,8 @@ constexpr ReportCell kProbabilities[] = {
 // One row of probabilities, filled down the twelve reference values.
 constexpr ReportCell kProbabilityRow[] = {
     FormulaCell(0, 1, "P", "=NORMSDIST(({UL}-({~X}+{Bias}))/{GRR})-NORMSDIST(({LL}-({~X}+{Bias}))/{GRR})"),
-    FormulaCell(0, 2, "", "=1-{~P}"),
+    // The two tails beyond the limits, which keep their digits where 1 - P would be 0.
+    FormulaCell(0, 2, "", "=NORMSDIST(({LL}-({~X}+{Bias}))/{GRR})+NORMSDIST(({~X}+{Bias}-{UL})/{GRR})"),
 };
 
 constexpr SeriesSpec kCurveSeries[] = {

@@ -160,10 +160,11 @@ inline constexpr ReportCell kProcessTails[] = {
     FormulaCell(53, 1, "Zusl", R"(=If(Or({USL}="",{SigmaW}=0),"",({USL}-{Mean})/{SigmaW}))"),
     LabelCell(54, 0, "Zlsl"),
     FormulaCell(54, 1, "Zlsl", R"(=If(Or({LSL}="",{SigmaW}=0),"",({Mean}-{LSL})/{SigmaW}))"),
+    // The tail beyond each limit as Φ(−Z), which keeps its digits where 1 − Φ(Z) would be 0.
     LabelCell(55, 0, "P Zusl"),
-    FormulaCell(55, 1, "PZusl", R"(=If({Zusl}="","",1-NormSDist({Zusl})))"),
+    FormulaCell(55, 1, "PZusl", R"(=If({Zusl}="","",NormSDist(-{Zusl})))"),
     LabelCell(56, 0, "P Zlsl"),
-    FormulaCell(56, 1, "PZlsl", R"(=If({Zlsl}="","",1-NormSDist({Zlsl})))"),
+    FormulaCell(56, 1, "PZlsl", R"(=If({Zlsl}="","",NormSDist(-{Zlsl})))"),
     LabelCell(57, 0, {"P合计", "P total"}),
     FormulaCell(57, 1, "PTotal", R"(=If(Or({PZusl}="",{PZlsl}=""),"",{PZusl}+{PZlsl}))"),
     LabelCell(59, 0, "σm"),

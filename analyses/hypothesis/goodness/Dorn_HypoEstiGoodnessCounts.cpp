@@ -59,7 +59,9 @@ constexpr ReportCell kPoissonRow[] = {
     FormulaCell(0, 2, {}, "=Poisson({~Class},{Average},False)"),
     FormulaCell(0, 3, {}, "={~Probability}*{Count}"),
 };
-constexpr ReportCell kPoissonUpperTail[] = {FormulaCell(0, 2, {}, "=1-Poisson({~Class}-1,{Average},True)")};
+// The last class holds P(X >= k) as the upper tail itself, the regularised gamma P(k, mean):
+// 1 - P(X <= k - 1) would be 0 far out and leave the class no expected count.
+constexpr ReportCell kPoissonUpperTail[] = {FormulaCell(0, 2, {}, "=GammaDist({Average},{~Class},1,True)")};
 constexpr ReportCell kPoissonOnlyClass[] = {FormulaCell(0, 2, {}, "=1")};
 constexpr ReportCell kBinomialRow[] = {
     FormulaCell(0, 1, {}, "=CountIf({Copy},{~Class})"),

@@ -78,7 +78,8 @@ constexpr ReportCell kLastObserved[] = {
     FormulaCell(0, 3, {}, "=SumProduct(IsNumber({Copy})*({Copy}>={~Lower}))"),
 };
 constexpr ReportCell kFirstProbability[] = {FormulaCell(0, 4, {}, "=NormDist({~Upper},{Average},{StDev},True)")};
-constexpr ReportCell kLastProbability[] = {FormulaCell(0, 4, {}, "=1-NormDist({~Lower},{Average},{StDev},True)")};
+// The last class's upper tail as such, Φ((mean - lower)/s), which keeps its digits far out.
+constexpr ReportCell kLastProbability[] = {FormulaCell(0, 4, {}, "=NormDist({Average},{~Lower},{StDev},True)")};
 constexpr ReportCell kOnlyProbability[] = {FormulaCell(0, 4, {}, "=1")};
 
 constexpr SeriesSpec kHistogramSeries[] = {

@@ -82,13 +82,16 @@ TEST_F(AwkwardData, AGroupWithoutVariationLeavesBartlettEmpty) {
 }
 
 // Every group constant: the within mean square is 0, so F, its p value and mark are empty, and
-// so are both variance tests and the comparisons' critical differences and marks.
+// so are both variance tests' statistics, whose verdicts say why, and the comparisons'
+// critical differences and marks.
 TEST_F(AwkwardData, ConstantGroupsLeaveNoFOrVerdict) {
   oneFactor({5, 6, 9, 5, 6, 9, 5, 6, 9});
   const std::string between = row("Between Groups"), chi = row("Chi-Square Statistic");
   const std::string levene = row("F Statistic", std::stoi(chi));
   expectEmptyText({"E" + between, "F" + between, "H" + between, "B" + chi, "B" + levene,
-                   "B" + std::to_string(std::stoi(levene) + 2)});
+                   "B" + std::to_string(std::stoi(levene) + 1)});
+  EXPECT_EQ(shown("B" + std::to_string(std::stoi(chi) + 2)), "Not computed: a group's values are all equal");
+  EXPECT_EQ(shown("B" + std::to_string(std::stoi(levene) + 2)), "Not computed: no group's deviations from its median vary");
   // Scheffé's comparisons read the same zero within mean square: no critical difference or mark.
   const std::string first = std::to_string(std::stoi(row("Levels Compare")) + 2);
   expectEmptyText({"C" + first, "D" + first});
@@ -120,6 +123,35 @@ TEST_F(AwkwardData, CrossedExactFitsAndOneReplicate) {
   expectEmptyText({"B" + chi, "B" + row("F Statistic", std::stoi(chi))});
   const std::string a = row("Factor A", std::stoi(row("Source of Variation")));
   EXPECT_TRUE(report().range("E" + a).value().isNumber()) << "the additive model's F of A";
+}
+
+// Two unequal observations in every cell: each lies as far from its cell's median as the other,
+// so Levene's statistic has no denominator and its verdict says why, in either language, while
+// Bartlett's test stands.
+TEST_F(AwkwardData, CellsOfTwoLeaveLeveneWithoutAStatisticAndSayWhy) {
+  struct Case {
+    std::int32_t lang;
+    const char *chi, *f, *verdict;
+  };
+  const Case cases[] = {
+      {Dorn_Func::kLangEnglish, "Chi-Square Statistic", "F Statistic",
+       "Not computed: no group's deviations from its median vary"},
+      {Dorn_Func::kLangChinese, "卡方统计量", "F统计量", "无法计算：各组数据与其中位数的偏差都没有变化"},
+  };
+  const Entries twos = {{"txtA", "2"}, {"txtB", "2"}, {"txtR", "2"}};
+  for (const Case& c : cases) {
+    Dorn_Func::UILanguage = c.lang;
+    if (c.lang == Dorn_Func::kLangChinese) ui.addAnswer("Yes");  // cover the first template
+    design<frmANOVAFactorTwoCrossed>(twos);
+    down("C8", {3, 4, 5, 7, 6, 9, 9, 10});
+    auto form = ok<frmANOVAFactorTwoCrossed>("$A$1:$D$15", twos);
+    ASSERT_FALSE(form->isLoaded()) << lastMessage();
+    EXPECT_EQ(errors(), std::vector<std::string>{});
+    const std::string chi = row(c.chi), levene = row(c.f, std::stoi(chi));
+    EXPECT_TRUE(report().range("B" + std::to_string(std::stoi(chi) + 1)).value().isNumber()) << c.lang;
+    expectEmptyText({"B" + levene, "B" + std::to_string(std::stoi(levene) + 1)});
+    EXPECT_EQ(shown("B" + std::to_string(std::stoi(levene) + 2)), c.verdict);
+  }
 }
 
 }  // namespace anova_awkward_data_test

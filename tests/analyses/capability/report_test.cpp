@@ -25,11 +25,12 @@ class CapabilityReport : public CapabilityTest {
   }
 };
 
+struct Row {
+  int row;
+  double expected;
+};
+
 TEST_F(CapabilityReport, PerformanceAndIndicesMatchTheNormalModel) {
-  struct Row {
-    int row;
-    double expected;
-  };
   const Row rows[] = {
       {42, 9.9985},                                                          // the mean
       {49, 0.357292391193221},  {50, 0.335030150912126},                     // sigma within, overall
@@ -45,6 +46,23 @@ TEST_F(CapabilityReport, PerformanceAndIndicesMatchTheNormalModel) {
   for (const Row& r : rows) EXPECT_NEAR(num(r.row, 1), r.expected, 1e-9 * std::abs(r.expected)) << "row " << r.row;
   // The tail probabilities are the within PPM as fractions.
   EXPECT_NEAR(num(84, 1) * 1e6, num(56, 1), 1e-6);
+}
+
+// Limits eleven sigmas and more from the mean, σw without c4: every tail beyond them keeps its
+// digits (1 - Φ would show 0). Expected values from R 4.2.2 over the fixture's 100 values:
+//   mu <- mean(x); sw <- sqrt(sum of the subgroups' squared deviations / 80); so <- sd(x)
+//   pnorm((6 - mu) / s) * 1e6; pnorm(-(14 - mu) / s) * 1e6 for s = sw, so
+//   pnorm((6 - mu) / sw); pnorm(-(14 - mu) / sw) and their sum
+TEST_F(CapabilityReport, FarTailsKeepTheirDigits) {
+  change(2, "6");
+  change(4, "14");
+  change(14, "2. No");
+  const Row rows[] = {
+      {54, 1.5172314364327531e-23}, {55, 1.3792751370424225e-23}, {58, 3.8997959765264927e-27},
+      {59, 3.5017947002455943e-27}, {82, 1.5172314364327530e-29}, {83, 1.3792751370424224e-29},
+      {84, 2.8965065734751752e-29},
+  };
+  for (const Row& r : rows) EXPECT_NEAR(num(r.row, 1), r.expected, 1e-9 * r.expected) << "row " << r.row;
 }
 
 // A value on a limit counts as outside it only while its "Include Limit" is "1. Yes"; the

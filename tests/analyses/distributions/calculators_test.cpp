@@ -57,6 +57,9 @@ TEST_F(CalculatorsTest, NormalCalculatorAnswersEveryQuestion) {
   EXPECT_NEAR(num(13, 1), 1, 1e-12);
   EXPECT_EQ(shown(14, 0), "P(X＞9)");
   EXPECT_NEAR(num(14, 1), 1 - 0.8413447460685429, 1e-12);  // norm.sf(9, 7, 2)
+  // Ten deviations out the tail keeps its digits (R: pnorm(-10)).
+  data->range("B13").setValue(Value(27.0));
+  EXPECT_NEAR(num(14, 1), 7.6198530241605269e-24, 1e-9 * 7.6198530241605269e-24);
 }
 
 // Questions left empty: their cells stay empty and every answer over them shows the empty

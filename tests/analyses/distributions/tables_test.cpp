@@ -55,7 +55,8 @@ TEST_F(TablesTest, BinomialTableAgreesWithScipyAndReadsAsWritten) {
   const std::pair<const char*, const char*> formulas[] = {
       {"B6", "=$B$3*$B$4"}, {"B7", "=$B$3*$B$4*(1-$B$4)"}, {"B8", "=($B$3*$B$4*(1-$B$4))^0.5"},
       {"B11", "=BINOMDIST(A11,$B$3,$B$4,FALSE)"}, {"C11", "=BINOMDIST(A11,$B$3,$B$4,TRUE)"},
-      {"D11", "=C11-B11"}, {"E11", "=1-C11"}, {"F11", "=1-D11"}, {"F21", "=1-D21"}};
+      {"D11", "=C11-B11"}, {"E11", "=IF(A11=$B$3,0,BETADIST($B$4,A11+1,$B$3-A11))"},
+      {"F11", "=IF(A11=0,1,BETADIST($B$4,A11,$B$3-A11+1))"}, {"F21", "=IF(A21=0,1,BETADIST($B$4,A21,$B$3-A21+1))"}};
   for (auto [cell, text] : formulas) EXPECT_EQ(data->range(cell).formula(), text) << cell;
   EXPECT_EQ(refersTo("XAxes"), "=OFFSET($A$11,,,$B$3+1)");
   EXPECT_EQ(refersTo("ProbVal"), "=OFFSET($B$11,,,$B$3+1)");
@@ -119,6 +120,34 @@ TEST_F(TablesTest, PoissonTableCoversFromToAndAgreesWithScipy) {
   EXPECT_EQ(data->chartObjects().Item("TavoxStat_Histogram").Chart().ChartTitle().Text(),
             "Poisson Distribution Probability");
   EXPECT_DOUBLE_EQ(data->chartObjects().Item("TavoxStat_Histogram").Left(), data->range("G1").left());
+}
+
+// Far upper tails keep their digits where 1 - P(<=X) is 0 (R 4.2.2: pbinom(30, 40, 0.1,
+// lower.tail = FALSE), pbinom(29, ...), ppois(25, 1, lower.tail = FALSE), ppois(24, ...)).
+TEST_F(TablesTest, FarUpperTailsKeepTheirDigits) {
+  struct Case {
+    const char* dialog;
+    dist_testing::Entries entries;
+    int row;  // of the X
+    double x, above, atLeast;
+  };
+  const Case cases[] = {
+      {"frmDistProbBinomial", {{"txtSmpSize", "40"}, {"txtProb", "0.1"}}, 40, 30, 1.0933757002362781e-23,
+       3.0649470763974792e-22},
+      {"frmDistProbPoisson", {{"txtLamda", "1"}, {"txtFrom", "25"}, {"txtTo", "26"}}, 8, 25, 9.4722703852510191e-28,
+       2.4664231717319407e-26},
+  };
+  for (const Case& c : cases) {
+    // The second table covers the first one and takes over its names.
+    const std::size_t asked = &c == cases ? 0 : 2;
+    for (std::size_t i = 0; i < asked; ++i) ui.addAnswer("Yes");
+    const std::size_t before = messages().size();
+    runDialog(c.dialog, c.entries);
+    ASSERT_EQ(messages().size(), before + asked) << c.dialog << lastMessage();
+    EXPECT_EQ(num(c.row, 0), c.x) << c.dialog;
+    EXPECT_NEAR(num(c.row, 4), c.above, 1e-9 * c.above) << c.dialog;
+    EXPECT_NEAR(num(c.row, 5), c.atLeast, 1e-9 * c.atLeast) << c.dialog;
+  }
 }
 
 // The engine trusts its λ: the host's POISSON at λ = 0 puts all the probability at 0.

@@ -63,7 +63,17 @@ TEST_F(GPCTest, TheCurveMatchesTheNormalDistribution) {
   sh::Worksheet& s = *app.activeSheet();
   EXPECT_EQ(s.range("A16").formula(), "=$B$9-($B$8-$B$9)*0");
   EXPECT_EQ(s.range("B24").formula(), "=NORMSDIST(($B$8-(A24+$B$4))/$B$5)-NORMSDIST(($B$9-(A24+$B$4))/$B$5)");
-  EXPECT_EQ(s.range("C24").formula(), "=1-B24");
+  EXPECT_EQ(s.range("C24").formula(), "=NORMSDIST(($B$9-(A24+$B$4))/$B$5)+NORMSDIST((A24+$B$4-$B$8)/$B$5)");
+}
+
+// A gauge of GRR 0.02 on limits 9.7 and 10.3: a part at 9.94 or 10.06, twelve GRRs inside the
+// nearer limit, is rejected with a probability that keeps its digits (R 4.2.2:
+// pnorm((9.7 - 9.94) / 0.02) + pnorm((9.94 - 10.3) / 0.02)), where 1 - P acceptance is 0.
+TEST_F(GPCTest, AFarRejectionKeepsItsDigits) {
+  sh::Worksheet& s = design({{"txtBias", "0"}, {"txtGRR", "0.02"}, {"txtLSL", "9.7"}, {"txtUSL", "10.3"}});
+  auto form = ok(s, {{"chkIncludeFormula", "1"}});
+  ASSERT_FALSE(form->isLoaded()) << lastMessage();
+  for (int row : {18, 19}) EXPECT_NEAR(s.cells(row, 3).value().asNumber(), 1.7764821120774502e-33, 1e-9 * 1.7764821120774502e-33) << row;
 }
 
 // The input sheet: the example writes GRR 0.24 whatever the box shows; typed texts land as

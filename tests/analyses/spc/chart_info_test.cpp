@@ -220,6 +220,16 @@ TEST_F(ChartInfoTest, LimitsMeasuresAndZoneCountsAgreeWithAnIndependentComputati
   EXPECT_DOUBLE_EQ(at(b, 76, 1), 0);  // CL2 - 3σ2 below zero
 }
 
+// Limits nine sigmas and more from the mean: the tails beyond them keep their digits where
+// 1 - Φ(Z) would be 0. Expected values from R 4.2.2 with the fixture's mean and σ above:
+//   pnorm(-(12 - m) / s); pnorm(-(m - 8) / s) and their sum
+TEST_F(ChartInfoTest, FarTailsKeepTheirDigits) {
+  Range b = write("A1", kXBarR, "12", "10", "8");
+  EXPECT_NEAR(at(b, 55, 1), 1.0136009744165585e-20, 1e-9 * 1.0136009744165585e-20);  // P Zusl
+  EXPECT_NEAR(at(b, 56, 1), 4.4530814091412067e-23, 1e-9 * 4.4530814091412067e-23);  // P Zlsl
+  EXPECT_NEAR(at(b, 57, 1), 1.0180540558256996e-20, 1e-9 * 1.0180540558256996e-20);  // P total
+}
+
 // One-sided and blank specifications: which measures show "" (a table of the Part's cases).
 TEST_F(ChartInfoTest, OneSidedAndBlankSpecificationsLeaveTheirMeasuresEmpty) {
   struct Case {

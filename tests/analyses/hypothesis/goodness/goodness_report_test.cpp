@@ -153,7 +153,7 @@ TEST_F(GoodnessReport, NormalClassesSpanTheDataByHalfAUnitBeyondItsEnds) {
   EXPECT_EQ(at(7, 3).interior().colorIndex(), Dorn_Func::InputCellColorIndex);
   EXPECT_EQ(at(3, 9).formula(), "=NORMDIST(I4,$F$3,$F$4,TRUE)-NORMDIST(H4,$F$3,$F$4,TRUE)");
   EXPECT_EQ(at(2, 9).formula(), "=NORMDIST(I3,$F$3,$F$4,TRUE)");
-  EXPECT_EQ(at(6, 9).formula(), "=1-NORMDIST(H7,$F$3,$F$4,TRUE)");
+  EXPECT_EQ(at(6, 9).formula(), "=NORMDIST($F$3,H7,$F$4,TRUE)");
   EXPECT_EQ(at(2, 11).formula(), "=IF(SUM(M$3:M3)-SUM(O$2:O2)<5,\"\",IF(COUNT(M4:M$7)*(SUM(M4:M$7)<5),"
                                  "SUM(K$3:K$7)-SUM(N$2:N2),SUM(K$3:K3)-SUM(N$2:N2)))");
   EXPECT_EQ(at(12, 3).formula(), "=IF(COUNT($P$3:$P$7)-1-2<1,\"\",COUNT($P$3:$P$7)-1-2)");
@@ -177,7 +177,14 @@ TEST_F(GoodnessReport, PoissonAndBinomialClassesFromZeroToTheLargestValue) {
     total += num(2 + i, 8);
   }
   EXPECT_NEAR(total, 8, 1e-12);
-  EXPECT_EQ(at(7, 7).formula(), "=1-POISSON(H8-1,$F$5,TRUE)");
+  EXPECT_EQ(at(7, 7).formula(), "=GAMMADIST($F$5,H8,1,TRUE)");
+  // Seven 0s and a 40: mean 5, and the last class's P(X >= 40) keeps its digits (R 4.2.2:
+  // ppois(39, 5, lower.tail = FALSE) and 8 times it).
+  form = report<frmHypoEstiGoodnessPoisson>({0, 0, 0, 0, 0, 0, 0, 40});
+  ASSERT_FALSE(form->isLoaded()) << lastMessage();
+  EXPECT_EQ(num(42, 5), 40);
+  EXPECT_NEAR(num(42, 7), 8.5500237568428846e-23, 1e-9 * 8.5500237568428846e-23);
+  EXPECT_NEAR(num(42, 8), 6.8400190054743077e-22, 1e-9 * 6.8400190054743077e-22);
   // A largest value of 7 gives classes 0 to 7.
   auto bino = report<frmHypoEstiGoodnessBino>({1, 2, 7});
   ASSERT_FALSE(bino->isLoaded()) << lastMessage();
