@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/workbook_io.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
 #include "support/calc_agreement.h"
 #include "support/coef_database.h"
 #include "support/gnumeric.h"
@@ -107,6 +111,39 @@ TEST_P(GnumericAgreement, GnumericComputesWhatWeComputed) {
   EXPECT_GT(test_support::expectCalcAgrees(round.ours(c.name), theirs, c.name,
                                            std::vector<test_support::KnownDifference>(std::begin(kKnown), std::end(kKnown))),
             10);
+}
+
+// A two-level design of three factors (two replicates, two blocks, two centre points) with its
+// responses typed in, on a sheet named S, analysed on a new sheet: the Pareto table's names
+// read the name row by row and column.
+TEST(GnumericFactorial, AnalysisOfADesignOnASheetNamedS) {
+  constexpr double kResponses[20] = {12.4, 17.9, 9.6,  20.4, 13.0, 18.6, 10.9, 22.3, 15.2, 15.9,
+                                     13.4, 19.1, 10.8, 21.7, 14.1, 20.2, 11.5, 23.9, 16.8, 16.1};
+  test_support::CalcRound round("tavo_gnumeric_doe_");
+  test_support::InstallCoefDatabase(round.addin());
+  round.run("design", {}, "A1", "ShowfrmDOEFactorDesignLevel2",
+            {"^cmbFactor=3", "^cmbReplicate=2", "^cmbBlock=2", "^cmbCenterPoint=2", "@cmdDesign"}, 1033, false);
+  const std::filesystem::path filled = round.dir() / "filled.xlsx";
+  {
+    platform::sheet::Application app;
+    platform::sheet::Workbook& book = platform::io::openWorkbook(app, round.ours("design"));
+    platform::sheet::Worksheet& sheet = book.worksheets().item(1);
+    sheet.setName("S");
+    for (int i = 0; i < 20; ++i) sheet.range("L14").offset(i, 0).setValue(platform::formula::Value(kResponses[i]));
+    platform::io::saveXlsx(book, filled.string());
+  }
+  round.run("analysis", filled, "A1", "ShowfrmDOEFactorDesignLevel2",
+            {"txtDesignRange=$A$1:$L$33", "chkOutputToNewSheet=1", "@cmdOK"});
+  ASSERT_TRUE(round.ran("analysis"));
+  const std::string ssconvert = test_support::findSsconvert();
+  TAVO_REQUIRE_SSCONVERT(ssconvert);
+  const std::string theirs = (round.dir() / "gnumeric_analysis.xlsx").string();
+  ASSERT_EQ(test_support::recalcWithGnumeric(ssconvert, round.ours("analysis"), theirs), 0);
+  // The margin of error takes t of a third of the terms as its degrees of freedom: the host
+  // truncates a fractional degrees of freedom (7 / 3 is 2), Gnumeric's TINV does not.
+  EXPECT_GT(test_support::expectCalcAgrees(round.ours("analysis"), theirs, "analysis",
+                                           {{"analysis", "Sheet4!B88", "TINV of a fractional degrees of freedom"}}),
+            100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, GnumericAgreement, ::testing::ValuesIn(kCases),
