@@ -1,5 +1,5 @@
-// Reports on short data blocks (two to six readings) and on a long one (the 2,201 passengers of
-// the Titanic), made through the runner with "Include formula" ticked and recalculated from
+// Reports on short data blocks (two to six readings) and on long ones (3,000 pairs, the 2,201
+// passengers of the Titanic), made through the runner with "Include formula" ticked and recalculated from
 // scratch by Gnumeric: every formula cell it computed must show what our engine computed. A
 // count over a range written outside an array formula, or a list whose every row reads the
 // rows above it, shows here first.
@@ -54,6 +54,17 @@ std::string TitanicCsv() {
   return out.str();
 }
 
+// 3,000 pairs of readings a little apart, on a repeating pattern: a long paired block. The
+// readings are quarters, so that every difference is exact in binary: a difference one bit off
+// a class limit, or off an equal difference, would be counted apart by the programs' own
+// round-off.
+std::string LongPairsCsv() {
+  std::ostringstream out;
+  out << "Before,After\n";
+  for (int i = 0; i < 3000; ++i) out << 50 + (i * 37 % 101) / 4.0 << ',' << 50 + (i * 53 % 97) / 4.0 << '\n';
+  return out.str();
+}
+
 // The first rows of MASS::immer (barley yields of 1931 and 1932): six pairs, and the five
 // differences Y1 - Y2 of the first five.
 const char* const kPairsCsv = "Y1,Y2\n81,80.7\n105.4,82.3\n119.7,80.4\n109.7,87.2\n98.3,84.2\n146.6,100.4\n";
@@ -76,6 +87,7 @@ const Case kCases[] = {
     {"OneSampleTwo", "two.csv", "two!A1:A3", "ShowfrmHypoEstiOneT", {"txtU0=80"}},
     {"CapabilityShort", "groups.csv", "groups!A1:B7", "ShowfrmQToolCapability", {"txtSpecL=9.75", "txtSpecU=10.35"}},
     {"SpecChartShort", "groups.csv", "groups!A1:B7", "ShowfrmQToolSpecChart", {"txtUSL=10.35", "txtLSL=9.75"}},
+    {"PairedLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmHypoEstiPairedT", {}},
     {"CrossTitanic", "titanic.csv", "titanic!A1:C2202", "ShowfrmTableCrossTable", {"chkOutputToNewSheet=1"}},
 };
 
@@ -102,6 +114,7 @@ TEST_P(GnumericAgreement, GnumericComputesWhatWeComputed) {
   std::ofstream(round.dir() / "two.csv") << kTwoReadingsCsv;
   std::ofstream(round.dir() / "groups.csv") << kSubgroupsCsv;
   if (std::string(c.csv) == "titanic.csv") std::ofstream(round.dir() / "titanic.csv") << TitanicCsv();
+  if (std::string(c.csv) == "longpairs.csv") std::ofstream(round.dir() / "longpairs.csv") << LongPairsCsv();
   round.run(c.name, round.dir() / c.csv, c.select, c.command, c.sets);
   ASSERT_TRUE(round.ran(c.name));
   const std::string ssconvert = test_support::findSsconvert();
