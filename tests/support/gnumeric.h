@@ -3,10 +3,6 @@
 // program: it loads a report, recalculates every formula (--recalc) and writes what it
 // computed to a workbook of its own, whose results the agreement check reads back.
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "support/libreoffice.h"
@@ -14,18 +10,7 @@
 namespace test_support {
 
 // The ssconvert executable on PATH, or empty when Gnumeric is not installed.
-inline std::string findSsconvert() {
-  const char* path = std::getenv("PATH");
-  const std::string dirs = path ? path : "/usr/bin:/bin";
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t colon = dirs.find(':', start);
-    const std::filesystem::path candidate = std::filesystem::path(dirs.substr(start, colon - start)) / "ssconvert";
-    if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
-    if (colon == std::string::npos) return {};
-    start = colon + 1;
-  }
-}
+inline std::string findSsconvert() { return findOnPath("ssconvert"); }
 
 // Gnumeric's recalculated copy of `input` at `output` (.xlsx); its exit status, -1 when it
 // could not run. A process limit of `seconds` ends a run that hangs: the check never times
