@@ -88,6 +88,7 @@ const Case kCases[] = {
     {"CapabilityShort", "groups.csv", "groups!A1:B7", "ShowfrmQToolCapability", {"txtSpecL=9.75", "txtSpecU=10.35"}},
     {"SpecChartShort", "groups.csv", "groups!A1:B7", "ShowfrmQToolSpecChart", {"txtUSL=10.35", "txtLSL=9.75"}},
     {"PairedLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmHypoEstiPairedT", {}},
+    {"TallyTitanic", "titanic.csv", "titanic!A1:A2202", "ShowfrmTableTallyIndiVariable", {"chkOutputToNewSheet=1"}},
     {"CrossTitanic", "titanic.csv", "titanic!A1:C2202", "ShowfrmTableCrossTable", {"chkOutputToNewSheet=1"}},
 };
 
