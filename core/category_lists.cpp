@@ -14,15 +14,22 @@ namespace {
 namespace fm = platform::formula;
 
 // The first list cell takes the first non-empty value; each further cell the first value
-// that no cell above it equals, as long as the cell above holds one.
+// that no cell above it equals, as long as the cell above holds one. A cell reads the values
+// and the list above it only while the cell above holds a value: below the list both shrink
+// to one cell, since a program that computes both branches of IF would otherwise compare
+// every value with every listed cell in every row of the list.
 constexpr ReportCell kListTop[] = {
     ArrayCell(0, 0, "ListTop", "=IFERROR(INDEX({Values},MATCH(FALSE,{Values}=\"\",0)),\"\")"),
 };
+#define LISTED "OFFSET({ListTop},0,0,IF({~Above}=\"\",1,ROW({~Above})-ROW({ListTop})+1))"
+#define READ "OFFSET({Values},0,0,IF({~Above}=\"\",1,ROWS({Values})))"
 constexpr ReportCell kListNext[] = {
     ArrayCell(0, 0, "",
-              "=IF({~Above}=\"\",\"\",IFERROR(INDEX({Values},MATCH(0,MMULT(--({Values}=TRANSPOSE({ListTop}:{~Above})),"
-              "ROW({ListTop}:{~Above})^0)+({Values}=\"\"),0)),\"\"))"),
+              "=IF({~Above}=\"\",\"\",IFERROR(INDEX({Values},MATCH(0,MMULT(--(" READ "=TRANSPOSE(" LISTED ")),"
+              "ROW(" LISTED ")^0)+(" READ "=\"\"),0)),\"\"))"),
 };
+#undef LISTED
+#undef READ
 
 }  // namespace
 

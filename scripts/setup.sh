@@ -24,6 +24,8 @@ packages=(
   libxlsxwriter-dev
   # Headless Calc: the workbook agreement test converts our .xlsx with it.
   libreoffice-calc-nogui
+  # Gnumeric's ssconvert: the second agreement check recalculates our reports with it.
+  gnumeric
   # The writers of the test workbooks from other programs
   # (tests/platform/io/other_writers/make_workbooks.py, tests/platform/io/xls/make_xls.py),
   # and the locale definitions the decimal-comma test compiles.

@@ -176,9 +176,9 @@ constexpr ReportCell kOutput[] = {
     // Counted as numbers over the subgroups' values: a criterion text would keep only 15
     // digits of a transformed limit and count a value lying on it.
     LabelCell(62, 0, "PPM<LSL", kCentre),
-    FormulaCell(62, 1, "PA1", R"(=If({L}="",0,{BeyondL}/{NC}*10^6))"),
+    ArrayCell(62, 1, "PA1", R"(=If({L}="",0,{BeyondL}/{NC}*10^6))"),
     LabelCell(63, 0, "PPM>USL", kCentre),
-    FormulaCell(63, 1, "PA2", R"(=If({U}="",0,{BeyondU}/{NC}*10^6))"),
+    ArrayCell(63, 1, "PA2", R"(=If({U}="",0,{BeyondU}/{NC}*10^6))"),
     LabelCell(64, 0, {"PPM总计", "PPM Total"}, kCentre),
     FormulaCell(64, 1, "", "=Sum({PA1}:{PA2})"),
     GridFrame(53, 0, 12, 2),

@@ -124,11 +124,12 @@ constexpr ReportCell kNormalPlot[] = {
     NameArea(44, 3, 1, 1, "PF"),
 };
 // A term of the Pareto table: its ranked value and its name, the first not yet listed of its
-// value; the red line again beside it, in white: the chart's line across all bars.
+// value; the red line again beside it, in white: the chart's line across all bars. The name
+// row is indexed by row 1 and the column: with one index a program may read it as the row.
 constexpr ReportCell kParetoRow[] = {
     ArrayCell(0, 1, "V", R"(=SMALL(ABS(IF(S<>"",{TRow},{ERow})),ROW({i}:{i})))"),
     ArrayCell(0, 0, "",
-              R"(=INDEX({NameRow},SMALL(IF(ABS(IF(S<>"",{TRow},{ERow}))={~V},COLUMN({Names})),)"
+              R"(=INDEX({NameRow},1,SMALL(IF(ABS(IF(S<>"",{TRow},{ERow}))={~V},COLUMN({Names})),)"
               R"(COUNTIF({First}:{~V},{~V}))))"),
 };
 constexpr ReportCell kRedLine[] = {FormulaCell(0, 2, "", "={RedLine}", kWhiteFont)};

@@ -60,9 +60,9 @@ constexpr ReportCell kStatisticsHead[] = {
     LabelCell(3, 0, {"子组个数", "Groups Count"}),
     FormulaCell(3, 1, "Count", "=Count({StatColumn})"),
     LabelCell(4, 0, "=\"m: \"&{Basis}&\"＞\"&{CenterLabel}"),
-    FormulaCell(4, 1, "M", BESIDE_CENTRE(">")),
+    ArrayCell(4, 1, "M", BESIDE_CENTRE(">")),
     LabelCell(5, 0, "=\"n: \"&{Basis}&\"≤\"&{CenterLabel}"),
-    FormulaCell(5, 1, "N", BESIDE_CENTRE("<=")),
+    ArrayCell(5, 1, "N", BESIDE_CENTRE("<=")),
     GridFrame(1, 0, 5, 2),
 };
 

@@ -86,9 +86,9 @@ constexpr ReportCell kStatistics[] = {
     FormulaCell(7, 1, "SD", "=StDev({Area})"),
     GridFrame(1, 0, 7, 2),
     LabelCell(9, 0, {"观测合格率", "Observation Qualified Ratio"}),
-    FormulaCell(9, 1, "",
-                "=1-SumProduct(IsNumber({Used})*((" BEYOND(">", "{USL}") "+" BEYOND("<", "{LSL}") ")>0))/{Count}",
-                kPercent),
+    ArrayCell(9, 1, "",
+              "=1-SumProduct(IsNumber({Used})*((" BEYOND(">", "{USL}") "+" BEYOND("<", "{LSL}") ")>0))/{Count}",
+              kPercent),
     LabelCell(10, 0, {"正态合格概率", "Normality Qualified Probability"}),
     FormulaCell(10, 1, "",
                 "=If(" NO_SPREAD ",\"\",Max(0,If(IsNumber({USL}),NormDist({USL},{Mean},{SD},True),1)-"

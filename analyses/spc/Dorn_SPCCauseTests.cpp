@@ -202,7 +202,8 @@ void WriteCauseTests(Report& r, const CauseTable& t, const Range& cells) {
   for (int test = 1; test <= t.tests; ++test) {
     Range column = cells.columns(test + 2);
     const std::string formula = "=If(" + flat + ",\"\"," + names.Fill(tests[test]).substr(1) + ")";
-    if (test == 3 || test == 4)
+    // Every test past the first reads a run of rows as an array (IsNumber or N of an Offset).
+    if (test >= 2)
       column.setFormulaArrayEach(formula);
     else
       column.setFormula(formula);

@@ -28,18 +28,20 @@ constexpr ReportCell kTallyHead[] = {
     LabelCell(1, 4, {"累积百分比", "CumPct"}),
     StyleArea(1, 0, 1, 5, kCentre),
     GridFrame(1, 0, 1, 5),
-    NameArea(2, 1, 1, 1, "FirstCount"),
 };
 
 // What the tally takes: values of any kind but error values, at least one.
 constexpr DataRule kTallyRule{Holds::Values};
 
 // A row from its value cell {Value}; the counts compare the non-empty observations as "="
-// does (an empty cell is no 0), the percentages divide by them.
+// does (an empty cell is no 0), the percentages divide by them. The cumulative count adds the
+// row's count to the one above it (the heading above the first row counts 0), so that a row
+// reads a fixed number of cells however long the tally.
 constexpr ReportCell kTallyRow[] = {
     NameArea(0, 0, 1, 1, "Value"),
+    NameArea(-1, 2, 1, 1, "CumAbove"),
     ArrayCell(0, 1, "Count", "=IF({~Value}=\"\",\"\",SUM(--({Data}<>\"\")*({Data}={~Value})))"),
-    FormulaCell(0, 2, "CumCnt", "=IF({~Value}=\"\",\"\",SUM({FirstCount}:{~Count}))"),
+    FormulaCell(0, 2, "CumCnt", "=IF({~Value}=\"\",\"\",N({~CumAbove})+{~Count})"),
     FormulaCell(0, 3, "", "=IF({~Value}=\"\",\"\",{~Count}/COUNTA({Data}))", kPercent),
     FormulaCell(0, 4, "", "=IF({~Value}=\"\",\"\",{~CumCnt}/COUNTA({Data}))", kPercent),
 };

@@ -25,19 +25,22 @@ inline bool onCi() {
   return ci && std::string(ci) == "true";
 }
 
-// The soffice executable on PATH, or empty when LibreOffice is not installed.
-inline std::string findSoffice() {
+// The executable `program` on PATH, or empty when it is not installed.
+inline std::string findOnPath(const std::string& program) {
   const char* path = std::getenv("PATH");
   std::string dirs = path ? path : "/usr/bin:/bin";
   std::size_t start = 0;
   for (;;) {
     std::size_t colon = dirs.find(':', start);
-    std::filesystem::path candidate = std::filesystem::path(dirs.substr(start, colon - start)) / "soffice";
+    std::filesystem::path candidate = std::filesystem::path(dirs.substr(start, colon - start)) / program;
     if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
     if (colon == std::string::npos) return {};
     start = colon + 1;
   }
 }
+
+// The soffice executable on PATH, or empty when LibreOffice is not installed.
+inline std::string findSoffice() { return findOnPath("soffice"); }
 
 // The command line that has Calc convert each of `inputs` to `outDir`/<same stem>.<to>, with
 // a profile of its own under `workDir` (written here) that forces recalculation on load.

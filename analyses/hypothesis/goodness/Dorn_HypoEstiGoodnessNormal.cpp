@@ -66,7 +66,7 @@ constexpr ReportCell kClassRow[] = {
     FormulaCell(0, 0, {}, "={~LowerAbove}+{Width}"),
     FormulaCell(0, 1, {}, "={~Lower}+{Width}"),
     FormulaCell(0, 2, {}, "=Average({~Bounds})"),
-    FormulaCell(0, 3, {}, "=SumProduct(IsNumber({Copy})*({Copy}>={~Lower})*({Copy}<{~Upper}))"),
+    ArrayCell(0, 3, {}, "=SumProduct(IsNumber({Copy})*({Copy}>={~Lower})*({Copy}<{~Upper}))"),
     FormulaCell(0, 4, {}, "=NormDist({~Upper},{Average},{StDev},True)-NormDist({~Lower},{Average},{StDev},True)"),
     FormulaCell(0, 5, {}, "={~Probability}*{Count}"),
 };
@@ -75,7 +75,7 @@ constexpr ReportCell kFirstLower[] = {FormulaCell(0, 0, {}, "={Min}-1/10^{Decima
 // last class observes every number from its lower bound up: its upper bound, the minimum
 // plus k widths, can fall short of the maximum by round-off.
 constexpr ReportCell kLastObserved[] = {
-    FormulaCell(0, 3, {}, "=SumProduct(IsNumber({Copy})*({Copy}>={~Lower}))"),
+    ArrayCell(0, 3, {}, "=SumProduct(IsNumber({Copy})*({Copy}>={~Lower}))"),
 };
 constexpr ReportCell kFirstProbability[] = {FormulaCell(0, 4, {}, "=NormDist({~Upper},{Average},{StDev},True)")};
 // The last class's upper tail as such, Φ((mean - lower)/s), which keeps its digits far out.

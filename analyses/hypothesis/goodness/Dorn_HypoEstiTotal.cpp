@@ -84,7 +84,7 @@ constexpr ReportCell kDiffReport[] = {
     LabelCell(7, 0, {"差异标准偏差的计算", "Calculations for Standard Deviation of Differences"},
               kBold),
     LabelCell(8, 0, {"差异不为0的个数", "Number of Differences Not = 0"}),
-    FormulaCell(8, 1, "NonZero", "=SumProduct(IsNumber({Data})*({Data}<>0))"),
+    ArrayCell(8, 1, "NonZero", "=SumProduct(IsNumber({Data})*({Data}<>0))"),
     LabelCell(9, 0, {"差异为0的个数", "Number of Differences = 0"}),
     FormulaCell(9, 1, "Zero", "={N}-{NonZero}"),
     LabelCell(10, 0, {"差异不为0的SS值", "SS for Differences Not = 0"}),

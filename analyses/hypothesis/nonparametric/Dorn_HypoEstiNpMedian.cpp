@@ -54,7 +54,7 @@ constexpr ReportCell kOneStatistics[] = {
     LabelCell(12, 0, {"k值", "k Value"}),
     ValueCell(12, 1, "K"),
     LabelCell(13, 0, {"r统计量", "r Statistics"}),
-    FormulaCell(
+    ArrayCell(
         13, 1, "R",
         R"(=If(Left({TestType},1)="1",Min({Above},{Below}),If(Left({TestType},1)="2",{Below},{Above})))"),
     LabelCell(14, 0, {"r临界值", "r Critical"}),
@@ -222,8 +222,8 @@ bool WriteMedianOneSmpTest(const Range& DataRange, const NpOptions& o) {
     const std::string twoSided = differ <= 90
                                      ? PickByLevel(level, {"0.01", "0.05"}, GetSignCoef(differ))
                                      : "CritBinom(" + differing + ",0.5,(1-" + level + ")/2)-1";
-    names.Cells("RC").setFormula("=If(" + type + "," + twoSided + ",CritBinom(" + differing + ",0.5,1-" + level +
-                                 ")-1)");
+    names.Cells("RC").setFormulaArray("=If(" + type + "," + twoSided + ",CritBinom(" + differing + ",0.5,1-" +
+                                      level + ")-1)");
     r.Finish();
 
     r.ClearCharts();

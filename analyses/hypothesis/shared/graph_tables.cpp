@@ -53,7 +53,7 @@ constexpr ReportCell kLower[] = {
 constexpr ReportCell kClass[] = {
     FormulaCell(6, 1, "", "=Round({Lower}+{Width},{Decimal}+1)"),
     FormulaCell(6, 2, "", "=Round(Average({Lower}:{Upper}),{Decimal}+2)"),
-    FormulaCell(6, 3, "", "=SumProduct(IsNumber({Data})*({Data}>={Lower})*({Data}<{Upper}))"),
+    ArrayCell(6, 3, "", "=SumProduct(IsNumber({Data})*({Data}>={Lower})*({Data}<{Upper}))"),
 };
 // The chained limits drift by their rounding and may stop short of the largest value: the
 // last class reaches at least half a unit of the last decimal place past it, and at least the
@@ -62,7 +62,7 @@ constexpr ReportCell kClass[] = {
 constexpr ReportCell kLastClass[] = {
     FormulaCell(6, 1, "", "=Max(Round({Lower}+{Width},{Decimal}+1),Round({Max}+1/10^{Decimal}/2,{Decimal}+1),{Max})"),
     FormulaCell(6, 2, "", "=Round(Average({Lower}:{Upper}),{Decimal}+2)"),
-    FormulaCell(6, 3, "", "=SumProduct(IsNumber({Data})*({Data}>={Lower}))"),
+    ArrayCell(6, 3, "", "=SumProduct(IsNumber({Data})*({Data}>={Lower}))"),
 };
 
 constexpr ReportCell kBoxWhiskerLabels[] = {

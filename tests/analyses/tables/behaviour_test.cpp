@@ -278,7 +278,9 @@ TEST_F(Behaviour, TallyListsValuesInOrderOfFirstAppearance) {
   for (const char* empty : {"L10", "L11", "L12"}) EXPECT_EQ(rowAt(empty), std::vector<std::string>(5, "")) << empty;
   EXPECT_EQ(data->range("O7").text(), "60.00%");
   EXPECT_EQ(data->range("M7").formula(), "=IF(L7=\"\",\"\",SUM(--($J$7:$J$12<>\"\")*($J$7:$J$12=L7)))");
-  EXPECT_EQ(data->range("N8").formula(), "=IF(L8=\"\",\"\",SUM($M$7:M8))");
+  // The cumulative count adds the row's count to the one above; the first row's above is the heading.
+  EXPECT_EQ(data->range("N7").formula(), "=IF(L7=\"\",\"\",N(N6)+M7)");
+  EXPECT_EQ(data->range("N8").formula(), "=IF(L8=\"\",\"\",N(N7)+M8)");
   EXPECT_EQ(data->range("P8").formula(), "=IF(L8=\"\",\"\",N8/COUNTA($J$7:$J$12))");
 }
 

@@ -87,8 +87,9 @@ TEST_F(Layout, FormulasReadTheCopiesThroughTheSelectors) {
   const std::pair<const char*, const char*> formulas[] = {
       {"E3", "=IFERROR(INDEX($A$3:$A$12,MATCH(FALSE,$A$3:$A$12=\"\",0)),\"\")"},
       {"E4",
-       "=IF(E3=\"\",\"\",IFERROR(INDEX($A$3:$A$12,MATCH(0,MMULT(--($A$3:$A$12=TRANSPOSE($E$3:E3)),ROW($E$3:E3)^0)+"
-       "($A$3:$A$12=\"\"),0)),\"\"))"},
+       "=IF(E3=\"\",\"\",IFERROR(INDEX($A$3:$A$12,MATCH(0,MMULT(--(OFFSET($A$3:$A$12,0,0,IF(E3=\"\",1,ROWS($A$3:$A$12)))="
+       "TRANSPOSE(OFFSET($E$3,0,0,IF(E3=\"\",1,ROW(E3)-ROW($E$3)+1)))),ROW(OFFSET($E$3,0,0,IF(E3=\"\",1,ROW(E3)-ROW($E$3)+1)))^0)+"
+       "(OFFSET($A$3:$A$12,0,0,IF(E3=\"\",1,ROWS($A$3:$A$12)))=\"\"),0)),\"\"))"},
       {"I3", "=MAX($I$4:$I$5)"},
       {"I4", "=COUNTA($E$3:$E$12)-COUNTBLANK($E$3:$E$12)"},
       {"N2", "=TRANSPOSE(OFFSET($E$3,,MATCH($M$2,$E$2:$F$2,0)-1,$I$3))"},

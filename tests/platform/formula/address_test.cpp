@@ -122,6 +122,12 @@ TEST(SheetPrefix, QuotesWhenTheHostWould) {
   EXPECT_EQ(sheetPrefix("", "2019"), "'2019'!");
   EXPECT_EQ(sheetPrefix("", "A1"), "'A1'!");
   EXPECT_EQ(sheetPrefix("", "R1C1"), "'R1C1'!");
+  // R, C and RC are R1C1 references of their own; S is none.
+  EXPECT_EQ(sheetPrefix("", "R"), "'R'!");
+  EXPECT_EQ(sheetPrefix("", "C"), "'C'!");
+  EXPECT_EQ(sheetPrefix("", "RC"), "'RC'!");
+  EXPECT_EQ(sheetPrefix("", "S"), "S!");
+  EXPECT_EQ(sheetPrefix("", "1st"), "'1st'!");
   EXPECT_EQ(sheetPrefix("", "数据"), "数据!");
   EXPECT_EQ(sheetPrefix("Book1", "Sheet1"), "[Book1]Sheet1!");
   EXPECT_EQ(sheetPrefix("My Book.xlsx", "Sheet1"), "'[My Book.xlsx]Sheet1'!");

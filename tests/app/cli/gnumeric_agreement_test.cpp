@@ -1,0 +1,166 @@
+// Reports on short data blocks (two to six readings) and on long ones (3,000 pairs, the 2,201
+// passengers of the Titanic), made through the runner with "Include formula" ticked and recalculated from
+// scratch by Gnumeric: every formula cell it computed must show what our engine computed. A
+// count over a range written outside an array formula, or a list whose every row reads the
+// rows above it, shows here first.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/io/workbook_io.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
+#include "support/calc_agreement.h"
+#include "support/coef_database.h"
+#include "support/gnumeric.h"
+
+namespace gnumeric_agreement_test {
+
+// The Titanic's passengers and crew as R's datasets::Titanic counts them
+// (as.data.frame(Titanic)): class, sex, age, survival and the number of people.
+struct Passengers {
+  const char* cls;
+  const char* sex;
+  const char* age;
+  const char* survived;
+  int count;
+};
+constexpr Passengers kTitanic[] = {
+    {"1st", "Male", "Child", "No", 0},     {"2nd", "Male", "Child", "No", 0},     {"3rd", "Male", "Child", "No", 35},
+    {"Crew", "Male", "Child", "No", 0},    {"1st", "Female", "Child", "No", 0},   {"2nd", "Female", "Child", "No", 0},
+    {"3rd", "Female", "Child", "No", 17},  {"Crew", "Female", "Child", "No", 0},  {"1st", "Male", "Adult", "No", 118},
+    {"2nd", "Male", "Adult", "No", 154},   {"3rd", "Male", "Adult", "No", 387},   {"Crew", "Male", "Adult", "No", 670},
+    {"1st", "Female", "Adult", "No", 4},   {"2nd", "Female", "Adult", "No", 13},  {"3rd", "Female", "Adult", "No", 89},
+    {"Crew", "Female", "Adult", "No", 3},  {"1st", "Male", "Child", "Yes", 5},    {"2nd", "Male", "Child", "Yes", 11},
+    {"3rd", "Male", "Child", "Yes", 13},   {"Crew", "Male", "Child", "Yes", 0},   {"1st", "Female", "Child", "Yes", 1},
+    {"2nd", "Female", "Child", "Yes", 13}, {"3rd", "Female", "Child", "Yes", 14}, {"Crew", "Female", "Child", "Yes", 0},
+    {"1st", "Male", "Adult", "Yes", 57},   {"2nd", "Male", "Adult", "Yes", 14},   {"3rd", "Male", "Adult", "Yes", 75},
+    {"Crew", "Male", "Adult", "Yes", 192}, {"1st", "Female", "Adult", "Yes", 140}, {"2nd", "Female", "Adult", "Yes", 80},
+    {"3rd", "Female", "Adult", "Yes", 76}, {"Crew", "Female", "Adult", "Yes", 20},
+};
+
+// One row a person.
+std::string TitanicCsv() {
+  std::ostringstream out;
+  out << "Class,Sex,Age,Survived\n";
+  for (const Passengers& p : kTitanic)
+    for (int i = 0; i < p.count; ++i) out << p.cls << ',' << p.sex << ',' << p.age << ',' << p.survived << '\n';
+  return out.str();
+}
+
+// 3,000 pairs of readings a little apart, on a repeating pattern: a long paired block. The
+// readings are quarters, so that every difference is exact in binary: a difference one bit off
+// a class limit, or off an equal difference, would be counted apart by the programs' own
+// round-off.
+std::string LongPairsCsv() {
+  std::ostringstream out;
+  out << "Before,After\n";
+  for (int i = 0; i < 3000; ++i) out << 50 + (i * 37 % 101) / 4.0 << ',' << 50 + (i * 53 % 97) / 4.0 << '\n';
+  return out.str();
+}
+
+// The first rows of MASS::immer (barley yields of 1931 and 1932): six pairs, and the five
+// differences Y1 - Y2 of the first five.
+const char* const kPairsCsv = "Y1,Y2\n81,80.7\n105.4,82.3\n119.7,80.4\n109.7,87.2\n98.3,84.2\n146.6,100.4\n";
+const char* const kDifferencesCsv = "D\n0.3\n23.1\n39.3\n22.5\n14.1\n";
+const char* const kTwoReadingsCsv = "X\n80.2\n81.7\n";
+// Six subgroups of two readings, some beyond either limit of a two-sided tolerance.
+const char* const kSubgroupsCsv = "X1,X2\n10.1,9.9\n10.3,10.0\n9.8,10.2\n10.4,9.7\n10.0,10.1\n9.6,10.3\n";
+
+struct Case {
+  const char* name;
+  const char* csv;
+  const char* select;
+  const char* command;
+  std::vector<std::string> sets;
+};
+
+const Case kCases[] = {
+    {"TotalDifference", "diff.csv", "diff!A1:A6", "ShowfrmHypoEstiTotalDiff", {"txtPSize=30", "txtN=5"}},
+    {"PairedSix", "pairs.csv", "pairs!A1:B7", "ShowfrmHypoEstiPairedT", {}},
+    {"OneSampleTwo", "two.csv", "two!A1:A3", "ShowfrmHypoEstiOneT", {"txtU0=80"}},
+    {"CapabilityShort", "groups.csv", "groups!A1:B7", "ShowfrmQToolCapability", {"txtSpecL=9.75", "txtSpecU=10.35"}},
+    {"SpecChartShort", "groups.csv", "groups!A1:B7", "ShowfrmQToolSpecChart", {"txtUSL=10.35", "txtLSL=9.75"}},
+    {"PairedLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmHypoEstiPairedT", {}},
+    {"TallyTitanic", "titanic.csv", "titanic!A1:A2202", "ShowfrmTableTallyIndiVariable", {"chkOutputToNewSheet=1"}},
+    {"CrossTitanic", "titanic.csv", "titanic!A1:C2202", "ShowfrmTableCrossTable", {"chkOutputToNewSheet=1"}},
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+// Each case's report is made by the runner and saved, then converted by Gnumeric (ssconvert
+// takes one workbook a start).
+class GnumericAgreement : public ::testing::TestWithParam<Case> {};
+
+// Round-off that cannot agree: two subgroups whose readings add to the same double in our sum
+// (10.4 + 9.7 and 10.0 + 10.1) keep 8.7e-19 between their averages in Gnumeric's, which sums in
+// a wider type; the moving range between them is 0 here and that remainder there.
+const test_support::KnownDifference kKnown[] = {
+    {"CapabilityShort", "groups!W7", "equal subgroup averages apart by Gnumeric's wider sum"},
+    {"CapabilityShort", "groups!X7", "equal subgroup averages apart by Gnumeric's wider sum"},
+};
+
+TEST_P(GnumericAgreement, GnumericComputesWhatWeComputed) {
+  const Case& c = GetParam();
+  test_support::CalcRound round("tavo_gnumeric_");
+  test_support::InstallCoefDatabase(round.addin());
+  std::ofstream(round.dir() / "diff.csv") << kDifferencesCsv;
+  std::ofstream(round.dir() / "pairs.csv") << kPairsCsv;
+  std::ofstream(round.dir() / "two.csv") << kTwoReadingsCsv;
+  std::ofstream(round.dir() / "groups.csv") << kSubgroupsCsv;
+  if (std::string(c.csv) == "titanic.csv") std::ofstream(round.dir() / "titanic.csv") << TitanicCsv();
+  if (std::string(c.csv) == "longpairs.csv") std::ofstream(round.dir() / "longpairs.csv") << LongPairsCsv();
+  round.run(c.name, round.dir() / c.csv, c.select, c.command, c.sets);
+  ASSERT_TRUE(round.ran(c.name));
+  const std::string ssconvert = test_support::findSsconvert();
+  TAVO_REQUIRE_SSCONVERT(ssconvert);
+  const std::string theirs = (round.dir() / (std::string("gnumeric_") + c.name + ".xlsx")).string();
+  ASSERT_EQ(test_support::recalcWithGnumeric(ssconvert, round.ours(c.name), theirs), 0);
+  EXPECT_GT(test_support::expectCalcAgrees(round.ours(c.name), theirs, c.name,
+                                           std::vector<test_support::KnownDifference>(std::begin(kKnown), std::end(kKnown))),
+            10);
+}
+
+// A two-level design of three factors (two replicates, two blocks, two centre points) with its
+// responses typed in, on a sheet named S, analysed on a new sheet: the Pareto table's names
+// read the name row by row and column.
+TEST(GnumericFactorial, AnalysisOfADesignOnASheetNamedS) {
+  constexpr double kResponses[20] = {12.4, 17.9, 9.6,  20.4, 13.0, 18.6, 10.9, 22.3, 15.2, 15.9,
+                                     13.4, 19.1, 10.8, 21.7, 14.1, 20.2, 11.5, 23.9, 16.8, 16.1};
+  test_support::CalcRound round("tavo_gnumeric_doe_");
+  test_support::InstallCoefDatabase(round.addin());
+  round.run("design", {}, "A1", "ShowfrmDOEFactorDesignLevel2",
+            {"^cmbFactor=3", "^cmbReplicate=2", "^cmbBlock=2", "^cmbCenterPoint=2", "@cmdDesign"}, 1033, false);
+  const std::filesystem::path filled = round.dir() / "filled.xlsx";
+  {
+    platform::sheet::Application app;
+    platform::sheet::Workbook& book = platform::io::openWorkbook(app, round.ours("design"));
+    platform::sheet::Worksheet& sheet = book.worksheets().item(1);
+    sheet.setName("S");
+    for (int i = 0; i < 20; ++i) sheet.range("L14").offset(i, 0).setValue(platform::formula::Value(kResponses[i]));
+    platform::io::saveXlsx(book, filled.string());
+  }
+  round.run("analysis", filled, "A1", "ShowfrmDOEFactorDesignLevel2",
+            {"txtDesignRange=$A$1:$L$33", "chkOutputToNewSheet=1", "@cmdOK"});
+  ASSERT_TRUE(round.ran("analysis"));
+  const std::string ssconvert = test_support::findSsconvert();
+  TAVO_REQUIRE_SSCONVERT(ssconvert);
+  const std::string theirs = (round.dir() / "gnumeric_analysis.xlsx").string();
+  ASSERT_EQ(test_support::recalcWithGnumeric(ssconvert, round.ours("analysis"), theirs), 0);
+  // The margin of error takes t of a third of the terms as its degrees of freedom: the host
+  // truncates a fractional degrees of freedom (7 / 3 is 2), Gnumeric's TINV does not.
+  EXPECT_GT(test_support::expectCalcAgrees(round.ours("analysis"), theirs, "analysis",
+                                           {{"analysis", "Sheet4!B88", "TINV of a fractional degrees of freedom"}}),
+            100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, GnumericAgreement, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+}  // namespace gnumeric_agreement_test
