@@ -1305,7 +1305,11 @@ Operand evaluateName(const Formula& def, EvalContext& ctx, CellRef caller, bool 
   // Whatever an evaluation cut short computes is thrown away.
   if (state->cut) return Operand(ErrorCode::Name);
   if (state->meets(&def)) {
-    ctx.nameCircle();
+    // The chain from the name's first evaluation to this one; a chain cut short and waiting
+    // is told from its name alone.
+    std::vector<const Formula*> chain(std::find(state->open.begin(), state->open.end(), &def), state->open.end());
+    chain.push_back(&def);
+    ctx.nameCircle(chain);
     return Operand(Value(0.0));
   }
   if (state->open.size() >= kMaxNameDepth) {

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -174,6 +176,237 @@ std::uint64_t repeatCount(std::string_view digits) {
   return std::max<std::uint64_t>(n, 1);
 }
 
+// A length of an OpenDocument file ("0.8299in", "2.5cm", "12pt") in points; nullopt for none.
+std::optional<double> odsPoints(std::string_view text) {
+  std::size_t digits = 0;
+  while (digits < text.size() && (std::isdigit(static_cast<unsigned char>(text[digits])) || text[digits] == '.' ||
+                                  text[digits] == '-'))
+    ++digits;
+  const std::optional<double> v = formula::parseDecimal(text.substr(0, digits));
+  if (!v || *v < 0) return std::nullopt;
+  const std::string_view unit = text.substr(digits);
+  if (unit == "in") return *v * 72;
+  if (unit == "cm") return *v * 72 / 2.54;
+  if (unit == "mm") return *v * 72 / 25.4;
+  if (unit == "pt") return *v;
+  if (unit == "pc") return *v * 12;
+  if (unit == "px") return *v * 0.75;
+  return std::nullopt;
+}
+
+// The styles of an .ods file that liborcus leaves out or reads amiss: the data styles (number
+// formats) as the host's format codes, the cell styles' data style and text wrapping, and the
+// column and row styles' sizes. Fed the automatic styles of content.xml and the styles of
+// styles.xml.
+class OdsStyles {
+ public:
+  struct CellStyle {
+    std::string parent, dataStyle;
+    std::optional<bool> wrap;
+  };
+  struct LineStyle {
+    std::optional<double> points;  // a column's width, or a row's height
+    bool optimal = false;          // a row of the height its contents take
+  };
+
+  // What the element tells; false when it is none of the styles' elements.
+  bool start(XmlName e, std::span<const XmlAttribute> attributes) {
+    auto attr = [&](std::string_view local) -> std::string_view {
+      for (const XmlAttribute& a : attributes)
+        if (a.name.local == local) return a.value;
+      return {};
+    };
+    if (e.prefix == "style" && e.local == "style") {
+      current_ = std::string(attr("name"));
+      family_ = std::string(attr("family"));
+      if (family_ == "table-cell") cells_[current_] = {std::string(attr("parent-style-name")), std::string(attr("data-style-name")), {}};
+      return true;
+    }
+    if (e.prefix == "style" && e.local == "table-cell-properties" && family_ == "table-cell") {
+      if (const std::string_view w = attr("wrap-option"); !w.empty()) cells_[current_].wrap = w == "wrap";
+      return true;
+    }
+    if (e.prefix == "style" && (e.local == "table-column-properties" || e.local == "table-row-properties")) {
+      LineStyle& line = lines_[current_];
+      line.points = odsPoints(attr(e.local == "table-column-properties" ? "column-width" : "row-height"));
+      line.optimal = attr("use-optimal-row-height") == "true";
+      return true;
+    }
+    if (e.prefix == "style" && e.local == "text-properties" && data_) {
+      // A section shown in a colour: the host's named colours.
+      static constexpr std::pair<std::string_view, std::string_view> kColours[] = {
+          {"#000000", "[Black]"}, {"#ff0000", "[Red]"},     {"#00ff00", "[Green]"},   {"#0000ff", "[Blue]"},
+          {"#ffff00", "[Yellow]"}, {"#ff00ff", "[Magenta]"}, {"#00ffff", "[Cyan]"}, {"#ffffff", "[White]"}};
+      std::string colour(attr("color"));
+      for (char& c : colour) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      for (const auto& [rgb, tag] : kColours)
+        if (colour == rgb) data_->code += tag;
+      return true;
+    }
+    if (e.prefix != "number") return false;
+    if (e.local.ends_with("-style")) {
+      data_ = DataStyle{std::string(e.local), std::string(attr("name")), {}, {}, attr("truncate-on-overflow") == "false"};
+      return true;
+    }
+    if (!data_) return true;
+    DataStyle& d = *data_;
+    const bool isLong = attr("style") == "long";
+    if (e.local == "number" || e.local == "scientific-number") {
+      const int minInt = static_cast<int>(formula::parseDecimal(attr("min-integer-digits")).value_or(1));
+      const int places = static_cast<int>(formula::parseDecimal(attr("decimal-places")).value_or(0));
+      const int minPlaces = static_cast<int>(formula::parseDecimal(attr("min-decimal-places")).value_or(places));
+      std::string digits = attr("grouping") == "true" ? (minInt > 0 ? "#,##0" : "#,###")
+                           : minInt > 0                 ? std::string(std::size_t(std::min(minInt, 30)), '0')
+                                                        : "#";
+      if (places > 0) digits += "." + std::string(std::size_t(std::clamp(minPlaces, 0, places)), '0') +
+                                std::string(std::size_t(places - std::clamp(minPlaces, 0, places)), '#');
+      if (e.local == "scientific-number")
+        digits += "E+" + std::string(std::size_t(std::max(1.0, formula::parseDecimal(attr("min-exponent-digits")).value_or(2))), '0');
+      d.code += digits;
+    } else if (e.local == "year") {
+      d.code += isLong ? "yyyy" : "yy";
+    } else if (e.local == "month") {
+      d.code += attr("textual") == "true" ? (isLong ? "mmmm" : "mmm") : (isLong ? "mm" : "m");
+    } else if (e.local == "day") {
+      d.code += isLong ? "dd" : "d";
+    } else if (e.local == "day-of-week") {
+      d.code += isLong ? "dddd" : "ddd";
+    } else if (e.local == "hours") {
+      d.code += d.elapsed ? (isLong ? "[hh]" : "[h]") : (isLong ? "hh" : "h");
+    } else if (e.local == "minutes") {
+      d.code += isLong ? "mm" : "m";
+    } else if (e.local == "seconds") {
+      d.code += isLong ? "ss" : "s";
+      if (const auto places = formula::parseDecimal(attr("decimal-places")); places && *places > 0)
+        d.code += "." + std::string(std::size_t(std::min(*places, 3.0)), '0');
+    } else if (e.local == "am-pm") {
+      d.code += "AM/PM";
+    } else if (e.local == "text" || e.local == "currency-symbol") {
+      inText_ = true;
+    } else if (e.local == "text-content") {
+      d.code += "@";
+    } else if (e.local == "fraction" || e.local == "boolean" || e.local == "quarter" || e.local == "week-of-year" ||
+               e.local == "era") {
+      d.unread = true;
+    }
+    return true;
+  }
+  bool end(XmlName e) {
+    if (e.prefix == "number" && (e.local == "text" || e.local == "currency-symbol")) {
+      inText_ = false;
+      if (data_) data_->code += literal(text_, data_->kind == "percentage-style");
+      text_.clear();
+      return true;
+    }
+    if (e.prefix == "number" && data_ && e.local == data_->kind) {
+      data_->code = data_->unread || data_->kind == "boolean-style" ? std::string() : data_->code;
+      codes_[data_->name] = std::move(data_->code);
+      data_.reset();
+      return true;
+    }
+    if (e.prefix == "style" && e.local == "style") {
+      current_.clear();
+      family_.clear();
+    }
+    return false;
+  }
+  void text(std::string_view s) {
+    if (inText_) text_ += s;
+  }
+  // A data style's negative or conditional parts come from style:map: the first section a
+  // map of "value()>=0" names, the style's own code after it.
+  void map(std::span<const XmlAttribute> attributes) {
+    if (!data_) return;
+    std::string_view condition, apply;
+    for (const XmlAttribute& a : attributes) {
+      if (a.name.local == "condition") condition = a.value;
+      if (a.name.local == "apply-style-name") apply = a.value;
+    }
+    if (condition == "value()>=0" && codes_.count(std::string(apply))) data_->positive = codes_[std::string(apply)];
+    else data_->unread = true;
+  }
+
+  // The format code and wrapping of a cell style, through its parents; empty and nullopt
+  // for what the styles do not say.
+  std::pair<std::string, std::optional<bool>> cellFormat(const std::string& name) const {
+    std::string code;
+    std::optional<bool> wrap;
+    std::string at = name;
+    for (int depth = 0; depth < 16 && !at.empty(); ++depth) {
+      auto it = cells_.find(at);
+      if (it == cells_.end()) break;
+      if (code.empty() && !it->second.dataStyle.empty())
+        if (auto c = codes_.find(it->second.dataStyle); c != codes_.end()) code = c->second;
+      if (!wrap) wrap = it->second.wrap;
+      at = it->second.parent;
+    }
+    return {code, wrap};
+  }
+  const LineStyle* line(const std::string& name) const {
+    auto it = lines_.find(name);
+    return it == lines_.end() ? nullptr : &it->second;
+  }
+  void finishCode() {
+    if (data_ && !data_->positive.empty()) data_->code = data_->positive + ";" + data_->code;
+  }
+
+ private:
+  struct DataStyle {
+    std::string kind, name, code, positive;
+    bool elapsed = false;
+    bool unread = false;
+  };
+  // Literal text of a format code: quoted, but a percentage style's "%" is the sign itself.
+  static std::string literal(const std::string& text, bool percentage) {
+    std::string out, quoted;
+    auto flush = [&] {
+      if (!quoted.empty()) out += "\"" + quoted + "\"";
+      quoted.clear();
+    };
+    for (char c : text) {
+      if (percentage && c == '%') {
+        flush();
+        out += '%';
+      } else if (c == '"') {
+        flush();
+        out += "\\\"";
+      } else if (c == '-' || c == '/' || c == ':' || c == ' ' || c == '.' || c == ',' || c == '(' || c == ')') {
+        flush();
+        out += c;
+      } else {
+        quoted += c;
+      }
+    }
+    flush();
+    return out;
+  }
+
+  std::map<std::string, CellStyle> cells_;
+  std::map<std::string, LineStyle> lines_;
+  std::map<std::string, std::string> codes_;
+  std::optional<DataStyle> data_;
+  std::string current_, family_, text_;
+  bool inText_ = false;
+};
+
+// Feeds styles.xml to the styles.
+class OdsStylesPart : public XmlHandler {
+ public:
+  explicit OdsStylesPart(OdsStyles& styles) : styles_(styles) {}
+  void startElement(XmlName e, std::span<const XmlAttribute> attributes) override {
+    if (e.prefix == "style" && e.local == "map") styles_.map(attributes);
+    else styles_.start(e, attributes);
+  }
+  void endElement(XmlName e) override {
+    if (e.prefix == "number" && e.local.ends_with("-style")) styles_.finishCode();
+    styles_.end(e);
+  }
+  void text(std::string_view s) override { styles_.text(s); }
+
+ private:
+  OdsStyles& styles_;
+};
+
 // The cells of an .ods file's tables as its content part lays them out, rows and cells
 // repeated as the file says. liborcus reads numbers only approximately, keeps the last
 // paragraph of a text alone, and leaves out percentages, times and every formula result but
@@ -181,15 +414,21 @@ std::uint64_t repeatCount(std::string_view digits) {
 // read the rest (formulas, styles, names, sizes).
 class OdsCells : public XmlHandler {
  public:
-  explicit OdsCells(WorkbookImport& book) : book_(book) {}
+  OdsCells(WorkbookImport& book, OdsStyles& styles) : book_(book), styles_(styles) {}
 
   // What the workbook does not keep of the tables: frames (pictures, charts, embedded
-  // objects), shapes and comments, as counted.
+  // objects), shapes and comments, as counted; the cells under data validation, by table.
   int frames = 0, shapes = 0, comments = 0;
+  std::map<std::size_t, std::uint64_t> validated;
   // The print ranges of each table ("Data.A1:Data.D20"), by the table's place.
   std::vector<std::pair<std::size_t, std::string>> printRanges;
 
   void startElement(XmlName e, std::span<const XmlAttribute> attributes) override {
+    // The automatic styles come before the tables.
+    if (depth_ == 0 && !inCell_) {
+      if (e.prefix == "style" && e.local == "map") styles_.map(attributes);
+      else if (styles_.start(e, attributes)) return;
+    }
     if (e.prefix == "draw") {
       static constexpr std::string_view kShapes[] = {"custom-shape", "rect", "ellipse", "line", "polyline",
                                                      "polygon", "path", "connector", "circle", "caption"};
@@ -219,17 +458,47 @@ class OdsCells : public XmlHandler {
       return;
     }
     if (e.local == "table" && e.prefix == "table") {
-      if (++depth_ == 1) row_ = 0;
+      if (++depth_ == 1) {
+        row_ = 0;
+        column_ = 0;
+        columnStyles_.clear();
+        if (sheet_ < book_.sheets().size())
+          if (WorkbookParts* parts = book_.parts()) parts->of(book_.sheets()[sheet_]->ws_.id()).geometry = sheet::SheetGeometry();
+      }
       for (const XmlAttribute& a : attributes)
         if (depth_ == 1 && a.name.local == "print-ranges" && !a.value.empty())
           printRanges.emplace_back(sheet_, std::string(a.value));
+    } else if (depth_ == 1 && e.local == "table-column") {
+      std::string style, cellStyle;
+      bool hidden = false;
+      for (const XmlAttribute& a : attributes) {
+        if (a.name.local == "style-name") style = a.value;
+        if (a.name.local == "default-cell-style-name") cellStyle = a.value;
+        if (a.name.local == "visibility") hidden = a.value != "visible";
+      }
+      const long first = column_, last = std::min<long>(column_ + repeat, formula::kMaxCols) - 1;
+      column_ = last + 1;
+      if (first > last) return;
+      if (cellStyle != "Default" && !cellStyle.empty()) columnStyles_.push_back({first, last, cellStyle});
+      lines(true, first, last, style, hidden);
     } else if (depth_ == 1 && e.local == "table-row") {
       rows_ = repeat;
       col_ = 0;
+      std::string style;
+      bool hidden = false;
+      for (const XmlAttribute& a : attributes) {
+        if (a.name.local == "style-name") style = a.value;
+        if (a.name.local == "visibility") hidden = a.value != "visible";
+      }
+      lines(false, row_, std::min<long>(row_ + repeat, formula::kMaxRows) - 1, style, hidden);
     } else if (depth_ == 1 && (e.local == "table-cell" || e.local == "covered-table-cell")) {
       cell_ = Cell();
       for (const XmlAttribute& a : attributes) {
         std::string_view n = a.name.local;
+        if (n == "style-name") cell_.style.assign(a.value);
+        else if (n == "number-columns-spanned") cell_.spanCols = repeatCount(a.value);
+        else if (n == "number-rows-spanned") cell_.spanRows = repeatCount(a.value);
+        else if (n == "content-validation-name") cell_.validated = true;
         if (n == "value-type")
           (a.name.prefix == "office" ? cell_.type : cell_.calcType).assign(a.value);
         else if (a.name.prefix == "office" &&
@@ -248,6 +517,10 @@ class OdsCells : public XmlHandler {
     }
   }
   void endElement(XmlName e) override {
+    if (depth_ == 0 && !inCell_) {
+      if (e.prefix == "number" && e.local.ends_with("-style")) styles_.finishCode();
+      if (styles_.end(e)) return;
+    }
     if (inCell_ && cellDepth_ > 0) {
       if (cellDepth_-- == 1 && e.local == "p") inParagraph_ = false;
       return;
@@ -263,6 +536,7 @@ class OdsCells : public XmlHandler {
   }
   void text(std::string_view s) override {
     if (inParagraph_) append(s);
+    if (depth_ == 0) styles_.text(s);
   }
 
   // Texts longer than a cell holds, cut to that length, and the first of them ("Data!A4").
@@ -271,9 +545,58 @@ class OdsCells : public XmlHandler {
 
  private:
   struct Cell {
-    std::string type, calcType, value, stringValue;
+    std::string type, calcType, value, stringValue, style;
+    std::uint64_t spanCols = 1, spanRows = 1;
     bool formula = false;
+    bool validated = false;
   };
+  struct ColumnStyle {
+    long first, last;
+    std::string style;
+  };
+
+  // Columns (or rows) first..last of the table: their size as their style gives it, a row of
+  // optimal height keeping the default, and hidden where the file collapses them.
+  void lines(bool columns, long first, long last, const std::string& style, bool hidden) {
+    WorkbookParts* parts = book_.parts();
+    if (!parts || sheet_ >= book_.sheets().size() || first > last) return;
+    SheetImport& sheet = *book_.sheets()[sheet_];
+    sheet::SheetGeometry& g = parts->of(sheet.ws_.id()).geometry;
+    const OdsStyles::LineStyle* line = styles_.line(style);
+    if (columns) {
+      if (line && line->points)
+        static_cast<SheetProperties*>(sheet.get_sheet_properties())
+            ->setColumnWidths(static_cast<ss::col_t>(first), static_cast<ss::col_t>(last), *line->points,
+                              orcus::length_unit_t::point);
+      if (hidden) g.setColumnHidden(std::int32_t(first), std::int32_t(last), true);
+      return;
+    }
+    if (line && line->points && !line->optimal)
+      g.setRowHeight(std::int32_t(first), std::int32_t(last), std::clamp(*line->points, 0.0, sheet::SheetGeometry::kMaxRowHeight));
+    if (hidden) g.setRowHidden(std::int32_t(first), std::int32_t(last), true);
+  }
+
+  // The number format and wrapping of the cell's style (or its column's) laid over what
+  // liborcus read; its merged area.
+  void cellLayout(SheetImport& sheet, long row, long col, long rows, long cols) {
+    std::string style = cell_.style;
+    if (style.empty())
+      for (const ColumnStyle& c : columnStyles_)
+        if (col >= c.first && col <= c.last) style = c.style;
+    const auto lastRow = static_cast<std::int32_t>(std::min<long>(row + rows, formula::kMaxRows) - 1);
+    const auto lastCol = static_cast<std::int32_t>(std::min<long>(col + cols, formula::kMaxCols) - 1);
+    if (!style.empty() && style != "Default") {
+      auto [code, wrap] = styles_.cellFormat(style);
+      if (!code.empty() || wrap.value_or(false))
+        book_.overrideFormat({sheet_, {0, std::int32_t(row), std::int32_t(col), lastRow, lastCol}, code, wrap.value_or(false)});
+    }
+    if (cell_.validated) validated[sheet_] += std::uint64_t(rows) * std::uint64_t(cols);
+    if ((cell_.spanCols > 1 || cell_.spanRows > 1) && book_.parts() && rows == 1 && cols == 1) {
+      const auto r2 = static_cast<std::int32_t>(std::min<std::uint64_t>(row + cell_.spanRows, formula::kMaxRows) - 1);
+      const auto c2 = static_cast<std::int32_t>(std::min<std::uint64_t>(col + cell_.spanCols, formula::kMaxCols) - 1);
+      book_.parts()->of(sheet.ws_.id()).merges.merge({sheet.ws_.id(), std::int32_t(row), std::int32_t(col), r2, c2});
+    }
+  }
 
   // The cell's value as the file's text says it; nullopt for none.
   std::optional<formula::Value> value() const {
@@ -296,7 +619,9 @@ class OdsCells : public XmlHandler {
     const long rows = rows_, cols = cols_;
     const long row = row_, col = col_;
     col_ += cols;
-    if (sheet_ >= book_.sheets().size() || (cell_.type.empty() && !cell_.formula)) return;
+    if (sheet_ >= book_.sheets().size() || row >= formula::kMaxRows || col >= formula::kMaxCols) return;
+    cellLayout(*book_.sheets()[sheet_], row, col, rows, cols);
+    if (cell_.type.empty() && !cell_.formula) return;
     SheetImport& sheet = *book_.sheets()[sheet_];
     sheet.countCells(static_cast<std::uint64_t>(rows) * static_cast<std::uint64_t>(cols));
     std::optional<formula::Value> v = value();
@@ -341,6 +666,9 @@ class OdsCells : public XmlHandler {
   }
 
   WorkbookImport& book_;
+  OdsStyles& styles_;
+  std::vector<ColumnStyle> columnStyles_;
+  long column_ = 0;
   std::size_t sheet_ = 0;
   int depth_ = 0, cellDepth_ = 0;
   long row_ = 0, rows_ = 1, col_ = 0, cols_ = 1;
@@ -585,7 +913,13 @@ void readOds(const Package& package, std::string_view bytes, WorkbookImport& boo
     sheet->source = "the table \"" + sheet->ws_.name() + "\" of the part \"content.xml\"";
     sheet->held = 0;
   }
-  OdsCells cells(book);
+  // The data styles and cell styles of styles.xml first: content.xml's own refer to them.
+  OdsStyles styles;
+  if (std::optional<std::string> stylesXml = package.read("styles.xml")) {
+    OdsStylesPart part(styles);
+    scanXml(*stylesXml, part);
+  }
+  OdsCells cells(book, styles);
   scanXml(*content, cells);
   // A table's print ranges are its print area, as in the other files.
   // A print area is one range here: a table printing several keeps its first, and says so.
@@ -607,6 +941,11 @@ void readOds(const Package& package, std::string_view bytes, WorkbookImport& boo
     note(cells.frames, "a picture, chart or embedded object", "pictures, charts and embedded objects");
     note(cells.shapes, "a shape", "shapes");
     note(cells.comments, "a comment", "comments");
+    for (const auto& [sheet, count] : cells.validated)
+      if (sheet < book.sheets().size())
+        parts->notKept.push_back("the data validation of " + groupedCount(count) + (count == 1 ? " cell" : " cells") +
+                                 " on the sheet \"" + book.sheets()[sheet]->ws_.name() +
+                                 "\" (in-cell lists and limits), which is not read from .ods files");
     if (cells.cut > 0)
       parts->notKept.push_back((cells.cut == 1 ? "a text" : std::to_string(cells.cut) + " texts") + " longer than " +
                                groupedCount(kMaxCellText) + " characters (" + cells.firstCut +

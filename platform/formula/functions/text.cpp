@@ -107,7 +107,11 @@ Operand VALUE(CallArgs& a) {
       return ErrorCode::Value;
     case ValueType::Text:
       if (auto n = parseNumberText(v.asText())) return *n;
-      if (auto d = parseDateTimeText(v.asText())) return *d;
+      // A date typed as text is a serial of the workbook's date system.
+      if (auto d = parseDateTimeText(v.asText())) {
+        const double serial = *d - dateOffset(a.context().dateSystem(a.caller().sheet));
+        return serial < 0 ? Operand(ErrorCode::Value) : Operand(serial);
+      }
       return ErrorCode::Value;
   }
   return ErrorCode::Value;
@@ -118,6 +122,7 @@ Operand VALUE(CallArgs& a) {
 Operand TEXT(CallArgs& a) {
   const Value& v = a.scalar(0);
   const std::string& format = a.text(1);
+  const DateSystem system = a.context().dateSystem(a.caller().sheet);
   double x = 0;
   switch (v.type()) {
     case ValueType::Error:
@@ -130,7 +135,7 @@ Operand TEXT(CallArgs& a) {
         break;
       }
       if (auto d = parseDateTimeText(v.asText())) {
-        x = *d;
+        x = *d - dateOffset(system);
         break;
       }
       return Value(formatText(v.asText(), format));
@@ -140,7 +145,7 @@ Operand TEXT(CallArgs& a) {
     case ValueType::Empty:
       break;
   }
-  auto s = tryFormatNumber(x, format);
+  auto s = tryFormatNumber(x, format, system);
   if (!s) return ErrorCode::Value;
   return Value(*s);
 }
