@@ -437,7 +437,9 @@ bool SheetView::putOnClipboard(bool cut) {
   for (std::int32_t r = text.row1; r <= text.row2; ++r) {
     QStringList cells;
     for (std::int32_t c = text.col1; c <= text.col2; ++c)
-      cells << shownValue(sheet_->cellStore().get(r, c).value(), sheet_->formats().at(r, c).numberFormat).text;
+      cells << shownValue(sheet_->cellStore().get(r, c).value(), sheet_->formats().at(r, c).numberFormat,
+                          sheet_->parent().dateSystem())
+                   .text;
     lines << cells.join('\t');
   }
   auto* mime = new QMimeData;
