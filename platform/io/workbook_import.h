@@ -224,7 +224,9 @@ class Styles final : public iface::import_styles {
     counted();
     std::size_t key = numberFormatId_.value_or(nextNumberFormat_);
     ++nextNumberFormat_;
-    numberFormats_[key] = numberFormatCode_;
+    // A style without a number format of its own (liborcus gives an .ods cell style without a
+    // data style an empty code) shows General, and is saved so.
+    numberFormats_[key] = numberFormatCode_.empty() ? "General" : numberFormatCode_;
     numberFormatId_.reset();
     numberFormatCode_.clear();
     return key;

@@ -180,8 +180,8 @@ TEST_P(OtherWriters, StoredFormulaResultsReadAsWritten) {
 
 // What Calc's .ods of a person's larger workbook holds beside its values (layout.ods,
 // make_workbooks.py): number formats, a merged range, wrapped text and column widths come
-// through opening and saving; rows keep the height of their contents; validation, which the
-// .ods reader does not read, is told.
+// through opening and saving, a cell style without a data style showing General; rows keep
+// the height of their contents; validation, which the .ods reader does not read, is told.
 void expectLayout(sheet::Workbook& book) {
   sheet::Worksheet& ws = book.worksheets().item("Layout");
   struct Case {
@@ -190,17 +190,16 @@ void expectLayout(sheet::Workbook& book) {
     const char* format;
   };
   const Case cases[] = {
+      {"F1", Value("a text long enough to wrap in its cell"), "General"},
       {"A1", Value(45293.0), "yyyy-mm-dd"},  {"B1", Value(1.23456), "0.000"},
-      {"C1", Value(0.25), "0 %"},            {"D1", Value("merged"), nullptr},
+      {"C1", Value(0.25), "0 %"},            {"D1", Value("merged"), "General"},
       {"G1", Value("a"), "General"},         {"H1", Value(-1234.5), "#,##0.00;[Red]-#,##0.00"},
       {"I1", Value(0.5625), "h:mm:ss"},      {"A300", Value(1.0), "General"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cell);
     EXPECT_TRUE(same(ws.range(c.cell).value(), c.value));
-    if (c.format) {
-      EXPECT_EQ(ws.range(c.cell).numberFormat().value_or(""), c.format);
-    }
+    EXPECT_EQ(ws.range(c.cell).numberFormat().value_or(""), c.format);
   }
   EXPECT_EQ(ws.range("A1").text(), "2024-01-02");
   EXPECT_EQ(ws.range("C1").text(), "25 %");
