@@ -6,6 +6,7 @@
 #include <string>
 
 #include "io_fixture.h"
+#include "platform/chart/chart_objects.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/range.h"
@@ -77,10 +78,15 @@ TEST(DateSystem1904, KeptThroughOpenComputeAndSave) {
   EXPECT_EQ(ws.range("B3").text(), "2024-03-31");
   EXPECT_EQ(ws.range("B4").text(), "2024-04-30");
   ws.range("B1:B4").clearContents();
+  // A chart of the workbook says its date axis counts from 1904 too.
+  chart::Chart& line = ws.chartObjects().Add(10, 10, 300, 200).Chart();
+  line.ChartType(chart::xlLine);
+  line.SeriesCollection().NewSeries().Values(chart::SeriesData("=Sheet1!$A$1:$A$2"));
   EXPECT_EQ(book.notKept(), std::vector<std::string>());
   const std::string saved = dir.file("saved.xlsx");
   EXPECT_EQ(saveXlsx(book, saved), std::vector<std::string>());
   EXPECT_NE(io_test::readPart(saved, "xl/workbook.xml").find("<workbookPr date1904=\"1\"/>"), std::string::npos);
+  EXPECT_NE(io_test::readPart(saved, "xl/charts/chart1.xml").find("<c:date1904 val=\"1\"/><c:lang"), std::string::npos);
   sheet::Application again;
   expectDates(openWorkbook(again, saved));
 }
