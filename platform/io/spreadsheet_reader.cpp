@@ -407,6 +407,95 @@ class OdsStylesPart : public XmlHandler {
   OdsStyles& styles_;
 };
 
+// A bound of an .ods validation ("10", "[.B1]", "[$Other.A1]*2") as the model keeps it: a
+// number as its text, anything else as A1 formula text.
+std::string odsBound(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (text.empty() || formula::parseDecimal(text)) return std::string(text);
+  return odsFormulaToA1("of:=" + std::string(text));
+}
+
+// The arguments of a call's text inside its parentheses, split at `separator` outside quotes
+// and brackets.
+std::vector<std::string_view> odsArguments(std::string_view inside, char separator) {
+  std::vector<std::string_view> out;
+  bool quoted = false;
+  int depth = 0;
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < inside.size(); ++i) {
+    const char c = inside[i];
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '(' || c == '[') ++depth;
+    if (c == ')' || c == ']') --depth;
+    if (depth == 0 && c == separator) {
+      out.push_back(inside.substr(from, i - from));
+      from = i + 1;
+    }
+  }
+  out.push_back(inside.substr(from));
+  return out;
+}
+
+// The rule of an .ods validation condition ("of:cell-content-is-whole-number() and
+// cell-content-is-between(1,10)", "of:cell-content-is-in-list("a";"b")"); nullopt for a
+// condition the model has no rule for.
+std::optional<sheet::ValidationRule> odsValidationRule(std::string_view condition) {
+  if (const std::size_t colon = condition.find(':'); colon != std::string_view::npos && colon < 6)
+    condition.remove_prefix(colon + 1);
+  sheet::ValidationRule r;
+  auto after = [&](std::string_view head) {
+    if (!condition.starts_with(head)) return false;
+    condition.remove_prefix(head.size());
+    return true;
+  };
+  if (after("cell-content-is-in-list(")) {
+    if (!condition.ends_with(")")) return std::nullopt;
+    const std::string_view inside = condition.substr(0, condition.size() - 1);
+    r.type = sheet::xlValidateList;
+    if (!inside.empty() && inside.front() == '"') {
+      for (std::string_view item : odsArguments(inside, ';')) {
+        if (item.size() < 2 || item.front() != '"' || item.back() != '"') return std::nullopt;
+        r.formula1 += (r.formula1.empty() ? "" : ",") + std::string(item.substr(1, item.size() - 2));
+      }
+    } else {
+      r.formula1 = odsBound(inside);
+    }
+    return r;
+  }
+  if (after("cell-content-is-whole-number() and ")) r.type = sheet::xlValidateWholeNumber;
+  else if (after("cell-content-is-decimal-number() and ")) r.type = sheet::xlValidateDecimal;
+  else if (after("cell-content-is-date() and ")) r.type = sheet::xlValidateDate;
+  else if (after("cell-content-is-time() and ")) r.type = sheet::xlValidateTime;
+  else if (condition.starts_with("cell-content-text-length")) r.type = sheet::xlValidateTextLength;
+  else return std::nullopt;
+  const bool length = r.type == sheet::xlValidateTextLength;
+  const std::string_view between = length ? "cell-content-text-length-is-between(" : "cell-content-is-between(";
+  const std::string_view notBetween = length ? "cell-content-text-length-is-not-between(" : "cell-content-is-not-between(";
+  const bool outside = after(notBetween);
+  if (outside || after(between)) {
+    r.op = outside ? sheet::xlNotBetween : sheet::xlBetween;
+    if (!condition.ends_with(")")) return std::nullopt;
+    const auto bounds = odsArguments(condition.substr(0, condition.size() - 1), ',');
+    if (bounds.size() != 2) return std::nullopt;
+    r.formula1 = odsBound(bounds[0]);
+    r.formula2 = odsBound(bounds[1]);
+    return r;
+  }
+  if (!after(length ? "cell-content-text-length()" : "cell-content()")) return std::nullopt;
+  static constexpr std::pair<std::string_view, std::int32_t> kOps[] = {
+      {"<=", sheet::xlLessEqual}, {">=", sheet::xlGreaterEqual}, {"!=", sheet::xlNotEqual},
+      {"<", sheet::xlLess},       {">", sheet::xlGreater},       {"=", sheet::xlEqual}};
+  for (const auto& [text, op] : kOps)
+    if (after(text)) {
+      r.op = op;
+      r.formula1 = odsBound(condition);
+      return r;
+    }
+  return std::nullopt;
+}
+
 // The cells of an .ods file's tables as its content part lays them out, rows and cells
 // repeated as the file says. liborcus reads numbers only approximately, keeps the last
 // paragraph of a text alone, and leaves out percentages, times and every formula result but
@@ -417,9 +506,10 @@ class OdsCells : public XmlHandler {
   OdsCells(WorkbookImport& book, OdsStyles& styles) : book_(book), styles_(styles) {}
 
   // What the workbook does not keep of the tables: frames (pictures, charts, embedded
-  // objects), shapes and comments, as counted; the cells under data validation, by table.
+  // objects), shapes and comments, as counted; the cells under a data validation the model
+  // has no rule for, by table.
   int frames = 0, shapes = 0, comments = 0;
-  std::map<std::size_t, std::uint64_t> validated;
+  std::map<std::size_t, std::uint64_t> unreadValidation;
   // The print ranges of each table ("Data.A1:Data.D20"), by the table's place.
   std::vector<std::pair<std::size_t, std::string>> printRanges;
 
@@ -428,6 +518,7 @@ class OdsCells : public XmlHandler {
     if (depth_ == 0 && !inCell_) {
       if (e.prefix == "style" && e.local == "map") styles_.map(attributes);
       else if (styles_.start(e, attributes)) return;
+      if (e.prefix == "table") validation(e, attributes);
     }
     if (e.prefix == "draw") {
       static constexpr std::string_view kShapes[] = {"custom-shape", "rect", "ellipse", "line", "polyline",
@@ -498,7 +589,7 @@ class OdsCells : public XmlHandler {
         if (n == "style-name") cell_.style.assign(a.value);
         else if (n == "number-columns-spanned") cell_.spanCols = repeatCount(a.value);
         else if (n == "number-rows-spanned") cell_.spanRows = repeatCount(a.value);
-        else if (n == "content-validation-name") cell_.validated = true;
+        else if (n == "content-validation-name") cell_.validation.assign(a.value);
         if (n == "value-type")
           (a.name.prefix == "office" ? cell_.type : cell_.calcType).assign(a.value);
         else if (a.name.prefix == "office" &&
@@ -520,6 +611,7 @@ class OdsCells : public XmlHandler {
     if (depth_ == 0 && !inCell_) {
       if (e.prefix == "number" && e.local.ends_with("-style")) styles_.finishCode();
       if (styles_.end(e)) return;
+      endValidation(e);
     }
     if (inCell_ && cellDepth_ > 0) {
       if (cellDepth_-- == 1 && e.local == "p") inParagraph_ = false;
@@ -529,7 +621,10 @@ class OdsCells : public XmlHandler {
       inCell_ = false;
       endCell();
     } else if (e.local == "table" && e.prefix == "table") {
-      if (--depth_ == 0) ++sheet_;
+      if (--depth_ == 0) {
+        applyValidation();
+        ++sheet_;
+      }
     } else if (depth_ == 1 && e.local == "table-row") {
       row_ += rows_;
     }
@@ -537,6 +632,7 @@ class OdsCells : public XmlHandler {
   void text(std::string_view s) override {
     if (inParagraph_) append(s);
     if (depth_ == 0) styles_.text(s);
+    if (depth_ == 0 && message_) message_->append(s.substr(0, std::min<std::size_t>(s.size(), 1024)));
   }
 
   // Texts longer than a cell holds, cut to that length, and the first of them ("Data!A4").
@@ -548,7 +644,7 @@ class OdsCells : public XmlHandler {
     std::string type, calcType, value, stringValue, style;
     std::uint64_t spanCols = 1, spanRows = 1;
     bool formula = false;
-    bool validated = false;
+    std::string validation;
   };
   struct ColumnStyle {
     long first, last;
@@ -576,6 +672,66 @@ class OdsCells : public XmlHandler {
     if (hidden) g.setRowHidden(std::int32_t(first), std::int32_t(last), true);
   }
 
+  // The validations of the file (table:content-validation and its messages), by name.
+  void validation(XmlName e, std::span<const XmlAttribute> attributes) {
+    auto attr = [&](std::string_view local) -> std::string_view {
+      for (const XmlAttribute& a : attributes)
+        if (a.name.local == local) return a.value;
+      return {};
+    };
+    if (e.local == "content-validation") {
+      current_ = std::string(attr("name"));
+      std::optional<sheet::ValidationRule> r = odsValidationRule(attr("condition"));
+      if (r) {
+        r->ignoreBlank = attr("allow-empty-cell") != "false";
+        r->inCellDropdown = attr("display-list") != "none";
+        r->showInput = r->showError = false;
+      }
+      rules_[current_] = std::move(r);
+    } else if ((e.local == "help-message" || e.local == "error-message") && rules_.count(current_) && rules_[current_]) {
+      sheet::ValidationRule& r = *rules_[current_];
+      const bool help = e.local == "help-message";
+      (help ? r.showInput : r.showError) = attr("display") == "true";
+      (help ? r.inputTitle : r.errorTitle) = std::string(attr("title"));
+      if (!help) {
+        const std::string_view type = attr("message-type");
+        r.alertStyle = type == "warning"       ? sheet::xlValidAlertWarning
+                       : type == "information" ? sheet::xlValidAlertInformation
+                                               : sheet::xlValidAlertStop;
+      }
+      message_ = help ? &r.inputMessage : &r.errorMessage;
+    }
+  }
+  void endValidation(XmlName e) {
+    if (e.local == "p" && message_) {
+      message_->append("\n");  // a paragraph is a line of the message
+    } else if ((e.local == "help-message" || e.local == "error-message") && message_) {
+      while (!message_->empty() && message_->back() == '\n') message_->pop_back();
+      message_ = nullptr;
+    }
+  }
+  // The table's validated cells take their rules; those the model has none for are counted.
+  void applyValidation() {
+    WorkbookParts* parts = book_.parts();
+    if (parts && sheet_ < book_.sheets().size())
+      for (auto& [name, areas] : validatedAreas_) {
+        const sheet::Worksheet& ws = book_.sheets()[sheet_]->ws_;
+        for (formula::Area& a : areas) a.sheet = ws.id();
+        auto rule = rules_.find(name);
+        bool kept = rule != rules_.end() && rule->second;
+        if (kept) {
+          try {
+            parts->of(ws.id()).validation.add(areas, *rule->second);
+          } catch (const std::exception&) {
+            kept = false;  // a rule the host would refuse
+          }
+        }
+        if (!kept)
+          for (const formula::Area& a : areas) unreadValidation[sheet_] += std::uint64_t(a.count());
+      }
+    validatedAreas_.clear();
+  }
+
   // The number format and wrapping of the cell's style (or its column's) laid over what
   // liborcus read; its merged area.
   void cellLayout(SheetImport& sheet, long row, long col, long rows, long cols) {
@@ -590,7 +746,7 @@ class OdsCells : public XmlHandler {
       if (!code.empty() || wrap.value_or(false))
         book_.overrideFormat({sheet_, {0, std::int32_t(row), std::int32_t(col), lastRow, lastCol}, code, wrap.value_or(false)});
     }
-    if (cell_.validated) validated[sheet_] += std::uint64_t(rows) * std::uint64_t(cols);
+    if (!cell_.validation.empty()) validatedAreas_[cell_.validation].push_back({0, std::int32_t(row), std::int32_t(col), lastRow, lastCol});
     if ((cell_.spanCols > 1 || cell_.spanRows > 1) && book_.parts() && rows == 1 && cols == 1) {
       const auto r2 = static_cast<std::int32_t>(std::min<std::uint64_t>(row + cell_.spanRows, formula::kMaxRows) - 1);
       const auto c2 = static_cast<std::int32_t>(std::min<std::uint64_t>(col + cell_.spanCols, formula::kMaxCols) - 1);
@@ -667,6 +823,10 @@ class OdsCells : public XmlHandler {
 
   WorkbookImport& book_;
   OdsStyles& styles_;
+  std::map<std::string, std::optional<sheet::ValidationRule>> rules_;
+  std::map<std::string, std::vector<formula::Area>> validatedAreas_;  // of the table being read
+  std::string current_;
+  std::string* message_ = nullptr;  // the validation message being read
   std::vector<ColumnStyle> columnStyles_;
   long column_ = 0;
   std::size_t sheet_ = 0;
@@ -941,11 +1101,11 @@ void readOds(const Package& package, std::string_view bytes, WorkbookImport& boo
     note(cells.frames, "a picture, chart or embedded object", "pictures, charts and embedded objects");
     note(cells.shapes, "a shape", "shapes");
     note(cells.comments, "a comment", "comments");
-    for (const auto& [sheet, count] : cells.validated)
+    for (const auto& [sheet, count] : cells.unreadValidation)
       if (sheet < book.sheets().size())
         parts->notKept.push_back("the data validation of " + groupedCount(count) + (count == 1 ? " cell" : " cells") +
                                  " on the sheet \"" + book.sheets()[sheet]->ws_.name() +
-                                 "\" (in-cell lists and limits), which is not read from .ods files");
+                                 "\", whose condition the program has no rule for");
     if (cells.cut > 0)
       parts->notKept.push_back((cells.cut == 1 ? "a text" : std::to_string(cells.cut) + " texts") + " longer than " +
                                groupedCount(kMaxCellText) + " characters (" + cells.firstCut +

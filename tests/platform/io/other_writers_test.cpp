@@ -180,8 +180,8 @@ TEST_P(OtherWriters, StoredFormulaResultsReadAsWritten) {
 
 // What Calc's .ods of a person's larger workbook holds beside its values (layout.ods,
 // make_workbooks.py): number formats, a merged range, wrapped text and column widths come
-// through opening and saving, a cell style without a data style showing General; rows keep
-// the height of their contents; validation, which the .ods reader does not read, is told.
+// and validation come through opening and saving, a cell style without a data style showing
+// General; rows keep the height of their contents.
 void expectLayout(sheet::Workbook& book) {
   sheet::Worksheet& ws = book.worksheets().item("Layout");
   struct Case {
@@ -212,14 +212,41 @@ void expectLayout(sheet::Workbook& book) {
   EXPECT_NEAR(ws.geometry().columnWidth(5), 275.0 / 7, 0.01);
   EXPECT_NEAR(ws.geometry().columnWidth(6), 75.0 / 7, 0.01);
   for (std::int32_t row : {0, 299, 300, formula::kMaxRows - 1}) EXPECT_FALSE(ws.geometry().rowHeightIsCustom(row)) << row;
+  struct Rule {
+    std::int32_t row, col, type, op;
+    const char* formula1;
+    const char* formula2;
+    std::int32_t alert = sheet::xlValidAlertStop;
+  };
+  const Rule rules[] = {
+      {0, 6, sheet::xlValidateList, sheet::xlBetween, "a,b,c", ""},
+      {2, 0, sheet::xlValidateWholeNumber, sheet::xlBetween, "1", "10"},
+      {299, 0, sheet::xlValidateWholeNumber, sheet::xlBetween, "1", "10"},
+      {4, 1, sheet::xlValidateDecimal, sheet::xlGreaterEqual, "0", "", sheet::xlValidAlertWarning},
+      {2, 2, sheet::xlValidateTextLength, sheet::xlLess, "5", ""},
+      {2, 3, sheet::xlValidateList, sheet::xlBetween, "=$A$3:$A$5", ""},
+      {2, 4, sheet::xlValidateWholeNumber, sheet::xlNotBetween, "3", "4"},
+  };
+  for (const Rule& r : rules) {
+    SCOPED_TRACE(formula::columnLetters(r.col) + std::to_string(r.row + 1));
+    const sheet::ValidationRule* rule = ws.validations().find(r.row, r.col);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->type, r.type);
+    EXPECT_EQ(rule->op, r.op);
+    EXPECT_EQ(rule->formula1, r.formula1);
+    EXPECT_EQ(rule->formula2, r.formula2);
+    EXPECT_EQ(rule->alertStyle, r.alert);
+    EXPECT_FALSE(rule->ignoreBlank);  // as openpyxl wrote them
+  }
+  EXPECT_EQ(ws.validations().find(300, 0), nullptr);
+  EXPECT_EQ(ws.validations().find(0, 0), nullptr);
 }
 
-TEST(OdsLayout, FormatsMergesWrappingAndWidthsAreKept) {
+TEST(OdsLayout, FormatsMergesWrappingWidthsAndValidationAreKept) {
   sheet::Application app;
   sheet::Workbook& book = openWorkbook(app, folder() + "layout.ods");
   expectLayout(book);
-  EXPECT_EQ(book.notKept(), std::vector<std::string>{"the data validation of 299 cells on the sheet \"Layout\" (in-cell "
-                                                     "lists and limits), which is not read from .ods files"});
+  EXPECT_EQ(book.notKept(), std::vector<std::string>());
   io_test::TempDir dir;
   const std::string saved = dir.file("layout.xlsx");
   saveXlsx(book, saved);

@@ -471,8 +471,8 @@ def nested_spans(path):
 
 def layout_ods(path):
     """An .ods file Calc makes from an openpyxl workbook holding number formats (a date, 0.000,
-    0 %, a currency with its negative part), a merged range, wrapped text, a wide column,
-    validation and 300 rows, as a person's larger workbook holds them."""
+    0 %, a number with its negative part in red, a time), a merged range, wrapped text, a wide
+    column, validation of each kind and 300 rows, as a person's larger workbook holds them."""
     import openpyxl
     from openpyxl.styles import Alignment
     from openpyxl.worksheet.datavalidation import DataValidation
@@ -501,6 +501,15 @@ def layout_ods(path):
     whole = DataValidation(type="whole", operator="between", formula1="1", formula2="10")
     ws.add_data_validation(whole)
     whole.add("A3:A300")
+    more = [
+        DataValidation(type="decimal", operator="greaterThanOrEqual", formula1="0", errorStyle="warning"),
+        DataValidation(type="textLength", operator="lessThan", formula1="5"),
+        DataValidation(type="list", formula1="$A$3:$A$5"),
+        DataValidation(type="whole", operator="notBetween", formula1="3", formula2="4"),
+    ]
+    for rule, cells in zip(more, ["B3:B5", "C3", "D3", "E3"]):
+        ws.add_data_validation(rule)
+        rule.add(cells)
     for r in range(3, 301):
         ws.cell(r, 1, r % 10 + 1)
     work = tempfile.mkdtemp()
