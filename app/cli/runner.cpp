@@ -141,9 +141,9 @@ int Runner::run() {
     services_.out->flush();
   }
   if (services_.err) {
-    for (const auto& cell : circles_)
-      *services_.err << "tavostat run: note: a circular reference: the formula in " << cell
-                     << " reads its own result, and the cells of the circle show 0\n";
+    for (const auto& circle : circles_)
+      *services_.err << "tavostat run: note: a circular reference: the formula in " << circle
+                     << ", and the cells of the circle show 0\n";
     for (const auto& note : saveNotes_) *services_.err << "tavostat run: note: the saved file does not keep " << note << "\n";
     for (const auto& f : failures_) *services_.err << "tavostat run: " << f << "\n";
     if (!(ok && failures_.empty()) && options_.save) {
@@ -154,6 +154,7 @@ int Runner::run() {
         *services_.err << "tavostat run: nothing was saved\n";
     }
   }
+  if (unknownCommand_) return 2;
   return ok && failures_.empty() ? 0 : 1;
 }
 
@@ -167,9 +168,19 @@ bool Runner::runSteps(Session& session) {
   if (options_.seed) session.app.calculator().seedRandom(*options_.seed);
   // A circular reference is named, as the host's status bar names it; its cells show 0.
   session.app.calculator().setCircularNotice([this, &session](const platform::formula::CellRef& cell) {
-    const std::string name = platform::formula::sheetPrefix({}, session.app.calculator().sheetName(cell.sheet)) +
-                             platform::formula::columnLetters(cell.col) + std::to_string(cell.row + 1);
-    if (std::find(circles_.begin(), circles_.end(), name) == circles_.end()) circles_.push_back(name);
+    const platform::sheet::Calculator& calc = session.app.calculator();
+    std::string text = calc.cellName(cell) + " reads its own result";
+    // The circle whole: the other cells it passes through and the names it reads.
+    const platform::sheet::Calculator::Circle& circle = calc.lastCircle();
+    if (circle.cells.size() > 1) {
+      text += " through ";
+      for (std::size_t i = 0; i + 1 < circle.cells.size(); ++i) text += (i ? ", " : "") + calc.cellName(circle.cells[i]);
+    }
+    if (!circle.names.empty()) {
+      text += circle.cells.size() > 1 ? " and the names " : " through the names ";
+      for (std::size_t i = 0; i < circle.names.size(); ++i) text += (i ? " → " : "") + circle.names[i];
+    }
+    if (std::find(circles_.begin(), circles_.end(), text) == circles_.end()) circles_.push_back(text);
   });
   if (!openWorkbook(session)) return false;
   if (options_.select && !selectRange(session)) return false;
@@ -208,9 +219,9 @@ bool Runner::openWorkbook(Session& session) {
       for (const auto& line : book.notKept()) *services_.err << "tavostat run: note:   " << line << "\n";
     }
     // In the run's language when it has one.
-    if (services_.err && !book.notComputed().empty())
-      *services_.err << "tavostat run: note: "
-                     << platform::io::notComputedNote(book.notComputed(), options_.lang && *options_.lang == 2052) << "\n";
+    if (const std::string note = platform::io::notComputedNote(book, options_.lang && *options_.lang == 2052);
+        services_.err && !note.empty())
+      *services_.err << "tavostat run: note: " << note << "\n";
     return true;
   } catch (const std::exception& e) {
     fail("--open: " + std::string(e.what()));
@@ -271,7 +282,9 @@ bool Runner::runCommand(Session& session) {
     item = bar->findControl(
         {.type = platform::cmdbars::ControlType::Button, .tag = tag, .recursive = true});
   if (!item) {
+    // A tag no menu item carries is a command line that cannot be run, as a misspelt option is.
     fail("unknown command \"" + tag + "\": no menu item carries this tag");
+    unknownCommand_ = true;
     return false;
   }
   // Every command of the add-in shows a dialog, asks or tells something, starts a

@@ -58,7 +58,8 @@ class Runner {
   Runner& operator=(const Runner&) = delete;
 
   // Runs once: 0 when the command ran and the workbook was saved as asked, 1 when
-  // the run failed (the reasons are printed to `err`).
+  // the run failed (the reasons are printed to `err`), 2 when --command names a tag no menu
+  // item carries.
   int run();
 
   // After run(): what was asked and shown, and why the run failed (empty on success).
@@ -81,6 +82,7 @@ class Runner {
   std::vector<std::string> saveNotes_;  // what the saved file could not keep
   std::vector<std::string> circles_;    // cells whose formulas close a circular reference
   bool saved_ = false;
+  bool unknownCommand_ = false;  // --command names no menu item: the command line cannot be run
 };
 
 // Sets the process's allocator for reports over columns of a million values: blocks up to

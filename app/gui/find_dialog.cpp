@@ -29,7 +29,7 @@ std::optional<CellRef> findNext(sheet::Worksheet& ws, CellRef from, const FindOp
   const Qt::CaseSensitivity cs = o.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
   auto matches = [&](std::int32_t r, std::int32_t c, const sheet::CellView& v) {
     const QString text = o.formulas ? qs(ws.cells(r + 1, c + 1).formula())
-                                    : shownValue(v.value(), ws.formats().at(r, c).numberFormat).text;
+                                    : shownValue(v.value(), ws.formats().at(r, c).numberFormat, ws.parent().dateSystem()).text;
     return o.wholeCell ? text.compare(o.what, cs) == 0 : text.contains(o.what, cs);
   };
   std::optional<CellRef> next, wrapped;

@@ -88,9 +88,9 @@ std::optional<double> percentEntry(const std::string& text, const std::string& n
   return std::strtod(shifted, nullptr);
 }
 
-// A number or date bound as the cell shows it.
-QString boundText(const formula::Value& v, const std::string& numberFormat) {
-  if (v.isNumber()) return qs(formula::formatNumber(v.asNumber(), numberFormat));
+// A number or date bound as the cell shows it, dates counted in `system`.
+QString boundText(const formula::Value& v, const std::string& numberFormat, formula::DateSystem system) {
+  if (v.isNumber()) return qs(formula::formatNumber(v.asNumber(), numberFormat, system));
   return v.isText() ? qs(v.asText()) : QString();
 }
 
@@ -98,13 +98,14 @@ QString boundText(const formula::Value& v, const std::string& numberFormat) {
 QString allowedText(sheet::Application& app, const sheet::CellRule& rule, const formula::CellRef& cell,
                     const std::string& numberFormat) {
   const sheet::ValidationRule& r = *rule.rule;
+  const formula::DateSystem system = app.calculator().dateSystem(cell.sheet);
   if (r.type == sheet::xlValidateList) {
     // A list names its items, as many as read well in a box.
     constexpr std::size_t kShown = 12;
     const std::vector<formula::Value> items = sheet::listItems(app, rule, cell);
     if (items.empty()) return {};
     QStringList shown;
-    for (std::size_t i = 0; i < items.size() && i < kShown; ++i) shown << boundText(items[i], numberFormat);
+    for (std::size_t i = 0; i < items.size() && i < kShown; ++i) shown << boundText(items[i], numberFormat, system);
     if (items.size() > kShown) shown << QStringLiteral("…");
     if (chineseMessages()) return QStringLiteral("允许的值：列表中的一项（") + shown.join(QStringLiteral("，")) + "）。";
     return QStringLiteral("Allowed: one of the list (") + shown.join(QStringLiteral(", ")) + ").";
@@ -126,7 +127,7 @@ QString allowedText(sheet::Application& app, const sheet::CellRule& rule, const 
       first.asNumber() <= -kAnyNumber && second.asNumber() >= kAnyNumber)
     return chineseMessages() ? QStringLiteral("允许的值：数字。") : QStringLiteral("Allowed: a number.");
   const std::string format = r.type == sheet::xlValidateTextLength ? std::string("General") : numberFormat;
-  const QString a = boundText(first, format), b = boundText(second, format);
+  const QString a = boundText(first, format, system), b = boundText(second, format, system);
   QString zh, en;
   switch (r.op) {
     case sheet::xlBetween: zh = "介于 %1 和 %2 之间的"; en = " between %1 and %2"; break;
@@ -461,7 +462,9 @@ bool SheetView::putOnClipboard(bool cut) {
   for (std::int32_t r = text.row1; r <= text.row2; ++r) {
     QStringList cells;
     for (std::int32_t c = text.col1; c <= text.col2; ++c)
-      cells << shownValue(sheet_->cellStore().get(r, c).value(), sheet_->formats().at(r, c).numberFormat).text;
+      cells << shownValue(sheet_->cellStore().get(r, c).value(), sheet_->formats().at(r, c).numberFormat,
+                          sheet_->parent().dateSystem())
+                   .text;
     lines << cells.join('\t');
   }
   auto* mime = new QMimeData;

@@ -7,6 +7,7 @@
 
 #include "app/gui/qt_convert.h"
 #include "platform/formula/number_format.h"
+#include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 
 namespace app::gui {
@@ -131,11 +132,11 @@ QString fitNumber(const QString& text, double v, const std::string& numberFormat
 
 }  // namespace
 
-Shown shownValue(const formula::Value& v, const std::string& numberFormat) {
+Shown shownValue(const formula::Value& v, const std::string& numberFormat, formula::DateSystem system) {
   Shown s;
   switch (v.type()) {
     case formula::ValueType::Number:
-      s.text = qs(formula::formatNumber(v.asNumber(), numberFormat));
+      s.text = qs(formula::formatNumber(v.asNumber(), numberFormat, system));
       s.number = true;
       break;
     case formula::ValueType::Text: s.text = qs(formula::formatText(v.asText(), numberFormat)); break;
@@ -187,7 +188,7 @@ std::optional<SheetPainter::CellBox> SheetPainter::cellBox(std::int32_t row, std
   if (v.isEmpty()) return std::nullopt;
   const sheet::CellFormat& f = ws_->formats().at(row, col);
   CellBox box;
-  box.shown = shownValue(v, f.numberFormat);
+  box.shown = shownValue(v, f.numberFormat, ws_->parent().dateSystem());
   if (box.shown.text.isEmpty()) return std::nullopt;
   auto xOf = [&](std::int32_t c) { return origin.x() + columnX(c); };
   auto yOf = [&](std::int32_t r) { return origin.y() + rowY(r); };

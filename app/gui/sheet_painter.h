@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/formula/number_format.h"
 #include "platform/formula/reference.h"
 #include "platform/formula/value.h"
 
@@ -23,13 +24,15 @@ class Worksheet;
 
 namespace app::gui {
 
-// The text a value shows under a number format, and where it goes by default.
+// The text a value shows under a number format, its dates counted in `system` (the
+// workbook's), and where it goes by default.
 struct Shown {
   QString text;
   bool number = false;
   bool centred = false;
 };
-Shown shownValue(const platform::formula::Value& v, const std::string& numberFormat);
+Shown shownValue(const platform::formula::Value& v, const std::string& numberFormat,
+                 platform::formula::DateSystem system = platform::formula::DateSystem::D1900);
 
 // The merged area holding a cell, or null.
 const platform::formula::Area* mergedAt(const std::vector<platform::formula::Area>& merges, std::int32_t r,

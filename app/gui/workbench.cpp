@@ -129,8 +129,13 @@ void Workbench::buildWindow() {
   // A circular reference met while computing is named in the status bar once the work is
   // done, as a spreadsheet names it; the cells of the circle show 0.
   app_->calculator().setCircularNotice([this](const platform::formula::CellRef& cell) {
-    const QString name = qs(platform::formula::sheetPrefix({}, app_->calculator().sheetName(cell.sheet)) +
-                            platform::formula::columnLetters(cell.col) + std::to_string(cell.row + 1));
+    // The cell that closes the circle, then the others and the names it passes through.
+    const platform::sheet::Calculator& calc = app_->calculator();
+    std::string through;
+    const platform::sheet::Calculator::Circle& circle = calc.lastCircle();
+    for (std::size_t i = 0; i + 1 < circle.cells.size(); ++i) through += ", " + calc.cellName(circle.cells[i]);
+    for (std::size_t i = 0; i < circle.names.size(); ++i) through += (i ? " → " : ", ") + circle.names[i];
+    const QString name = qs(calc.cellName(cell) + through);
     QTimer::singleShot(0, this, [this, name] {
       statusBar()->showMessage(hostMessage("循环引用：%1（循环中的单元格显示 0）", "Circular reference: %1 (the cells of the circle show 0)").arg(name));
     });
@@ -351,7 +356,7 @@ void Workbench::updateSummary() {
     const platform::formula::CellRef a = view_->activeCell();
     std::string format = "General";
     if (ws->cellStore().get(a.row, a.col).value().isNumber()) format = ws->formats().at(a.row, a.col).numberFormat;
-    auto shown = [&](double x) { return qs(platform::formula::formatNumber(x, format)); };
+    auto shown = [&](double x) { return qs(platform::formula::formatNumber(x, format, ws->parent().dateSystem())); };
     text = hostText("平均值：", "Average: ") + shown(sum / numbers) + "    " + text + "    " +
            hostText("求和：", "Sum: ") + shown(sum);
   }
@@ -506,11 +511,12 @@ bool Workbench::openFile(const QString& path) {
                              hostMessage("此工作簿含有本程序不保留的内容，保存时将略去：\n\n",
                                       "This workbook holds what the program does not keep; saving leaves it out:\n\n") +
                                  qs(joinLines(opened->notKept())));
-  // So does which functions it does not compute, whose cells keep what the file stored.
-  if (opened && !opened->notComputed().empty())
+  // So does which functions it does not compute, whose cells keep what the file stored or,
+  // where it stored nothing, show #NAME?.
+  if (opened && !platform::io::notComputedNote(*opened, false).empty())
     showMessage(this, QMessageBox::Information,
-                hostMessage(platform::io::notComputedNote(opened->notComputed(), true).c_str(),
-                            platform::io::notComputedNote(opened->notComputed(), false).c_str()));
+                hostMessage(platform::io::notComputedNote(*opened, true).c_str(),
+                            platform::io::notComputedNote(*opened, false).c_str()));
   barView_->rebuild();
   return ok;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/formula/number_format.h"
 #include "platform/formula/reference.h"
 #include "platform/formula/value.h"
 
@@ -64,8 +65,11 @@ class EvalContext : public SheetResolver {
   // context does not count, and names are then looked up at each evaluation.
   virtual std::uint64_t nameChanges() const { return 0; }
 
-  // Serial date-time of now (volatile NOW/TODAY) and a uniform number in [0, 1) for RAND.
+  // Serial date-time of now in the 1900 date system (volatile NOW/TODAY) and a uniform
+  // number in [0, 1) for RAND.
   virtual double now() = 0;
+  // The date system of the workbook holding `sheet`, in which its dates are serials.
+  virtual DateSystem dateSystem(SheetId /*sheet*/) const { return DateSystem::D1900; }
   virtual double random() = 0;
 
   // Where results of calls that are the same in every cell are kept across cells; null when
@@ -102,8 +106,9 @@ class EvalContext : public SheetResolver {
   virtual Value cellInfo(std::string_view /*type*/, const CellRef& /*cell*/) { return Value(); }
   // INFO(type) in lower case; empty for a type the context does not answer.
   virtual Value info(std::string_view /*type*/, const CellRef& /*caller*/) { return Value(); }
-  // A name of the formula being computed reads itself through names: a circular reference.
-  virtual void nameCircle() {}
+  // A name of the formula being computed reads itself through the names of `chain`, which
+  // begins and ends with it: a circular reference.
+  virtual void nameCircle(const std::vector<const Formula*>& /*chain*/) {}
 };
 
 }  // namespace platform::formula

@@ -11,12 +11,25 @@
 
 #include "platform/formula/area_cells.h"
 #include "platform/formula/ast.h"
+#include "platform/formula/number_format.h"
 #include "platform/formula/number_text.h"
 #include "platform/formula/scalar_operators.h"
 #include "platform/formula/shared_results.h"
 
 namespace platform::formula {
 namespace {
+
+// The date system a date typed as text reads in where a formula wants a number: that of the
+// workbook whose formula is being computed, one formula at a time on a thread.
+thread_local DateSystem tTextDates = DateSystem::D1900;
+
+struct TextDatesOf {
+  explicit TextDatesOf(DateSystem system) : before(tTextDates) { tTextDates = system; }
+  ~TextDatesOf() { tTextDates = before; }
+  TextDatesOf(const TextDatesOf&) = delete;
+  TextDatesOf& operator=(const TextDatesOf&) = delete;
+  DateSystem before;
+};
 
 // Names referring to names are followed this deep on the call stack; a name needed deeper is
 // evaluated first on its own (NameState), however long the chain.
@@ -1196,7 +1209,7 @@ bool coerceToNumber(const Value& v, double& out, ErrorCode& error) {
     case ValueType::Boolean: out = v.asBoolean() ? 1 : 0; return true;
     case ValueType::Error: error = v.asError(); return false;
     case ValueType::Text:
-      if (auto n = numberFromText(v.asText())) {
+      if (auto n = numberFromText(v.asText(), tTextDates)) {
         out = *n;
         return true;
       }
@@ -1293,6 +1306,7 @@ Value applySign(bool negate, const Value& v) {
 namespace {
 
 Operand evaluateOnce(const Formula& f, EvalContext& ctx, CellRef caller, bool arrayContext) {
+  const TextDatesOf dates(ctx.dateSystem(caller.sheet));
   return Evaluator(f, ctx, caller, arrayContext).eval(f.root);
 }
 
@@ -1305,7 +1319,11 @@ Operand evaluateName(const Formula& def, EvalContext& ctx, CellRef caller, bool 
   // Whatever an evaluation cut short computes is thrown away.
   if (state->cut) return Operand(ErrorCode::Name);
   if (state->meets(&def)) {
-    ctx.nameCircle();
+    // The chain from the name's first evaluation to this one; a chain cut short and waiting
+    // is told from its name alone.
+    std::vector<const Formula*> chain(std::find(state->open.begin(), state->open.end(), &def), state->open.end());
+    chain.push_back(&def);
+    ctx.nameCircle(chain);
     return Operand(Value(0.0));
   }
   if (state->open.size() >= kMaxNameDepth) {

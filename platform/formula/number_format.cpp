@@ -11,6 +11,15 @@
 
 namespace platform::formula {
 
+std::optional<double> numberFromText(std::string_view text, DateSystem system) {
+  const std::optional<EntryNumber> n = readNumberEntry(text);
+  if (!n) return std::nullopt;
+  if (n->form != EntryForm::Date && n->form != EntryForm::DateTime) return n->value;
+  const double serial = n->value - dateOffset(system);
+  if (serial < 0) return std::nullopt;
+  return serial;
+}
+
 // ---- the 1900 date system ----
 
 namespace {
@@ -859,8 +868,9 @@ std::string twoDigits(long n) {
   return s.size() < 2 ? "0" + s : s;
 }
 
-std::optional<std::string> renderDate(const Section& sec, double v) {
-  if (v < 0 || v >= kMaxDateSerial + 1) return std::nullopt;
+std::optional<std::string> renderDate(const Section& sec, double v, DateSystem system) {
+  const std::int32_t offset = dateOffset(system);
+  if (v < 0 || v >= maxDateSerial(system) + 1) return std::nullopt;
   int fracDigits = 0;
   bool twelveHour = false, elapsed = false;
   for (const Token& tk : sec.tokens) {
@@ -878,8 +888,8 @@ std::optional<std::string> renderDate(const Section& sec, double v) {
   long fraction = static_cast<long>(ticks - totalSeconds * unit);
   auto days = static_cast<std::int32_t>(std::floor(totalSeconds / 86400.0));
   long secOfDay = static_cast<long>(totalSeconds - static_cast<double>(days) * 86400.0);
-  if (days > kMaxDateSerial) return std::nullopt;
-  CivilDate date = dateFromSerial(days);
+  if (days > maxDateSerial(system)) return std::nullopt;
+  CivilDate date = dateFromSerial(days + offset);
   long hour = secOfDay / 3600, minute = secOfDay / 60 % 60, second = secOfDay % 60;
 
   std::string out;
@@ -907,9 +917,9 @@ std::optional<std::string> renderDate(const Section& sec, double v) {
         else if (n == 2)
           out += twoDigits(date.day);
         else if (n == 3)
-          out += kDays[dayOfWeek(days)].substr(0, 3);
+          out += kDays[dayOfWeek(days + offset)].substr(0, 3);
         else
-          out += kDays[dayOfWeek(days)];
+          out += kDays[dayOfWeek(days + offset)];
         break;
       case Tok::Hour: {
         long h = twelveHour ? (hour % 12 == 0 ? 12 : hour % 12) : hour;
@@ -1012,7 +1022,7 @@ const Section* pickSection(const std::vector<Section>& secs, double v, bool& abs
 
 }  // namespace
 
-std::optional<std::string> tryFormatNumber(double v, std::string_view formatCode) {
+std::optional<std::string> tryFormatNumber(double v, std::string_view formatCode, DateSystem system) {
   if (!std::isfinite(v)) return std::nullopt;
   // The default format, on every cell nobody formatted: its one section shows the General
   // text of the number's size, the sign in front.
@@ -1023,7 +1033,7 @@ std::optional<std::string> tryFormatNumber(double v, std::string_view formatCode
   if (!sec) return std::string(2, '#');
   if (sec->isDate) {
     if (absolute) v = std::fabs(v);
-    return renderDate(*sec, v);
+    return renderDate(*sec, v, system);
   }
   bool hasDigits = sec->hasNumber;
   if (!hasDigits) {
@@ -1059,8 +1069,8 @@ bool showsCalendarDate(std::string_view formatCode) {
   });
 }
 
-std::string formatNumber(double v, std::string_view formatCode) {
-  if (auto s = tryFormatNumber(v, formatCode)) return *s;
+std::string formatNumber(double v, std::string_view formatCode, DateSystem system) {
+  if (auto s = tryFormatNumber(v, formatCode, system)) return *s;
   return std::string(11, '#');
 }
 

@@ -31,6 +31,20 @@ CivilDate dateFromSerial(std::int32_t serial);
 // 0 for Sunday ... 6 for Saturday, as the host's calendar has it.
 int dayOfWeek(std::int32_t serial);
 
+// ---- the 1904 date system ----
+// A workbook may count its dates from 1904 (its file's "date1904" setting, as Macintosh
+// workbooks have it): serial 0 is 1904-01-01, which is serial 1462 of the 1900 system, and
+// there are no dates before it. Dates are worked out in the 1900 system after adding
+// dateOffset.
+enum class DateSystem : std::uint8_t { D1900, D1904 };
+inline constexpr std::int32_t k1904Offset = 1462;
+inline constexpr std::int32_t dateOffset(DateSystem system) { return system == DateSystem::D1904 ? k1904Offset : 0; }
+// The last serial of the calendar, 9999-12-31, in `system`.
+inline constexpr double maxDateSerial(DateSystem system) { return kMaxDateSerial - dateOffset(system); }
+// Text read as a number by the host's one rule (numberFromText), its dates and date-times as
+// serials of `system`; nullopt for a date before the system's first day.
+std::optional<double> numberFromText(std::string_view text, DateSystem system);
+
 // A date, a time or both typed as text, as the host reads them: "2026-12-16", "2026/12/16",
 // "12/16/2026", "12/16/26", "16-Dec-2026", "16 December 2026", "Dec 16, 2026", "13:45",
 // "1:45:30 PM", "12/16/2026 13:45". Nullopt for anything else.
@@ -55,10 +69,11 @@ double roundDecimal(double v, int places, RoundMode mode);
 // A number under a format code: General, 0, 0.00, #,##0.00, percent, scientific, date and
 // time codes, sections for positive;negative;zero;text, conditions, literal and quoted text,
 // escaped characters; colour and locale tags are ignored. A value a date format cannot show
-// (negative, beyond 9999) is nullopt.
-std::optional<std::string> tryFormatNumber(double v, std::string_view formatCode);
+// (negative, beyond 9999) is nullopt. Dates are counted in `system`, the workbook's.
+std::optional<std::string> tryFormatNumber(double v, std::string_view formatCode,
+                                           DateSystem system = DateSystem::D1900);
 // As tryFormatNumber, with "#" filling what cannot be shown, as the grid does.
-std::string formatNumber(double v, std::string_view formatCode);
+std::string formatNumber(double v, std::string_view formatCode, DateSystem system = DateSystem::D1900);
 // Text under a format code: the text section with "@" replaced, else the text itself.
 std::string formatText(std::string_view text, std::string_view formatCode);
 // Whether a code shows the numbers of its first section as a date or a time ("yyyy-mm-dd",

@@ -38,6 +38,14 @@ class CsvHandler {
       throw IoError("The file has more rows than a worksheet holds (1048576).");
     if (col_ >= formula::kMaxCols)
       throw IoError("The file has more columns than a worksheet holds (16384).");
+    // A cell's text holds no NUL character: the field keeps the rest of its text.
+    std::string withoutNul;
+    if (text.find('\0') != std::string_view::npos) {
+      if (nulFields_++ == 0) firstNul_ = here();
+      for (char c : text)
+        if (c != '\0') withoutNul += c;
+      text = withoutNul;
+    }
     if (!text.empty()) {
       const std::string_view kept = withinCellLimit(text);
       if (kept.size() < text.size() && cut_++ == 0) firstCut_ = here();
@@ -51,6 +59,10 @@ class CsvHandler {
   const std::vector<PendingFormula>& formulas() const { return formulas_; }
   int cut() const { return cut_; }
   const std::string& firstCut() const { return firstCut_; }
+  int nulFields() const { return nulFields_; }
+  const std::string& firstNul() const { return firstNul_; }
+  // Where a quoted field that is never closed begins; empty when every quote closes.
+  std::string unclosedQuote;
 
  private:
   void store(std::string_view text) {
@@ -81,13 +93,17 @@ class CsvHandler {
   std::vector<PendingFormula> formulas_;
   int cut_ = 0;
   std::string firstCut_;
+  int nulFields_ = 0;
+  std::string firstNul_;
 };
 
-// Reads comma-separated text as RFC 4180 writes it: a line ends at CR LF, LF or CR alike (as
-// Windows, Unix and old Macintosh files end theirs); a field in double quotes holds commas,
-// line ends and quotes written twice. Blanks after a closing quote are passed over; a quote
-// never closed takes the rest of the file, as spreadsheet programs read it.
-void parseCsv(std::string_view text, CsvHandler& handler) {
+// Reads separated text as RFC 4180 writes it, fields separated by `separator` (a comma or a
+// tab): a line ends at CR LF, LF or CR alike (as Windows, Unix and old Macintosh files end
+// theirs); a field in double quotes holds separators, line ends and quotes written twice.
+// Blanks after a closing quote are passed over; a quote never closed takes the rest of the
+// file, as spreadsheet programs read it, and the handler is told where it began.
+void parseCsv(std::string_view text, char separator, CsvHandler& handler) {
+  const char ends[] = {separator, '\r', '\n'};
   std::string quoted;  // a quoted field without its quotes, cut where a cell's text ends
   std::size_t i = 0;
   const std::size_t n = text.size();
@@ -109,6 +125,7 @@ void parseCsv(std::string_view text, CsvHandler& handler) {
         const std::size_t q = text.find('"', i);
         keep(text.substr(i, q == std::string_view::npos ? n - i : q - i));
         if (q == std::string_view::npos) {
+          handler.unclosedQuote = handler.here();
           i = n;
           break;
         }
@@ -118,22 +135,25 @@ void parseCsv(std::string_view text, CsvHandler& handler) {
           ++i;
           continue;
         }
-        while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
-        if (i < n && text[i] != ',' && text[i] != '\r' && text[i] != '\n')
-          throw IoError("The file is not valid comma-separated text: the quoted field at " + handler.here() +
-                        " is followed by text before the next comma.");
+        while (i < n && text[i] != separator && (text[i] == ' ' || text[i] == '\t')) ++i;
+        if (i < n && text[i] != separator && text[i] != '\r' && text[i] != '\n')
+          throw IoError(separator == '\t'
+                            ? "The file is not valid tab-separated text: the quoted field at " + handler.here() +
+                                  " is followed by text before the next tab."
+                            : "The file is not valid comma-separated text: the quoted field at " + handler.here() +
+                                  " is followed by text before the next comma.");
         break;
       }
       handler.cell(quoted);
     } else {
-      std::size_t end = text.find_first_of(",\r\n", i);
+      std::size_t end = text.find_first_of(std::string_view(ends, 3), i);
       if (end == std::string_view::npos) end = n;
       handler.cell(text.substr(i, end - i));
       i = end;
     }
     if (i >= n) break;
-    if (text[i] == ',') {
-      // A comma that ends the text ends its last line with an empty field.
+    if (text[i] == separator) {
+      // A separator that ends the text ends its last line with an empty field.
       if (++i == n) break;
       continue;
     }
@@ -142,9 +162,27 @@ void parseCsv(std::string_view text, CsvHandler& handler) {
   }
 }
 
+// Whether the first line that holds anything holds a tab outside quotes: text a spreadsheet
+// program saved as tab-separated does in its first row of two cells or more.
+bool firstLineHasTab(std::string_view text) {
+  bool quoted = false;
+  bool any = false;
+  for (char c : text) {
+    if (c == '"') quoted = !quoted;
+    else if (quoted) continue;
+    else if (c == '\t') return true;
+    else if (c == '\r' || c == '\n') {
+      if (any) return false;
+    } else {
+      any = true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
-void readCsv(sheet::Worksheet& ws, std::string_view bytes, std::vector<std::string>* notes) {
+void readCsv(sheet::Worksheet& ws, std::string_view bytes, std::vector<std::string>* notes, Separator separator) {
   const TextEncoding encoding = detectEncoding(bytes);
   // UTF-8 text is read where it lies; any other is converted once.
   std::string converted;
@@ -155,19 +193,43 @@ void readCsv(sheet::Worksheet& ws, std::string_view bytes, std::vector<std::stri
     converted = toUtf8(bytes, encoding);
     text = converted;
   }
-  // A Chinese code is weighed from the bytes, never named by the file: the person is told
-  // which one the text was read in, so that a wrong guess is seen.
-  if (notes && isGuessed(encoding))
-    notes->push_back(std::string("the text's encoding, which the file does not name: it was read as ") +
-                     encodingName(encoding));
+  // An 8-bit code is weighed from the bytes, never named by the file: the person is told
+  // which one the text was read in, and which others read it too, so that a wrong guess is
+  // seen.
+  if (notes && isGuessed(encoding)) {
+    std::string line = std::string("the text's encoding, which the file does not name: it was read as ") +
+                       encodingName(encoding);
+    const std::vector<TextEncoding> others = alsoDecodesAs(bytes, encoding);
+    for (std::size_t i = 0; i < others.size(); ++i)
+      line += std::string(i == 0 ? "; it could also be " : i + 1 == others.size() ? " or " : ", ") +
+              encodingName(others[i]);
+    notes->push_back(line);
+  }
+  char sep = separator == Separator::Tab ? '\t' : ',';
+  if (separator == Separator::Detect) {
+    sep = firstLineHasTab(text) ? '\t' : ',';
+    if (notes)
+      notes->push_back(sep == '\t' ? "the fields' separator, which the file does not name: it was read as tab-separated text "
+                                     "(its first line holds a tab)"
+                                   : "the fields' separator, which the file does not name: it was read as comma-separated "
+                                     "text (its first line holds no tab)");
+  }
   CsvHandler handler(ws);
-  parseCsv(text, handler);
+  parseCsv(text, sep, handler);
   if (notes && handler.cut() == 1)
     notes->push_back("the field at " + handler.firstCut() + ": a text longer than " + groupedCount(kMaxCellText) +
                      " characters, cut to that length, the most a cell holds");
   else if (notes && handler.cut() > 1)
     notes->push_back(std::to_string(handler.cut()) + " fields longer than " + groupedCount(kMaxCellText) +
                      " characters, the first at " + handler.firstCut() + ", cut to that length, the most a cell holds");
+  if (notes && handler.nulFields() > 0)
+    notes->push_back((handler.nulFields() == 1 ? "NUL characters in the field at " + handler.firstNul()
+                                               : "NUL characters in " + std::to_string(handler.nulFields()) +
+                                                     " fields, the first at " + handler.firstNul()) +
+                     ", which a cell cannot hold: they were left out of its text");
+  if (notes && !handler.unclosedQuote.empty())
+    notes->push_back("the quoted field at " + handler.unclosedQuote +
+                     ", whose quote is never closed: it holds the rest of the file");
   // An entry that does not parse as a formula stays as its text, as the host keeps it.
   auto& calc = ws.application().calculator();
   for (const PendingFormula& f : handler.formulas()) {

@@ -2,6 +2,7 @@
 // The file readers behind openWorkbook. Each fills a workbook that nobody sees yet; on
 // failure it throws IoError and the caller drops the workbook.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,10 +18,18 @@ class Workbook;
 
 namespace platform::io::detail {
 
-// Fills `ws` from the bytes of a .csv file (any encoding detectEncoding reads), each field
-// typed as the host types an entry. Formulas are entered after every constant. When the
-// encoding was a guess, `notes` receives a line naming the one the text was read in.
-void readCsv(sheet::Worksheet& ws, std::string_view bytes, std::vector<std::string>* notes = nullptr);
+// How a text file separates its fields: .csv by commas, .tsv by tabs; a .txt file, which
+// says neither, by tabs where its first line holds one (a spreadsheet program's "text"
+// and "Unicode text" exports), else by commas.
+enum class Separator : std::uint8_t { Comma, Tab, Detect };
+
+// Fills `ws` from the bytes of a text file of separated fields (any encoding detectEncoding
+// reads), each field typed as the host types an entry. Formulas are entered after every
+// constant. `notes` receives a line for each guess (the encoding, the separator it found)
+// and for what the file holds that the cells do not: NUL characters, a quote never closed,
+// fields longer than a cell holds.
+void readCsv(sheet::Worksheet& ws, std::string_view bytes, std::vector<std::string>* notes = nullptr,
+             Separator separator = Separator::Comma);
 
 // Fills `book` (whose sheets are replaced) from an .xlsx or .ods file held in `bytes`: every
 // sheet, cell, formula, style and name, numbers to the bit, and, when `parts` is given, what

@@ -48,6 +48,8 @@ class WorkbookParts {
   // The functions of its formulas the host does not compute, whose cells keep the results
   // the file stored.
   std::vector<std::string> notComputed;
+  // Those whose cells the file stored no result for, which show #NAME?.
+  std::vector<std::string> notComputedWithoutResult;
 
  private:
   std::map<formula::SheetId, std::unique_ptr<SheetParts>> parts_;

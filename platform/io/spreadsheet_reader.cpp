@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -174,6 +176,326 @@ std::uint64_t repeatCount(std::string_view digits) {
   return std::max<std::uint64_t>(n, 1);
 }
 
+// A length of an OpenDocument file ("0.8299in", "2.5cm", "12pt") in points; nullopt for none.
+std::optional<double> odsPoints(std::string_view text) {
+  std::size_t digits = 0;
+  while (digits < text.size() && (std::isdigit(static_cast<unsigned char>(text[digits])) || text[digits] == '.' ||
+                                  text[digits] == '-'))
+    ++digits;
+  const std::optional<double> v = formula::parseDecimal(text.substr(0, digits));
+  if (!v || *v < 0) return std::nullopt;
+  const std::string_view unit = text.substr(digits);
+  if (unit == "in") return *v * 72;
+  if (unit == "cm") return *v * 72 / 2.54;
+  if (unit == "mm") return *v * 72 / 25.4;
+  if (unit == "pt") return *v;
+  if (unit == "pc") return *v * 12;
+  if (unit == "px") return *v * 0.75;
+  return std::nullopt;
+}
+
+// The styles of an .ods file that liborcus leaves out or reads amiss: the data styles (number
+// formats) as the host's format codes, the cell styles' data style and text wrapping, and the
+// column and row styles' sizes. Fed the automatic styles of content.xml and the styles of
+// styles.xml.
+class OdsStyles {
+ public:
+  struct CellStyle {
+    std::string parent, dataStyle;
+    std::optional<bool> wrap;
+  };
+  struct LineStyle {
+    std::optional<double> points;  // a column's width, or a row's height
+    bool optimal = false;          // a row of the height its contents take
+  };
+
+  // What the element tells; false when it is none of the styles' elements.
+  bool start(XmlName e, std::span<const XmlAttribute> attributes) {
+    auto attr = [&](std::string_view local) -> std::string_view {
+      for (const XmlAttribute& a : attributes)
+        if (a.name.local == local) return a.value;
+      return {};
+    };
+    if (e.prefix == "style" && e.local == "style") {
+      current_ = std::string(attr("name"));
+      family_ = std::string(attr("family"));
+      if (family_ == "table-cell") cells_[current_] = {std::string(attr("parent-style-name")), std::string(attr("data-style-name")), {}};
+      return true;
+    }
+    if (e.prefix == "style" && e.local == "table-cell-properties" && family_ == "table-cell") {
+      if (const std::string_view w = attr("wrap-option"); !w.empty()) cells_[current_].wrap = w == "wrap";
+      return true;
+    }
+    if (e.prefix == "style" && (e.local == "table-column-properties" || e.local == "table-row-properties")) {
+      LineStyle& line = lines_[current_];
+      line.points = odsPoints(attr(e.local == "table-column-properties" ? "column-width" : "row-height"));
+      line.optimal = attr("use-optimal-row-height") == "true";
+      return true;
+    }
+    if (e.prefix == "style" && e.local == "text-properties" && data_) {
+      // A section shown in a colour: the host's named colours.
+      static constexpr std::pair<std::string_view, std::string_view> kColours[] = {
+          {"#000000", "[Black]"}, {"#ff0000", "[Red]"},     {"#00ff00", "[Green]"},   {"#0000ff", "[Blue]"},
+          {"#ffff00", "[Yellow]"}, {"#ff00ff", "[Magenta]"}, {"#00ffff", "[Cyan]"}, {"#ffffff", "[White]"}};
+      std::string colour(attr("color"));
+      for (char& c : colour) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      for (const auto& [rgb, tag] : kColours)
+        if (colour == rgb) data_->code += tag;
+      return true;
+    }
+    if (e.prefix != "number") return false;
+    if (e.local.ends_with("-style")) {
+      data_ = DataStyle{std::string(e.local), std::string(attr("name")), {}, {}, attr("truncate-on-overflow") == "false"};
+      return true;
+    }
+    if (!data_) return true;
+    DataStyle& d = *data_;
+    const bool isLong = attr("style") == "long";
+    if (e.local == "number" || e.local == "scientific-number") {
+      const int minInt = static_cast<int>(formula::parseDecimal(attr("min-integer-digits")).value_or(1));
+      const int places = static_cast<int>(formula::parseDecimal(attr("decimal-places")).value_or(0));
+      const int minPlaces = static_cast<int>(formula::parseDecimal(attr("min-decimal-places")).value_or(places));
+      std::string digits = attr("grouping") == "true" ? (minInt > 0 ? "#,##0" : "#,###")
+                           : minInt > 0                 ? std::string(std::size_t(std::min(minInt, 30)), '0')
+                                                        : "#";
+      if (places > 0) digits += "." + std::string(std::size_t(std::clamp(minPlaces, 0, places)), '0') +
+                                std::string(std::size_t(places - std::clamp(minPlaces, 0, places)), '#');
+      if (e.local == "scientific-number")
+        digits += "E+" + std::string(std::size_t(std::max(1.0, formula::parseDecimal(attr("min-exponent-digits")).value_or(2))), '0');
+      d.code += digits;
+    } else if (e.local == "year") {
+      d.code += isLong ? "yyyy" : "yy";
+    } else if (e.local == "month") {
+      d.code += attr("textual") == "true" ? (isLong ? "mmmm" : "mmm") : (isLong ? "mm" : "m");
+    } else if (e.local == "day") {
+      d.code += isLong ? "dd" : "d";
+    } else if (e.local == "day-of-week") {
+      d.code += isLong ? "dddd" : "ddd";
+    } else if (e.local == "hours") {
+      d.code += d.elapsed ? (isLong ? "[hh]" : "[h]") : (isLong ? "hh" : "h");
+    } else if (e.local == "minutes") {
+      d.code += isLong ? "mm" : "m";
+    } else if (e.local == "seconds") {
+      d.code += isLong ? "ss" : "s";
+      if (const auto places = formula::parseDecimal(attr("decimal-places")); places && *places > 0)
+        d.code += "." + std::string(std::size_t(std::min(*places, 3.0)), '0');
+    } else if (e.local == "am-pm") {
+      d.code += "AM/PM";
+    } else if (e.local == "text" || e.local == "currency-symbol") {
+      inText_ = true;
+    } else if (e.local == "text-content") {
+      d.code += "@";
+    } else if (e.local == "fraction" || e.local == "boolean" || e.local == "quarter" || e.local == "week-of-year" ||
+               e.local == "era") {
+      d.unread = true;
+    }
+    return true;
+  }
+  bool end(XmlName e) {
+    if (e.prefix == "number" && (e.local == "text" || e.local == "currency-symbol")) {
+      inText_ = false;
+      if (data_) data_->code += literal(text_, data_->kind == "percentage-style");
+      text_.clear();
+      return true;
+    }
+    if (e.prefix == "number" && data_ && e.local == data_->kind) {
+      data_->code = data_->unread || data_->kind == "boolean-style" ? std::string() : data_->code;
+      codes_[data_->name] = std::move(data_->code);
+      data_.reset();
+      return true;
+    }
+    if (e.prefix == "style" && e.local == "style") {
+      current_.clear();
+      family_.clear();
+    }
+    return false;
+  }
+  void text(std::string_view s) {
+    if (inText_) text_ += s;
+  }
+  // A data style's negative or conditional parts come from style:map: the first section a
+  // map of "value()>=0" names, the style's own code after it.
+  void map(std::span<const XmlAttribute> attributes) {
+    if (!data_) return;
+    std::string_view condition, apply;
+    for (const XmlAttribute& a : attributes) {
+      if (a.name.local == "condition") condition = a.value;
+      if (a.name.local == "apply-style-name") apply = a.value;
+    }
+    if (condition == "value()>=0" && codes_.count(std::string(apply))) data_->positive = codes_[std::string(apply)];
+    else data_->unread = true;
+  }
+
+  // The format code and wrapping of a cell style, through its parents; empty and nullopt
+  // for what the styles do not say.
+  std::pair<std::string, std::optional<bool>> cellFormat(const std::string& name) const {
+    std::string code;
+    std::optional<bool> wrap;
+    std::string at = name;
+    for (int depth = 0; depth < 16 && !at.empty(); ++depth) {
+      auto it = cells_.find(at);
+      if (it == cells_.end()) break;
+      if (code.empty() && !it->second.dataStyle.empty())
+        if (auto c = codes_.find(it->second.dataStyle); c != codes_.end()) code = c->second;
+      if (!wrap) wrap = it->second.wrap;
+      at = it->second.parent;
+    }
+    return {code, wrap};
+  }
+  const LineStyle* line(const std::string& name) const {
+    auto it = lines_.find(name);
+    return it == lines_.end() ? nullptr : &it->second;
+  }
+  void finishCode() {
+    if (data_ && !data_->positive.empty()) data_->code = data_->positive + ";" + data_->code;
+  }
+
+ private:
+  struct DataStyle {
+    std::string kind, name, code, positive;
+    bool elapsed = false;
+    bool unread = false;
+  };
+  // Literal text of a format code: quoted, but a percentage style's "%" is the sign itself.
+  static std::string literal(const std::string& text, bool percentage) {
+    std::string out, quoted;
+    auto flush = [&] {
+      if (!quoted.empty()) out += "\"" + quoted + "\"";
+      quoted.clear();
+    };
+    for (char c : text) {
+      if (percentage && c == '%') {
+        flush();
+        out += '%';
+      } else if (c == '"') {
+        flush();
+        out += "\\\"";
+      } else if (c == '-' || c == '/' || c == ':' || c == ' ' || c == '.' || c == ',' || c == '(' || c == ')') {
+        flush();
+        out += c;
+      } else {
+        quoted += c;
+      }
+    }
+    flush();
+    return out;
+  }
+
+  std::map<std::string, CellStyle> cells_;
+  std::map<std::string, LineStyle> lines_;
+  std::map<std::string, std::string> codes_;
+  std::optional<DataStyle> data_;
+  std::string current_, family_, text_;
+  bool inText_ = false;
+};
+
+// Feeds styles.xml to the styles.
+class OdsStylesPart : public XmlHandler {
+ public:
+  explicit OdsStylesPart(OdsStyles& styles) : styles_(styles) {}
+  void startElement(XmlName e, std::span<const XmlAttribute> attributes) override {
+    if (e.prefix == "style" && e.local == "map") styles_.map(attributes);
+    else styles_.start(e, attributes);
+  }
+  void endElement(XmlName e) override {
+    if (e.prefix == "number" && e.local.ends_with("-style")) styles_.finishCode();
+    styles_.end(e);
+  }
+  void text(std::string_view s) override { styles_.text(s); }
+
+ private:
+  OdsStyles& styles_;
+};
+
+// A bound of an .ods validation ("10", "[.B1]", "[$Other.A1]*2") as the model keeps it: a
+// number as its text, anything else as A1 formula text.
+std::string odsBound(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (text.empty() || formula::parseDecimal(text)) return std::string(text);
+  return odsFormulaToA1("of:=" + std::string(text));
+}
+
+// The arguments of a call's text inside its parentheses, split at `separator` outside quotes
+// and brackets.
+std::vector<std::string_view> odsArguments(std::string_view inside, char separator) {
+  std::vector<std::string_view> out;
+  bool quoted = false;
+  int depth = 0;
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < inside.size(); ++i) {
+    const char c = inside[i];
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '(' || c == '[') ++depth;
+    if (c == ')' || c == ']') --depth;
+    if (depth == 0 && c == separator) {
+      out.push_back(inside.substr(from, i - from));
+      from = i + 1;
+    }
+  }
+  out.push_back(inside.substr(from));
+  return out;
+}
+
+// The rule of an .ods validation condition ("of:cell-content-is-whole-number() and
+// cell-content-is-between(1,10)", "of:cell-content-is-in-list("a";"b")"); nullopt for a
+// condition the model has no rule for.
+std::optional<sheet::ValidationRule> odsValidationRule(std::string_view condition) {
+  if (const std::size_t colon = condition.find(':'); colon != std::string_view::npos && colon < 6)
+    condition.remove_prefix(colon + 1);
+  sheet::ValidationRule r;
+  auto after = [&](std::string_view head) {
+    if (!condition.starts_with(head)) return false;
+    condition.remove_prefix(head.size());
+    return true;
+  };
+  if (after("cell-content-is-in-list(")) {
+    if (!condition.ends_with(")")) return std::nullopt;
+    const std::string_view inside = condition.substr(0, condition.size() - 1);
+    r.type = sheet::xlValidateList;
+    if (!inside.empty() && inside.front() == '"') {
+      for (std::string_view item : odsArguments(inside, ';')) {
+        if (item.size() < 2 || item.front() != '"' || item.back() != '"') return std::nullopt;
+        r.formula1 += (r.formula1.empty() ? "" : ",") + std::string(item.substr(1, item.size() - 2));
+      }
+    } else {
+      r.formula1 = odsBound(inside);
+    }
+    return r;
+  }
+  if (after("cell-content-is-whole-number() and ")) r.type = sheet::xlValidateWholeNumber;
+  else if (after("cell-content-is-decimal-number() and ")) r.type = sheet::xlValidateDecimal;
+  else if (after("cell-content-is-date() and ")) r.type = sheet::xlValidateDate;
+  else if (after("cell-content-is-time() and ")) r.type = sheet::xlValidateTime;
+  else if (condition.starts_with("cell-content-text-length")) r.type = sheet::xlValidateTextLength;
+  else return std::nullopt;
+  const bool length = r.type == sheet::xlValidateTextLength;
+  const std::string_view between = length ? "cell-content-text-length-is-between(" : "cell-content-is-between(";
+  const std::string_view notBetween = length ? "cell-content-text-length-is-not-between(" : "cell-content-is-not-between(";
+  const bool outside = after(notBetween);
+  if (outside || after(between)) {
+    r.op = outside ? sheet::xlNotBetween : sheet::xlBetween;
+    if (!condition.ends_with(")")) return std::nullopt;
+    const auto bounds = odsArguments(condition.substr(0, condition.size() - 1), ',');
+    if (bounds.size() != 2) return std::nullopt;
+    r.formula1 = odsBound(bounds[0]);
+    r.formula2 = odsBound(bounds[1]);
+    return r;
+  }
+  if (!after(length ? "cell-content-text-length()" : "cell-content()")) return std::nullopt;
+  static constexpr std::pair<std::string_view, std::int32_t> kOps[] = {
+      {"<=", sheet::xlLessEqual}, {">=", sheet::xlGreaterEqual}, {"!=", sheet::xlNotEqual},
+      {"<", sheet::xlLess},       {">", sheet::xlGreater},       {"=", sheet::xlEqual}};
+  for (const auto& [text, op] : kOps)
+    if (after(text)) {
+      r.op = op;
+      r.formula1 = odsBound(condition);
+      return r;
+    }
+  return std::nullopt;
+}
+
 // The cells of an .ods file's tables as its content part lays them out, rows and cells
 // repeated as the file says. liborcus reads numbers only approximately, keeps the last
 // paragraph of a text alone, and leaves out percentages, times and every formula result but
@@ -181,15 +503,23 @@ std::uint64_t repeatCount(std::string_view digits) {
 // read the rest (formulas, styles, names, sizes).
 class OdsCells : public XmlHandler {
  public:
-  explicit OdsCells(WorkbookImport& book) : book_(book) {}
+  OdsCells(WorkbookImport& book, OdsStyles& styles) : book_(book), styles_(styles) {}
 
   // What the workbook does not keep of the tables: frames (pictures, charts, embedded
-  // objects), shapes and comments, as counted.
+  // objects), shapes and comments, as counted; the cells under a data validation the model
+  // has no rule for, by table.
   int frames = 0, shapes = 0, comments = 0;
+  std::map<std::size_t, std::uint64_t> unreadValidation;
   // The print ranges of each table ("Data.A1:Data.D20"), by the table's place.
   std::vector<std::pair<std::size_t, std::string>> printRanges;
 
   void startElement(XmlName e, std::span<const XmlAttribute> attributes) override {
+    // The automatic styles come before the tables.
+    if (depth_ == 0 && !inCell_) {
+      if (e.prefix == "style" && e.local == "map") styles_.map(attributes);
+      else if (styles_.start(e, attributes)) return;
+      if (e.prefix == "table") validation(e, attributes);
+    }
     if (e.prefix == "draw") {
       static constexpr std::string_view kShapes[] = {"custom-shape", "rect", "ellipse", "line", "polyline",
                                                      "polygon", "path", "connector", "circle", "caption"};
@@ -219,17 +549,47 @@ class OdsCells : public XmlHandler {
       return;
     }
     if (e.local == "table" && e.prefix == "table") {
-      if (++depth_ == 1) row_ = 0;
+      if (++depth_ == 1) {
+        row_ = 0;
+        column_ = 0;
+        columnStyles_.clear();
+        if (sheet_ < book_.sheets().size())
+          if (WorkbookParts* parts = book_.parts()) parts->of(book_.sheets()[sheet_]->ws_.id()).geometry = sheet::SheetGeometry();
+      }
       for (const XmlAttribute& a : attributes)
         if (depth_ == 1 && a.name.local == "print-ranges" && !a.value.empty())
           printRanges.emplace_back(sheet_, std::string(a.value));
+    } else if (depth_ == 1 && e.local == "table-column") {
+      std::string style, cellStyle;
+      bool hidden = false;
+      for (const XmlAttribute& a : attributes) {
+        if (a.name.local == "style-name") style = a.value;
+        if (a.name.local == "default-cell-style-name") cellStyle = a.value;
+        if (a.name.local == "visibility") hidden = a.value != "visible";
+      }
+      const long first = column_, last = std::min<long>(column_ + repeat, formula::kMaxCols) - 1;
+      column_ = last + 1;
+      if (first > last) return;
+      if (cellStyle != "Default" && !cellStyle.empty()) columnStyles_.push_back({first, last, cellStyle});
+      lines(true, first, last, style, hidden);
     } else if (depth_ == 1 && e.local == "table-row") {
       rows_ = repeat;
       col_ = 0;
+      std::string style;
+      bool hidden = false;
+      for (const XmlAttribute& a : attributes) {
+        if (a.name.local == "style-name") style = a.value;
+        if (a.name.local == "visibility") hidden = a.value != "visible";
+      }
+      lines(false, row_, std::min<long>(row_ + repeat, formula::kMaxRows) - 1, style, hidden);
     } else if (depth_ == 1 && (e.local == "table-cell" || e.local == "covered-table-cell")) {
       cell_ = Cell();
       for (const XmlAttribute& a : attributes) {
         std::string_view n = a.name.local;
+        if (n == "style-name") cell_.style.assign(a.value);
+        else if (n == "number-columns-spanned") cell_.spanCols = repeatCount(a.value);
+        else if (n == "number-rows-spanned") cell_.spanRows = repeatCount(a.value);
+        else if (n == "content-validation-name") cell_.validation.assign(a.value);
         if (n == "value-type")
           (a.name.prefix == "office" ? cell_.type : cell_.calcType).assign(a.value);
         else if (a.name.prefix == "office" &&
@@ -248,6 +608,11 @@ class OdsCells : public XmlHandler {
     }
   }
   void endElement(XmlName e) override {
+    if (depth_ == 0 && !inCell_) {
+      if (e.prefix == "number" && e.local.ends_with("-style")) styles_.finishCode();
+      if (styles_.end(e)) return;
+      endValidation(e);
+    }
     if (inCell_ && cellDepth_ > 0) {
       if (cellDepth_-- == 1 && e.local == "p") inParagraph_ = false;
       return;
@@ -256,13 +621,18 @@ class OdsCells : public XmlHandler {
       inCell_ = false;
       endCell();
     } else if (e.local == "table" && e.prefix == "table") {
-      if (--depth_ == 0) ++sheet_;
+      if (--depth_ == 0) {
+        applyValidation();
+        ++sheet_;
+      }
     } else if (depth_ == 1 && e.local == "table-row") {
       row_ += rows_;
     }
   }
   void text(std::string_view s) override {
     if (inParagraph_) append(s);
+    if (depth_ == 0) styles_.text(s);
+    if (depth_ == 0 && message_) message_->append(s.substr(0, std::min<std::size_t>(s.size(), 1024)));
   }
 
   // Texts longer than a cell holds, cut to that length, and the first of them ("Data!A4").
@@ -271,9 +641,118 @@ class OdsCells : public XmlHandler {
 
  private:
   struct Cell {
-    std::string type, calcType, value, stringValue;
+    std::string type, calcType, value, stringValue, style;
+    std::uint64_t spanCols = 1, spanRows = 1;
     bool formula = false;
+    std::string validation;
   };
+  struct ColumnStyle {
+    long first, last;
+    std::string style;
+  };
+
+  // Columns (or rows) first..last of the table: their size as their style gives it, a row of
+  // optimal height keeping the default, and hidden where the file collapses them.
+  void lines(bool columns, long first, long last, const std::string& style, bool hidden) {
+    WorkbookParts* parts = book_.parts();
+    if (!parts || sheet_ >= book_.sheets().size() || first > last) return;
+    SheetImport& sheet = *book_.sheets()[sheet_];
+    sheet::SheetGeometry& g = parts->of(sheet.ws_.id()).geometry;
+    const OdsStyles::LineStyle* line = styles_.line(style);
+    if (columns) {
+      if (line && line->points)
+        static_cast<SheetProperties*>(sheet.get_sheet_properties())
+            ->setColumnWidths(static_cast<ss::col_t>(first), static_cast<ss::col_t>(last), *line->points,
+                              orcus::length_unit_t::point);
+      if (hidden) g.setColumnHidden(std::int32_t(first), std::int32_t(last), true);
+      return;
+    }
+    if (line && line->points && !line->optimal)
+      g.setRowHeight(std::int32_t(first), std::int32_t(last), std::clamp(*line->points, 0.0, sheet::SheetGeometry::kMaxRowHeight));
+    if (hidden) g.setRowHidden(std::int32_t(first), std::int32_t(last), true);
+  }
+
+  // The validations of the file (table:content-validation and its messages), by name.
+  void validation(XmlName e, std::span<const XmlAttribute> attributes) {
+    auto attr = [&](std::string_view local) -> std::string_view {
+      for (const XmlAttribute& a : attributes)
+        if (a.name.local == local) return a.value;
+      return {};
+    };
+    if (e.local == "content-validation") {
+      current_ = std::string(attr("name"));
+      std::optional<sheet::ValidationRule> r = odsValidationRule(attr("condition"));
+      if (r) {
+        r->ignoreBlank = attr("allow-empty-cell") != "false";
+        r->inCellDropdown = attr("display-list") != "none";
+        r->showInput = r->showError = false;
+      }
+      rules_[current_] = std::move(r);
+    } else if ((e.local == "help-message" || e.local == "error-message") && rules_.count(current_) && rules_[current_]) {
+      sheet::ValidationRule& r = *rules_[current_];
+      const bool help = e.local == "help-message";
+      (help ? r.showInput : r.showError) = attr("display") == "true";
+      (help ? r.inputTitle : r.errorTitle) = std::string(attr("title"));
+      if (!help) {
+        const std::string_view type = attr("message-type");
+        r.alertStyle = type == "warning"       ? sheet::xlValidAlertWarning
+                       : type == "information" ? sheet::xlValidAlertInformation
+                                               : sheet::xlValidAlertStop;
+      }
+      message_ = help ? &r.inputMessage : &r.errorMessage;
+    }
+  }
+  void endValidation(XmlName e) {
+    if (e.local == "p" && message_) {
+      message_->append("\n");  // a paragraph is a line of the message
+    } else if ((e.local == "help-message" || e.local == "error-message") && message_) {
+      while (!message_->empty() && message_->back() == '\n') message_->pop_back();
+      message_ = nullptr;
+    }
+  }
+  // The table's validated cells take their rules; those the model has none for are counted.
+  void applyValidation() {
+    WorkbookParts* parts = book_.parts();
+    if (parts && sheet_ < book_.sheets().size())
+      for (auto& [name, areas] : validatedAreas_) {
+        const sheet::Worksheet& ws = book_.sheets()[sheet_]->ws_;
+        for (formula::Area& a : areas) a.sheet = ws.id();
+        auto rule = rules_.find(name);
+        bool kept = rule != rules_.end() && rule->second;
+        if (kept) {
+          try {
+            parts->of(ws.id()).validation.add(areas, *rule->second);
+          } catch (const std::exception&) {
+            kept = false;  // a rule the host would refuse
+          }
+        }
+        if (!kept)
+          for (const formula::Area& a : areas) unreadValidation[sheet_] += std::uint64_t(a.count());
+      }
+    validatedAreas_.clear();
+  }
+
+  // The number format and wrapping of the cell's style (or its column's) laid over what
+  // liborcus read; its merged area.
+  void cellLayout(SheetImport& sheet, long row, long col, long rows, long cols) {
+    std::string style = cell_.style;
+    if (style.empty())
+      for (const ColumnStyle& c : columnStyles_)
+        if (col >= c.first && col <= c.last) style = c.style;
+    const auto lastRow = static_cast<std::int32_t>(std::min<long>(row + rows, formula::kMaxRows) - 1);
+    const auto lastCol = static_cast<std::int32_t>(std::min<long>(col + cols, formula::kMaxCols) - 1);
+    if (!style.empty() && style != "Default") {
+      auto [code, wrap] = styles_.cellFormat(style);
+      if (!code.empty() || wrap.value_or(false))
+        book_.overrideFormat({sheet_, {0, std::int32_t(row), std::int32_t(col), lastRow, lastCol}, code, wrap.value_or(false)});
+    }
+    if (!cell_.validation.empty()) validatedAreas_[cell_.validation].push_back({0, std::int32_t(row), std::int32_t(col), lastRow, lastCol});
+    if ((cell_.spanCols > 1 || cell_.spanRows > 1) && book_.parts() && rows == 1 && cols == 1) {
+      const auto r2 = static_cast<std::int32_t>(std::min<std::uint64_t>(row + cell_.spanRows, formula::kMaxRows) - 1);
+      const auto c2 = static_cast<std::int32_t>(std::min<std::uint64_t>(col + cell_.spanCols, formula::kMaxCols) - 1);
+      book_.parts()->of(sheet.ws_.id()).merges.merge({sheet.ws_.id(), std::int32_t(row), std::int32_t(col), r2, c2});
+    }
+  }
 
   // The cell's value as the file's text says it; nullopt for none.
   std::optional<formula::Value> value() const {
@@ -296,7 +775,9 @@ class OdsCells : public XmlHandler {
     const long rows = rows_, cols = cols_;
     const long row = row_, col = col_;
     col_ += cols;
-    if (sheet_ >= book_.sheets().size() || (cell_.type.empty() && !cell_.formula)) return;
+    if (sheet_ >= book_.sheets().size() || row >= formula::kMaxRows || col >= formula::kMaxCols) return;
+    cellLayout(*book_.sheets()[sheet_], row, col, rows, cols);
+    if (cell_.type.empty() && !cell_.formula) return;
     SheetImport& sheet = *book_.sheets()[sheet_];
     sheet.countCells(static_cast<std::uint64_t>(rows) * static_cast<std::uint64_t>(cols));
     std::optional<formula::Value> v = value();
@@ -341,6 +822,13 @@ class OdsCells : public XmlHandler {
   }
 
   WorkbookImport& book_;
+  OdsStyles& styles_;
+  std::map<std::string, std::optional<sheet::ValidationRule>> rules_;
+  std::map<std::string, std::vector<formula::Area>> validatedAreas_;  // of the table being read
+  std::string current_;
+  std::string* message_ = nullptr;  // the validation message being read
+  std::vector<ColumnStyle> columnStyles_;
+  long column_ = 0;
   std::size_t sheet_ = 0;
   int depth_ = 0, cellDepth_ = 0;
   long row_ = 0, rows_ = 1, col_ = 0, cols_ = 1;
@@ -585,7 +1073,13 @@ void readOds(const Package& package, std::string_view bytes, WorkbookImport& boo
     sheet->source = "the table \"" + sheet->ws_.name() + "\" of the part \"content.xml\"";
     sheet->held = 0;
   }
-  OdsCells cells(book);
+  // The data styles and cell styles of styles.xml first: content.xml's own refer to them.
+  OdsStyles styles;
+  if (std::optional<std::string> stylesXml = package.read("styles.xml")) {
+    OdsStylesPart part(styles);
+    scanXml(*stylesXml, part);
+  }
+  OdsCells cells(book, styles);
   scanXml(*content, cells);
   // A table's print ranges are its print area, as in the other files.
   // A print area is one range here: a table printing several keeps its first, and says so.
@@ -607,6 +1101,11 @@ void readOds(const Package& package, std::string_view bytes, WorkbookImport& boo
     note(cells.frames, "a picture, chart or embedded object", "pictures, charts and embedded objects");
     note(cells.shapes, "a shape", "shapes");
     note(cells.comments, "a comment", "comments");
+    for (const auto& [sheet, count] : cells.unreadValidation)
+      if (sheet < book.sheets().size())
+        parts->notKept.push_back("the data validation of " + groupedCount(count) + (count == 1 ? " cell" : " cells") +
+                                 " on the sheet \"" + book.sheets()[sheet]->ws_.name() +
+                                 "\", whose condition the program has no rule for");
     if (cells.cut > 0)
       parts->notKept.push_back((cells.cut == 1 ? "a text" : std::to_string(cells.cut) + " texts") + " longer than " +
                                groupedCount(kMaxCellText) + " characters (" + cells.firstCut +

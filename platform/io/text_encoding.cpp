@@ -105,6 +105,40 @@ double plausibility(std::string_view s, TextEncoding enc) {
   return pairs == 0 ? 0 : double(frequent) / double(pairs);
 }
 
+// Share of two-byte characters that are of common use in the code: GB2312's area for the GB
+// codes, Big5's symbols and level 1 for Big5. Text of a Western code read as Chinese falls
+// mostly outside, an accented letter being followed by a plain one.
+double commonShare(std::string_view s, TextEncoding enc) {
+  std::size_t pairs = 0, common = 0;
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (p[i] < 0x81) continue;
+    if (i + 1 >= s.size()) break;
+    const unsigned char lead = p[i], trail = p[i + 1];
+    ++pairs;
+    if (enc == TextEncoding::Big5 ? lead >= 0xA1 && lead <= 0xC6
+                                  : lead >= 0xA1 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE)
+      ++common;
+    ++i;
+  }
+  return pairs == 0 ? 1 : double(common) / double(pairs);
+}
+
+// The Chinese code that reads the bytes, the more plausible when both GB and Big5 do.
+std::optional<TextEncoding> chineseCode(std::string_view bytes) {
+  // GBK where it reads the bytes, else GB18030: glibc's GBK refuses the euro sign and the
+  // four-byte characters that GB18030 files hold.
+  std::optional<TextEncoding> gb;
+  if (decodes(bytes, "GBK")) gb = TextEncoding::Gbk;
+  else if (decodes(bytes, "GB18030")) gb = TextEncoding::Gb18030;
+  const bool big5 = decodes(bytes, "BIG5");
+  if (gb && big5)
+    return plausibility(bytes, TextEncoding::Big5) > plausibility(bytes, *gb) ? TextEncoding::Big5 : *gb;
+  if (gb) return gb;
+  if (big5) return TextEncoding::Big5;
+  return std::nullopt;
+}
+
 }  // namespace
 
 const char* encodingName(TextEncoding encoding) {
@@ -116,7 +150,8 @@ const char* encodingName(TextEncoding encoding) {
     case TextEncoding::Utf32BE: return "UTF-32BE";
     case TextEncoding::Gbk: return "GBK";
     case TextEncoding::Gb18030: return "GB18030";
-    case TextEncoding::Big5: return "BIG5";
+    case TextEncoding::Big5: return "Big5";
+    case TextEncoding::Windows1252: return "Windows-1252";
   }
   return "UTF-8";
 }
@@ -128,19 +163,25 @@ TextEncoding detectEncoding(std::string_view bytes) {
   if (bytes.starts_with("\xFF\xFE")) return TextEncoding::Utf16LE;
   if (bytes.starts_with("\xFE\xFF")) return TextEncoding::Utf16BE;
   if (isValidUtf8(bytes)) return TextEncoding::Utf8;
-  // GBK where it reads the bytes, else GB18030: glibc's GBK refuses the euro sign and the
-  // four-byte characters that GB18030 files hold.
-  std::optional<TextEncoding> gb;
-  if (decodes(bytes, "GBK")) gb = TextEncoding::Gbk;
-  else if (decodes(bytes, "GB18030")) gb = TextEncoding::Gb18030;
-  const bool big5 = decodes(bytes, "BIG5");
-  if (gb && big5)
-    return plausibility(bytes, TextEncoding::Big5) > plausibility(bytes, *gb) ? TextEncoding::Big5 : *gb;
-  if (gb) return *gb;
-  if (big5) return TextEncoding::Big5;
+  const std::optional<TextEncoding> chinese = chineseCode(bytes);
+  if (chinese && commonShare(bytes, *chinese) >= 0.5) return *chinese;
+  if (decodes(bytes, "Windows-1252")) return TextEncoding::Windows1252;
+  if (chinese) return *chinese;
   throw IoError(
       "The text of the file is in an encoding the program does not read. Save it as UTF-8, "
-      "GBK, GB18030 or Big5 and open it again.");
+      "GBK, GB18030, Big5 or Windows-1252 and open it again.");
+}
+
+std::vector<TextEncoding> alsoDecodesAs(std::string_view bytes, TextEncoding chosen) {
+  std::vector<TextEncoding> out;
+  if (!isGuessed(chosen)) return out;
+  for (TextEncoding e : {TextEncoding::Gbk, TextEncoding::Gb18030, TextEncoding::Big5, TextEncoding::Windows1252}) {
+    // GB18030 reads all GBK reads: it is named only where GBK is not.
+    const bool gbk = chosen == TextEncoding::Gbk || (!out.empty() && out.front() == TextEncoding::Gbk);
+    if (e == chosen || (e == TextEncoding::Gb18030 && gbk)) continue;
+    if (decodes(bytes, encodingName(e))) out.push_back(e);
+  }
+  return out;
 }
 
 std::string_view utf8Text(std::string_view bytes) {

@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::io {
 
-enum class TextEncoding : std::uint8_t { Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE, Gbk, Gb18030, Big5 };
+enum class TextEncoding : std::uint8_t { Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE, Gbk, Gb18030, Big5, Windows1252 };
 
 // How a .csv file's encoding is found:
 //  1. a byte-order mark (UTF-8, UTF-32 or UTF-16 either way) decides; FF FE 00 00 is UTF-32's
@@ -19,15 +20,26 @@ enum class TextEncoding : std::uint8_t { Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32B
 //     two-byte characters that fall in the frequent-character block of each code (GB2312
 //     level 1, leads 0xB0-0xD7 with trails 0xA1-0xFE, for the GB codes; Big5 level 1, leads
 //     0xA4-0xC6, for Big5). Chinese text in its own code scores near 1 there and near one
-//     half in the other. This step is a guess, which the reader tells (isGuessed).
+//     half in the other;
+//  4. Western European text (Windows-1252: "M\xFCller", "K\xF6ln") decodes as GBK too, but
+//     into rare characters: where fewer than half of the Chinese code's two-byte characters
+//     lie in its characters of common use (GB2312's area, leads and trails 0xA1-0xFE, or Big5's
+//     symbols and level 1, leads 0xA1-0xC6), or no Chinese code reads the bytes, the text is
+//     Windows-1252 where that reads it.
+// Steps 3 and 4 are a guess, which the reader tells (isGuessed, alsoDecodesAs).
 // Throws IoError when no encoding reads the bytes.
 TextEncoding detectEncoding(std::string_view bytes);
 
 // Whether detectEncoding found `encoding` by weighing the bytes rather than by a mark or by
-// UTF-8's own rules: the Chinese codes, which no file names.
+// UTF-8's own rules: the Chinese codes and Windows-1252, which no file names.
 inline bool isGuessed(TextEncoding encoding) {
-  return encoding == TextEncoding::Gbk || encoding == TextEncoding::Gb18030 || encoding == TextEncoding::Big5;
+  return encoding == TextEncoding::Gbk || encoding == TextEncoding::Gb18030 || encoding == TextEncoding::Big5 ||
+         encoding == TextEncoding::Windows1252;
 }
+
+// The guessed encodings other than `chosen` that also read the bytes, in the order
+// detectEncoding weighs them: what the text could be instead.
+std::vector<TextEncoding> alsoDecodesAs(std::string_view bytes, TextEncoding chosen);
 
 // The bytes as UTF-8 without a byte-order mark. Throws IoError on an invalid sequence.
 std::string toUtf8(std::string_view bytes, TextEncoding encoding);

@@ -268,7 +268,7 @@ void FormulaImport::commit() {
   const bool unknown = f_.text.empty() ? f_.shared && unknownShares_.count(*f_.shared) : mayCallUnknownFunction(f_.text);
   if (unknown) {
     if (f_.shared) unknownShares_.insert(*f_.shared);
-    if (!result_.isEmpty()) s_.storedResults[{f_.row, f_.col}] = result_;
+    s_.storeResult(f_.row, f_.col, result_);
   }
   // A formula that refers outside the workbook keeps the value the file stored, which its
   // cell holds should the formula not be read. A share's later cells have no text of their
@@ -306,7 +306,7 @@ void ArrayImport::set_result_value(ss::row_t r, ss::col_t c, double v) {
 void ArrayImport::result(ss::row_t r, ss::col_t c, formula::Value v) {
   if (a_.grammar == ss::formula_grammar_t::xlsx && linksOutside(a_.text))
     s_.linkedValues[{a_.area.row1 + r, a_.area.col1 + c}] = v;
-  if (unknown_ && !v.isEmpty()) s_.storedResults[{a_.area.row1 + r, a_.area.col1 + c}] = v;
+  if (unknown_) s_.storeResult(a_.area.row1 + r, a_.area.col1 + c, v);
   s_.f_.addResult(s_.ws_, a_.area.row1 + r, a_.area.col1 + c, std::move(v));
 }
 
@@ -536,6 +536,7 @@ class FormulaRuns {
 // the workbook and hold the values the file stored (the first three named).
 struct WorkbookImport::FormulaNotes {
   std::vector<std::string> notComputed;
+  std::vector<std::string> withoutResult;  // not computed, in cells the file stored no result for
   std::vector<std::string> linkedCells;
   std::size_t linkedCount = 0;
 
@@ -561,7 +562,10 @@ void WorkbookImport::build() {
     keepStoredResults(*s, notes);
     if (s->protectedSheet) s->ws_.protect();
   }
-  if (parts_) parts_->notComputed = std::move(notes.notComputed);
+  if (parts_) {
+    parts_->notComputed = std::move(notes.notComputed);
+    parts_->notComputedWithoutResult = std::move(notes.withoutResult);
+  }
   if (notes.linkedCount > 0 && parts_) {
     std::string cells;
     for (const std::string& c : notes.linkedCells) cells += (cells.empty() ? "" : ", ") + c;
@@ -615,6 +619,14 @@ void WorkbookImport::buildFormats() {
                               [&](CellFormat& c) { c = f; });
     }
   }
+  for (const FormatOverride& o : overrides_) {
+    if (o.sheet >= sheets_.size()) continue;
+    sheet::Worksheet& ws = sheets_[o.sheet]->ws_;
+    ws.formats().modify(Area{ws.id(), o.area.row1, o.area.col1, o.area.row2, o.area.col2}, [&](CellFormat& c) {
+      if (!o.numberFormat.empty()) c.numberFormat = o.numberFormat;
+      if (o.wrapText) c.alignment.wrapText = true;
+    });
+  }
   if (parts_ && !gradientAt.empty())
     parts_->notKept.push_back("gradient fills of cells (the first in " + gradientAt + "), which are read without a fill");
   if (parts_ && !standardAt.empty()) {
@@ -622,6 +634,21 @@ void WorkbookImport::buildFormats() {
     parts_->notKept.push_back("cells in the font Arial 10 (the first in " + standardAt + "), which a save gives the Normal style's " +
                               normal.name + " " + formula::shortestNumberText(normal.size));
   }
+}
+
+// `name` where a workbook of scope `scope` may define it, else a valid name of its own: what
+// may not stand in a name becomes "_", one that reads as an address gains a "_" in front,
+// and one already defined a number after it.
+std::string WorkbookImport::keptName(const std::string& name, formula::SheetId scope) const {
+  const sheet::NameTable& names = book_.nameTable();
+  if (sheet::isValidName(name) && !names.find(scope, name)) return name;
+  std::string base;
+  for (unsigned char c : name)
+    base += std::isalnum(c) || c == '_' || c == '.' || c == '\\' || c >= 0x80 ? char(c) : '_';
+  if (!sheet::isValidName(base)) base = "_" + base;
+  std::string kept = base;
+  for (int k = 2; !sheet::isValidName(kept) || names.find(scope, kept); ++k) kept = base + "_" + std::to_string(k);
+  return kept;
 }
 
 void WorkbookImport::buildNames() {
@@ -640,6 +667,17 @@ void WorkbookImport::buildNames() {
     }
     sheet::NameDef def;
     def.name = printName ? n.name.substr(6) : n.name;
+    // A name no workbook may hold (one that reads as a cell address, "A1"), or a second
+    // name of the same scope, is kept under a name of its own, so that a save writes a file
+    // other programs open; it is told.
+    if (const std::string kept = keptName(def.name, scope); kept != def.name) {
+      if (parts_)
+        parts_->notKept.push_back(
+            (sheet::isValidName(def.name) ? "the second name \"" + def.name + "\" of its scope, which a workbook holds once"
+                                          : "the name \"" + def.name + "\", which is not a valid name") +
+            ": kept as \"" + kept + "\"");
+      def.name = kept;
+    }
     def.scope = scope;
     def.origin = {scope == formula::kNoSheet ? first : scope, 0, 0};
     try {
@@ -710,20 +748,28 @@ void WorkbookImport::buildFormulas(SheetImport& s, FormulaNotes& notes) {
   }
 }
 
-// Formulas that call a function the host does not know keep the results the file stored.
+// Formulas that call a function the host does not know keep the results the file stored;
+// those the file stored none for show #NAME?. Both are named.
 void WorkbookImport::keepStoredResults(SheetImport& s, FormulaNotes& notes) {
   auto& calc = book_.application().calculator();
+  auto unknownAt = [&](std::int32_t row, std::int32_t col) {
+    const sheet::CellView cell = s.ws_.cellStore().get(row, col);
+    if (cell.kind != sheet::CellKind::Formula || !cell.formula->formula) return std::vector<std::string>();
+    return formula::unknownFunctions(*cell.formula->formula);
+  };
+  auto add = [](std::vector<std::string>& to, const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+      if (std::find(to.begin(), to.end(), name) == to.end()) to.push_back(name);
+  };
   for (auto& [at, value] : s.storedResults) {
-    const sheet::CellView cell = s.ws_.cellStore().get(at.first, at.second);
-    if (cell.kind != sheet::CellKind::Formula || !cell.formula->formula) continue;
-    const std::vector<std::string> unknown = formula::unknownFunctions(*cell.formula->formula);
+    const std::vector<std::string> unknown = unknownAt(at.first, at.second);
     if (unknown.empty()) continue;
     calc.keepStoredResult({s.ws_.id(), at.first, at.second}, std::move(value));
-    for (const std::string& name : unknown)
-      if (std::find(notes.notComputed.begin(), notes.notComputed.end(), name) == notes.notComputed.end())
-        notes.notComputed.push_back(name);
+    add(notes.notComputed, unknown);
   }
+  for (const auto& [row, col] : s.withoutStoredResult) add(notes.withoutResult, unknownAt(row, col));
   s.storedResults.clear();
+  s.withoutStoredResult.clear();
 }
 
 }  // namespace platform::io::detail

@@ -224,7 +224,9 @@ class Styles final : public iface::import_styles {
     counted();
     std::size_t key = numberFormatId_.value_or(nextNumberFormat_);
     ++nextNumberFormat_;
-    numberFormats_[key] = numberFormatCode_;
+    // A style without a number format of its own (liborcus gives an .ods cell style without a
+    // data style an empty code) shows General, and is saved so.
+    numberFormats_[key] = numberFormatCode_.empty() ? "General" : numberFormatCode_;
     numberFormatId_.reset();
     numberFormatCode_.clear();
     return key;
@@ -605,6 +607,13 @@ class SheetImport final : public iface::import_sheet {
   // The values the file stored for formulas whose text may call a function the host does not
   // know: the cells of those that do keep them (Calculator::keepStoredResult).
   std::map<std::pair<std::int32_t, std::int32_t>, formula::Value> storedResults;
+  // The cells of such formulas for which the file stored no result: those that do call one
+  // show #NAME?, and are told.
+  std::vector<std::pair<std::int32_t, std::int32_t>> withoutStoredResult;
+  void storeResult(std::int32_t row, std::int32_t col, const formula::Value& v) {
+    if (v.isEmpty()) withoutStoredResult.emplace_back(row, col);
+    else storedResults[{row, col}] = v;
+  }
   // The sheet's protection, set once its cells are built; its window's gridlines.
   bool protectedSheet = false;
   void hideGridlines() { ws_.setDisplayGridlines(false); }
@@ -665,6 +674,15 @@ class WorkbookImport final : public iface::import_factory {
   void setResult(const sheet::Worksheet& ws, std::int32_t row, std::int32_t col, formula::Value v);
   // The sheets in the order they were appended.
   const std::vector<std::unique_ptr<SheetImport>>& sheets() const { return sheets_; }
+  // A number format (when not empty) and text wrapping an .ods file gives the cells of `area`
+  // of sheet `sheet`, which liborcus does not read: laid over the formats when they are built.
+  struct FormatOverride {
+    std::size_t sheet;
+    formula::Area area;
+    std::string numberFormat;
+    bool wrapText = false;
+  };
+  void overrideFormat(FormatOverride o) { overrides_.push_back(std::move(o)); }
 
   iface::import_global_settings* get_global_settings() override { return &settings_; }
   iface::import_shared_strings* get_shared_strings() override { return &strings_; }
@@ -730,6 +748,7 @@ class WorkbookImport final : public iface::import_factory {
   struct FormulaNotes;
   void buildFormats();
   void buildNames();
+  std::string keptName(const std::string& name, formula::SheetId scope) const;
   formula::FormulaPtr parseCellFormula(SheetImport& s, const std::string& text, ss::formula_grammar_t grammar,
                                        std::int32_t row, std::int32_t col);
   void buildFormulas(SheetImport& s, FormulaNotes& notes);
@@ -752,6 +771,7 @@ class WorkbookImport final : public iface::import_factory {
   ReferenceResolver resolver_{*this};
   std::vector<std::unique_ptr<SheetImport>> sheets_;
   std::vector<PendingName> pendingNames_;
+  std::vector<FormatOverride> overrides_;
   std::map<std::tuple<std::string, std::int32_t, std::int32_t>, std::size_t> resultIndex_;
 };
 

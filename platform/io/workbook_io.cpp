@@ -81,7 +81,7 @@ FileFormat detectFormat(std::string_view path, std::string_view head) {
   }
   if (head.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) return FileFormat::Xls;
   std::string ext = lowerExtension(path);
-  if (ext == ".csv" || ext == ".txt") return FileFormat::Csv;
+  if (ext == ".csv" || ext == ".tsv" || ext == ".txt") return FileFormat::Csv;
   if (ext == ".xlsx" || ext == ".xlsm" || ext == ".ods" || ext == ".xls") return FileFormat::Unknown;
   return FileFormat::Csv;
 }
@@ -105,7 +105,11 @@ sheet::Workbook& openWorkbook(sheet::Application& app, const std::string& path,
       sheet::Worksheet& ws = *book.sheetList().front();
       ws.setName(sheetNameFor(path));
       while (book.sheetList().size() > 1) book.removeSheet(*book.sheetList().back());
-      detail::readCsv(ws, bytes, &collected.notKept);
+      const std::string ext = lowerExtension(path);
+      detail::readCsv(ws, bytes, &collected.notKept,
+                      ext == ".csv"   ? detail::Separator::Comma
+                      : ext == ".tsv" ? detail::Separator::Tab
+                                      : detail::Separator::Detect);
     } else if (format == FileFormat::Xls) {
       while (book.sheetList().size() > 1) book.removeSheet(*book.sheetList().back());
       detail::readXls(book, bytes, &collected.notKept);
@@ -118,6 +122,7 @@ sheet::Workbook& openWorkbook(sheet::Application& app, const std::string& path,
     book.setFileName(p.parent_path().string(), p.filename().string());
     book.setOpenedFrom(p.lexically_normal().string(), collected.notKept);
     book.setNotComputed(collected.notComputed);
+    book.setNotComputedWithoutResult(collected.notComputedWithoutResult);
     // The sheet the file was saved on, else the first.
     sheet::Worksheet* active = book.activeSheet();
     (active ? *active : book.worksheets().item(1)).activate();
@@ -133,6 +138,7 @@ sheet::Workbook& openWorkbook(sheet::Application& app, const std::string& path,
   if (parts) {
     parts->notKept = collected.notKept;
     parts->notComputed = collected.notComputed;
+    parts->notComputedWithoutResult = collected.notComputedWithoutResult;
   }
   for (const auto& ws : book.sheetList()) {
     if (!collected.find(ws->id())) continue;
@@ -154,11 +160,31 @@ sheet::Workbook& openWorkbook(sheet::Application& app, const std::string& path,
   return book;
 }
 
-std::string notComputedNote(const std::vector<std::string>& functions, bool chinese) {
+namespace {
+
+std::string functionList(const std::vector<std::string>& functions, bool chinese) {
   std::string names;
   for (const std::string& f : functions) names += (names.empty() ? "" : chinese ? "、" : ", ") + f;
+  return names;
+}
+
+}  // namespace
+
+std::string notComputedNote(const std::vector<std::string>& functions, bool chinese) {
+  const std::string names = functionList(functions, chinese);
   if (chinese) return "函数 " + names + " 不由本程序计算：其单元格保留文件存储的结果。";
   return "The functions " + names + " are not computed by this program: their cells keep the results the file stored.";
+}
+
+std::string notComputedNote(const sheet::Workbook& book, bool chinese) {
+  std::string note;
+  if (!book.notComputed().empty()) note = notComputedNote(book.notComputed(), chinese);
+  if (book.notComputedWithoutResult().empty()) return note;
+  const std::string names = functionList(book.notComputedWithoutResult(), chinese);
+  if (!note.empty()) note += chinese ? "" : " ";
+  if (chinese) return note + "函数 " + names + " 不由本程序计算，文件也未存储其单元格的结果：这些单元格显示 #NAME?。";
+  return note + "The functions " + names +
+         " are not computed by this program, and the file stored no result for their cells: they show #NAME?.";
 }
 
 std::vector<FormulaResult> readFormulaResults(const std::string& path) {

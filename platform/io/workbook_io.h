@@ -32,7 +32,8 @@ enum class FileFormat : std::uint8_t { Xlsx, Ods, Csv, Xls, Unknown };
 
 // The format of a file from its first bytes, then its extension: a zip package holding
 // "xl/" is xlsx, one holding "content.xml" is ods, an OLE compound file is legacy .xls,
-// anything else named .csv or .txt is csv.
+// anything else (.csv, .tsv, .txt ...) is text of separated fields, read as comma-separated
+// from a .csv file, tab-separated from a .tsv file, and as its first line shows otherwise.
 FileFormat detectFormat(std::string_view path, std::string_view head);
 
 // Opens `path` as a new workbook of `app`, which becomes active on the sheet it was saved on.
@@ -64,6 +65,11 @@ std::vector<std::string> chartObjectNames(const std::string& path);
 // does not compute (Workbook::notComputed), in Chinese or English: "The functions MyFunc,
 // XLOOKUP are not computed by this program: their cells keep the results the file stored."
 std::string notComputedNote(const std::vector<std::string>& functions, bool chinese);
+// The note on opening `book`: its notComputed() functions as above, and those of
+// notComputedWithoutResult(), whose cells show #NAME? since the file stored no result for them
+// ("The functions XLOOKUP are not computed by this program, and the file stored no result for
+// their cells: they show #NAME?."). Empty when there are none.
+std::string notComputedNote(const sheet::Workbook& book, bool chinese);
 
 // What saving `book` at `path` loses: the lines of book.notKept() when `path` is the file the
 // workbook was opened from (what that file holds beside what the workbook keeps), else none.

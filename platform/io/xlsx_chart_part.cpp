@@ -19,6 +19,7 @@
 #include "platform/io/chart_file_text.h"
 #include "platform/io/xlsx_detail.h"
 #include "platform/sheet/format.h"
+#include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 
 namespace platform::io::detail {
@@ -355,8 +356,10 @@ class PartWriter {
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
         "<c:chartSpace xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" "
         "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
-        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-        "<c:lang val=\"en-US\"/><c:roundedCorners val=\"0\"/><c:chart>";
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">";
+    // A chart of a workbook counting from 1904 says so, as its date axis reads the serials.
+    if (ws_.parent().dateSystem() == formula::DateSystem::D1904) s += "<c:date1904 val=\"1\"/>";
+    s += "<c:lang val=\"en-US\"/><c:roundedCorners val=\"0\"/><c:chart>";
     if (c_.HasTitle()) s += title(c_.title(), 0);
     s += flag("autoTitleDeleted", !c_.HasTitle());
     // A 3-D pie is seen from 30 degrees above.

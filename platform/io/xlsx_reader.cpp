@@ -829,7 +829,11 @@ class SheetReader : public XmlHandler {
       if (auto e = formula::errorFromText(value_)) return *e;
       return value_;  // an error value of a later program: kept as the text it shows
     }
-    if (auto serial = fileDate(value_)) return *serial;  // type "d"
+    // Type "d": a date as text, a serial of the workbook's date system.
+    if (auto serial = fileDate(value_)) {
+      const double inSystem = *serial - formula::dateOffset(book_.workbook().dateSystem());
+      if (inSystem >= 0) return inSystem;
+    }
     badCell("holds \"" + value_ + "\", which is not a date.");
   }
 
@@ -884,7 +888,7 @@ class SheetReader : public XmlHandler {
     }
     if (const OpenArray* array = inArray()) {
       if (array->linked) sheet_.linkedValues[{row_, col_}] = v;
-      if (array->unknown && !v.isEmpty()) sheet_.storedResults[{row_, col_}] = v;
+      if (array->unknown) sheet_.storeResult(row_, col_, v);
       if (!v.isEmpty()) book_.addResult(sheet_.ws_, row_, col_, std::move(v));
       return;
     }
@@ -963,6 +967,10 @@ void readXlsx(const Package& package, WorkbookImport& book) {
 
   // Every part the cells need, unpacked at once on all cores.
   xml_node top = workbook.document_element();
+  // Serials count from 1904 in a workbook that says so, as Macintosh workbooks do.
+  const std::string_view date1904 = attr(child(top, "workbookPr"), "date1904");
+  book.workbook().setDateSystem(date1904 == "1" || date1904 == "true" ? formula::DateSystem::D1904
+                                                                     : formula::DateSystem::D1900);
   struct SheetEntry {
     std::string name;
     const Relationship* rel = nullptr;  // null: no worksheet (a chart sheet, say)

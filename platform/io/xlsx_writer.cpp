@@ -366,8 +366,9 @@ class PackageAssembly {
   std::string workbookXml() const {
     std::string xml = kXmlHead;
     xml += "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-           "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-           "<bookViews><workbookView activeTab=\"";
+           "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">";
+    if (book_.dateSystem() == formula::DateSystem::D1904) xml += "<workbookPr date1904=\"1\"/>";
+    xml += "<bookViews><workbookView activeTab=\"";
     xml += std::to_string(activeTab_);
     xml += "\"/></bookViews><sheets>";
     xml += sheets_;

@@ -217,6 +217,10 @@ std::string Calculator::sheetName(SheetId id) const {
   return ws ? ws->name() : std::string("#REF");
 }
 
+std::string Calculator::cellName(const CellRef& cell) const {
+  return formula::sheetPrefix({}, sheetName(cell.sheet)) + formula::columnLetters(cell.col) + std::to_string(cell.row + 1);
+}
+
 std::string Calculator::workbookName(SheetId id) const {
   Worksheet* ws = sheet(id);
   return ws ? ws->parent().name() : std::string();
@@ -226,7 +230,11 @@ std::string Calculator::workbookName(SheetId id) const {
 
 void Calculator::circularFrom(std::size_t at) {
   // The cell being computed reads one on its way: its formula closes the circle.
-  if (!metCircular_ && circularNotice_ && !computing_.empty()) circularNotice_(cellOf(computing_.back()));
+  if (!metCircular_ && circularNotice_ && !computing_.empty()) {
+    lastCircle_ = {{}, std::move(lastCircleNames_)};
+    for (std::size_t k = at; k < computing_.size(); ++k) lastCircle_.cells.push_back(cellOf(computing_[k]));
+    circularNotice_(cellOf(computing_.back()));
+  }
   metCircular_ = true;
   circular_.insert(computing_.begin() + static_cast<std::ptrdiff_t>(at), computing_.end());
   circleSeeds_.insert(computing_.begin() + static_cast<std::ptrdiff_t>(at), computing_.end());
@@ -242,6 +250,7 @@ Value Calculator::cellValue(const CellRef& cell) {
   const CellKey key = cellKey(cell.sheet, own.row1, own.col1);
   if (auto at = std::find(computing_.begin(), computing_.end(), key); at != computing_.end()) {
     // A circular reference: every cell from the one read again up to the current one.
+    lastCircleNames_.clear();
     circularFrom(static_cast<std::size_t>(at - computing_.begin()));
     return Value(0.0);
   }
@@ -401,8 +410,19 @@ void Calculator::expandName(SheetId scope, const std::string& name, const CellRe
   }
 }
 
-void Calculator::nameCircle() {
-  if (!computing_.empty()) circularFrom(computing_.size() - 1);
+void Calculator::nameCircle(const std::vector<const formula::Formula*>& chain) {
+  if (computing_.empty()) return;
+  // The names of the chain as the workbooks define them, for the notice.
+  lastCircleNames_.clear();
+  if (!metCircular_ && circularNotice_)
+    for (const formula::Formula* f : chain)
+      for (const auto& book : app_.workbookList())
+        for (const NameDef& d : book->nameTable().all())
+          if (d.formula.get() == f) {
+            const Worksheet* scope = d.scope == formula::kNoSheet ? nullptr : sheet(d.scope);
+            lastCircleNames_.push_back(scope ? formula::sheetPrefix({}, scope->name()) + d.name : d.name);
+          }
+  circularFrom(computing_.size() - 1);
 }
 
 void Calculator::nameAreas(const formula::Formula& f, const CellRef& origin, std::vector<Area>& areas,
@@ -973,7 +993,12 @@ bool Calculator::waitsForItself(const Item& item) {
   // A circle through passes cut short: the cells waiting from the one needed again, and those
   // being computed now, each wait for the next. All of them show 0, also when a pass computes
   // them again.
-  if (!metCircular_ && circularNotice_ && !computing_.empty()) circularNotice_(cellOf(computing_.back()));
+  if (!metCircular_ && circularNotice_ && !computing_.empty()) {
+    lastCircle_ = {};
+    for (std::size_t k = *first; k < waiting_.size(); ++k) lastCircle_.cells.push_back(cellOf(waiting_[k]));
+    for (CellKey c : computing_) lastCircle_.cells.push_back(cellOf(c));
+    circularNotice_(cellOf(computing_.back()));
+  }
   metCircular_ = true;
   inCircle_.insert(waiting_.begin() + static_cast<std::ptrdiff_t>(*first), waiting_.end());
   inCircle_.insert(computing_.begin(), computing_.end());

@@ -69,9 +69,10 @@ class Calculator final : public formula::EvalContext {
   bool rowHidden(formula::SheetId sheet, std::int32_t row) override;
   std::int32_t sheetIndex(formula::SheetId sheet) override;
   std::int32_t sheetCount(formula::SheetId sheet) override;
+  formula::DateSystem dateSystem(formula::SheetId sheet) const override;
   formula::Value cellInfo(std::string_view type, const formula::CellRef& cell) override;
   formula::Value info(std::string_view type, const formula::CellRef& caller) override;
-  void nameCircle() override;
+  void nameCircle(const std::vector<const formula::Formula*>& chain) override;
 
   // What the sheets report. Cells of `area` are about to be written or cleared: the formula
   // units touching it, or next to it where a block could grow, leave the dependency
@@ -125,6 +126,15 @@ class Calculator final : public formula::EvalContext {
   // computation meets, so that a front end names it as the host's status bar does; the cells
   // of the circle show 0. The hook must not change cells.
   void setCircularNotice(std::function<void(const formula::CellRef&)> hook) { circularNotice_ = std::move(hook); }
+  // The circle of the last notice: its cells in the order they read each other (the cell
+  // that closes it last), and the names a formula of it read itself through, in order.
+  struct Circle {
+    std::vector<formula::CellRef> cells;
+    std::vector<std::string> names;
+  };
+  const Circle& lastCircle() const { return lastCircle_; }
+  // "Sheet1!A1", as a note names a cell.
+  std::string cellName(const formula::CellRef& cell) const;
 
  private:
   // A unit as the store holds it now.
@@ -224,6 +234,8 @@ class Calculator final : public formula::EvalContext {
   DependencyTracker deps_;
   // Cells being computed (array formulas: their first cell), innermost last, and their areas.
   std::vector<CellKey> computing_;
+  Circle lastCircle_;
+  std::vector<std::string> lastCircleNames_;  // of a circle through names, until it is told
   std::vector<formula::Area> computingAreas_;
   std::vector<std::vector<formula::Area>> computingResolved_;
   std::uint64_t cellsComputed_ = 0;

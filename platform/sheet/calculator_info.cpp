@@ -63,6 +63,11 @@ std::int32_t Calculator::sheetCount(SheetId id) {
   return ws ? static_cast<std::int32_t>(ws->parent().sheetList().size()) : 1;
 }
 
+formula::DateSystem Calculator::dateSystem(SheetId id) const {
+  Worksheet* ws = sheet(id);
+  return ws ? ws->parent().dateSystem() : formula::DateSystem::D1900;
+}
+
 Value Calculator::cellInfo(std::string_view type, const CellRef& cell) {
   Worksheet* ws = sheet(cell.sheet);
   if (!ws) return Value(formula::ErrorCode::Ref);

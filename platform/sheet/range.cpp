@@ -283,11 +283,11 @@ bool Range::forEachValue(const std::function<bool(std::int32_t, std::int32_t, co
 }
 
 namespace {
-// The text a cell shows for value `v` through its number format.
-std::string shownText(const formula::Value& v, const std::string& code) {
+// The text a cell shows for value `v` through its number format, dates counted in `system`.
+std::string shownText(const formula::Value& v, const std::string& code, formula::DateSystem system) {
   switch (v.type()) {
     case formula::ValueType::Empty: return "";
-    case formula::ValueType::Number: return formula::formatNumber(v.asNumber(), code);
+    case formula::ValueType::Number: return formula::formatNumber(v.asNumber(), code, system);
     case formula::ValueType::Text: return formula::formatText(v.asText(), code);
     case formula::ValueType::Boolean: return v.asBoolean() ? "TRUE" : "FALSE";
     case formula::ValueType::Error: return std::string(formula::errorText(v.asError()));
@@ -299,7 +299,7 @@ std::string shownText(const formula::Value& v, const std::string& code) {
 std::string Range::text() const {
   formula::Value v = value();
   const Area& a = areas_.front();
-  return shownText(v, worksheet().formats().at(a.row1, a.col1).numberFormat);
+  return shownText(v, worksheet().formats().at(a.row1, a.col1).numberFormat, worksheet().parent().dateSystem());
 }
 
 namespace {
@@ -668,7 +668,7 @@ void Range::autoFit() const {
     std::vector<SheetGeometry::CellText> texts;
     ws.cellStore().visit(a, [&](std::int32_t r, std::int32_t c, const CellView& v) {
       const CellFormat& f = ws.formats().at(r, c);
-      texts.push_back({r, c, shownText(v.value(), f.numberFormat), f.font, f.alignment.wrapText,
+      texts.push_back({r, c, shownText(v.value(), f.numberFormat, ws.parent().dateSystem()), f.font, f.alignment.wrapText,
                        SheetGeometry::borderWidthPixels(f.border(Side::Left)) +
                            SheetGeometry::borderWidthPixels(f.border(Side::Right))});
       if (byColumns && texts.size() >= kPart) {

@@ -401,9 +401,11 @@ std::int32_t lastDayOf(std::int32_t month) {
   return end ? formula::dateFromSerial(static_cast<std::int32_t>(*end)).day : 28;
 }
 
-// The step of `serials`, dates shown as dates; none where they are not whole months apart.
-std::optional<MonthStep> monthStepOf(const std::vector<double>& serials) {
+// The step of `serials`, dates shown as dates, of a workbook whose serials are `offset` days
+// before the 1900 system's; none where they are not whole months apart.
+std::optional<MonthStep> monthStepOf(std::vector<double> serials, std::int32_t offset) {
   if (serials.size() < 2) return std::nullopt;
+  for (double& s : serials) s += offset;
   std::vector<formula::CivilDate> dates;
   const double time = serials.front() - std::floor(serials.front());
   for (double s : serials) {
@@ -425,16 +427,17 @@ std::optional<MonthStep> monthStepOf(const std::vector<double>& serials) {
   return step;
 }
 
-// The date `k` steps on from the first, its day kept within its month; none past 9999.
-std::optional<double> monthsOn(const MonthStep& step, std::int32_t k) {
+// The date `k` steps on from the first, its day kept within its month, as a serial `offset`
+// days before the 1900 system's; none past 9999 or before the workbook's first day.
+std::optional<double> monthsOn(const MonthStep& step, std::int32_t k, std::int32_t offset) {
   const std::int64_t month = step.first + static_cast<std::int64_t>(step.months) * k;
   if (month < 0 || month > 9999 * 12 + 11) return std::nullopt;
   const auto m = static_cast<std::int32_t>(month);
   const std::int32_t last = lastDayOf(m);
   const std::optional<double> date =
       formula::dateSerial(m / 12, m % 12 + 1, step.day == 0 ? last : std::min(step.day, last));
-  if (!date) return std::nullopt;
-  return *date + step.time;
+  if (!date || *date < offset) return std::nullopt;
+  return *date - offset + step.time;
 }
 
 }  // namespace
@@ -485,7 +488,7 @@ void Range::autoFill(const Range& destination, std::int32_t type) const {
     }
     Trend& t = trends[static_cast<std::size_t>(line)];
     t.on = numeric && type != xlFillCopy && (length > 1 || type == xlFillSeries);
-    if (t.on && dates) t.months = monthStepOf(serials);
+    if (t.on && dates) t.months = monthStepOf(serials, formula::dateOffset(ws.parent().dateSystem()));
     if (t.on && length == 1) {
       t.start = at(line, 0).value.asNumber();
       t.step = 1;
@@ -526,7 +529,8 @@ void Range::autoFill(const Range& destination, std::int32_t type) const {
       Worksheet::CellInput in;
       if (t.on) {
         in.kind = Kind::Value;
-        const std::optional<double> date = t.months ? monthsOn(*t.months, k) : std::nullopt;
+        const std::optional<double> date =
+            t.months ? monthsOn(*t.months, k, formula::dateOffset(ws.parent().dateSystem())) : std::nullopt;
         in.value = Value(date ? *date : t.start + t.step * k);
         return in;
       }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/chart/chart_objects.h"
+#include "platform/formula/number_format.h"
 #include "platform/sheet/format.h"
 #include "platform/sheet/names.h"
 #include "platform/sheet/sheet_settings.h"
@@ -67,11 +68,20 @@ class Workbook {
   // add-in's "MyFunc"), whose cells keep the results the file stored.
   const std::vector<std::string>& notComputed() const { return notComputed_; }
   void setNotComputed(std::vector<std::string> functions) { notComputed_ = std::move(functions); }
+  // Those of them in cells the file stored no result for, which show #NAME?.
+  const std::vector<std::string>& notComputedWithoutResult() const { return notComputedWithoutResult_; }
+  void setNotComputedWithoutResult(std::vector<std::string> functions) {
+    notComputedWithoutResult_ = std::move(functions);
+  }
   // The font of the Normal style of the file the workbook was opened from, which the cells
   // without a format of their own show in the programs that open it: written back as it was.
   // The host's standard font (Font's defaults) for a workbook of its own.
   const Font& normalFont() const { return normalFont_; }
   void setNormalFont(Font font) { normalFont_ = std::move(font); }
+  // The date system its serials count in: 1900, or 1904 as its file says (Macintosh
+  // workbooks); date functions, number formats and typed dates read it, a save keeps it.
+  formula::DateSystem dateSystem() const { return dateSystem_; }
+  void setDateSystem(formula::DateSystem system) { dateSystem_ = system; }
   // Opened read-only: a save must go to another file.
   bool readOnly() const { return readOnly_; }
   void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
@@ -113,9 +123,11 @@ class Workbook {
   std::string path_;
   bool saved_ = true;
   bool readOnly_ = false;
+  formula::DateSystem dateSystem_ = formula::DateSystem::D1900;
   std::string openedFrom_;
   std::vector<std::string> notKept_;
   std::vector<std::string> notComputed_;
+  std::vector<std::string> notComputedWithoutResult_;
   DocumentProperties properties_;
   Font normalFont_;
   std::vector<std::unique_ptr<Worksheet>> sheets_;

@@ -1,4 +1,5 @@
-// Dates and times as serial numbers of the host's 1900 date system.
+// Dates and times as serial numbers of the workbook's date system, worked out in the host's
+// 1900 date system.
 
 #include <algorithm>
 #include <cmath>
@@ -13,11 +14,32 @@
 namespace platform::formula::functions {
 namespace {
 
-// The whole day of a serial, or nothing when it lies outside the calendar.
+// The whole day of a serial of the 1900 system, or nothing when it lies outside the calendar.
 std::optional<std::int32_t> day(double serial) {
   if (serial < 0 || serial >= kMaxDateSerial + 1) return std::nullopt;
   return static_cast<std::int32_t>(std::floor(serial));
 }
+
+// The date system of the caller's workbook: its serials taken onto the 1900 system's, where
+// the dates are worked out, and back.
+class Calendar {
+ public:
+  explicit Calendar(CallArgs& a) : offset_(dateOffset(a.context().dateSystem(a.caller().sheet))) {}
+  // The whole day of one of the workbook's serials, as a serial of the 1900 system.
+  std::optional<std::int32_t> day(double serial) const {
+    if (serial < 0) return std::nullopt;
+    return functions::day(serial + offset_);
+  }
+  // A serial of the 1900 system as one of the workbook's; #NUM! before its first day.
+  Operand serial(double serial1900) const {
+    if (serial1900 - offset_ < 0) return ErrorCode::Num;
+    return serial1900 - offset_;
+  }
+  std::int32_t offset() const { return offset_; }
+
+ private:
+  std::int32_t offset_;
+};
 
 // Years 0 to 1899 count from 1900, as the host reads them.
 Operand DATE(CallArgs& a) {
@@ -27,12 +49,12 @@ Operand DATE(CallArgs& a) {
   if (std::fabs(m) > 1e6 || std::fabs(d) > 1e8) return ErrorCode::Num;
   auto s = dateSerial(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d));
   if (!s) return ErrorCode::Num;
-  return *s;
+  return Calendar(a).serial(*s);
 }
 
 template <int CivilDate::*Part>
 Operand datePart(CallArgs& a) {
-  auto d = day(a.number(0));
+  auto d = Calendar(a).day(a.number(0));
   if (!d) return ErrorCode::Num;
   return static_cast<double>(dateFromSerial(*d).*Part);
 }
@@ -40,7 +62,7 @@ Operand datePart(CallArgs& a) {
 // Types 1 (Sunday 1 .. Saturday 7), 2 (Monday 1 .. Sunday 7), 3 (Monday 0 .. Sunday 6), and
 // 11 to 17 (week starting Monday .. Sunday, first day 1).
 Operand WEEKDAY(CallArgs& a) {
-  auto d = day(a.number(0));
+  auto d = Calendar(a).day(a.number(0));
   if (!d) return ErrorCode::Num;
   double type = a.size() > 1 && !a.isMissing(1) ? std::trunc(a.number(1)) : 1;
   int dow = dayOfWeek(*d);  // 0 Sunday
@@ -101,8 +123,9 @@ std::variant<Weekend, ErrorCode> weekendOf(CallArgs& a, std::size_t i) {
 std::variant<std::set<std::int32_t>, ErrorCode> holidaysOf(CallArgs& a, std::size_t i, Weekend weekend) {
   std::set<std::int32_t> out;
   if (a.size() <= i || a.isMissing(i)) return out;
+  const Calendar calendar(a);
   for (double h : a.numbers(i)) {
-    auto d = day(h);
+    auto d = calendar.day(h);
     if (!d) return ErrorCode::Num;
     if (isWorkday(*d, weekend)) out.insert(*d);
   }
@@ -122,7 +145,8 @@ std::int64_t workdaysBetween(std::int32_t from, std::int32_t to, Weekend weekend
 // comes before start. NETWORKDAYS has the weekend on Saturday and Sunday.
 template <bool Intl>
 Operand networkDays(CallArgs& a) {
-  auto s = day(a.number(0)), e = day(a.number(1));
+  const Calendar calendar(a);
+  auto s = calendar.day(a.number(0)), e = calendar.day(a.number(1));
   if (!s || !e) return ErrorCode::Num;
   Weekend weekend = kSaturdaySunday;
   if (Intl) {
@@ -144,7 +168,8 @@ Operand networkDays(CallArgs& a) {
 // itself for 0.
 template <bool Intl>
 Operand workday(CallArgs& a) {
-  auto s = day(a.number(0));
+  const Calendar calendar(a);
+  auto s = calendar.day(a.number(0));
   if (!s) return ErrorCode::Num;
   const double days = std::trunc(a.number(1));
   Weekend weekend = kSaturdaySunday;
@@ -166,13 +191,13 @@ Operand workday(CallArgs& a) {
     const auto day = static_cast<std::int32_t>(d);
     if (isWorkday(day, weekend) && !holidays.count(day)) --left;
   }
-  return static_cast<double>(d);
+  return calendar.serial(static_cast<double>(d));
 }
 
 // EDATE and EOMONTH: the date `months` months from start, its day held within the month, or
 // that month's last day.
-std::optional<double> monthsFrom(double start, double months, bool lastDay) {
-  auto s = day(start);
+std::optional<double> monthsFrom(const Calendar& calendar, double start, double months, bool lastDay) {
+  auto s = calendar.day(start);
   if (!s) return std::nullopt;
   const CivilDate c = dateFromSerial(*s);
   const double m = std::trunc(months);
@@ -190,9 +215,10 @@ std::optional<double> monthsFrom(double start, double months, bool lastDay) {
 
 template <bool LastDay>
 Operand monthsLater(CallArgs& a) {
-  auto d = monthsFrom(a.number(0), a.number(1), LastDay);
+  const Calendar calendar(a);
+  auto d = monthsFrom(calendar, a.number(0), a.number(1), LastDay);
   if (!d) return ErrorCode::Num;
-  return *d;
+  return calendar.serial(*d);
 }
 
 bool leapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
@@ -205,7 +231,8 @@ int daysInMonth(int y, int m) {
 // 30th, and an end on the 31st to the 1st of the next month when the start is before the
 // 30th, else to the 30th; the European one moves every 31st to the 30th.
 Operand DAYS360(CallArgs& a) {
-  auto s = day(a.number(0)), e = day(a.number(1));
+  const Calendar calendar(a);
+  auto s = calendar.day(a.number(0)), e = calendar.day(a.number(1));
   if (!s || !e) return ErrorCode::Num;
   const bool european = a.size() > 2 && !a.isMissing(2) && a.boolean(2);
   CivilDate x = dateFromSerial(*s), y = dateFromSerial(*e);
@@ -239,7 +266,7 @@ int isoWeek(std::int32_t serial) {
 }
 
 Operand WEEKNUM(CallArgs& a) {
-  auto d = day(a.number(0));
+  auto d = Calendar(a).day(a.number(0));
   if (!d) return ErrorCode::Num;
   const double type = a.size() > 1 && !a.isMissing(1) ? std::trunc(a.number(1)) : 1;
   int firstDay;  // 0 Sunday .. 6 Saturday
@@ -255,7 +282,7 @@ Operand WEEKNUM(CallArgs& a) {
 }
 
 Operand ISOWEEKNUM(CallArgs& a) {
-  auto d = day(a.number(0));
+  auto d = Calendar(a).day(a.number(0));
   if (!d) return ErrorCode::Num;
   return static_cast<double>(isoWeek(*d));
 }
@@ -263,7 +290,8 @@ Operand ISOWEEKNUM(CallArgs& a) {
 // YEARFRAC in the five day counts: 0 US 30/360, 1 actual/actual, 2 actual/360, 3 actual/365,
 // 4 European 30/360.
 Operand YEARFRAC(CallArgs& a) {
-  auto s = day(a.number(0)), e = day(a.number(1));
+  const Calendar calendar(a);
+  auto s = calendar.day(a.number(0)), e = calendar.day(a.number(1));
   if (!s || !e) return ErrorCode::Num;
   const double basis = a.size() > 2 && !a.isMissing(2) ? std::trunc(a.number(2)) : 0;
   if (!(basis >= 0 && basis <= 4)) return ErrorCode::Num;
@@ -312,13 +340,23 @@ Operand YEARFRAC(CallArgs& a) {
 // DAYS: the days from start to end; a date given as text is read as any text where a number
 // is wanted.
 Operand DAYS(CallArgs& a) {
-  double serial[2];
+  const Calendar calendar(a);
+  std::optional<std::int32_t> days[2];
   for (std::size_t i = 0; i < 2; ++i) {
     const Value& v = a.scalar(i);
+    double serial = 0;
+    if (v.isText()) {
+      // A date typed as text is a serial of the workbook's date system.
+      auto n = numberFromText(v.asText(), a.context().dateSystem(a.caller().sheet));
+      if (!n) return ErrorCode::Value;
+      days[i] = calendar.day(*n);
+      continue;
+    }
     ErrorCode e = ErrorCode::Value;
-    if (!coerceToNumber(v, serial[i], e)) return e;
+    if (!coerceToNumber(v, serial, e)) return e;
+    days[i] = calendar.day(serial);
   }
-  auto end = day(serial[0]), start = day(serial[1]);
+  auto end = days[0], start = days[1];
   if (!end || !start) return ErrorCode::Num;
   return static_cast<double>(*end - *start);
 }
@@ -326,7 +364,8 @@ Operand DAYS(CallArgs& a) {
 // DATEDIF: whole years, months or days from start to end, or the days and months left over
 // ("MD", "YM", "YD"); #NUM! when end comes first.
 Operand DATEDIF(CallArgs& a) {
-  auto s = day(a.number(0)), e = day(a.number(1));
+  const Calendar calendar(a);
+  auto s = calendar.day(a.number(0)), e = calendar.day(a.number(1));
   if (!s || !e || *s > *e) return ErrorCode::Num;
   std::string unit = a.text(2);
   for (char& c : unit)
@@ -353,8 +392,8 @@ Operand DATEDIF(CallArgs& a) {
   return ErrorCode::Num;
 }
 
-Operand TODAY(CallArgs& a) { return std::floor(a.context().now()); }
-Operand NOW(CallArgs& a) { return a.context().now(); }
+Operand TODAY(CallArgs& a) { return Calendar(a).serial(std::floor(a.context().now())); }
+Operand NOW(CallArgs& a) { return Calendar(a).serial(a.context().now()); }
 
 Operand TIME(CallArgs& a) {
   double h = std::trunc(a.number(0)), m = std::trunc(a.number(1)), s = std::trunc(a.number(2));
@@ -376,8 +415,8 @@ Operand timePart(CallArgs& a) {
 // A date or time typed as text, in the forms the host reads.
 Operand DATEVALUE(CallArgs& a) {
   auto v = parseDateTimeText(a.text(0));
-  if (!v) return ErrorCode::Value;
-  return std::floor(*v);
+  if (!v || std::floor(*v) < Calendar(a).offset()) return ErrorCode::Value;
+  return std::floor(*v) - Calendar(a).offset();
 }
 
 Operand TIMEVALUE(CallArgs& a) {

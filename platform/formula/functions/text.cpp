@@ -106,7 +106,8 @@ Operand VALUE(CallArgs& a) {
     case ValueType::Boolean:
       return ErrorCode::Value;
     case ValueType::Text:
-      if (auto n = numberFromText(v.asText())) return *n;
+      // A date typed as text is a serial of the workbook's date system.
+      if (auto n = numberFromText(v.asText(), a.context().dateSystem(a.caller().sheet))) return *n;
       return ErrorCode::Value;
   }
   return ErrorCode::Value;
@@ -117,6 +118,7 @@ Operand VALUE(CallArgs& a) {
 Operand TEXT(CallArgs& a) {
   const Value& v = a.scalar(0);
   const std::string& format = a.text(1);
+  const DateSystem system = a.context().dateSystem(a.caller().sheet);
   double x = 0;
   switch (v.type()) {
     case ValueType::Error:
@@ -124,7 +126,7 @@ Operand TEXT(CallArgs& a) {
     case ValueType::Boolean:
       return Value(v.asBoolean() ? "TRUE" : "FALSE");
     case ValueType::Text:
-      if (auto n = numberFromText(v.asText())) {
+      if (auto n = numberFromText(v.asText(), system)) {
         x = *n;
         break;
       }
@@ -135,7 +137,7 @@ Operand TEXT(CallArgs& a) {
     case ValueType::Empty:
       break;
   }
-  auto s = tryFormatNumber(x, format);
+  auto s = tryFormatNumber(x, format, system);
   if (!s) return ErrorCode::Value;
   return Value(*s);
 }

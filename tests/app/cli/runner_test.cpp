@@ -249,10 +249,12 @@ TEST_F(RunnerTest, WithoutClicksAndAnswersTheDialogGetsOkAndBoxesTheirDefaults) 
   EXPECT_EQ(valuesOf(path("out.xlsx"), "D1:E1"), (std::vector<Value>{"Value", 3.0}));
 }
 
+// A failed run exits 1; a tag no menu item carries is a command line that cannot be run (2).
 TEST_F(RunnerTest, FailedRunsSaveNothingAndSayWhy) {
   struct Case {
     std::vector<std::string> args;
     std::string message;
+    int status = 1;
   };
   const Case cases[] = {
       {{"--command", "ShowfrmTest", "--set", "txtNope=1"}, "form frmTest has no control txtNope"},
@@ -275,7 +277,7 @@ TEST_F(RunnerTest, FailedRunsSaveNothingAndSayWhy) {
       {{"--command", "ShowfrmTest", "--set", "txtValue=1", "--answer", "Label", "--answer",
         "Maybe"},
        "answer \"Maybe\" fits no button of the message \"Write 1?\""},
-      {{"--command", "NoSuchTag"}, "unknown command \"NoSuchTag\": no menu item carries this tag"},
+      {{"--command", "NoSuchTag"}, "unknown command \"NoSuchTag\": no menu item carries this tag", 2},
       {{"--command", "DisabledTest"}, "command \"DisabledTest\" cannot be clicked"},
       {{"--command", "ThrowTest"}, "command \"ThrowTest\" failed: boom"},
       {{"--command", "ShowNothing"}, "command \"ShowNothing\" did nothing"},
@@ -289,7 +291,7 @@ TEST_F(RunnerTest, FailedRunsSaveNothingAndSayWhy) {
     std::vector<std::string> args = {"--open", path("data.csv"), "--save", path("out.xlsx")};
     args.insert(args.end(), c.args.begin(), c.args.end());
     Outcome r = run(args);
-    EXPECT_EQ(r.status, 1) << c.message;
+    EXPECT_EQ(r.status, c.status) << c.message;
     EXPECT_NE(r.err.find("tavostat run: " + c.message), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("nothing was saved"), std::string::npos) << r.err;
     EXPECT_TRUE(readFile(dir_ / "out.xlsx") == "previous")
@@ -336,13 +338,16 @@ TEST_F(RunnerTest, SaveNotesAndFailuresAfterTheSaveAreTold) {
   EXPECT_TRUE(fs::exists(dir_ / "second.xlsx"));
 }
 
-// A circular reference is named by its cell, as the host's status bar names it.
+// A circular reference is named by its cell, as the host's status bar names it, with the
+// other cells of the circle.
 TEST_F(RunnerTest, ACircularReferenceIsNamed) {
   std::ofstream(dir_ / "circle.csv") << "=B1+1,=A1+1,3\n";
   Outcome r = run({"--open", path("circle.csv"), "--save", path("out.xlsx")});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.err.find("tavostat run: note: a circular reference: the formula in circle!"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find(" reads its own result, and the cells of the circle show 0"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("tavostat run: note: a circular reference: the formula in circle!B1 reads its own result "
+                       "through circle!A1, and the cells of the circle show 0\n"),
+            std::string::npos)
+      << r.err;
   EXPECT_EQ(valuesOf(path("out.xlsx"), "A1:C1"), (std::vector<Value>{Value(0.0), Value(0.0), Value(3.0)}));
 }
 
@@ -478,7 +483,7 @@ TEST_F(RunnerTest, AddinLibraryIsLoadedStartedAndUnloadedAroundTheCommand) {
   int status = app::cli::Runner(parseRunOptions({"--command", "ShowfrmTest"}), services).run();
   ::unsetenv("TAVO_TEST_ADDIN_LOG");
 
-  EXPECT_EQ(status, 1);
+  EXPECT_EQ(status, 2);
   EXPECT_NE(err.str().find("unknown command \"ShowfrmTest\""), std::string::npos) << err.str();
   EXPECT_EQ(readFile(log),
             "addin connect 1 TavoxStat.Connect 11.0\naddin startup\naddin beginshutdown\naddin "

@@ -552,6 +552,7 @@ TEST_F(Evaluator, NamesEvaluateInTheCallersContext) {
   // reads 0, so Loop is 1 here.
   EXPECT_EQ(ctx.eval("=Loop*5+2", "B5"), Value(7));
   EXPECT_EQ(ctx.nameCircles, 1);
+  EXPECT_EQ(ctx.circleLength, 2u);  // Loop, then Loop again
   EXPECT_EQ(ctx.eval("=Local", "Sheet2!C3"), Value(7));
   // RefersTo keeps its sheet: the text the host shows for "=$A$1" defined on Sheet2.
   CellRef sheet2{FakeContext::kSheet2, 0, 0};

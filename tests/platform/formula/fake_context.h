@@ -174,8 +174,12 @@ class FakeContext : public EvalContext {
     return it != names_.end() ? it->second : nullptr;
   }
   double now() override { return nowSerial; }
-  void nameCircle() override { ++nameCircles; }
-  int nameCircles = 0;  // names met reading themselves
+  void nameCircle(const std::vector<const Formula*>& chain) override {
+    ++nameCircles;
+    circleLength = chain.size();
+  }
+  int nameCircles = 0;           // names met reading themselves
+  std::size_t circleLength = 0;  // of the last one's chain, the name met again counted twice
   double random() override {
     double r = randomValues.empty() ? 0.5 : randomValues[nextRandom_ % randomValues.size()];
     ++nextRandom_;

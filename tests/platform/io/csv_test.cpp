@@ -33,6 +33,22 @@ std::string encode(const std::string& utf8, const char* to) {
   return out;
 }
 
+// The values of the used cells of the first sheet, row by row ("" for an empty cell).
+std::vector<std::vector<std::string>> grid(sheet::Workbook& book) {
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  std::int32_t r1, c1, r2, c2;
+  std::vector<std::vector<std::string>> out;
+  if (!ws.cellStore().usedBounds(r1, c1, r2, c2)) return out;
+  for (std::int32_t r = 0; r <= r2; ++r) {
+    out.emplace_back();
+    for (std::int32_t c = 0; c <= c2; ++c) {
+      const Value v = ws.cells(r + 1, c + 1).value();
+      out.back().push_back(v.isNumber() ? formula::shortestNumberText(v.asNumber()) : v.isText() ? v.asText() : "");
+    }
+  }
+  return out;
+}
+
 const std::string kSimplified = "样本,数据\n描述统计,标准偏差\n平均值,12.5\n";
 const std::string kTraditional = "樣本,資料\n描述統計,標準偏差\n平均值,12.5\n";
 
@@ -75,15 +91,35 @@ TEST(TextEncoding, AGuessedEncodingIsNamed) {
   EXPECT_EQ(ws.range("A2").value(), Value("欧元"));
   EXPECT_EQ(ws.range("C2").value(), Value("€ 标价"));
   EXPECT_EQ(ws.range("C3").value(), Value("描述统计与标准偏差"));
-  EXPECT_EQ(book.notKept(), std::vector<std::string>{"the text's encoding, which the file does not name: it was read as GB18030"});
+  EXPECT_EQ(book.notKept(), std::vector<std::string>{"the text's encoding, which the file does not name: it was read as "
+                                                     "GB18030; it could also be Big5 or Windows-1252"});
   io_test::TempDir dir;
   io_test::writeFile(dir.file("utf8.csv"), kSimplified);
   EXPECT_EQ(openWorkbook(app, dir.file("utf8.csv")).notKept(), std::vector<std::string>());
 }
 
+// Western European text decodes as GBK into rare characters: it is read as Windows-1252, and
+// the note names what else it could be; Chinese text stays Chinese, the note naming
+// Windows-1252 as the other reading.
+TEST(TextEncoding, WesternEuropeanTextIsReadAsWindows1252) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  io_test::writeFile(dir.file("west.csv"), encode("Name,City\nM\u00fcller,K\u00f6ln\n", "WINDOWS-1252"));
+  sheet::Workbook& book = openWorkbook(app, dir.file("west.csv"));
+  EXPECT_EQ(grid(book), (std::vector<std::vector<std::string>>{{"Name", "City"}, {"M\u00fcller", "K\u00f6ln"}}));
+  EXPECT_EQ(book.notKept(), std::vector<std::string>{"the text's encoding, which the file does not name: it was read as "
+                                                     "Windows-1252; it could also be GBK"});
+  io_test::writeFile(dir.file("gbk.csv"), encode(kSimplified, "GBK"));
+  sheet::Workbook& chinese = openWorkbook(app, dir.file("gbk.csv"));
+  EXPECT_EQ(chinese.worksheets().item(1).range("A2").value(), Value("描述统计"));
+  EXPECT_EQ(chinese.notKept(), std::vector<std::string>{"the text's encoding, which the file does not name: it was read "
+                                                        "as GBK; it could also be Big5 or Windows-1252"});
+}
+
 TEST(TextEncoding, RefusesBytesNoEncodingReads) {
-  // 0xFF is no lead byte in GBK or Big5, and the sequence is no UTF-8.
-  EXPECT_THROW(detectEncoding("a,\xFF\xFF\xFF\n"), IoError);
+  // 0xFF is no lead byte in GBK or Big5, 0x81 no character of Windows-1252, and the sequence
+  // is no UTF-8.
+  EXPECT_THROW(detectEncoding("a,\xFF\x81\xFF\n"), IoError);
 }
 
 TEST(CsvReader, TypesEveryFieldAsTheHostTypesAnEntry) {
@@ -105,22 +141,6 @@ TEST(CsvReader, TypesEveryFieldAsTheHostTypesAnEntry) {
   EXPECT_EQ(ws.range("B4").formula(), "=B2+B3");
   EXPECT_EQ(ws.range("B4").value(), Value(1235.5));
   EXPECT_EQ(ws.range("C4").value(), Value(formula::ErrorCode::NA));
-}
-
-// The values of the used cells of the first sheet, row by row ("" for an empty cell).
-std::vector<std::vector<std::string>> grid(sheet::Workbook& book) {
-  sheet::Worksheet& ws = book.worksheets().item(1);
-  std::int32_t r1, c1, r2, c2;
-  std::vector<std::vector<std::string>> out;
-  if (!ws.cellStore().usedBounds(r1, c1, r2, c2)) return out;
-  for (std::int32_t r = 0; r <= r2; ++r) {
-    out.emplace_back();
-    for (std::int32_t c = 0; c <= c2; ++c) {
-      const Value v = ws.cells(r + 1, c + 1).value();
-      out.back().push_back(v.isNumber() ? formula::shortestNumberText(v.asNumber()) : v.isText() ? v.asText() : "");
-    }
-  }
-  return out;
 }
 
 // CR LF, LF and CR all end a line, also after a quoted field; inside quotes each is the
@@ -173,8 +193,64 @@ TEST(CsvReader, MalformedAndOverlongFieldsAreNamed) {
   EXPECT_EQ(ws.range("A2").value(), Value(std::string(32767, 'q')));
   EXPECT_EQ(ws.range("B2").value(), Value(1));
   EXPECT_EQ(ws.range("A3").value(), Value("open,2\n3"));
-  EXPECT_EQ(book.notKept(), std::vector<std::string>{"2 fields longer than 32,767 characters, the first at B1, cut to "
-                                                     "that length, the most a cell holds"});
+  EXPECT_EQ(book.notKept(), (std::vector<std::string>{
+                                "2 fields longer than 32,767 characters, the first at B1, cut to that length, the most "
+                                "a cell holds",
+                                "the quoted field at A3, whose quote is never closed: it holds the rest of the file"}));
+}
+
+// A NUL character, which no cell holds, is left out of its field's text, and told.
+TEST(CsvReader, NulCharactersAreLeftOutAndTold) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  io_test::writeFile(dir.file("nul.csv"), std::string("a,b\0c\n\"d\0\",\0\n", 13));
+  sheet::Workbook& book = openWorkbook(app, dir.file("nul.csv"));
+  EXPECT_EQ(grid(book), (std::vector<std::vector<std::string>>{{"a", "bc"}, {"d", ""}}));
+  EXPECT_EQ(book.notKept(), std::vector<std::string>{"NUL characters in 3 fields, the first at B1, which a cell "
+                                                     "cannot hold: they were left out of its text"});
+  const std::string saved = dir.file("nul.xlsx");
+  saveXlsx(book, saved);
+  EXPECT_EQ(io_test::readPart(saved, "xl/worksheets/sheet1.xml").find("_x0000_"), std::string::npos);
+}
+
+// Text files of other spreadsheet programs: .tsv tab-separated, .txt (their "text" and
+// UTF-16 "Unicode text" exports) as its first line shows, told; every cell comes back whole
+// from the saved workbook.
+TEST(CsvReader, TabSeparatedTextFiles) {
+  using Grid = std::vector<std::vector<std::string>>;
+  const Grid table = {{"Name", "City", "Value"}, {"M\u00fcller, Hans", "K\u00f6ln", "1.5"}, {"two\nlines", "", "2"}};
+  const std::string tabs = "Name\tCity\tValue\r\nM\u00fcller, Hans\tK\u00f6ln\t1.5\r\n\"two\nlines\"\t\t2\r\n";
+  const std::string tabNote = "the fields' separator, which the file does not name: it was read as tab-separated text (its "
+                              "first line holds a tab)";
+  struct Case {
+    std::string name, bytes;
+    Grid expected;
+    std::vector<std::string> notes;
+  };
+  const Case cases[] = {
+      {"data.tsv", tabs, table, {}},
+      {"data.txt", tabs, table, {tabNote}},
+      {"unicode.txt", "\xFF\xFE" + encode(tabs, "UTF-16LE"), table, {tabNote}},
+      {"commas.txt", "Name,City\n\"a\tb\",c\n", {{"Name", "City"}, {"a\tb", "c"}},
+       {"the fields' separator, which the file does not name: it was read as comma-separated text (its first line "
+        "holds no tab)"}},
+      {"commas.tsv", "a,b\tc\n", {{"a,b", "c"}}, {}},
+  };
+  io_test::TempDir dir;
+  sheet::Application app;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    io_test::writeFile(dir.file(c.name), c.bytes);
+    sheet::Workbook& book = openWorkbook(app, dir.file(c.name));
+    EXPECT_EQ(grid(book), c.expected);
+    EXPECT_EQ(book.notKept(), c.notes);
+    const std::string saved = dir.file(c.name + ".xlsx");
+    saveXlsx(book, saved);
+    sheet::Workbook& again = openWorkbook(app, saved);
+    EXPECT_EQ(grid(again), c.expected);
+    app.workbooks().close(again);
+    app.workbooks().close(book);
+  }
 }
 
 void replaceAll(std::string& s, const std::string& from, const std::string& to) {
@@ -226,7 +302,8 @@ TEST(BadInput, RefusedFilesLeaveTheOpenWorkbooksAlone) {
       {"wide.csv", wide, "more columns than a worksheet holds"},
       {"below.xlsx", below, "1048576"},
       {"claims.xlsx", claims, "damaged"},
-      {"latin.csv", "a,\xFF\xFE\xFF\n", "encoding"},
+      // 0x81 is no character of Windows-1252, and 0xFF no lead byte of GBK or Big5.
+      {"latin.csv", "a,\xFF\x81\xFF\n", "encoding"},
       {"empty.xlsx", "", "not valid"},
       {"wide.xlsx", wideXlsx, "holds a cell after XFD1 in its row, past a worksheet's 16384 columns."},
       {"typo.xlsx", typo, "The formula in cell Sheet1!A1 cannot be read (\"SUM((A2\" is no formula the program reads)."},

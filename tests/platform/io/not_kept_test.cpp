@@ -206,5 +206,44 @@ TEST(NotKept, OdsDrawingsAndMacrosAreTold) {
   EXPECT_EQ(book.notKept(), (std::vector<std::string>{"2 pictures, charts and embedded objects", "a shape", "macros"}));
 }
 
+// Names no workbook may hold, as a careless writer leaves them: ones that read as a cell
+// address (N1 is one) and a second of the same name. Each is kept under a valid name of its own, told,
+// and the saved file holds valid names only, each once.
+TEST(NotKept, InvalidAndRepeatedNamesAreRenamed) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& made = app.workbooks().add();
+  made.worksheets().item(1).range("B1:B2").setValue(formula::Value(2.0));
+  made.names().add("Total", "=Sheet1!$B$1");
+  const std::string plain = dir.file("plain.xlsx");
+  saveXlsx(made, plain);
+  const std::string careless = dir.file("careless.xlsx");
+  io_test::repackage(plain, careless, {}, Edits{{"xl/workbook.xml", [](std::string& xml) {
+                       const std::size_t from = xml.find("<definedNames>"), to = xml.find("</definedNames>");
+                       xml.replace(from, to - from,
+                                   "<definedNames><definedName name=\"A1\">Sheet1!$B$1</definedName>"
+                                   "<definedName name=\"n1\">Sheet1!$B$1</definedName>"
+                                   "<definedName name=\"rate\">Sheet1!$B$1</definedName>"
+                                   "<definedName name=\"Rate\">Sheet1!$B$2</definedName>");
+                     }}});
+  sheet::Workbook& book = openWorkbook(app, careless);
+  EXPECT_EQ(book.notKept(), (std::vector<std::string>{
+                                "the name \"A1\", which is not a valid name: kept as \"_A1\"",
+                                "the name \"n1\", which is not a valid name: kept as \"_n1\"",
+                                "the second name \"Rate\" of its scope, which a workbook holds once: kept as \"Rate_2\""}));
+  std::vector<std::string> names;
+  for (const sheet::NameDef& d : book.nameTable().all()) names.push_back(d.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"rate", "Rate_2", "_A1", "_n1"}));  // by name, "_" last
+  const std::string saved = dir.file("saved.xlsx");
+  saveXlsx(book, saved);
+  const std::string workbook = io_test::readPart(saved, "xl/workbook.xml");
+  EXPECT_EQ(io_test::count(workbook, "name=\"rate\""), 1u) << workbook;
+  EXPECT_EQ(io_test::count(workbook, "name=\"n1\""), 0u) << workbook;
+  EXPECT_EQ(io_test::count(workbook, "name=\"A1\""), 0u) << workbook;
+  sheet::Workbook& again = openWorkbook(app, saved);
+  EXPECT_EQ(again.notKept(), std::vector<std::string>());
+  EXPECT_EQ(again.nameTable().all().size(), 4u);
+}
+
 }  // namespace io_not_kept_test
 }  // namespace platform::io

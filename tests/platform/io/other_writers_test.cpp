@@ -114,9 +114,8 @@ void expectCells(sheet::Workbook& book, const std::string& file, const std::vect
     ASSERT_NE(ws, nullptr);
     sheet::Range r = ws->cells(c.row + 1, c.col + 1);
     EXPECT_TRUE(same(r.value(), c.value));
-    // Dates are numbers shown through a date format (liborcus reads no number formats of
-    // .ods files).
-    if (c.sheet == "Dates" && !ods) {
+    // Dates are numbers shown through a date format.
+    if (c.sheet == "Dates") {
       std::string format = r.numberFormat().value_or("");
       for (char& ch : format) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
       EXPECT_NE(format.find("yy"), std::string::npos) << format;
@@ -177,6 +176,83 @@ TEST_P(OtherWriters, StoredFormulaResultsReadAsWritten) {
     ASSERT_NE(it, results.end());
     EXPECT_TRUE(same(it->second, *c.cached));
   }
+}
+
+// What Calc's .ods of a person's larger workbook holds beside its values (layout.ods,
+// make_workbooks.py): number formats, a merged range, wrapped text and column widths come
+// and validation come through opening and saving, a cell style without a data style showing
+// General; rows keep the height of their contents.
+void expectLayout(sheet::Workbook& book) {
+  sheet::Worksheet& ws = book.worksheets().item("Layout");
+  struct Case {
+    const char* cell;
+    Value value;
+    const char* format;
+  };
+  const Case cases[] = {
+      {"F1", Value("a text long enough to wrap in its cell"), "General"},
+      {"A1", Value(45293.0), "yyyy-mm-dd"},  {"B1", Value(1.23456), "0.000"},
+      {"C1", Value(0.25), "0 %"},            {"D1", Value("merged"), "General"},
+      {"G1", Value("a"), "General"},         {"H1", Value(-1234.5), "#,##0.00;[Red]-#,##0.00"},
+      {"I1", Value(0.5625), "h:mm:ss"},      {"A300", Value(1.0), "General"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    EXPECT_TRUE(same(ws.range(c.cell).value(), c.value));
+    EXPECT_EQ(ws.range(c.cell).numberFormat().value_or(""), c.format);
+  }
+  EXPECT_EQ(ws.range("A1").text(), "2024-01-02");
+  EXPECT_EQ(ws.range("C1").text(), "25 %");
+  EXPECT_EQ(ws.merges().all(), (std::vector<formula::Area>{{ws.id(), 0, 3, 1, 4}}));
+  EXPECT_TRUE(ws.formats().at(0, 5).alignment.wrapText);
+  EXPECT_FALSE(ws.formats().at(0, 4).alignment.wrapText);
+  // Calc's widths, 0.8299 and 2.9165 inches (80 and 280 pixels), in characters of the
+  // standard font: 7 pixels each beside 5 of margin.
+  EXPECT_NEAR(ws.geometry().columnWidth(0), 75.0 / 7, 0.01);
+  EXPECT_NEAR(ws.geometry().columnWidth(5), 275.0 / 7, 0.01);
+  EXPECT_NEAR(ws.geometry().columnWidth(6), 75.0 / 7, 0.01);
+  for (std::int32_t row : {0, 299, 300, formula::kMaxRows - 1}) EXPECT_FALSE(ws.geometry().rowHeightIsCustom(row)) << row;
+  struct Rule {
+    std::int32_t row, col, type, op;
+    const char* formula1;
+    const char* formula2;
+    std::int32_t alert = sheet::xlValidAlertStop;
+  };
+  const Rule rules[] = {
+      {0, 6, sheet::xlValidateList, sheet::xlBetween, "a,b,c", ""},
+      {2, 0, sheet::xlValidateWholeNumber, sheet::xlBetween, "1", "10"},
+      {299, 0, sheet::xlValidateWholeNumber, sheet::xlBetween, "1", "10"},
+      {4, 1, sheet::xlValidateDecimal, sheet::xlGreaterEqual, "0", "", sheet::xlValidAlertWarning},
+      {2, 2, sheet::xlValidateTextLength, sheet::xlLess, "5", ""},
+      {2, 3, sheet::xlValidateList, sheet::xlBetween, "=$A$3:$A$5", ""},
+      {2, 4, sheet::xlValidateWholeNumber, sheet::xlNotBetween, "3", "4"},
+  };
+  for (const Rule& r : rules) {
+    SCOPED_TRACE(formula::columnLetters(r.col) + std::to_string(r.row + 1));
+    const sheet::ValidationRule* rule = ws.validations().find(r.row, r.col);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->type, r.type);
+    EXPECT_EQ(rule->op, r.op);
+    EXPECT_EQ(rule->formula1, r.formula1);
+    EXPECT_EQ(rule->formula2, r.formula2);
+    EXPECT_EQ(rule->alertStyle, r.alert);
+    EXPECT_FALSE(rule->ignoreBlank);  // as openpyxl wrote them
+  }
+  EXPECT_EQ(ws.validations().find(300, 0), nullptr);
+  EXPECT_EQ(ws.validations().find(0, 0), nullptr);
+}
+
+TEST(OdsLayout, FormatsMergesWrappingWidthsAndValidationAreKept) {
+  sheet::Application app;
+  sheet::Workbook& book = openWorkbook(app, folder() + "layout.ods");
+  expectLayout(book);
+  EXPECT_EQ(book.notKept(), std::vector<std::string>());
+  io_test::TempDir dir;
+  const std::string saved = dir.file("layout.xlsx");
+  saveXlsx(book, saved);
+  sheet::Workbook& again = openWorkbook(app, saved);
+  expectLayout(again);
+  EXPECT_EQ(again.notKept(), std::vector<std::string>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, OtherWriters,

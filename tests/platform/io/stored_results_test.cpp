@@ -83,5 +83,39 @@ TEST(StoredResults, ChangedInputsShowTheMissingFunction) {
   EXPECT_EQ(ws.range("J1").value(), Value(ErrorCode::Name));
 }
 
+// A file that stores no result for such formulas (openpyxl writes none): their cells show
+// #NAME?, and opening names their functions all the same, in both languages.
+TEST(StoredResults, FunctionsWithoutAStoredResultAreNamed) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& made = app.workbooks().add();
+  sheet::Worksheet& ws = made.worksheets().item(1);
+  ws.range("A1").setFormula("=XLOOKUP(1,B1:B2,C1:C2)");
+  ws.range("A2").setFormula("=FILTER(B1:B2,B1:B2>0)+SUM(B1:B2)");
+  ws.range("B1").setValue(Value(1.0));
+  const std::string plain = dir.file("plain.xlsx");
+  saveXlsx(made, plain);
+  const std::string bare = dir.file("bare.xlsx");
+  io_test::repackage(plain, bare, {}, {{"xl/worksheets/sheet1.xml", [](std::string& xml) {
+                                         for (std::size_t at; (at = xml.find("<v>#NAME?</v>")) != std::string::npos;)
+                                           xml.erase(at, 13);
+                                         for (std::size_t at; (at = xml.find(" t=\"e\"")) != std::string::npos;)
+                                           xml.erase(at, 6);
+                                       }}});
+  ASSERT_EQ(io_test::readPart(bare, "xl/worksheets/sheet1.xml").find("#NAME?"), std::string::npos);
+  sheet::Workbook& book = openWorkbook(app, bare);
+  EXPECT_EQ(book.worksheets().item(1).range("A1").value(), Value(ErrorCode::Name));
+  EXPECT_EQ(book.notComputed(), std::vector<std::string>());
+  EXPECT_EQ(book.notComputedWithoutResult(), (std::vector<std::string>{"XLOOKUP", "FILTER"}));
+  EXPECT_EQ(notComputedNote(book, false), "The functions XLOOKUP, FILTER are not computed by this program, and the file "
+                                          "stored no result for their cells: they show #NAME?.");
+  EXPECT_EQ(notComputedNote(book, true), "函数 XLOOKUP、FILTER 不由本程序计算，文件也未存储其单元格的结果：这些单元格显示 #NAME?。");
+  // One with its stored result as well: both are said.
+  sheet::Application again;
+  sheet::Workbook& kept = openWorkbook(again, fixture());
+  EXPECT_EQ(kept.notComputedWithoutResult(), std::vector<std::string>());
+  EXPECT_EQ(notComputedNote(kept, false), notComputedNote(kept.notComputed(), false));
+}
+
 }  // namespace io_stored_results_test
 }  // namespace platform::io

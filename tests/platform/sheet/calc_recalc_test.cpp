@@ -92,7 +92,8 @@ TEST_F(CalcTest, VolatileFunctionsChangeAtEveryRecalculation) {
 }
 
 // A circle is named to the front ends by the cell whose formula closes it, once for each
-// computation that meets it.
+// computation that meets it; the calculator tells its cells whole, in the order they read
+// each other.
 TEST_F(CalcTest, CircularReferencesShowZeroAndNeverHang) {
   std::vector<formula::CellRef> told;
   app.calculator().setCircularNotice([&](const formula::CellRef& cell) { told.push_back(cell); });
@@ -105,10 +106,16 @@ TEST_F(CalcTest, CircularReferencesShowZeroAndNeverHang) {
   ASSERT_EQ(told.size(), 1u);
   EXPECT_TRUE(told[0].col == 1 || told[0].col == 2);
   EXPECT_EQ(told[0].row, 0);
+  const auto& circle = app.calculator().lastCircle();
+  ASSERT_EQ(circle.cells.size(), 2u);
+  EXPECT_EQ(circle.cells.back(), told[0]);
+  EXPECT_EQ(circle.cells.front(), (formula::CellRef{sheet.id(), 0, told[0].col == 1 ? 2 : 1}));
+  EXPECT_TRUE(circle.names.empty());
   formula("D1", "=D1+1");  // a cell reading itself
   EXPECT_EQ(num("D1"), 0);
   ASSERT_EQ(told.size(), 2u);
   EXPECT_EQ(told[1], (formula::CellRef{sheet.id(), 0, 3}));
+  EXPECT_EQ(app.calculator().lastCircle().cells, std::vector<formula::CellRef>{told[1]});
   app.calculator().setCircularNotice({});
   // Breaking the cycle brings real values back.
   formula("C1", "=A1+1");

@@ -84,6 +84,11 @@ TEST_F(NamesTest, ChainsFansAndCirclesOfNames) {
     formula(cell, std::string("=") + (cell == std::string("C1") ? "Self" : "Text") + "+3");
     EXPECT_EQ(num(cell), 0) << cell;
     EXPECT_TRUE(told) << cell;
+    // The chain of names is told whole, from the name read again to itself.
+    if (cell == std::string("C1")) {
+      EXPECT_EQ(app.calculator().lastCircle().names, (std::vector<std::string>{"Self", "Other", "Self"}));
+      EXPECT_EQ(app.calculator().lastCircle().cells, (std::vector<formula::CellRef>{{sheet.id(), 0, 2}}));
+    }
   }
   app.calculator().setCircularNotice({});
 }

@@ -469,6 +469,60 @@ def nested_spans(path):
         z.writestr("content.xml", content)
 
 
+def layout_ods(path):
+    """An .ods file Calc makes from an openpyxl workbook holding number formats (a date, 0.000,
+    0 %, a number with its negative part in red, a time), a merged range, wrapped text, a wide
+    column, validation of each kind and 300 rows, as a person's larger workbook holds them."""
+    import openpyxl
+    from openpyxl.styles import Alignment
+    from openpyxl.worksheet.datavalidation import DataValidation
+    wb = openpyxl.Workbook()
+    ws = wb.active
+    ws.title = "Layout"
+    ws["A1"] = datetime.date(2024, 1, 2)
+    ws["A1"].number_format = "yyyy-mm-dd"
+    ws["B1"] = 1.23456
+    ws["B1"].number_format = "0.000"
+    ws["C1"] = 0.25
+    ws["C1"].number_format = "0 %"
+    ws["D1"] = "merged"
+    ws.merge_cells("D1:E2")
+    ws["F1"] = "a text long enough to wrap in its cell"
+    ws["F1"].alignment = Alignment(wrap_text=True)
+    ws.column_dimensions["F"].width = 30
+    ws["G1"] = "a"
+    ws["H1"] = -1234.5
+    ws["H1"].number_format = "#,##0.00;[Red]-#,##0.00"
+    ws["I1"] = 0.5625
+    ws["I1"].number_format = "h:mm:ss"
+    lists = DataValidation(type="list", formula1='"a,b,c"')
+    ws.add_data_validation(lists)
+    lists.add("G1")
+    whole = DataValidation(type="whole", operator="between", formula1="1", formula2="10")
+    ws.add_data_validation(whole)
+    whole.add("A3:A300")
+    more = [
+        DataValidation(type="decimal", operator="greaterThanOrEqual", formula1="0", errorStyle="warning"),
+        DataValidation(type="textLength", operator="lessThan", formula1="5"),
+        DataValidation(type="list", formula1="$A$3:$A$5"),
+        DataValidation(type="whole", operator="notBetween", formula1="3", formula2="4"),
+    ]
+    for rule, cells in zip(more, ["B3:B5", "C3", "D3", "E3"]):
+        ws.add_data_validation(rule)
+        rule.add(cells)
+    for r in range(3, 301):
+        ws.cell(r, 1, r % 10 + 1)
+    work = tempfile.mkdtemp()
+    try:
+        src = os.path.join(work, "layout.xlsx")
+        wb.save(src)
+        subprocess.run(["soffice", "-env:UserInstallation=" + calc_profile(work), "--headless", "--norestore",
+                        "--convert-to", "ods", "--outdir", work, src], check=True, stdout=subprocess.DEVNULL)
+        shutil.copy(os.path.join(work, "layout.ods"), path)
+    finally:
+        shutil.rmtree(work)
+
+
 # ------------------------------------------------------------------ reading back
 
 MAIN = "{http://schemas.openxmlformats.org/spreadsheetml/2006/main}"
@@ -649,6 +703,7 @@ SINGLE = {
     "external_links.xlsx": external_links,
     "gb18030.csv": gb18030_csv,
     "nested_spans.ods": nested_spans,
+    "layout.ods": layout_ods,
 }
 
 
