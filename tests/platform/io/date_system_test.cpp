@@ -35,6 +35,9 @@ std::string date1904Workbook(io_test::TempDir& dir) {
       {"A5", "=TEXT(A1,\"yyyy-mm-dd dddd\")"}, {"A6", "=EOMONTH(A1,1)"}, {"A7", "=WEEKDAY(A1)"},
       {"A8", "=DATEVALUE(\"2024-01-02\")"}, {"A9", "=DATE(1903,12,31)"}, {"A10", "=DAYS(\"2024-01-12\",A1)"},
       {"A11", "=MONTH(0)&\"/\"&DAY(0)&\"/\"&YEAR(0)"},
+      // Dates typed as text where a number is wanted read in the workbook's system too.
+      {"A12", "=\"2024-01-02\"+0"},   {"A13", "=YEAR(\"2024-03-05\")"}, {"A14", "=VALUE(\"2024-01-02\")"},
+      {"A15", "=TEXT(\"2024-01-02\",\"yyyy-mm-dd\")"}, {"A16", "=\"1903-12-31\"+0"},
   };
   for (const auto& [cell, text] : formulas) ws.range(cell).setFormula(text);
   const std::string plain = dir.file("plain.xlsx");
@@ -62,6 +65,11 @@ void expectDates(sheet::Workbook& book) {
   EXPECT_EQ(ws.range("A9").value(), Value(ErrorCode::Num));  // before the system's first day
   EXPECT_EQ(ws.range("A10").value(), Value(10.0));
   EXPECT_EQ(ws.range("A11").value(), Value("1/1/1904"));
+  EXPECT_EQ(ws.range("A12").value(), Value(43831.0));
+  EXPECT_EQ(ws.range("A13").value(), Value(2024.0));
+  EXPECT_EQ(ws.range("A14").value(), Value(43831.0));
+  EXPECT_EQ(ws.range("A15").value(), Value("2024-01-02"));
+  EXPECT_EQ(ws.range("A16").value(), Value(ErrorCode::Value));  // before the system's first day
 }
 
 TEST(DateSystem1904, KeptThroughOpenComputeAndSave) {
