@@ -168,6 +168,8 @@ std::optional<DataRefusal> UnpairedValue(const Range& first, const Range& second
                        "Cell " + value + " holds a value, but its partner " + partner + " is empty!"};
   }
   return std::nullopt;
+}
+
 std::optional<DataRefusal> UnequalSubgroups(const Range& data, bool byColumn) {
   const fm::Array values = data.values();
   const std::int32_t rows = data.rows().count(), cols = data.columns().count();
