@@ -1,10 +1,15 @@
 // The Box-Cox transformation of one column of 10^6 values, the X̄-R and EWMA charts of 200,000
 // subgroups of 5 (10^6 values), the p chart of 200,000 subgroups of 5 count series with a
-// column of sample sizes, and a Z-MR template filled to 10,000 rows (opened, recalculated and
-// saved), end to end through the headless runner ("Include formula" ticked, saved as .xlsx),
+// column of sample sizes, a Z-MR template filled to 10,000 rows (opened, recalculated and
+// saved) and the I-MR chart of 10^5 values, end to end through the headless runner ("Include formula" ticked, saved as .xlsx),
 // against LibreOffice Calc loading the saved report with forced
 // recalculation of every formula and converting it again (bench/support/runner_bench.h). The
 // ratio Calc / ours is printed at the end; the goal is ours at least 10 times faster.
+//
+// The I-MR report is measured against plain I/O too: its saved report with every formula
+// replaced by its value, opened and saved through the runner, beside the report itself (goal at
+// most 2.5 times that) and beside reopening the saved report, which recalculates it (goal at
+// most 2 times).
 //
 // Environment: TAVO_BENCH_VALUES sets another number of values (profiling); TAVO_BENCH_LIMIT
 // the time limit of one run in seconds (default 1800).
@@ -92,6 +97,35 @@ bool writeZMRWorkbook(const fs::path& dir, long rows) {
   return true;
 }
 
+// The saved report `from` with every formula replaced by what it shows, saved as `to`: the
+// same cells, formats and charts, without a formula to compute.
+bool writeValuesOnly(const fs::path& from, const fs::path& to) {
+  platform::sheet::Application app;
+  platform::sheet::Workbook& book = platform::io::openWorkbook(app, from.string());
+  app.setCalculation(platform::sheet::xlCalculationManual);
+  for (const auto& ws : book.sheetList()) {
+    platform::sheet::Range used = ws->usedRange();
+    used.setValue(used.values());
+  }
+  platform::io::saveXlsx(book, to.string());
+  return true;
+}
+
+// The I-MR report beside its values-only copy opened and saved, and beside reopening it.
+void printPlainIo(const std::string& report, const std::string& valuesOnly, const std::string& reopen) {
+  const auto& r = bench_support::results();
+  auto seconds = [&](const std::string& key) { return r.count(key) ? r.at(key).seconds : -1.0; };
+  const double plain = seconds(valuesOnly);
+  if (plain <= 0) return;
+  std::printf("%-24s values-only open and save %.2f s (peak %.0f MiB)\n", report.c_str(), plain,
+              r.at(valuesOnly).peakMiB);
+  if (seconds(report) > 0)
+    std::printf("%-24s report / values-only %.1fx (goal <= 2.5x)\n", "", seconds(report) / plain);
+  if (seconds(reopen) > 0)
+    std::printf("%-24s reopened %.2f s (peak %.0f MiB): reopen / values-only %.1fx (goal <= 2x)\n", "",
+                seconds(reopen), r.at(reopen).peakMiB, seconds(reopen) / plain);
+}
+
 std::string selection(const std::string& sheet, long values, int columns) {
   return sheet + "!A1:" + std::string(1, static_cast<char>('A' + columns - 1)) + std::to_string(values / columns + 1);
 }
@@ -115,6 +149,12 @@ int main(int argc, char** argv) {
   fs::copy_file(fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "addin" / "Coef.dll",
                 dir / "addin" / "Coef.dll", fs::copy_options::overwrite_existing);
   writeZMRWorkbook(dir, 10000);
+  // The I-MR chart of individual readings: a tenth of the values, one column.
+  const long imrValues = n / 10;
+  {
+    std::ofstream out(dir / "imr.csv");
+    bench_support::writeNormalSample(out, imrValues, 50.0, 2.0, 2);
+  }
   const std::vector<bench_support::Command> all = {
       {"BoxCox", "ShowfrmSPCBoxCoxTran", selection("boxcox", n, 1), {}, "boxcox.csv"},
       {"XBarR", "ShowfrmSPCVarXBarR", selection("data", n, kSubgroupSize)},
@@ -129,13 +169,31 @@ int main(int argc, char** argv) {
       // ratio printed is a bound).
       {"EWMA", "ShowfrmSPCEWMA", selection("data", n, kSubgroupSize), {"txtLamda=0.2"}, "data.csv", 10, true},
       // The Z-MR template of 10,000 rows opened, recalculated and saved.
-      {"ZMR", "", "", {}, "zmr.xlsx"}};
+      {"ZMR", "", "", {}, "zmr.xlsx"},
+      {"IMR", "ShowfrmSPCVarImR", "imr!A1:A" + std::to_string(imrValues + 1), {}, "imr.csv"}};
   bench_support::registerCommands(dir, all);
+  // The I-MR report's plain I/O and its reopening, after the report was saved as IMR.xlsx.
+  const bench_support::Command valuesOnly{"IMR-values", "", "", {}, "IMR-plain.xlsx"};
+  const bench_support::Command reopen{"IMR-reopen", "", "", {}, "IMR.xlsx"};
+  bench_support::add("Ours/IMR-values", [dir, valuesOnly](benchmark::State& state) {
+    if (!fs::exists(dir / "IMR.xlsx") ||
+        bench_support::inChild([&](std::vector<double>&) {
+          return writeValuesOnly(dir / "IMR.xlsx", dir / "IMR-plain.xlsx");
+        }).seconds < 0) {
+      state.SkipWithError("no values-only copy of the I-MR report");
+      for (auto _ : state) {
+      }
+      return;
+    }
+    bench_support::ours(state, dir, valuesOnly);
+  });
+  bench_support::add("Ours/IMR-reopen", [dir, reopen](benchmark::State& state) { bench_support::ours(state, dir, reopen); });
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::printf("%ld values\n", n);
   bench_support::printRatios(all);
+  printPlainIo("IMR", valuesOnly.key, reopen.key);
   fs::remove_all(dir);
   return 0;
 }

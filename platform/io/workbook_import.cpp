@@ -557,10 +557,21 @@ void WorkbookImport::build() {
   // Names before formulas, so that formulas find them.
   buildNames();
   FormulaNotes notes;
-  for (auto& s : sheets_) {
-    buildFormulas(*s, notes);
-    keepStoredResults(*s, notes);
-    if (s->protectedSheet) s->ws_.protect();
+  {
+    // The formulas arrive out of date and are computed once the file is read: they register
+    // what they read once all are written, each unit once.
+    struct Loading {
+      sheet::Calculator& calc;
+      std::vector<formula::SheetId> sheets;
+      ~Loading() { calc.endLoading(sheets); }
+    } loading{book_.application().calculator(), {}};
+    for (auto& s : sheets_) loading.sheets.push_back(s->ws_.id());
+    loading.calc.beginLoading();
+    for (auto& s : sheets_) {
+      buildFormulas(*s, notes);
+      keepStoredResults(*s, notes);
+      if (s->protectedSheet) s->ws_.protect();
+    }
   }
   if (parts_) {
     parts_->notComputed = std::move(notes.notComputed);

@@ -484,6 +484,7 @@ void Calculator::registerUnit(const Unit& u) {
 }
 
 std::vector<Area> Calculator::unitsLeaving(const Area& area) {
+  if (loading_) return {};
   shared_.forget(area);
   deps_.dropResolved(area);
   std::vector<Area> where{area};
@@ -500,6 +501,7 @@ std::vector<Area> Calculator::unitsLeaving(const Area& area) {
 }
 
 void Calculator::unitsArrived(const std::vector<Area>& areas) {
+  if (loading_) return;
   std::unordered_set<CellKey> done;
   std::vector<Dependent> unresolved;
   for (const Area& a : areas)
@@ -535,6 +537,7 @@ void Calculator::unitRows(const Area& cells, std::vector<Dependent>& out) const 
 }
 
 void Calculator::changed(const Area& area, bool inputsChanged) {
+  if (loading_) return;
   shared_.forget(area);
   std::vector<Dependent> readers;
   readersOf(area, readers);
@@ -600,6 +603,17 @@ void Calculator::reregister(const std::vector<SheetId>& sheets, const std::vecto
   for (const Area& a : dirty) unitRows(a, todo);
   for (const Area& a : resolvedElsewhere) unitRows(a, todo);
   markDirty(std::move(todo), false);
+}
+
+void Calculator::endLoading(const std::vector<SheetId>& sheets) {
+  loading_ = false;
+  reregister(sheets, {});
+  // Readers in other sheets of what was read.
+  std::vector<Dependent> readers, elsewhere;
+  for (SheetId id : sheets) readersOf(Area{id, 0, 0, formula::kMaxRows - 1, formula::kMaxCols - 1}, readers);
+  for (const Dependent& d : readers)
+    if (std::find(sheets.begin(), sheets.end(), cellOf(d.unit).sheet) == sheets.end()) elsewhere.push_back(d);
+  markDirty(std::move(elsewhere));
 }
 
 void Calculator::keepStoredResult(const CellRef& cell, Value value) {
@@ -1302,6 +1316,7 @@ void Calculator::calculateArea(const Area& area) {
 }
 
 void Calculator::calculateDirtyIn(const Area& area) {
+  if (loading_) return;
   std::vector<Item> roots;
   forEachUnit(area, [&](const Unit& u) {
     if (u.array) {

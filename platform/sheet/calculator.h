@@ -84,6 +84,12 @@ class Calculator final : public formula::EvalContext {
   // Cells of `area` changed: whoever reads them is dirty; with `inputsChanged` false they only
   // moved (see markDirty).
   void changed(const formula::Area& area, bool inputsChanged = true);
+  // Formulas are being read from a file into new sheets: every formula is written out of date
+  // and computed once the file is read, so writing one registers and marks nothing.
+  // endLoading then registers each unit of `sheets` once, and marks out of date whatever
+  // elsewhere reads them.
+  void beginLoading() { loading_ = true; }
+  void endLoading(const std::vector<formula::SheetId>& sheets);
   // A name was defined, redefined or deleted: its readers are registered again and dirty.
   void nameChanged(const std::string& nameKey);
   void sheetRemoved(formula::SheetId sheet);
@@ -244,6 +250,7 @@ class Calculator final : public formula::EvalContext {
   formula::SharedResults shared_;
   bool metCircular_ = false;
   bool holdsKept_ = false;  // some cell keeps a stored result (keepStoredResult)
+  bool loading_ = false;    // between beginLoading and endLoading
   int depth_ = 0;
   // The cell whose need cut the running pass short, and the cells being computed then.
   std::optional<Item> cut_;

@@ -35,8 +35,7 @@ FormulaCells::FormulaCells(std::int32_t count, const StoredFormula& cell)
     std::fill(numbers_.begin() + 1, numbers_.end(), numbers_.front());
     std::fill(state_.begin() + 1, state_.end(), state_.front());
   }
-  if (cell.dirty)
-    for (std::uint8_t& s : state_) s |= kDirty;
+  if (cell.dirty) markAllDirty();
 }
 
 Value FormulaCells::shown(std::int32_t i) const {
@@ -96,7 +95,15 @@ void FormulaCells::store(std::size_t i, Value v) {
 
 void FormulaCells::setShown(std::int32_t i, Value v) { store(static_cast<std::size_t>(i), std::move(v)); }
 
+void FormulaCells::markAllDirty() {
+  if (allDirty()) return;
+  for (std::uint8_t& s : state_) s |= kDirty;
+  dirtyCount_ = size();
+}
+
 std::int32_t FormulaCells::markDirty(std::int32_t from, std::int32_t to) {
+  // A block wholly out of date is reached again through its readers in one step.
+  if (allDirty()) return 0;
   // Eight states at a time where all eight are out of date already: a long block reached
   // again and again through its readers is passed over quickly.
   constexpr std::uint64_t kEight = 0x0101010101010101ull * kDirty;
@@ -115,6 +122,7 @@ std::int32_t FormulaCells::markDirty(std::int32_t from, std::int32_t to) {
     s[i] |= kDirty;
     ++i;
   }
+  dirtyCount_ += fresh;
   return fresh;
 }
 
@@ -125,6 +133,12 @@ void FormulaCells::clearKept(std::int32_t from, std::int32_t to) {
 
 bool FormulaCells::dirtyWithin(std::int32_t from, std::int32_t to, std::int32_t& first,
                                std::int32_t& last) const {
+  if (dirtyCount_ == 0 || from > to) return false;
+  if (allDirty()) {
+    first = from;
+    last = to;
+    return true;
+  }
   // From both ends, eight states at a time where all eight are up to date: a long block asked
   // about again and again while its cells are computed one by one is passed over quickly.
   constexpr std::uint64_t kEight = 0x0101010101010101ull * kDirty;
@@ -237,6 +251,7 @@ void FormulaCells::append(FormulaCells&& tail) {
     if (shownType(static_cast<std::int32_t>(j)) == ValueType::Text && !(state_[j] & kEmptyText))
       numbers_[j] = static_cast<double>(newText(std::move(tail.texts_[tail.textAt(i)])));
   }
+  dirtyCount_ += tail.dirtyCount_;
   for (Share& s : tail.shares_) {
     if (s.first == 0 && !shares_.empty() && shares_.back().sameAs(s)) continue;
     s.first += offset;
@@ -249,6 +264,13 @@ FormulaCells FormulaCells::splitOff(std::int32_t at) {
   const auto off = static_cast<std::ptrdiff_t>(at);
   tail.numbers_.assign(numbers_.begin() + off, numbers_.end());
   tail.state_.assign(state_.begin() + off, state_.end());
+  if (allDirty()) {
+    tail.dirtyCount_ = tail.size();
+  } else if (dirtyCount_ > 0) {
+    tail.dirtyCount_ = static_cast<std::int32_t>(
+        std::count_if(tail.state_.begin(), tail.state_.end(), [](std::uint8_t s) { return (s & kDirty) != 0; }));
+  }
+  dirtyCount_ -= tail.dirtyCount_;
   for (std::size_t i = 0; i < tail.state_.size(); ++i)
     if (tail.shownType(static_cast<std::int32_t>(i)) == ValueType::Text && !(tail.state_[i] & kEmptyText)) {
       const std::size_t was = tail.textAt(i);

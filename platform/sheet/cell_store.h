@@ -102,10 +102,18 @@ class FormulaCells {
   bool dirty(std::int32_t i) const { return (state_[static_cast<std::size_t>(i)] & kDirty) != 0; }
   void setDirty(std::int32_t i, bool d) {
     auto& s = state_[static_cast<std::size_t>(i)];
+    if (((s & kDirty) != 0) == d) return;
     s = d ? (s | kDirty) : (s & ~kDirty);
+    dirtyCount_ += d ? 1 : -1;
   }
+  // How many cells are out of date: a block all of whose cells are answers questions about
+  // any of its rows at once.
+  std::int32_t dirtyCount() const { return dirtyCount_; }
+  bool allDirty() const { return dirtyCount_ == size(); }
   // Marks cells from..to out of date; returns how many were not before.
   std::int32_t markDirty(std::int32_t from, std::int32_t to);
+  // Marks every cell out of date.
+  void markAllDirty();
   // A kept cell shows the result its file stored for a formula the host cannot compute (a
   // function it does not know), until a cell it reads changes: computing it keeps that value.
   // A value shown after computing is never kept.
@@ -158,6 +166,7 @@ class FormulaCells {
   std::vector<std::string> texts_;   // the texts shown, reached from their cells in one step
   std::vector<std::size_t> freeTexts_;  // places in texts_ no cell holds
   std::vector<Share> shares_;
+  std::int32_t dirtyCount_ = 0;  // cells whose state holds kDirty
 };
 
 // A stretch of same-kind cells in one column, as a view into the block holding them.

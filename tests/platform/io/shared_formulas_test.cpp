@@ -94,6 +94,25 @@ TEST(SharedFormulas, BlocksAreSavedOnceAndOpenedAsBlocks) {
               });
 }
 
+// Opening computes each formula cell once (an array formula once for its area), and what the
+// formulas read is known after it: an edit reaches the blocks, the array formulas and the
+// cells of one-cell array formulas that read it.
+TEST(SharedFormulas, AnOpenedWorkbookIsComputedOnceAndFollowsEdits) {
+  SavedBlocks saved;
+  sheet::Calculator& calc = saved.app.calculator();
+  const std::uint64_t before = calc.cellsComputed();
+  sheet::Worksheet& again = openWorkbook(saved.app, saved.path).worksheets().item(1);
+  EXPECT_EQ(calc.cellsComputed() - before, 30u + 20 + 20 + 1 + 1 + 3 + 2 + 20);
+  EXPECT_FALSE(calc.hasDirty());
+  again.range("A4").setValue(Value(10.0));
+  for (auto [cell, want] : {std::pair{"C4", 20.0}, {"E20", 216.0}, {"F4", 21.0}, {"G5", 6.0}, {"H2", 6.0},
+                            {"I4", 20.0}, {"K4", 19.0}, {"F2", 1.0 + 2 * 2}})
+    EXPECT_EQ(again.range(cell).value(), Value(want)) << cell;
+  again.range("A2").setValue(Value(-1.0));
+  for (auto [cell, want] : {std::pair{"F4", 1.0 - 10}, {"H2", -3.0}, {"B2", -2.0}, {"E3", 3.0}})
+    EXPECT_EQ(again.range(cell).value(), Value(want)) << cell;
+}
+
 TEST(SharedFormulas, LibreOfficeReadsThemToOurValues) {
   const std::string soffice = test_support::findSoffice();
   TAVO_REQUIRE_SOFFICE(soffice);

@@ -142,5 +142,46 @@ TEST(FormulaCells, FindsTheFirstAndLastCellsOutOfDate) {
   }
 }
 
+// The count of out-of-date cells a block keeps, against a plain count, through every way a
+// cell's state changes: marking, computing, rewriting, appending, splitting and joining.
+TEST(FormulaCells, KeepsTheCountOfCellsOutOfDateExact) {
+  std::mt19937 rng(11);
+  auto counted = [](const FormulaCells& c) {
+    std::int32_t n = 0;
+    for (std::int32_t i = 0; i < c.size(); ++i) n += c.dirty(i);
+    return n;
+  };
+  for (int round = 0; round < 300; ++round) {
+    StoredFormula cell;
+    cell.formula = std::make_shared<formula::Formula>();
+    cell.dirty = rng() % 2 == 0;
+    FormulaCells cells(1 + static_cast<std::int32_t>(rng() % 40), cell);
+    for (int step = 0; step < 12; ++step) {
+      const auto n = cells.size();
+      const auto i = static_cast<std::int32_t>(rng() % static_cast<unsigned>(n));
+      const auto j = i + static_cast<std::int32_t>(rng() % static_cast<unsigned>(n - i));
+      StoredFormula other = cell;
+      other.dirty = rng() % 2 == 0;
+      switch (rng() % 7) {
+        case 0: cells.markDirty(i, j); break;
+        case 1: cells.setDirty(i, false); break;
+        case 2: cells.setDirty(i, true); break;
+        case 3: cells.assign(i, other); break;
+        case 4: cells.push_back(other); break;
+        case 5: cells.append(FormulaCells(1 + static_cast<std::int32_t>(rng() % 9), other)); break;
+        case 6:
+          if (i > 0) {
+            FormulaCells tail = cells.splitOff(i);
+            ASSERT_EQ(tail.dirtyCount(), counted(tail));
+            if (rng() % 2) cells.append(std::move(tail));
+          }
+          break;
+      }
+      ASSERT_EQ(cells.dirtyCount(), counted(cells)) << round << " " << step;
+      ASSERT_EQ(cells.allDirty(), counted(cells) == cells.size());
+    }
+  }
+}
+
 }  // namespace sheet_cells_store_test
 }  // namespace platform::sheet
