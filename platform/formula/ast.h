@@ -63,6 +63,10 @@ struct Node {
   // levels), as in IF(ISERROR(X),"",X): within one evaluation the evaluator computes it once.
   bool twin = false;
   SheetId sheet = kCallerSheet;  // Ref and Name: the sheet written, or kCallerSheet
+  // A 3-D reference (Sheet1:Sheet3!A1): the last sheet of its span, `sheet` the first; the
+  // span holds the sheets between the two in tab order when computed. kCallerSheet for a
+  // reference to one sheet.
+  SheetId lastSheet = kCallerSheet;
   RefSpec ref;
   double number = 0;
   std::uint64_t hash = 0;
@@ -70,6 +74,8 @@ struct Node {
   std::string text;                  // Text value; Name; a call's name as written
   std::vector<std::int32_t> kids;
   std::shared_ptr<const Array> array;  // ArrayConst
+
+  bool spansSheets() const { return lastSheet != kCallerSheet; }
 };
 
 // What the names of a formula resolved to when it was last computed, each for the scope it

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/formula/reference.h"
 #include "platform/formula/value.h"
@@ -96,6 +97,11 @@ class EvalContext : public SheetResolver {
   // The 1-based tab position of a sheet, and how many sheets its workbook holds.
   virtual std::int32_t sheetIndex(SheetId /*sheet*/) { return 1; }
   virtual std::int32_t sheetCount(SheetId /*sheet*/) { return 1; }
+  // The sheets of a 3-D reference's span from `first` to `last` in tab order, whichever of
+  // the two comes first; empty when either is gone or they lie in two workbooks.
+  virtual std::vector<SheetId> sheetSpan(SheetId first, SheetId last) {
+    return first == last ? std::vector<SheetId>{first} : std::vector<SheetId>{};
+  }
   // CELL(type, cell) for the types that read the cell's format, its column or its
   // workbook ("format", "width", "prefix", "protect", "color", "parentheses", "filename");
   // empty for a type the context does not answer.

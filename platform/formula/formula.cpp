@@ -128,7 +128,9 @@ void analyseFormula(Formula& f) {
           h = mix(h, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.value)) << 2) | (c.grouped << 1) |
                          c.absolute);
         if (n.ref.row1.grouped || n.ref.row2.grouped) f.grouped = true;
-        if (!fixedRef(n.ref)) free = 0;
+        h = mix(h, n.lastSheet);
+        // The sheets of a span are known as it is computed.
+        if (!fixedRef(n.ref) || n.spansSheets()) free = 0;
         else if (!singleCell(n.ref)) free = kFreeInArray;
         break;
       }
@@ -196,7 +198,9 @@ bool sameSubtree(const Formula& fa, std::int32_t i, const Formula& fb, std::int3
     case NodeKind::Text: if (a.text != b.text) return false; break;
     case NodeKind::Boolean: if (a.boolean != b.boolean) return false; break;
     case NodeKind::Error: if (a.error != b.error) return false; break;
-    case NodeKind::Ref: if (a.sheet != b.sheet || !(a.ref == b.ref)) return false; break;
+    case NodeKind::Ref:
+      if (a.sheet != b.sheet || a.lastSheet != b.lastSheet || !(a.ref == b.ref)) return false;
+      break;
     case NodeKind::ArrayConst: if (!(*a.array == *b.array)) return false; break;
     case NodeKind::Name:
       if (a.sheet != b.sheet || a.text != b.text) return false;

@@ -38,6 +38,7 @@ struct Token {
   RefSpec ref;
   bool hasSheet = false;
   std::string workbook, sheet;
+  std::string lastSheet;  // a 3-D reference: the last sheet of its span, else empty
   bool spaceBefore = false;  // whitespace came before it: the intersection operator
   bool operator==(const Token&) const = default;
 };

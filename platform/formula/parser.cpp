@@ -213,6 +213,16 @@ class Parser {
         n.ref = tok.ref;
         // Relative R1C1 parts that leave the grid from the formula's own cell.
         if (!n.ref.resolve(origin_)) fail();
+        if (!tok.lastSheet.empty()) {
+          // Both ends in one workbook; a span of one sheet is that sheet's reference. Which
+          // sheets lie between is known only as it is computed.
+          auto last = sheets_.findSheet(tok.workbook, tok.lastSheet, origin_.sheet);
+          if (!last || sheets_.workbookName(*last) != sheets_.workbookName(n.sheet)) fail();
+          if (*last != n.sheet) {
+            n.lastSheet = *last;
+            f_.resolves = true;
+          }
+        }
         return add(std::move(n));
       case TokenType::Name:
         n.kind = NodeKind::Name;

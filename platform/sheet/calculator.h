@@ -69,6 +69,7 @@ class Calculator final : public formula::EvalContext {
   bool rowHidden(formula::SheetId sheet, std::int32_t row) override;
   std::int32_t sheetIndex(formula::SheetId sheet) override;
   std::int32_t sheetCount(formula::SheetId sheet) override;
+  std::vector<formula::SheetId> sheetSpan(formula::SheetId first, formula::SheetId last) override;
   formula::Value cellInfo(std::string_view type, const formula::CellRef& cell) override;
   formula::Value info(std::string_view type, const formula::CellRef& caller) override;
   void nameCircle() override;

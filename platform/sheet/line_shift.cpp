@@ -70,7 +70,9 @@ formula::FormulaPtr shiftedFormula(const formula::Formula& f, const CellRef& bef
   const std::int32_t from = shift.rows ? before.row : before.col, to = shift.rows ? after.row : after.col;
   for (std::size_t i = 0; i < f.nodes.size(); ++i) {
     const formula::Node& n = f.nodes[i];
-    if (n.kind != formula::NodeKind::Ref) continue;
+    // A 3-D reference names the same cells of each sheet of its span: lines moving on one
+    // of them leave it as it is.
+    if (n.kind != formula::NodeKind::Ref || n.spansSheets()) continue;
     const SheetId sheet = n.sheet == formula::kCallerSheet ? before.sheet : n.sheet;
     formula::RefSpec spec = n.ref;
     bool gone = false;

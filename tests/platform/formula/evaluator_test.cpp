@@ -530,6 +530,33 @@ TEST_F(Evaluator, ReferenceOperators) {
   });
 }
 
+// A 3-D reference names the same cells on every sheet from its first to its last in tab
+// order, whichever is written first; the aggregate functions take them all.
+TEST_F(Evaluator, ThreeDimensionalReferencesSpanTheSheetsBetween) {
+  ctx.set("Sheet1!A1:B2", {1, 2, 3, 4});
+  ctx.set("Sheet2!A1:B2", {Value(10), Value("x"), Value::boolean(true), Value(20)});
+  ctx.set("'My Sheet'!A1", 100);
+  ctx.set("'My Sheet'!B2", -5);
+  // The values over the three sheets are 1 2 3 4 10 20 100 -5 and two that are no numbers;
+  // R: x <- c(1,2,3,4,10,20,100,-5); sum(x) 135, prod(x) -2400000, mean(x) 16.875,
+  // sd(x) 34.386199474290763.
+  expectAll(ctx, {
+      {"=SUM('Sheet1:My Sheet'!A1:B2)", 135},
+      {"=COUNT('Sheet1:My Sheet'!A1:B2)", 8},
+      {"=COUNTA('Sheet1:My Sheet'!A1:B2)", 10},
+      {"=AVERAGE('Sheet1:My Sheet'!A1:B2)", 16.875},
+      {"=MIN('Sheet1:My Sheet'!A1:B2)", -5},
+      {"=MAX('Sheet1:My Sheet'!A1:B2)", 100},
+      {"=PRODUCT('Sheet1:My Sheet'!A1:B2)", -2400000},
+      {"=SUM(Sheet2:Sheet1!A1)", 11},
+      {"=SUM(Sheet1:Sheet2!B2,1)", 25},
+      {"=SUM(Sheet1:Sheet1!A1:B2)", 10},
+  });
+  EXPECT_NEAR(ctx.eval("=STDEV('Sheet1:My Sheet'!A1:B2)").asNumber(), 34.386199474290763, 1e-12);
+  // One value from cells of several sheets: none to choose.
+  EXPECT_EQ(ctx.eval("=Sheet1:Sheet2!A1+1"), kValue);
+}
+
 TEST_F(Evaluator, NamesEvaluateInTheCallersContext) {
   ctx.set("A1", 2);
   ctx.set("Sheet2!A1", 7);

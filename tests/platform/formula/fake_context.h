@@ -128,6 +128,15 @@ class FakeContext : public EvalContext {
   std::string workbookName(SheetId sheet) const override {
     return sheet >= 1 && sheet <= sheets_.size() ? sheets_[sheet - 1].workbook : "";
   }
+  // Sheets lie in the order they were added.
+  std::vector<SheetId> sheetSpan(SheetId first, SheetId last) override {
+    if (first < 1 || last < 1 || first > sheets_.size() || last > sheets_.size() ||
+        workbookName(first) != workbookName(last))
+      return {};
+    std::vector<SheetId> out;
+    for (SheetId s = std::min(first, last); s <= std::max(first, last); ++s) out.push_back(s);
+    return out;
+  }
 
   // EvalContext
   Value cellValue(const CellRef& c) override {
