@@ -388,6 +388,7 @@ struct PendingFormula {
   std::string text;
   std::optional<std::size_t> shared;
   ss::formula_grammar_t grammar = ss::formula_grammar_t::xlsx;
+  formula::Value result;  // what the file stored, which the cell holds should the formula not be read
 };
 
 struct PendingArray {
@@ -731,7 +732,7 @@ class WorkbookImport final : public iface::import_factory {
   void buildFormats();
   void buildNames();
   formula::FormulaPtr parseCellFormula(SheetImport& s, const std::string& text, ss::formula_grammar_t grammar,
-                                       std::int32_t row, std::int32_t col);
+                                       std::int32_t row, std::int32_t col, std::string& unread);
   void buildFormulas(SheetImport& s, FormulaNotes& notes);
   void keepStoredResults(SheetImport& s, FormulaNotes& notes);
 
