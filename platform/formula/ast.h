@@ -71,11 +71,14 @@ struct Node {
   double number = 0;
   std::uint64_t hash = 0;
   const FunctionSpec* fn = nullptr;  // null for an unknown function
-  std::string text;                  // Text value; Name; a call's name as written
+  std::string text;                  // Text value; Name; a call's name as written; a table's part
   std::vector<std::int32_t> kids;
   std::shared_ptr<const Array> array;  // ArrayConst
 
   bool spansSheets() const { return lastSheet != kCallerSheet; }
+  // A reference to a table's parts (Tbl[val]): `text` holds it as written, `ref` the whole
+  // table when it was read; the cells it names are found as it is computed.
+  bool namesTablePart() const { return kind == NodeKind::Ref && !text.empty(); }
 };
 
 // What the names of a formula resolved to when it was last computed, each for the scope it

@@ -33,10 +33,24 @@ class CellVisitor {
   }
 };
 
+// A table of a sheet (a list with a header row, named columns and perhaps a totals row), as
+// a reference to its parts (Tbl[val], Tbl[#Headers]) reads it.
+struct TableShape {
+  std::string name;
+  Area area;  // the whole table, its header and totals rows too
+  std::int32_t headerRows = 1;
+  std::int32_t totalsRows = 0;
+  std::vector<std::string> columns;  // one name per column of `area`
+};
+
 // Resolves sheet names to ids and back; what parsing and rendering formula text need.
 class SheetResolver {
  public:
   virtual ~SheetResolver() = default;
+  // The table named `name` (any case) in the workbook of sheet `near`; none by default.
+  virtual std::optional<TableShape> findTable(std::string_view /*name*/, SheetId /*near*/) const {
+    return std::nullopt;
+  }
   // The sheet named `sheet` (any case) in workbook `workbook`; an empty workbook name means
   // the workbook of `near`.
   virtual std::optional<SheetId> findSheet(std::string_view workbook, std::string_view sheet,

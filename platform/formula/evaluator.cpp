@@ -13,6 +13,7 @@
 #include "platform/formula/ast.h"
 #include "platform/formula/number_text.h"
 #include "platform/formula/scalar_operators.h"
+#include "platform/formula/structured.h"
 #include "platform/formula/shared_results.h"
 
 namespace platform::formula {
@@ -691,6 +692,7 @@ class Evaluator {
   }
 
   [[gnu::noinline]] Operand reference(const Node& n) {
+    if (n.namesTablePart()) return tablePart(n);
     SheetId sheet = n.sheet == kCallerSheet ? caller_.sheet : n.sheet;
     if (sheet == kNoSheet) return Operand(ErrorCode::Ref);
     CellRef at = caller_;
@@ -699,6 +701,18 @@ class Evaluator {
     if (!area) return Operand(ErrorCode::Ref);
     if (n.spansSheets()) return sheetSpan(n, *area);
     return Operand(*area);
+  }
+
+  // A table's part: the cells it names in the table as it stands, read by the formula.
+  Operand tablePart(const Node& n) {
+    const std::size_t bracket = n.text.find('[');
+    const std::optional<TableShape> table = ctx_.findTable(std::string_view(n.text).substr(0, bracket), caller_.sheet);
+    if (!table) return Operand(ErrorCode::Ref);
+    const std::optional<StructuredArea> part = structuredArea(*table, std::string_view(n.text).substr(bracket), caller_);
+    if (!part) return Operand(ErrorCode::Ref);
+    if (!part->area) return Operand(part->thisRowOutside ? ErrorCode::Value : ErrorCode::Ref);
+    ctx_.readsResolved(*part->area);
+    return Operand(*part->area);
   }
 
   // A 3-D reference: the area on each sheet of the span, in tab order; its cells count as
@@ -784,7 +798,8 @@ class Evaluator {
   Operand scalarEval(std::int32_t i) {
     const Node* n = &f_.node(i);
     while (n->kind == NodeKind::Paren) n = &f_.node(n->kids[0]);
-    if (n->kind != NodeKind::Ref || n->ref.shape != RefShape::Cell || n->spansSheets()) return eval(i);
+    if (n->kind != NodeKind::Ref || n->ref.shape != RefShape::Cell || n->spansSheets() || n->namesTablePart())
+      return eval(i);
     const SheetId sheet = n->sheet == kCallerSheet ? caller_.sheet : n->sheet;
     if (sheet == kNoSheet) return Operand(ErrorCode::Ref);
     const RefCoord& r = n->ref.row1;
@@ -973,7 +988,7 @@ class Evaluator {
   // ones read about as fast as they are found.
   static constexpr std::int64_t kKeptArea = 64;
   std::optional<Area> keptArea(const Node& n) {
-    if (n.kind != NodeKind::Ref || n.spansSheets() || !ctx_.sharedResults()) return std::nullopt;
+    if (n.kind != NodeKind::Ref || n.spansSheets() || n.namesTablePart() || !ctx_.sharedResults()) return std::nullopt;
     CellRef at = caller_;
     at.sheet = n.sheet == kCallerSheet ? caller_.sheet : n.sheet;
     if (at.sheet == kNoSheet) return std::nullopt;

@@ -130,7 +130,8 @@ void analyseFormula(Formula& f) {
         if (n.ref.row1.grouped || n.ref.row2.grouped) f.grouped = true;
         h = mix(h, n.lastSheet);
         // The sheets of a span are known as it is computed.
-        if (!fixedRef(n.ref) || n.spansSheets()) free = 0;
+        h = mix(h, std::hash<std::string>()(n.text));
+        if (!fixedRef(n.ref) || n.spansSheets() || n.namesTablePart()) free = 0;
         else if (!singleCell(n.ref)) free = kFreeInArray;
         break;
       }
@@ -199,7 +200,7 @@ bool sameSubtree(const Formula& fa, std::int32_t i, const Formula& fb, std::int3
     case NodeKind::Boolean: if (a.boolean != b.boolean) return false; break;
     case NodeKind::Error: if (a.error != b.error) return false; break;
     case NodeKind::Ref:
-      if (a.sheet != b.sheet || a.lastSheet != b.lastSheet || !(a.ref == b.ref)) return false;
+      if (a.sheet != b.sheet || a.lastSheet != b.lastSheet || !(a.ref == b.ref) || a.text != b.text) return false;
       break;
     case NodeKind::ArrayConst: if (!(*a.array == *b.array)) return false; break;
     case NodeKind::Name:

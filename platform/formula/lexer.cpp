@@ -6,6 +6,7 @@
 
 #include "platform/formula/ast.h"
 #include "platform/formula/number_text.h"
+#include "platform/formula/structured.h"
 
 namespace platform::formula {
 namespace {
@@ -139,6 +140,12 @@ class Lexer {
       p_ = q;
       if (p_ < t_.size() && t_[p_] == '(') {
         tok.type = TokenType::Function;
+        return;
+      }
+      if (std::size_t n = scanStructuredBody(t_, p_); n > 0) {
+        tok.type = TokenType::Table;
+        tok.tablePart = std::string(t_.substr(p_, n));
+        p_ += n;
         return;
       }
       std::string u = upperText(tok.text);

@@ -94,6 +94,10 @@ class Renderer {
       case NodeKind::Error: out_ += errorText(n.error); return;
       case NodeKind::Missing: return;
       case NodeKind::Ref:
+        if (!n.text.empty()) {  // a table's part, as written
+          out_ += n.text;
+          return;
+        }
         if (n.sheet == kNoSheet) {
           out_ += "#REF!";
           return;

@@ -327,6 +327,23 @@ void ArrayImport::result(ss::row_t r, ss::col_t c, formula::Value v) {
   s_.f_.addResult(s_.ws_, a_.area.row1 + r, a_.area.col1 + c, std::move(v));
 }
 
+void TableImport::commit() {
+  formula::RefSpec spec;
+  const std::size_t n = formula::scanRefBody(range_, 0, formula::Dialect::A1, {}, spec);
+  std::optional<Area> area = n == range_.size() && n > 0 ? spec.resolve({s_.ws_.id(), 0, 0}) : std::nullopt;
+  if (t_.name.empty()) t_.name = display_;
+  // A table whose cells or columns do not add up is left out: its references do not read.
+  if (area && !t_.name.empty() && static_cast<std::int32_t>(t_.columns.size()) == area->cols() &&
+      t_.totalsRows >= 0 && t_.headerRows + t_.totalsRows <= area->rows()) {
+    t_.area = *area;
+    s_.ws_.tables().push_back(std::move(t_));
+  }
+  t_ = {};
+  range_.clear();
+  display_.clear();
+  column_.clear();
+}
+
 void SheetImport::countCells(std::uint64_t n) {
   fileCells += n;
   f_.cellsInAll += n;

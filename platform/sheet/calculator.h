@@ -41,6 +41,7 @@ class Calculator final : public formula::EvalContext {
   ~Calculator() override;
 
   // SheetResolver
+  std::optional<formula::TableShape> findTable(std::string_view name, formula::SheetId near) const override;
   std::optional<formula::SheetId> findSheet(std::string_view workbook, std::string_view sheet,
                                             formula::SheetId near) const override;
   std::string sheetName(formula::SheetId sheet) const override;
