@@ -295,7 +295,9 @@ bool alikeButRows(const Formula& a, const Formula& b) {
       case NodeKind::ArrayConst: if (!(*x.array == *y.array)) return false; break;
       case NodeKind::Call: if (!x.fn && x.text != y.text) return false; break;
       case NodeKind::Ref:
-        if (x.ref.shape != y.ref.shape || !sameColumns(x.ref, y.ref)) return false;
+        if (x.ref.shape != y.ref.shape || !sameColumns(x.ref, y.ref) || x.lastSheet != y.lastSheet ||
+            x.text != y.text)
+          return false;
         break;
       default: break;
     }

@@ -579,7 +579,6 @@ void readXlsxExtras(const Package& package, sheet::Workbook& book, WorkbookParts
     for (const Relationship& r : sheetRels) {
       const std::string& sheet = ws->name();
       if (r.is("pivotTable")) lost.add("a pivot table", "%d pivot tables", sheet);
-      if (r.is("table")) lost.add("a table", "%d tables", sheet);
       if (r.is("oleObject") || r.is("package")) lost.add("an embedded object", "%d embedded objects", sheet);
       if (r.is("control")) lost.add("a form control", "%d form controls", sheet);
       if (r.is("slicer") || r.is("timeline")) lost.add("a slicer", "%d slicers", sheet);
