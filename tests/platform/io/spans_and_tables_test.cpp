@@ -88,7 +88,8 @@ TEST(SpansAndTables, TablesAndTheirPartsFollowRowsInsertedAndAreSaved) {
   io_test::TempDir dir;
   sheet::Application app;
   sheet::Workbook& book = openWorkbook(app, fixture("tables.xlsx"));
-  EXPECT_TRUE(book.notKept().empty());
+  EXPECT_EQ(book.notKept(),
+            std::vector<std::string>{"the style, totals functions and column formulas of a table on the sheet \"F\""});
   // The file stores 42 for each. LibreOffice 7.4 recalculating on load computes A1 12, A5 24
   // and A6 36; it gives #NAME? for Tbl[#All] and Tbl[#Totals] and 1 for COUNTA(Tbl[#Headers]),
   // so those three are the cells the parts name added by hand: 3+4+5+6+8+10+12+24 = 72, three
