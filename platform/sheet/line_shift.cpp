@@ -70,10 +70,10 @@ formula::FormulaPtr shiftedFormula(const formula::Formula& f, const CellRef& bef
   const std::int32_t from = shift.rows ? before.row : before.col, to = shift.rows ? after.row : after.col;
   for (std::size_t i = 0; i < f.nodes.size(); ++i) {
     const formula::Node& n = f.nodes[i];
-    // A 3-D reference names the same cells of each sheet of its span: lines moving on one
-    // of them leave it as it is. A table's part follows the table.
-    if (n.kind != formula::NodeKind::Ref || n.spansSheets() || n.namesTablePart()) continue;
-    const SheetId sheet = n.sheet == formula::kCallerSheet ? before.sheet : n.sheet;
+    // A table's part follows the table. A 3-D reference names the same cells of each sheet
+    // of its span: lines moving on one of them leave them as they are.
+    if (n.kind != formula::NodeKind::Ref || n.namesTablePart()) continue;
+    const SheetId sheet = n.spansSheets() ? formula::kNoSheet : n.sheet == formula::kCallerSheet ? before.sheet : n.sheet;
     formula::RefSpec spec = n.ref;
     bool gone = false;
     // One span of lines of the reference (both ends the same for a cell).

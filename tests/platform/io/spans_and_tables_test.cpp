@@ -70,6 +70,12 @@ TEST(SpansAndTables, ThreeDimensionalReferencesFollowTheSheets) {
   mid.insertRows(0, 1);
   expectSummary(book, {{"A1", "=SUM(First:E!A1)", 11}});
   mid.deleteRows(0, 1);
+  // The formula's own cell moving keeps it reading the same cells.
+  sheet::Worksheet& summary = book.worksheets().item("Summary");
+  summary.insertRows(0, 1);
+  EXPECT_EQ(summary.range("A2").formula(), "=SUM(First:E!A1)");
+  EXPECT_EQ(summary.range("A2").value(), Value(111.0));
+  summary.deleteRows(0, 1);
 
   const std::string saved = dir.file("saved.xlsx");
   saveXlsx(book, saved);
