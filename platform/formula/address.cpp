@@ -329,6 +329,52 @@ std::size_t scanSheetPrefix(std::string_view t, std::size_t pos, std::string& wo
   return p + 1 - pos;
 }
 
+std::size_t scanSheetSpanPrefix(std::string_view t, std::size_t pos, std::string& workbook, std::string& sheet,
+                               std::string& last) {
+  last.clear();
+  if (std::size_t n = scanSheetPrefix(t, pos, workbook, sheet); n > 0) {
+    // Quoted: "'Sheet 1:Sheet 3'!". A sheet name holds no ":".
+    if (const std::size_t colon = sheet.find(':'); colon != std::string::npos) {
+      last = sheet.substr(colon + 1);
+      sheet.resize(colon);
+      if (sheet.empty() || last.empty()) return 0;
+    }
+    return n;
+  }
+  // Unquoted: "Sheet1:Sheet3!", "[Book1]Sheet1:Sheet3!".
+  std::size_t p = pos;
+  std::string book;
+  if (p < t.size() && t[p] == '[') {
+    const std::size_t close = t.find(']', p);
+    if (close == std::string_view::npos || close == p + 1) return 0;
+    book = std::string(t.substr(p + 1, close - p - 1));
+    if (book.find_first_of("[!'") != std::string::npos) return 0;
+    p = close + 1;
+  }
+  const std::size_t start = p;
+  if (p >= t.size() || isDigit(t[p])) return 0;
+  while (p < t.size() && isSheetChar(t[p])) ++p;
+  if (p == start || p >= t.size() || t[p] != ':') return 0;
+  std::string first(t.substr(start, p - start)), noBook;
+  const std::size_t m = scanSheetPrefix(t, p + 1, noBook, last);
+  if (m == 0 || !noBook.empty() || (p + 1 < t.size() && t[p + 1] == '\'')) {
+    last.clear();
+    return 0;
+  }
+  workbook = std::move(book);
+  sheet = std::move(first);
+  return p + 1 + m - pos;
+}
+
+std::string sheetSpanPrefix(std::string_view workbook, std::string_view first, std::string_view last) {
+  const std::string span = std::string(first) + ":" + std::string(last);
+  if (sheetNeedsQuotes(first) || sheetNeedsQuotes(last)) return sheetPrefix(workbook, span);
+  // Unquoted when neither name nor the workbook needs quotes: "Sheet1:Sheet3!".
+  const std::string one = sheetPrefix(workbook, first);
+  if (one.front() == '\'') return sheetPrefix(workbook, span);
+  return one.substr(0, one.size() - 1) + ":" + std::string(last) + "!";
+}
+
 bool sheetNeedsQuotes(std::string_view sheet) {
   if (sheet.empty() || isDigit(sheet[0])) return true;
   for (char c : sheet)

@@ -66,9 +66,16 @@ std::size_t scanRefBody(std::string_view text, std::size_t pos, Dialect dialect,
 std::size_t scanSheetPrefix(std::string_view text, std::size_t pos, std::string& workbook,
                             std::string& sheet);
 
+// The same, or a prefix naming a span of sheets, a 3-D reference's ("Sheet1:Sheet3!",
+// "'Sheet 1:Sheet 3'!"): `last` receives the span's last sheet, empty for one sheet.
+std::size_t scanSheetSpanPrefix(std::string_view text, std::size_t pos, std::string& workbook,
+                                std::string& sheet, std::string& last);
+
 // The prefix the host writes before a reference: "Sheet1!", "'My Sheet'!", "[Book1]Sheet1!",
 // "'[Book 1.xlsx]Sheet 1'!". An empty workbook writes the sheet alone.
 std::string sheetPrefix(std::string_view workbook, std::string_view sheet);
+// The prefix of a 3-D reference spanning the sheets from `first` to `last` ("Sheet1:Sheet3!").
+std::string sheetSpanPrefix(std::string_view workbook, std::string_view first, std::string_view last);
 // True when a sheet name must be quoted in formula text.
 bool sheetNeedsQuotes(std::string_view sheet);
 

@@ -63,13 +63,22 @@ struct Node {
   // levels), as in IF(ISERROR(X),"",X): within one evaluation the evaluator computes it once.
   bool twin = false;
   SheetId sheet = kCallerSheet;  // Ref and Name: the sheet written, or kCallerSheet
+  // A 3-D reference (Sheet1:Sheet3!A1): the last sheet of its span, `sheet` the first; the
+  // span holds the sheets between the two in tab order when computed. kCallerSheet for a
+  // reference to one sheet.
+  SheetId lastSheet = kCallerSheet;
   RefSpec ref;
   double number = 0;
   std::uint64_t hash = 0;
   const FunctionSpec* fn = nullptr;  // null for an unknown function
-  std::string text;                  // Text value; Name; a call's name as written
+  std::string text;                  // Text value; Name; a call's name as written; a table's part
   std::vector<std::int32_t> kids;
   std::shared_ptr<const Array> array;  // ArrayConst
+
+  bool spansSheets() const { return lastSheet != kCallerSheet; }
+  // A reference to a table's parts (Tbl[val]): `text` holds it as written, `ref` the whole
+  // table when it was read; the cells it names are found as it is computed.
+  bool namesTablePart() const { return kind == NodeKind::Ref && !text.empty(); }
 };
 
 // What the names of a formula resolved to when it was last computed, each for the scope it

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/formula/number_format.h"
 #include "platform/formula/reference.h"
@@ -33,10 +34,24 @@ class CellVisitor {
   }
 };
 
+// A table of a sheet (a list with a header row, named columns and perhaps a totals row), as
+// a reference to its parts (Tbl[val], Tbl[#Headers]) reads it.
+struct TableShape {
+  std::string name;
+  Area area;  // the whole table, its header and totals rows too
+  std::int32_t headerRows = 1;
+  std::int32_t totalsRows = 0;
+  std::vector<std::string> columns;  // one name per column of `area`
+};
+
 // Resolves sheet names to ids and back; what parsing and rendering formula text need.
 class SheetResolver {
  public:
   virtual ~SheetResolver() = default;
+  // The table named `name` (any case) in the workbook of sheet `near`; none by default.
+  virtual std::optional<TableShape> findTable(std::string_view /*name*/, SheetId /*near*/) const {
+    return std::nullopt;
+  }
   // The sheet named `sheet` (any case) in workbook `workbook`; an empty workbook name means
   // the workbook of `near`.
   virtual std::optional<SheetId> findSheet(std::string_view workbook, std::string_view sheet,
@@ -100,6 +115,11 @@ class EvalContext : public SheetResolver {
   // The 1-based tab position of a sheet, and how many sheets its workbook holds.
   virtual std::int32_t sheetIndex(SheetId /*sheet*/) { return 1; }
   virtual std::int32_t sheetCount(SheetId /*sheet*/) { return 1; }
+  // The sheets of a 3-D reference's span from `first` to `last` in tab order, whichever of
+  // the two comes first; empty when either is gone or they lie in two workbooks.
+  virtual std::vector<SheetId> sheetSpan(SheetId first, SheetId last) {
+    return first == last ? std::vector<SheetId>{first} : std::vector<SheetId>{};
+  }
   // CELL(type, cell) for the types that read the cell's format, its column or its
   // workbook ("format", "width", "prefix", "protect", "color", "parentheses", "filename");
   // empty for a type the context does not answer.

@@ -14,6 +14,7 @@
 #include "platform/formula/number_format.h"
 #include "platform/formula/number_text.h"
 #include "platform/formula/scalar_operators.h"
+#include "platform/formula/structured.h"
 #include "platform/formula/shared_results.h"
 
 namespace platform::formula {
@@ -613,7 +614,7 @@ class Evaluator {
     static const FunctionSpec* const isNumber = findFunction("ISNUMBER");
     if (n.fn != isNumber || n.kids.size() != 1 || f_.node(n.kids[0]).kind != NodeKind::Ref) return false;
     const Operand op = reference(f_.node(n.kids[0]));
-    if (!op.isReference() || isSingleCell(op.reference())) return false;
+    if (!op.isReference() || !op.reference().isSingleArea() || isSingleCell(op.reference())) return false;
     const Area& area = op.reference().areas[0];
     if (area.count() > kMaxArrayCells) return false;
     out.v = takeBuffer();
@@ -704,13 +705,43 @@ class Evaluator {
   }
 
   [[gnu::noinline]] Operand reference(const Node& n) {
+    if (n.namesTablePart()) return tablePart(n);
     SheetId sheet = n.sheet == kCallerSheet ? caller_.sheet : n.sheet;
     if (sheet == kNoSheet) return Operand(ErrorCode::Ref);
     CellRef at = caller_;
     at.sheet = sheet;
     auto area = n.ref.resolve(at);
     if (!area) return Operand(ErrorCode::Ref);
+    if (n.spansSheets()) return sheetSpan(n, *area);
     return Operand(*area);
+  }
+
+  // A table's part: the cells it names in the table as it stands, read by the formula.
+  Operand tablePart(const Node& n) {
+    const std::size_t bracket = n.text.find('[');
+    const std::optional<TableShape> table = ctx_.findTable(std::string_view(n.text).substr(0, bracket), caller_.sheet);
+    if (!table) return Operand(ErrorCode::Ref);
+    const std::optional<StructuredArea> part = structuredArea(*table, std::string_view(n.text).substr(bracket), caller_);
+    if (!part) return Operand(ErrorCode::Ref);
+    if (!part->area) return Operand(part->thisRowOutside ? ErrorCode::Value : ErrorCode::Ref);
+    ctx_.readsResolved(*part->area);
+    return Operand(*part->area);
+  }
+
+  // A 3-D reference: the area on each sheet of the span, in tab order; its cells count as
+  // read by the formula, since sheets come into the span and leave it.
+  Operand sheetSpan(const Node& n, const Area& area) {
+    const std::vector<SheetId> sheets = ctx_.sheetSpan(n.sheet, n.lastSheet);
+    if (sheets.empty()) return Operand(ErrorCode::Ref);
+    Reference out;
+    out.areas.reserve(sheets.size());
+    for (SheetId s : sheets) {
+      Area a = area;
+      a.sheet = s;
+      ctx_.readsResolved(a);
+      out.areas.push_back(a);
+    }
+    return Operand(std::move(out));
   }
 
   [[gnu::noinline]] Operand name(const Node& n) {
@@ -780,7 +811,8 @@ class Evaluator {
   Operand scalarEval(std::int32_t i) {
     const Node* n = &f_.node(i);
     while (n->kind == NodeKind::Paren) n = &f_.node(n->kids[0]);
-    if (n->kind != NodeKind::Ref || n->ref.shape != RefShape::Cell) return eval(i);
+    if (n->kind != NodeKind::Ref || n->ref.shape != RefShape::Cell || n->spansSheets() || n->namesTablePart())
+      return eval(i);
     const SheetId sheet = n->sheet == kCallerSheet ? caller_.sheet : n->sheet;
     if (sheet == kNoSheet) return Operand(ErrorCode::Ref);
     const RefCoord& r = n->ref.row1;
@@ -969,7 +1001,7 @@ class Evaluator {
   // ones read about as fast as they are found.
   static constexpr std::int64_t kKeptArea = 64;
   std::optional<Area> keptArea(const Node& n) {
-    if (n.kind != NodeKind::Ref || !ctx_.sharedResults()) return std::nullopt;
+    if (n.kind != NodeKind::Ref || n.spansSheets() || n.namesTablePart() || !ctx_.sharedResults()) return std::nullopt;
     CellRef at = caller_;
     at.sheet = n.sheet == kCallerSheet ? caller_.sheet : n.sheet;
     if (at.sheet == kNoSheet) return std::nullopt;

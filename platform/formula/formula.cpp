@@ -128,7 +128,10 @@ void analyseFormula(Formula& f) {
           h = mix(h, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.value)) << 2) | (c.grouped << 1) |
                          c.absolute);
         if (n.ref.row1.grouped || n.ref.row2.grouped) f.grouped = true;
-        if (!fixedRef(n.ref)) free = 0;
+        h = mix(h, n.lastSheet);
+        // The sheets of a span are known as it is computed.
+        h = mix(h, std::hash<std::string>()(n.text));
+        if (!fixedRef(n.ref) || n.spansSheets() || n.namesTablePart()) free = 0;
         else if (!singleCell(n.ref)) free = kFreeInArray;
         break;
       }
@@ -196,7 +199,9 @@ bool sameSubtree(const Formula& fa, std::int32_t i, const Formula& fb, std::int3
     case NodeKind::Text: if (a.text != b.text) return false; break;
     case NodeKind::Boolean: if (a.boolean != b.boolean) return false; break;
     case NodeKind::Error: if (a.error != b.error) return false; break;
-    case NodeKind::Ref: if (a.sheet != b.sheet || !(a.ref == b.ref)) return false; break;
+    case NodeKind::Ref:
+      if (a.sheet != b.sheet || a.lastSheet != b.lastSheet || !(a.ref == b.ref) || a.text != b.text) return false;
+      break;
     case NodeKind::ArrayConst: if (!(*a.array == *b.array)) return false; break;
     case NodeKind::Name:
       if (a.sheet != b.sheet || a.text != b.text) return false;
@@ -290,7 +295,9 @@ bool alikeButRows(const Formula& a, const Formula& b) {
       case NodeKind::ArrayConst: if (!(*x.array == *y.array)) return false; break;
       case NodeKind::Call: if (!x.fn && x.text != y.text) return false; break;
       case NodeKind::Ref:
-        if (x.ref.shape != y.ref.shape || !sameColumns(x.ref, y.ref)) return false;
+        if (x.ref.shape != y.ref.shape || !sameColumns(x.ref, y.ref) || x.lastSheet != y.lastSheet ||
+            x.text != y.text)
+          return false;
         break;
       default: break;
     }

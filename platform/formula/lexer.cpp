@@ -6,6 +6,7 @@
 
 #include "platform/formula/ast.h"
 #include "platform/formula/number_text.h"
+#include "platform/formula/structured.h"
 
 namespace platform::formula {
 namespace {
@@ -131,14 +132,20 @@ class Lexer {
     }
     if (startsName(c)) {
       if (reference(tok)) return;
-      std::string wb, sh;
-      if (scanSheetPrefix(t_, p_, wb, sh) > 0) return prefixed(tok);
+      std::string wb, sh, last;
+      if (scanSheetSpanPrefix(t_, p_, wb, sh, last) > 0) return prefixed(tok);
       std::size_t q = p_;
       while (q < t_.size() && continuesName(t_[q])) ++q;
       tok.text = std::string(t_.substr(p_, q - p_));
       p_ = q;
       if (p_ < t_.size() && t_[p_] == '(') {
         tok.type = TokenType::Function;
+        return;
+      }
+      if (std::size_t n = scanStructuredBody(t_, p_); n > 0) {
+        tok.type = TokenType::Table;
+        tok.tablePart = std::string(t_.substr(p_, n));
+        p_ += n;
         return;
       }
       std::string u = upperText(tok.text);
@@ -192,9 +199,10 @@ class Lexer {
     return true;
   }
 
-  // A sheet prefix, then a reference, a name or #REF!.
+  // A sheet prefix, then a reference, a name or #REF!. A prefix spanning sheets is followed
+  // by a reference.
   void prefixed(Token& tok) {
-    std::size_t n = scanSheetPrefix(t_, p_, tok.workbook, tok.sheet);
+    std::size_t n = scanSheetSpanPrefix(t_, p_, tok.workbook, tok.sheet, tok.lastSheet);
     if (n == 0) fail();
     p_ += n;
     tok.hasSheet = true;
@@ -203,10 +211,12 @@ class Lexer {
       tok.type = TokenType::Error;
       tok.error = e;
       tok.hasSheet = false;
+      tok.lastSheet.clear();
       p_ += m;
       return;
     }
     if (reference(tok)) return;
+    if (!tok.lastSheet.empty()) fail();
     if (p_ < t_.size() && startsName(t_[p_])) {
       std::size_t q = p_;
       while (q < t_.size() && continuesName(t_[q])) ++q;

@@ -20,6 +20,7 @@ enum class TokenType : std::uint8_t {
   Ref,       // ref (+ sheet prefix when hasSheet)
   Name,      // text (+ sheet prefix when hasSheet)
   Function,  // text; the "(" follows
+  Table,     // a reference to a table's parts: text the table's name, tablePart its brackets
   Op,        // text: + - * / ^ & = <> < > <= >= % :
   LParen,
   RParen,
@@ -38,6 +39,8 @@ struct Token {
   RefSpec ref;
   bool hasSheet = false;
   std::string workbook, sheet;
+  std::string lastSheet;  // a 3-D reference: the last sheet of its span, else empty
+  std::string tablePart;  // Table: "[val]", "[[#This Row],[val]]"
   bool spaceBefore = false;  // whitespace came before it: the intersection operator
   bool operator==(const Token&) const = default;
 };

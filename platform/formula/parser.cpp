@@ -9,6 +9,7 @@
 
 #include "platform/formula/ast.h"
 #include "platform/formula/lexer.h"
+#include "platform/formula/structured.h"
 
 namespace platform::formula {
 namespace {
@@ -213,6 +214,16 @@ class Parser {
         n.ref = tok.ref;
         // Relative R1C1 parts that leave the grid from the formula's own cell.
         if (!n.ref.resolve(origin_)) fail();
+        if (!tok.lastSheet.empty()) {
+          // Both ends in one workbook; a span of one sheet is that sheet's reference. Which
+          // sheets lie between is known only as it is computed.
+          auto last = sheets_.findSheet(tok.workbook, tok.lastSheet, origin_.sheet);
+          if (!last || sheets_.workbookName(*last) != sheets_.workbookName(n.sheet)) fail();
+          if (*last != n.sheet) {
+            n.lastSheet = *last;
+            f_.resolves = true;
+          }
+        }
         return add(std::move(n));
       case TokenType::Name:
         n.kind = NodeKind::Name;
@@ -221,6 +232,8 @@ class Parser {
         return add(std::move(n));
       case TokenType::Function:
         return call(tok.text);
+      case TokenType::Table:
+        return tablePart(tok);
       case TokenType::LParen: {
         std::int32_t k = expr(true);
         if (take().type != TokenType::RParen) fail();
@@ -231,6 +244,24 @@ class Parser {
       default:
         fail();
     }
+  }
+
+  // A reference to a table's parts, kept as written: the cells it names are found as it is
+  // computed, from the table as it then stands ("#This Row" from the computing cell's row).
+  std::int32_t tablePart(const Token& tok) {
+    const std::optional<TableShape> table = sheets_.findTable(tok.text, origin_.sheet);
+    if (!table || !structuredArea(*table, tok.tablePart, origin_)) fail();
+    Node n;
+    n.kind = NodeKind::Ref;
+    n.sheet = table->area.sheet;
+    n.ref.shape = RefShape::Area;
+    n.ref.row1 = RefCoord{table->area.row1, true};
+    n.ref.row2 = RefCoord{table->area.row2, true};
+    n.ref.col1 = RefCoord{table->area.col1, true};
+    n.ref.col2 = RefCoord{table->area.col2, true};
+    n.text = tok.text + tok.tablePart;
+    f_.resolves = true;
+    return add(std::move(n));
   }
 
   std::int32_t call(const std::string& name) {
@@ -459,7 +490,8 @@ class RecentFormulas {
   }
 
   static bool cacheable(const std::vector<Token>& tokens) {
-    return std::none_of(tokens.begin(), tokens.end(), [](const Token& t) { return t.hasSheet; });
+    return std::none_of(tokens.begin(), tokens.end(),
+                        [](const Token& t) { return t.hasSheet || t.type == TokenType::Table; });
   }
   static std::uint64_t hashOf(const std::vector<Token>& tokens) {
     std::uint64_t h = tokens.size();

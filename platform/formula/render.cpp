@@ -94,11 +94,24 @@ class Renderer {
       case NodeKind::Error: out_ += errorText(n.error); return;
       case NodeKind::Missing: return;
       case NodeKind::Ref:
+        if (!n.text.empty()) {  // a table's part, as written
+          out_ += n.text;
+          return;
+        }
         if (n.sheet == kNoSheet) {
           out_ += "#REF!";
           return;
         }
-        out_ += prefix(n.sheet);
+        if (n.spansSheets()) {
+          const std::string span = spanPrefix(n.sheet, n.lastSheet);
+          if (span.empty()) {
+            out_ += "#REF!";
+            return;
+          }
+          out_ += span;
+        } else {
+          out_ += prefix(n.sheet);
+        }
         out_ += formatRefBody(n.ref, origin_, d_, !rangeOperand);
         return;
       case NodeKind::Name:
@@ -172,6 +185,20 @@ class Renderer {
     bool foreign = origin_.sheet == kCallerSheet || origin_.sheet == kNoSheet ||
                    sheets_.workbookName(origin_.sheet) != workbook;
     return sheetPrefix(foreign ? workbook : std::string(), sheets_.sheetName(sheet));
+  }
+
+  // A 3-D reference's prefix; empty when an end sheet of its span is gone (the reference
+  // is then #REF!).
+  std::string spanPrefix(SheetId first, SheetId last) {
+    const std::string workbook = sheets_.workbookName(first);
+    auto present = [&](SheetId s) {
+      const auto found = sheets_.findSheet(workbook, sheets_.sheetName(s), s);
+      return found && *found == s;
+    };
+    if (!present(first) || !present(last)) return {};
+    const bool foreign = origin_.sheet == kCallerSheet || origin_.sheet == kNoSheet ||
+                         sheets_.workbookName(origin_.sheet) != workbook;
+    return sheetSpanPrefix(foreign ? workbook : std::string(), sheets_.sheetName(first), sheets_.sheetName(last));
   }
 
   const Formula& f_;

@@ -224,6 +224,22 @@ bool linksOutside(std::string_view text) {
   return false;
 }
 
+// Text the host's formulas may not read: a "[" outside text in quotes, as a reference to a
+// table's columns writes it (Tbl[val]). An array formula's results arrive cell by cell, and
+// are kept for such a text.
+bool mayNotRead(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '"') {
+      const std::size_t close = text.find('"', i + 1);
+      if (close == std::string_view::npos) return false;
+      i = close;
+    } else if (text[i] == '[') {
+      return true;
+    }
+  }
+  return false;
+}
+
 ss::src_address_t ReferenceResolver::resolve_address(std::string_view address) {
   ss::src_address_t out{0, 0, 0};
   std::size_t sep = address.find_last_of("!.");
@@ -280,6 +296,7 @@ void FormulaImport::commit() {
       s_.linkedValues[{f_.row, f_.col}] = result_;
     }
   }
+  f_.result = result_;
   s_.f_.addResult(s_.ws_, f_.row, f_.col, std::move(result_));
   result_ = formula::Value();
   s_.formulas_.push_back(std::move(f_));
@@ -304,10 +321,27 @@ void ArrayImport::set_result_value(ss::row_t r, ss::col_t c, double v) {
 
 // Results arrive by their offset inside the array's range.
 void ArrayImport::result(ss::row_t r, ss::col_t c, formula::Value v) {
-  if (a_.grammar == ss::formula_grammar_t::xlsx && linksOutside(a_.text))
+  if (a_.grammar == ss::formula_grammar_t::xlsx && (linksOutside(a_.text) || mayNotRead(a_.text)))
     s_.linkedValues[{a_.area.row1 + r, a_.area.col1 + c}] = v;
   if (unknown_) s_.storeResult(a_.area.row1 + r, a_.area.col1 + c, v);
   s_.f_.addResult(s_.ws_, a_.area.row1 + r, a_.area.col1 + c, std::move(v));
+}
+
+void TableImport::commit() {
+  formula::RefSpec spec;
+  const std::size_t n = formula::scanRefBody(range_, 0, formula::Dialect::A1, {}, spec);
+  std::optional<Area> area = n == range_.size() && n > 0 ? spec.resolve({s_.ws_.id(), 0, 0}) : std::nullopt;
+  if (t_.name.empty()) t_.name = display_;
+  // A table whose cells or columns do not add up is left out: its references do not read.
+  if (area && !t_.name.empty() && static_cast<std::int32_t>(t_.columns.size()) == area->cols() &&
+      t_.totalsRows >= 0 && t_.headerRows + t_.totalsRows <= area->rows()) {
+    t_.area = *area;
+    s_.ws_.tables().push_back(std::move(t_));
+  }
+  t_ = {};
+  range_.clear();
+  display_.clear();
+  column_.clear();
 }
 
 void SheetImport::countCells(std::uint64_t n) {
@@ -540,14 +574,40 @@ struct WorkbookImport::FormulaNotes {
   std::vector<std::string> linkedCells;
   std::size_t linkedCount = 0;
 
-  // Cell (row, col) of `s` holds the value the file stored for its formula.
-  void holdValue(SheetImport& s, std::int32_t row, std::int32_t col) {
+  // Formulas the program cannot read: their cells (the first three), and why the first is not.
+  std::vector<std::string> unreadCells;
+  std::size_t unreadCount = 0;
+  std::string firstUnread;
+
+  // Cell (row, col) of `s` holds the value the file stored for its formula (`stored`, else
+  // as kept in linkedValues), which refers outside the workbook (`unread` empty) or cannot be
+  // read for `unread`.
+  void holdValue(SheetImport& s, std::int32_t row, std::int32_t col, const std::string& unread = {},
+                 const formula::Value* stored = nullptr) {
     auto it = s.linkedValues.find({row, col});
-    if (it != s.linkedValues.end() && !it->second.isEmpty()) s.ws_.setCellValue(row, col, it->second);
-    if (linkedCount++ < 3)
-      linkedCells.push_back(formula::sheetPrefix({}, s.ws_.name()) + formula::columnLetters(col) + std::to_string(row + 1));
+    if (stored && !stored->isEmpty()) s.ws_.setCellValue(row, col, *stored);
+    else if (it != s.linkedValues.end() && !it->second.isEmpty()) s.ws_.setCellValue(row, col, it->second);
+    const std::string cell = formula::sheetPrefix({}, s.ws_.name()) + formula::columnLetters(col) + std::to_string(row + 1);
+    if (!unread.empty()) {
+      if (unreadCount++ == 0) firstUnread = unread;
+      if (unreadCells.size() < 3) unreadCells.push_back(cell);
+    } else if (linkedCount++ < 3) {
+      linkedCells.push_back(cell);
+    }
   }
 };
+
+namespace {
+
+// "A1, B2, C3 and 4 more".
+std::string cellList(const std::vector<std::string>& cells, std::size_t count) {
+  std::string out;
+  for (const std::string& c : cells) out += (out.empty() ? "" : ", ") + c;
+  if (count > cells.size()) out += " and " + std::to_string(count - cells.size()) + " more";
+  return out;
+}
+
+}  // namespace
 
 void WorkbookImport::build() {
   // The Normal style's font: what the file's cells without a format of their own show.
@@ -577,14 +637,12 @@ void WorkbookImport::build() {
     parts_->notComputed = std::move(notes.notComputed);
     parts_->notComputedWithoutResult = std::move(notes.withoutResult);
   }
-  if (notes.linkedCount > 0 && parts_) {
-    std::string cells;
-    for (const std::string& c : notes.linkedCells) cells += (cells.empty() ? "" : ", ") + c;
-    if (notes.linkedCount > notes.linkedCells.size())
-      cells += " and " + std::to_string(notes.linkedCount - notes.linkedCells.size()) + " more";
+  if (notes.linkedCount > 0 && parts_)
     parts_->notKept.push_back("formulas that refer to other workbooks or programs, which are not read: their cells (" +
-                              cells + ") hold the values the file stored");
-  }
+                              cellList(notes.linkedCells, notes.linkedCount) + ") hold the values the file stored");
+  if (notes.unreadCount > 0 && parts_)
+    parts_->notKept.push_back("formulas the program cannot read (" + notes.firstUnread + "): their cells (" +
+                              cellList(notes.unreadCells, notes.unreadCount) + ") hold the values the file stored");
 }
 
 // Formats: one modify per distinct rectangle, cells of one xf merged down each column.
@@ -706,41 +764,53 @@ void WorkbookImport::buildNames() {
   }
 }
 
-// A formula of `s` that cannot be read is refused, but for one referring outside the workbook
-// (null here): its cells hold the values the file stored.
+// A formula of `s` that cannot be read is null: its cells hold the values the file stored.
+// `unread` says why, empty for one referring outside the workbook.
 formula::FormulaPtr WorkbookImport::parseCellFormula(SheetImport& s, const std::string& text,
-                                                     ss::formula_grammar_t grammar, std::int32_t row, std::int32_t col) {
+                                                     ss::formula_grammar_t grammar, std::int32_t row, std::int32_t col,
+                                                     std::string& unread) {
+  unread.clear();
   try {
     return formula::parseFormula(formulaText(text, grammar), book_.application().calculator(), {s.ws_.id(), row, col});
   } catch (const formula::FormulaError& e) {
-    if (s.linkedValues.count({row, col})) return nullptr;
-    throw IoError("The formula in cell " + s.ws_.name() + "!" + formula::columnLetters(col) + std::to_string(row + 1) +
-                  " cannot be read (" + unreadFormula(text, e) + ").");
+    if (!(s.linkedValues.count({row, col}) && linksOutside(text))) unread = unreadFormula(text, e);
+    return nullptr;
   }
 }
 
 // The cell formulas of `s`, each shared formula parsed once, then its array formulas.
 void WorkbookImport::buildFormulas(SheetImport& s, FormulaNotes& notes) {
   sheet::Worksheet& ws = s.ws_;
-  std::map<std::size_t, formula::FormulaPtr> shared;
-  for (const PendingFormula& f : s.formulas_)
-    if (f.shared && !f.text.empty()) shared[*f.shared] = parseCellFormula(s, f.text, f.grammar, f.row, f.col);
+  struct Shared {
+    formula::FormulaPtr formula;
+    std::string unread;
+  };
+  std::map<std::size_t, Shared> shared;
+  for (const PendingFormula& f : s.formulas_) {
+    if (!f.shared || f.text.empty()) continue;
+    Shared& one = shared[*f.shared];
+    one.formula = parseCellFormula(s, f.text, f.grammar, f.row, f.col, one.unread);
+  }
   FormulaRuns runs(s.formulas_.size());
+  std::string unread;
   for (const PendingFormula& f : s.formulas_) {
     formula::FormulaPtr p;
     bool defined = true;
     if (f.shared) {
       auto it = shared.find(*f.shared);
       defined = it != shared.end();
-      if (defined) p = it->second;
+      if (defined) {
+        p = it->second.formula;
+        unread = it->second.unread;
+      }
     } else if (!f.text.empty()) {
-      p = parseCellFormula(s, f.text, f.grammar, f.row, f.col);
+      p = parseCellFormula(s, f.text, f.grammar, f.row, f.col, unread);
     } else {
       defined = false;
     }
     if (!defined) throw IoError("A shared formula on sheet \"" + ws.name() + "\" has no definition.");
     if (!p) {
-      notes.holdValue(s, f.row, f.col);
+      notes.holdValue(s, f.row, f.col, unread, &f.result);
       continue;
     }
     runs.place(f.col, f.row, std::move(p));
@@ -749,13 +819,13 @@ void WorkbookImport::buildFormulas(SheetImport& s, FormulaNotes& notes) {
   for (const PendingArray& a : s.arrays_) {
     Area area = a.area;
     area.sheet = ws.id();
-    if (formula::FormulaPtr p = parseCellFormula(s, a.text, a.grammar, area.row1, area.col1)) {
+    if (formula::FormulaPtr p = parseCellFormula(s, a.text, a.grammar, area.row1, area.col1, unread)) {
       ws.setArrayFormula(area, std::move(p));
       continue;
     }
     for (std::int32_t r = area.row1; r <= area.row2; ++r)
       for (std::int32_t c = area.col1; c <= area.col2; ++c)
-        if (s.linkedValues.count({r, c})) notes.holdValue(s, r, c);
+        if (s.linkedValues.count({r, c}) || (r == area.row1 && c == area.col1)) notes.holdValue(s, r, c, unread);
   }
 }
 

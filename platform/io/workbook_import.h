@@ -390,6 +390,7 @@ struct PendingFormula {
   std::string text;
   std::optional<std::size_t> shared;
   ss::formula_grammar_t grammar = ss::formula_grammar_t::xlsx;
+  formula::Value result;  // what the file stored, which the cell holds should the formula not be read
 };
 
 struct PendingArray {
@@ -511,6 +512,39 @@ class SheetProperties final : public iface::import_sheet_properties {
   SheetImport& s_;
 };
 
+// A table of the sheet (xl/tables/tableN.xml): its name, cells and columns. The header row
+// is the table's first row, as the files of the programs that write tables have it.
+class TableImport final : public iface::import_table {
+ public:
+  explicit TableImport(SheetImport& s) : s_(s) {}
+  void set_identifier(size_t) override {}
+  void set_range(std::string_view ref) override { range_ = ref; }
+  void set_totals_row_count(size_t n) override { t_.totalsRows = static_cast<std::int32_t>(n); }
+  void set_name(std::string_view name) override { t_.name = name; }
+  void set_display_name(std::string_view name) override { display_ = name; }
+  void set_column_count(size_t) override {}
+  void set_column_identifier(size_t) override {}
+  void set_column_name(std::string_view name) override { column_ = name; }
+  void set_column_totals_row_label(std::string_view) override {}
+  void set_column_totals_row_function(ss::totals_row_function_t) override {}
+  void commit_column() override {
+    t_.columns.push_back(std::move(column_));
+    column_.clear();
+  }
+  void set_style_name(std::string_view) override {}
+  void set_style_show_first_column(bool) override {}
+  void set_style_show_last_column(bool) override {}
+  void set_style_show_row_stripes(bool) override {}
+  void set_style_show_column_stripes(bool) override {}
+  void setHeaderRows(long n) { t_.headerRows = n == 0 ? 0 : 1; }
+  void commit() override;
+
+ private:
+  SheetImport& s_;
+  formula::TableShape t_;
+  std::string range_, display_, column_;
+};
+
 class SheetImport final : public iface::import_sheet {
  public:
   SheetImport(WorkbookImport& f, sheet::Worksheet& ws, std::size_t index)
@@ -520,6 +554,7 @@ class SheetImport final : public iface::import_sheet {
   iface::import_named_expression* get_named_expression() override { return &names_; }
   iface::import_array_formula* get_array_formula() override { return &array_; }
   iface::import_formula* get_formula() override { return &formula_; }
+  iface::import_table* get_table() override { return &table_; }
 
   void set_auto(ss::row_t row, ss::col_t col, std::string_view s) override;
   void set_string(ss::row_t row, ss::col_t col, ss::string_id_t sindex) override;
@@ -620,6 +655,7 @@ class SheetImport final : public iface::import_sheet {
   NamedExpressions names_;
   FormulaImport formula_{*this};
   ArrayImport array_{*this};
+  TableImport table_{*this};
   SheetProperties properties_{*this};
   // A million formula cells are gathered without moving them as they grow.
   std::deque<PendingFormula> formulas_;
@@ -750,7 +786,7 @@ class WorkbookImport final : public iface::import_factory {
   void buildNames();
   std::string keptName(const std::string& name, formula::SheetId scope) const;
   formula::FormulaPtr parseCellFormula(SheetImport& s, const std::string& text, ss::formula_grammar_t grammar,
-                                       std::int32_t row, std::int32_t col);
+                                       std::int32_t row, std::int32_t col, std::string& unread);
   void buildFormulas(SheetImport& s, FormulaNotes& notes);
   void keepStoredResults(SheetImport& s, FormulaNotes& notes);
 

@@ -142,7 +142,7 @@ struct SheetOutput {
 };
 
 struct PartCounters {
-  std::size_t drawings = 0, charts = 0, comments = 0, images = 0;
+  std::size_t drawings = 0, charts = 0, comments = 0, images = 0, tables = 0;
 };
 
 // The sheet part of `ws` and the parts it refers to. `parts`, when given, holds the sheet's

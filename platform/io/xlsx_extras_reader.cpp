@@ -579,7 +579,10 @@ void readXlsxExtras(const Package& package, sheet::Workbook& book, WorkbookParts
     for (const Relationship& r : sheetRels) {
       const std::string& sheet = ws->name();
       if (r.is("pivotTable")) lost.add("a pivot table", "%d pivot tables", sheet);
-      if (r.is("table")) lost.add("a table", "%d tables", sheet);
+      // A table's cells, name and columns are kept; a save gives it a plain style.
+      if (r.is("table"))
+        lost.add("the style, totals functions and column formulas of a table",
+                 "the styles, totals functions and column formulas of %d tables", sheet);
       if (r.is("oleObject") || r.is("package")) lost.add("an embedded object", "%d embedded objects", sheet);
       if (r.is("control")) lost.add("a form control", "%d form controls", sheet);
       if (r.is("slicer") || r.is("timeline")) lost.add("a slicer", "%d slicers", sheet);

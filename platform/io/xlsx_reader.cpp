@@ -1037,6 +1037,29 @@ void readXlsx(const Package& package, WorkbookImport& book) {
     package.keep(e.rel->target, std::move(skeleton));
   }
 
+  // The sheets' tables, whose parts formulas name.
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (!byPosition[i]) continue;
+    for (const Relationship& r : readRelationships(package, entries[i].rel->target)) {
+      if (!r.is("table") || r.external) continue;
+      const std::optional<std::string> xml = package.read(r.target);
+      pugi::xml_document doc;
+      if (!xml || !doc.load_buffer(xml->data(), xml->size())) continue;
+      const xml_node t = doc.document_element();
+      auto& table = static_cast<TableImport&>(*byPosition[i]->get_table());
+      table.set_name(attr(t, "name"));
+      table.set_display_name(attr(t, "displayName"));
+      table.set_range(attr(t, "ref"));
+      table.setHeaderRows(wholeNumber(attr(t, "headerRowCount"), 1));
+      table.set_totals_row_count(static_cast<std::size_t>(std::max(0L, wholeNumber(attr(t, "totalsRowCount"), 0))));
+      eachChild(child(t, "tableColumns"), "tableColumn", [&](xml_node c) {
+        table.set_column_name(attr(c, "name"));
+        table.commit_column();
+      });
+      table.commit();
+    }
+  }
+
   eachChild(child(top, "definedNames"), "definedName", [&](xml_node n) {
     iface::import_named_expression* names = book.get_named_expression();
     if (std::string_view local = attr(n, "localSheetId"); !local.empty()) {

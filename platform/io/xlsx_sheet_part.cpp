@@ -1037,6 +1037,38 @@ void addCommentParts(const sheet::CommentStore& comments, PartCounters& counters
   out.rels.push_back({"comments", "../comments" + std::to_string(n) + ".xml"});
 }
 
+// The sheet's tables, a part each, and the sheet's <tableParts> naming them, added to `out`.
+void addTableParts(const std::vector<formula::TableShape>& tables, PartCounters& counters, SheetOutput& out,
+                   std::vector<std::string>& references) {
+  if (tables.empty()) return;
+  std::string list = "<tableParts count=\"" + std::to_string(tables.size()) + "\">";
+  for (const formula::TableShape& t : tables) {
+    const std::string n = std::to_string(++counters.tables);
+    const std::string ref = formula::columnLetters(t.area.col1) + std::to_string(t.area.row1 + 1) + ":" +
+                            formula::columnLetters(t.area.col2) + std::to_string(t.area.row2 + 1);
+    std::string xml = std::string(kXmlHead) +
+                      "<table xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" id=\"" + n +
+                      "\" name=\"" + xmlEscape(t.name) + "\" displayName=\"" + xmlEscape(t.name) + "\" ref=\"" + ref + "\"";
+    if (t.headerRows == 0) xml += " headerRowCount=\"0\"";
+    if (t.totalsRows > 0) xml += " totalsRowCount=\"" + std::to_string(t.totalsRows) + "\"";
+    xml += ">";
+    // The filter's buttons stand in the header row, over the data.
+    if (t.headerRows > 0)
+      xml += "<autoFilter ref=\"" + formula::columnLetters(t.area.col1) + std::to_string(t.area.row1 + 1) + ":" +
+             formula::columnLetters(t.area.col2) + std::to_string(t.area.row2 + 1 - t.totalsRows) + "\"/>";
+    xml += "<tableColumns count=\"" + std::to_string(t.columns.size()) + "\">";
+    for (std::size_t c = 0; c < t.columns.size(); ++c)
+      xml += "<tableColumn id=\"" + std::to_string(c + 1) + "\" name=\"" + xmlEscape(t.columns[c]) + "\"/>";
+    xml += "</tableColumns><tableStyleInfo name=\"TableStyleMedium9\" showFirstColumn=\"0\" showLastColumn=\"0\" "
+           "showRowStripes=\"1\" showColumnStripes=\"0\"/></table>";
+    out.parts.push_back({"xl/tables/table" + n + ".xml",
+                         "application/vnd.openxmlformats-officedocument.spreadsheetml.table+xml", std::move(xml)});
+    out.rels.push_back({"table", "../tables/table" + n + ".xml"});
+    list += "<tablePart r:id=\"rId" + std::to_string(out.rels.size()) + "\"/>";
+  }
+  references.push_back(list + "</tableParts>");
+}
+
 }  // namespace
 
 SheetOutput writeSheet(sheet::Worksheet& ws, const SheetParts* parts, bool active, StylesPart& styles,
@@ -1055,6 +1087,7 @@ SheetOutput writeSheet(sheet::Worksheet& ws, const SheetParts* parts, bool activ
 
   const sheet::CommentStore& comments = parts ? parts->comments : ws.comments();
   if (!comments.all().empty()) addCommentParts(comments, counters, out, references);
+  addTableParts(ws.tables(), counters, out, references);
 
   SheetWriter writer(ws, parts, styles, strings, piece);
   out.xml = writer.write(active, references);

@@ -212,6 +212,19 @@ std::optional<SheetId> Calculator::findSheet(std::string_view workbook, std::str
   return std::nullopt;
 }
 
+std::optional<formula::TableShape> Calculator::findTable(std::string_view name, SheetId near) const {
+  Worksheet* ws = sheet(near);
+  if (!ws) return std::nullopt;
+  for (const auto& s : ws->parent().sheetList())
+    for (const formula::TableShape& t : s->tables())
+      if (sameName(t.name, name)) {
+        formula::TableShape out = t;
+        out.area.sheet = s->id();
+        return out;
+      }
+  return std::nullopt;
+}
+
 std::string Calculator::sheetName(SheetId id) const {
   Worksheet* ws = sheet(id);
   return ws ? ws->name() : std::string("#REF");

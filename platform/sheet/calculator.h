@@ -41,6 +41,7 @@ class Calculator final : public formula::EvalContext {
   ~Calculator() override;
 
   // SheetResolver
+  std::optional<formula::TableShape> findTable(std::string_view name, formula::SheetId near) const override;
   std::optional<formula::SheetId> findSheet(std::string_view workbook, std::string_view sheet,
                                             formula::SheetId near) const override;
   std::string sheetName(formula::SheetId sheet) const override;
@@ -70,6 +71,7 @@ class Calculator final : public formula::EvalContext {
   std::int32_t sheetIndex(formula::SheetId sheet) override;
   std::int32_t sheetCount(formula::SheetId sheet) override;
   formula::DateSystem dateSystem(formula::SheetId sheet) const override;
+  std::vector<formula::SheetId> sheetSpan(formula::SheetId first, formula::SheetId last) override;
   formula::Value cellInfo(std::string_view type, const formula::CellRef& cell) override;
   formula::Value info(std::string_view type, const formula::CellRef& caller) override;
   void nameCircle(const std::vector<const formula::Formula*>& chain) override;

@@ -68,6 +68,18 @@ formula::DateSystem Calculator::dateSystem(SheetId id) const {
   return ws ? ws->parent().dateSystem() : formula::DateSystem::D1900;
 }
 
+std::vector<SheetId> Calculator::sheetSpan(SheetId first, SheetId last) {
+  Worksheet* a = sheet(first);
+  Worksheet* b = sheet(last);
+  if (!a || !b || &a->parent() != &b->parent()) return {};
+  std::size_t from = a->index() - 1, to = b->index() - 1;
+  if (from > to) std::swap(from, to);
+  const auto& sheets = a->parent().sheetList();
+  std::vector<SheetId> out;
+  for (std::size_t i = from; i <= to; ++i) out.push_back(sheets[i]->id());
+  return out;
+}
+
 Value Calculator::cellInfo(std::string_view type, const CellRef& cell) {
   Worksheet* ws = sheet(cell.sheet);
   if (!ws) return Value(formula::ErrorCode::Ref);

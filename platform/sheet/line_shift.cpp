@@ -70,8 +70,10 @@ formula::FormulaPtr shiftedFormula(const formula::Formula& f, const CellRef& bef
   const std::int32_t from = shift.rows ? before.row : before.col, to = shift.rows ? after.row : after.col;
   for (std::size_t i = 0; i < f.nodes.size(); ++i) {
     const formula::Node& n = f.nodes[i];
-    if (n.kind != formula::NodeKind::Ref) continue;
-    const SheetId sheet = n.sheet == formula::kCallerSheet ? before.sheet : n.sheet;
+    // A table's part follows the table. A 3-D reference names the same cells of each sheet
+    // of its span: lines moving on one of them leave them as they are.
+    if (n.kind != formula::NodeKind::Ref || n.namesTablePart()) continue;
+    const SheetId sheet = n.spansSheets() ? formula::kNoSheet : n.sheet == formula::kCallerSheet ? before.sheet : n.sheet;
     formula::RefSpec spec = n.ref;
     bool gone = false;
     // One span of lines of the reference (both ends the same for a cell).
@@ -354,6 +356,37 @@ void shiftNames(Application& app, const LineShift& shift, ShiftedFormulas& saved
   }
 }
 
+// Tables grow by lines inserted inside them and shrink by lines deleted from them; columns
+// inserted inside take the names the host gives new columns ("Column2"). A table whose
+// lines are all deleted is gone.
+void shiftTables(std::vector<formula::TableShape>& tables, bool rows, std::int32_t at, std::int32_t count) {
+  for (auto it = tables.begin(); it != tables.end();) {
+    formula::TableShape& t = *it;
+    const std::optional<Area> moved = shiftArea(t.area, rows, at, count);
+    if (!moved) {
+      it = tables.erase(it);
+      continue;
+    }
+    if (!rows && count > 0 && at > t.area.col1 && at <= t.area.col2) {
+      std::vector<std::string> added;
+      for (std::int32_t k = 0, n = 1; k < count; ++n) {
+        const std::string name = "Column" + std::to_string(n);
+        if (std::none_of(t.columns.begin(), t.columns.end(), [&](const std::string& c) { return sameName(c, name); })) {
+          added.push_back(name);
+          ++k;
+        }
+      }
+      t.columns.insert(t.columns.begin() + (at - t.area.col1), added.begin(), added.end());
+    } else if (!rows && count < 0) {
+      const std::int32_t from = std::max(at, t.area.col1), to = std::min(at - count - 1, t.area.col2);
+      if (from <= to)
+        t.columns.erase(t.columns.begin() + (from - t.area.col1), t.columns.begin() + (to - t.area.col1 + 1));
+    }
+    t.area = *moved;
+    ++it;
+  }
+}
+
 }  // namespace
 
 ShiftedFormulas Worksheet::shiftLines(bool rows, std::int32_t at, std::int32_t count) {
@@ -392,6 +425,7 @@ ShiftedFormulas Worksheet::shiftLines(bool rows, std::int32_t at, std::int32_t c
   richText_.shift(rows, at, count);
   conditions_.shift(rows, at, count);
   merges_.shift(rows, at, count);
+  shiftTables(tables_, rows, at, count);
   geometry_.shift(rows, at, count);
   charts_.shift(rows, at, count);
 

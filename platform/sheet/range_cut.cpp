@@ -42,8 +42,9 @@ formula::FormulaPtr followed(const formula::Formula& f, const CellRef& before, c
     Area t = *target;
     t.row1 = std::min(target->row1, target->row2), t.row2 = std::max(target->row1, target->row2);
     t.col1 = std::min(target->col1, target->col2), t.col2 = std::max(target->col1, target->col2);
+    // A 3-D reference and a table's part keep naming their cells when cells move.
     const bool moves = (n.ref.shape == formula::RefShape::Cell || n.ref.shape == formula::RefShape::Area) &&
-                       inside(t, move.src);
+                       !n.spansSheets() && !n.namesTablePart() && inside(t, move.src);
     const std::int32_t dr = moves ? move.dest.row - move.src.row1 : 0;
     const std::int32_t dc = moves ? move.dest.col - move.src.col1 : 0;
     const SheetId targetSheet = moves ? move.dest.sheet : sheet;

@@ -103,6 +103,10 @@ class Worksheet {
   const RichTextStore& richText() const { return richText_; }
   ConditionalFormatStore& conditions() { return conditions_; }
   MergeStore& merges() { return merges_; }
+  // The sheet's tables (lists with a header row and named columns), by which formulas name
+  // a table's parts; they grow and shrink with lines inserted and deleted inside them.
+  std::vector<formula::TableShape>& tables() { return tables_; }
+  const std::vector<formula::TableShape>& tables() const { return tables_; }
   SheetGeometry& geometry() { return geometry_; }
   // The sheet's embedded charts (the host's ChartObjects).
   chart::ChartObjects& chartObjects() { return charts_; }
@@ -204,6 +208,7 @@ class Worksheet {
   RichTextStore richText_;
   ConditionalFormatStore conditions_;
   MergeStore merges_;
+  std::vector<formula::TableShape> tables_;
   SheetGeometry geometry_;
   // Charts that move with cells are placed by the sheet's own column widths and row heights.
   GeometryPositions positions_{geometry_};

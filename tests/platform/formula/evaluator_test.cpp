@@ -530,6 +530,70 @@ TEST_F(Evaluator, ReferenceOperators) {
   });
 }
 
+// A 3-D reference names the same cells on every sheet from its first to its last in tab
+// order, whichever is written first; the aggregate functions take them all.
+TEST_F(Evaluator, ThreeDimensionalReferencesSpanTheSheetsBetween) {
+  ctx.set("Sheet1!A1:B2", {1, 2, 3, 4});
+  ctx.set("Sheet2!A1:B2", {Value(10), Value("x"), Value::boolean(true), Value(20)});
+  ctx.set("'My Sheet'!A1", 100);
+  ctx.set("'My Sheet'!B2", -5);
+  // The values over the three sheets are 1 2 3 4 10 20 100 -5 and two that are no numbers;
+  // R: x <- c(1,2,3,4,10,20,100,-5); sum(x) 135, prod(x) -2400000, mean(x) 16.875,
+  // sd(x) 34.386199474290763.
+  expectAll(ctx, {
+      {"=SUM('Sheet1:My Sheet'!A1:B2)", 135},
+      {"=COUNT('Sheet1:My Sheet'!A1:B2)", 8},
+      {"=COUNTA('Sheet1:My Sheet'!A1:B2)", 10},
+      {"=AVERAGE('Sheet1:My Sheet'!A1:B2)", 16.875},
+      {"=MIN('Sheet1:My Sheet'!A1:B2)", -5},
+      {"=MAX('Sheet1:My Sheet'!A1:B2)", 100},
+      {"=PRODUCT('Sheet1:My Sheet'!A1:B2)", -2400000},
+      {"=SUM(Sheet2:Sheet1!A1)", 11},
+      {"=SUM(Sheet1:Sheet2!B2,1)", 25},
+      {"=SUM(Sheet1:Sheet1!A1:B2)", 10},
+  });
+  EXPECT_NEAR(ctx.eval("=STDEV('Sheet1:My Sheet'!A1:B2)").asNumber(), 34.386199474290763, 1e-12);
+  // One value from cells of several sheets: none to choose.
+  EXPECT_EQ(ctx.eval("=Sheet1:Sheet2!A1+1"), kValue);
+}
+
+// A reference to a table's parts reads the cells they are in the table as it stands.
+TEST_F(Evaluator, TablePartsReadTheirCells) {
+  // Headers in row 2, data in rows 3 to 5, totals in row 6, over columns B to D.
+  ctx.tables.push_back({"Tbl", Area{FakeContext::kSheet1, 1, 1, 5, 3}, 1, 1, {"key", "val", "Two Words"}});
+  ctx.set("B2:D2", {Value("key"), Value("val"), Value("Two Words")});
+  ctx.set("B3:D5", {Value("a"), Value(3), Value(10), Value("b"), Value(4), Value(20), Value("c"), Value(5), Value(30)});
+  ctx.set("B6:D6", {Value("Total"), Value(12), Value(60)});
+  expectAll(ctx, {
+      {"=SUM(Tbl[val])", 12},
+      {"=SUM(tbl[VAL])", 12},
+      {"=SUM(Tbl[#Data])", 72},
+      {"=SUM(Tbl[])", 72},
+      {"=SUM(Tbl[#All])", 144},
+      {"=SUM(Tbl[#Totals])", 72},
+      {"=COUNTA(Tbl[#Headers])", 3},
+      {"=Tbl[[#Headers],[key]]", Value("key")},
+      {"=SUM(Tbl[[val]:[Two Words]])", 72},
+      {"=SUM(Tbl[[#Data],[#Totals],[val]])", 24},
+      {"=SUM(Tbl[[#Headers],[#Data],[Two Words]])", 60},
+      {"=Tbl[@val]", kValue},  // no row of the table's data here
+  });
+  expectAll(ctx, {
+      {"=Tbl[[#This Row],[val]]*2", 8},
+      {"=Tbl[@val]", 4},
+      {"=Tbl[@[Two Words]]", 20},
+  }, "Sheet1!F4");
+  // The table grown by a row: the same formulas read it.
+  ctx.tables.back().area.row2 = 6;
+  ctx.set("B6:D7", {Value("d"), Value(6), Value(40), Value("Total"), Value(18), Value(100)});
+  expectAll(ctx, {{"=SUM(Tbl[val])", 18}, {"=SUM(Tbl[#Totals])", 118}});
+  // Text as written; parts the table lacks do not parse.
+  const CellRef at = ctx.cell("Sheet1!Z100");
+  EXPECT_EQ(renderFormula(*parseFormula("=SUM(Tbl[[#This Row],[val]])", ctx, at), ctx, at), "=SUM(Tbl[[#This Row],[val]])");
+  for (const char* bad : {"=Tbl[nosuch]", "=Nosuch[val]", "=Tbl[#Nothing]", "=Tbl[val", "=Tbl[[a]:[b]:[c]]"})
+    EXPECT_THROW(parseFormula(bad, ctx, at), FormulaError) << bad;
+}
+
 TEST_F(Evaluator, NamesEvaluateInTheCallersContext) {
   ctx.set("A1", 2);
   ctx.set("Sheet2!A1", 7);

@@ -128,6 +128,22 @@ class FakeContext : public EvalContext {
   std::string workbookName(SheetId sheet) const override {
     return sheet >= 1 && sheet <= sheets_.size() ? sheets_[sheet - 1].workbook : "";
   }
+  // Tables by their names, as findTable finds them.
+  std::vector<TableShape> tables;
+  std::optional<TableShape> findTable(std::string_view name, SheetId) const override {
+    for (const TableShape& t : tables)
+      if (upper(t.name) == upper(name)) return t;
+    return std::nullopt;
+  }
+  // Sheets lie in the order they were added.
+  std::vector<SheetId> sheetSpan(SheetId first, SheetId last) override {
+    if (first < 1 || last < 1 || first > sheets_.size() || last > sheets_.size() ||
+        workbookName(first) != workbookName(last))
+      return {};
+    std::vector<SheetId> out;
+    for (SheetId s = std::min(first, last); s <= std::max(first, last); ++s) out.push_back(s);
+    return out;
+  }
 
   // EvalContext
   Value cellValue(const CellRef& c) override {

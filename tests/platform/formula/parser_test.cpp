@@ -72,6 +72,11 @@ TEST(Parser, RendersCanonicalText) {
       {"=If(Offset(If(Mod(Row(5:5),2)<>0,$B$2,$C$2),Trunc(Row(5:5)/2),0)=\"\",\"\",1)",
        "=IF(OFFSET(IF(MOD(ROW(5:5),2)<>0,$B$2,$C$2),TRUNC(ROW(5:5)/2),0)=\"\",\"\",1)"},
       {"=Small(AD,Row(Offset($A$1,,,Count(AD))))", "=SMALL(AD,ROW(OFFSET($A$1,,,COUNT(AD))))"},
+      {"=sum(sheet1:sheet2!a1:$B$2)", "=SUM(Sheet1:Sheet2!A1:$B$2)"},  // a 3-D reference
+      {"=SUM('sheet1:my sheet'!A1)", "=SUM('Sheet1:My Sheet'!A1)"},
+      {"=SUM(Sheet2:Sheet1!A1)", "=SUM(Sheet2:Sheet1!A1)"},
+      {"=SUM('[Book1.xlsx]Sheet1:Sheet2'!A1)", "=SUM(Sheet1:Sheet2!A1)"},
+      {"=Sheet1:Sheet1!A1", "=Sheet1!A1"},
   };
   FakeContext ctx;
   for (const auto& c : cases) EXPECT_EQ(roundTrip(ctx, c.typed), c.rendered) << c.typed;
@@ -224,7 +229,8 @@ TEST(Parser, LongChainsWithinTheHostsLengthParseAndEvaluate) {
 TEST(Parser, RefusesTextThatDoesNotParse) {
   const char* bad[] = {"=", "=1+", "=(1", "=1)", "=\"abc", "=SUM(1", "={1,2;3}", "={A1}",
                        "=1 2 +", "=#FOO!", "=Nosuch!A1", "=2x", "=A1:", "=SUM(,", "=IF(1)",
-                       "=IF(1,2,3,4)", "=$", "=+", "=R1C1:R2C2!A1"};
+                       "=IF(1,2,3,4)", "=$", "=+", "=R1C1:R2C2!A1", "=Sheet1:Sheet2!Rate",
+                       "=Sheet1:Nosuch!A1", "='Sheet1:'!A1"};
   FakeContext ctx;
   for (const char* text : bad) {
     try {

@@ -306,7 +306,6 @@ TEST(BadInput, RefusedFilesLeaveTheOpenWorkbooksAlone) {
       {"latin.csv", "a,\xFF\x81\xFF\n", "encoding"},
       {"empty.xlsx", "", "not valid"},
       {"wide.xlsx", wideXlsx, "holds a cell after XFD1 in its row, past a worksheet's 16384 columns."},
-      {"typo.xlsx", typo, "The formula in cell Sheet1!A1 cannot be read (\"SUM((A2\" is no formula the program reads)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -329,12 +328,19 @@ TEST(BadInput, RefusedFilesLeaveTheOpenWorkbooksAlone) {
     EXPECT_EQ(std::string(e.what()), "'" + dir.path().string() + "' cannot be opened: it is a folder, not a file.");
   }
   EXPECT_EQ(mine.worksheets().item(1).range("A1").value(), Value(7));
+  // A formula that is none opens as the value the file stored for it, with its cell named.
+  io_test::writeFile(dir.file("typo.xlsx"), typo);
+  sheet::Workbook& typed = openWorkbook(app, dir.file("typo.xlsx"));
+  EXPECT_EQ(typed.worksheets().item(1).range("A1").value(), Value(7));
+  EXPECT_EQ(std::vector<std::string>(typed.notKept().begin(), typed.notKept().end()),
+            std::vector<std::string>{"formulas the program cannot read (\"SUM((A2\" is no formula the program reads): "
+                                     "their cells (Sheet1!A1) hold the values the file stored"});
 }
 
 TEST(BadInput, FormulaOnAnUnknownSheet) {
   io_test::TempDir dir;
   sheet::Application app;
-  // In a workbook file it makes the file unreadable, with the cell named.
+  // In a workbook file its cell holds the value the file stored, and is named.
   const std::string plain = dir.file("plain.xlsx");
   sheet::Workbook& made = app.workbooks().add();
   made.worksheets().item(1).range("C2").setValue(Value(1));
@@ -344,13 +350,11 @@ TEST(BadInput, FormulaOnAnUnknownSheet) {
   io_test::writeFile(xlsx, io_test::editPart(plain, "xl/worksheets/sheet1.xml", [](std::string& xml) {
     xml.replace(xml.find("<v>1</v>"), 0, "<f>Nowhere!A1*2</f>");
   }));
-  try {
-    openWorkbook(app, xlsx);
-    ADD_FAILURE() << "opened";
-  } catch (const IoError& e) {
-    EXPECT_NE(std::string(e.what()).find("Sheet1!C2"), std::string::npos) << e.what();
-  }
-  EXPECT_EQ(app.workbooks().count(), 0u);
+  sheet::Workbook& unknown = openWorkbook(app, xlsx);
+  EXPECT_EQ(unknown.worksheets().item(1).range("C2").value(), Value(1));
+  ASSERT_EQ(unknown.notKept().size(), 1u);
+  EXPECT_NE(unknown.notKept().front().find("their cells (Sheet1!C2) hold the values the file stored"), std::string::npos);
+  app.workbooks().close(unknown);
   // A .csv entry that does not parse stays the text typed, as the host keeps such an entry.
   const std::string csv = dir.file("unknown.csv");
   io_test::writeFile(csv, "1,=Nowhere!A1\n");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "io_fixture.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/range.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 
@@ -57,20 +59,29 @@ TEST(LinkedFormulas, FormulasReferringOutsideHoldTheirStoredValuesAndAreTold) {
   EXPECT_EQ(openWorkbook(again, path).worksheets().item("Data").range("B3").value(), Value("linked!"));
 }
 
-// A formula that cannot be read and refers to nothing outside is refused still, naming its cell.
-TEST(LinkedFormulas, AnUnreadableFormulaOfTheWorkbookIsRefused) {
+// A formula that cannot be read and refers to nothing outside holds the value the file
+// stored, and opening says so, naming its cell.
+TEST(LinkedFormulas, AnUnreadableFormulaOfTheWorkbookKeepsItsStoredValue) {
   io_test::TempDir dir;
   const std::string path = dir.file("bad.xlsx");
   io_test::writeFile(path, io_test::readFile(fixture("external_links.xlsx")));
   io_test::writeFile(path, io_test::editPart(path, "xl/worksheets/sheet1.xml",
                                              [](std::string& xml) { xml.replace(xml.find("A1*2"), 4, "A1*(2"); }));
+  const std::vector<FormulaResult> stored = readFormulaResults(path);
+  const auto c1 = std::find_if(stored.begin(), stored.end(), [](const FormulaResult& r) {
+    return r.sheet == "Data" && r.row == 0 && r.col == 2;
+  });
+  ASSERT_NE(c1, stored.end());
   sheet::Application app;
-  try {
-    openWorkbook(app, path);
-    FAIL() << "opened";
-  } catch (const IoError& e) {
-    EXPECT_NE(std::string(e.what()).find("The formula in cell Data!C1 cannot be read"), std::string::npos) << e.what();
-  }
+  sheet::Workbook& book = openWorkbook(app, path);
+  EXPECT_EQ(book.worksheets().item("Data").range("C1").value(), c1->value);
+  const std::vector<std::string> told(book.notKept().begin(), book.notKept().end());
+  EXPECT_NE(std::find_if(told.begin(), told.end(), [](const std::string& line) {
+              return line.starts_with("formulas the program cannot read (\"") &&
+                     line.find("is no formula the program reads): their cells (Data!C1) hold the values the file stored") !=
+                         std::string::npos;
+            }),
+            told.end());
 }
 
 // Spans two deep are read as their text: liborcus refuses them, so they reach it flattened.

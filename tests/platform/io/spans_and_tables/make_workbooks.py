@@ -1,0 +1,69 @@
+#!/usr/bin/python3
+"""Writes the workbooks with 3-D references and tables that the reader tests open, with xlsxwriter.
+
+Run once with Debian's python3-xlsxwriter (3.0.2-2); the files are committed, so the tests
+never run it. Each formula stores a result no program computes (42), so a test tells a
+computed value from a kept one.
+
+    /usr/bin/python3 tests/platform/io/spans_and_tables/make_workbooks.py [spans.xlsx] [tables.xlsx]
+
+The values LibreOffice computes for them (expected_libreoffice.txt) were read once with
+    soffice --headless --convert-to csv:"Text - txt - csv (StarCalc)":44,34,76,1,,0,false,true,false,false,false,-1 spans.xlsx
+which writes every sheet as a csv file of its own (the values are in spans_and_tables_test.cpp).
+LibreOffice recalculates on loading with OOXMLRecalcMode 0 (always) in its profile's
+registrymodifications.xcu, /org.openoffice.Office.Calc/Formula/Load.
+"""
+
+import os
+import sys
+
+import xlsxwriter
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def write_spans(path):
+    wb = xlsxwriter.Workbook(path)
+    summary = wb.add_worksheet("Summary")
+    d = wb.add_worksheet("D")
+    e = wb.add_worksheet("E")
+    tail = wb.add_worksheet("Tail")
+    d.write("A1", 5)
+    d.write("B2", 2)
+    e.write("A1", 6)
+    e.write("B2", 3)
+    tail.write("A1", 1000)
+    summary.write_formula("A1", "=SUM(D:E!A1)", None, 42)
+    summary.write_formula("A2", "=SUM(D:E!A1:B2)", None, 42)
+    summary.write_formula("A3", "=COUNT(D:Tail!A1)", None, 42)
+    summary.write_formula("A4", "=AVERAGE(D:E!A1:B2)", None, 42)
+    summary.write_formula("A5", "=MAX(E:D!B2)", None, 42)
+    wb.close()
+
+
+def write_tables(path):
+    wb = xlsxwriter.Workbook(path)
+    ws = wb.add_worksheet("F")
+    # Headers in row 2, data in rows 3 to 5, totals in row 6.
+    ws.add_table("B2:D6", {
+        "name": "Tbl",
+        "total_row": True,
+        "columns": [{"header": "key", "total_string": "Total"}, {"header": "val"}, {"header": "double"}],
+        "data": [["a", 3, 6], ["b", 4, 8], ["c", 5, 10]],
+    })
+    ws.write_number("C6", 12)
+    ws.write_number("D6", 24)
+    ws.write_formula("A1", "=SUM(Tbl[val])", None, 42)
+    ws.write_formula("A2", "=SUM(Tbl[#All])", None, 42)
+    ws.write_formula("A3", "=COUNTA(Tbl[#Headers])", None, 42)
+    ws.write_formula("A4", "=SUM(Tbl[#Totals])", None, 42)
+    ws.write_formula("A5", "=SUM(Tbl[double])", None, 42)
+    ws.write_formula("A6", "=SUM(Tbl[[val]:[double]])", None, 42)
+    wb.close()
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2 or "spans.xlsx" in sys.argv[1:]:
+        write_spans(os.path.join(HERE, "spans.xlsx"))
+    if len(sys.argv) < 2 or "tables.xlsx" in sys.argv[1:]:
+        write_tables(os.path.join(HERE, "tables.xlsx"))
