@@ -1251,6 +1251,8 @@ bool coerceToNumber(const Value& v, double& out, ErrorCode& error) {
   return false;
 }
 
+std::optional<double> textAsNumber(std::string_view text) { return numberFromText(text, tTextDates); }
+
 bool coerceToText(const Value& v, std::string& out, ErrorCode& error) {
   switch (v.type()) {
     case ValueType::Number: out = formatGeneral(v.asNumber()); return true;

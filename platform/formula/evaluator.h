@@ -3,7 +3,9 @@
 // anyone who needs them (the sheet model's criteria, lookups).
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/formula/value.h"
 
@@ -15,6 +17,9 @@ enum class Op : std::uint8_t;  // ast.h
 // as typed input; other text #VALUE!; an error stays that error. False with `error` set when
 // there is no number.
 bool coerceToNumber(const Value& v, double& out, ErrorCode& error);
+// Text read as a number as the formula being computed reads it where it wants one: its dates
+// in the date system of that formula's workbook.
+std::optional<double> textAsNumber(std::string_view text);
 // Text view: numbers in General format, logicals TRUE/FALSE, empty "". False on an error.
 bool coerceToText(const Value& v, std::string& out, ErrorCode& error);
 // Logical view: numbers TRUE unless 0, empty FALSE, text "TRUE"/"FALSE" only.

@@ -271,7 +271,7 @@ Criterion::Criterion(const Value& c) {
         op_ = Op::Eq, s.remove_prefix(1);
       if (s.empty()) {
         kind_ = Kind::Empty;
-      } else if (auto n = numberFromText(s)) {  // ">="&"1/1/2020" compares dates
+      } else if (auto n = textAsNumber(s)) {  // ">="&"1/1/2020" compares dates
         kind_ = Kind::Number;
         number_ = *n;
       } else if (compareTextNoCase(s, "TRUE") == 0 || compareTextNoCase(s, "FALSE") == 0) {
@@ -346,7 +346,7 @@ void EqualityCounts::add(const Area& area, EvalContext& ctx, double sign) {
           number(v.asNumber());
         } else if (v.isText()) {
           if (v.asText().empty()) emptyTexts_ += sign;
-          if (auto n = numberFromText(v.asText())) number(*n);
+          if (auto n = textAsNumber(v.asText())) number(*n);
           texts_[upperText(decodeUtf8(v.asText()))] += sign;
         } else if (v.isBoolean()) {
           (v.asBoolean() ? trues_ : falses_) += sign;
@@ -399,7 +399,7 @@ bool Criterion::matches(const Value& cell) const {
       } else if (cell.isText() && (op_ == Op::Eq || op_ == Op::Ne)) {
         // Text that reads as a number equals it ("3" meets "=3" and not "<>3"); a comparison
         // of order takes numbers only, so "3" is neither above nor below 2.
-        auto n = numberFromText(cell.asText());
+        auto n = textAsNumber(cell.asText());
         if (!n) return op_ == Op::Ne;
         x = *n;
       } else {

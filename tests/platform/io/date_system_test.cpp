@@ -38,6 +38,7 @@ std::string date1904Workbook(io_test::TempDir& dir) {
       // Dates typed as text where a number is wanted read in the workbook's system too.
       {"A12", "=\"2024-01-02\"+0"},   {"A13", "=YEAR(\"2024-03-05\")"}, {"A14", "=VALUE(\"2024-01-02\")"},
       {"A15", "=TEXT(\"2024-01-02\",\"yyyy-mm-dd\")"}, {"A16", "=\"1903-12-31\"+0"},
+      {"A17", "=COUNTIF(A1:A2,\">=\"&\"2024-01-03\")"},
   };
   for (const auto& [cell, text] : formulas) ws.range(cell).setFormula(text);
   const std::string plain = dir.file("plain.xlsx");
@@ -70,6 +71,7 @@ void expectDates(sheet::Workbook& book) {
   EXPECT_EQ(ws.range("A14").value(), Value(43831.0));
   EXPECT_EQ(ws.range("A15").value(), Value("2024-01-02"));
   EXPECT_EQ(ws.range("A16").value(), Value(ErrorCode::Value));  // before the system's first day
+  EXPECT_EQ(ws.range("A17").value(), Value(1.0));  // a date criterion in the same system
 }
 
 TEST(DateSystem1904, KeptThroughOpenComputeAndSave) {
