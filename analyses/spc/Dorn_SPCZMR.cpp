@@ -19,6 +19,7 @@
 #include "platform/formula/number_format.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"
+#include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 
 namespace Dorn_SPC {
@@ -166,12 +167,13 @@ constexpr SeriesSpec kMRSeries[] = {
     {{"中心线", "CL"}, "={RCL}", "={XAxes}", kCentreLine},
 };
 
-// Today's date as a date serial, without the time of day.
-double Today() {
+// Today's date as a serial of the workbook's date system, without the time of day.
+double Today(platform::formula::DateSystem system) {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return *platform::formula::dateSerial(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+  return *platform::formula::dateSerial(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) -
+         platform::formula::dateOffset(system);
 }
 
 // The template from its anchor: the chart information, the datasheet of the example rows in
@@ -255,7 +257,7 @@ void BindRow(ReportNames& row, const ReportNames& names, std::int32_t k) {
 
 // The example rows, dated back from today.
 void WriteExample(const Range& rows) {
-  const double today = Today();
+  const double today = Today(rows.worksheet().parent().dateSystem());
   WriteNumbers(rows.columns(1), kRows);
   for (std::int32_t k = 0; k < kRows; ++k) {
     rows.cells(k + 1, 2).setValue(Value(today - 14 + k));

@@ -73,6 +73,14 @@ TEST_F(ZMRTest, TheExampleUnderTheFourMethods) {
   const double today = *platform::formula::dateSerial(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
   EXPECT_EQ(value(5, 1), today - 14);
   EXPECT_EQ(value(6, 1), today);
+  // In a workbook of the 1904 date system the same days are 1,462 serials fewer.
+  data->parent().setDateSystem(platform::formula::DateSystem::D1904);
+  data->range("A1:Z60").clear();
+  run<frmSPCZMR>("A1", {});
+  EXPECT_EQ(value(6, 1), today - 1462);
+  data->parent().setDateSystem(platform::formula::DateSystem::D1900);
+  data->range("A1:Z60").clear();
+  layOut();
   struct Case {
     std::vector<double> average, sigma, z, mr;
   };
