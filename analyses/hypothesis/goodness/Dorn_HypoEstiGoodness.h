@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/confidence_level.h"
 #include "core/data_rule.h"
 #include "core/output_options.h"
 #include "core/report_cells.h"
@@ -51,14 +52,14 @@ struct TotalAmountOptions {
   std::string SampleMeanText;
   std::string SampleStDevText;
   std::string PopulationSizeText;
-  double LevelPercent = 95;
+  Dorn_Func::ConfidencePercent LevelPercent = 95;
 };
 
 struct TotalDiffOptions {
   Dorn_Func::OutputOptions output;
   std::string SampleSizeText;  // written into the report as typed
   std::string PopulationSizeText;
-  double LevelPercent = 95;
+  Dorn_Func::ConfidencePercent LevelPercent = 95;
 };
 
 // The total amount's sample from a data range: numbers, an empty cell a missing reading, and
