@@ -13,6 +13,7 @@
 #include "core/data_rule.h"
 #include "core/output_options.h"
 #include "core/report_cells.h"
+#include "core/significance.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_HypoEsti {
@@ -21,7 +22,7 @@ using platform::sheet::Range;
 
 struct GoodnessOptions {
   Dorn_Func::OutputOptions output;  // target, new sheet, include formula, label line, language
-  double Alpha = 0.05;              // the significance level
+  Dorn_Func::Significance Alpha = 0.05;  // the significance level
   std::int32_t Intervals = 12;      // the number of classes of the normal test
 };
 
