@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/confidence_level.h"
 #include "core/data_rule.h"
+#include "core/levels.h"
 #include "core/output_options.h"
 #include "platform/sheet/range.h"
 

@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
-#include "core/confidence_level.h"
 #include "core/data_rule.h"
+#include "core/levels.h"
 #include "core/output_options.h"
 #include "core/report_cells.h"
 #include "platform/sheet/range.h"

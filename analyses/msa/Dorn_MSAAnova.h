@@ -14,7 +14,7 @@
 #include <string>
 
 #include "core/data_rule.h"
-#include "core/significance.h"
+#include "core/levels.h"
 #include "platform/sheet/range.h"
 
 namespace platform::sheet {

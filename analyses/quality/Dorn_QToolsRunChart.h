@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/data_rule.h"
+#include "core/levels.h"
 #include "core/output_options.h"
-#include "core/significance.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_QTools {

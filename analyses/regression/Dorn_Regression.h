@@ -24,8 +24,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/confidence_level.h"
 #include "core/data_rule.h"
+#include "core/levels.h"
 #include "core/output_options.h"
 #include "platform/sheet/range.h"
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "core/levels.h"
 #include "core/output_options.h"
-#include "core/significance.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_Table {

@@ -9,11 +9,10 @@
 #include <cstdint>
 #include <string>
 
-#include "core/confidence_level.h"
 #include "core/data_rule.h"
+#include "core/levels.h"
 #include "core/output_options.h"
 #include "core/report_cells.h"
-#include "core/significance.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_HypoEsti {

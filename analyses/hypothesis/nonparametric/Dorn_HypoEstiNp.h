@@ -6,8 +6,8 @@
 // formulas beside them; critical values of small samples come from the coefficient database.
 
 #include "analyses/hypothesis/shared/test_direction.h"
-#include "core/confidence_level.h"
 #include "core/data_rule.h"
+#include "core/levels.h"
 #include "core/output_options.h"
 #include "platform/sheet/range.h"
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/confidence_level.h"
+#include "core/levels.h"
 #include "core/output_options.h"
 #include "core/report_cells.h"
 #include "core/report_plan.h"

@@ -4,8 +4,8 @@
 // level cell, and the verdict), over the report protocol of core/.
 
 #include "core/data_rule.h"
+#include "core/levels.h"
 #include "core/output_options.h"
-#include "core/significance.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_Normality {

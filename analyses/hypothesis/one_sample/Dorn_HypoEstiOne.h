@@ -10,8 +10,8 @@
 #include <string>
 
 #include "analyses/hypothesis/shared/test_direction.h"
-#include "core/confidence_level.h"
 #include "core/data_rule.h"
+#include "core/levels.h"
 #include "core/output_options.h"
 #include "platform/sheet/range.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "analyses/hypothesis/shared/test_direction.h"
-#include "core/confidence_level.h"
+#include "core/levels.h"
 #include "core/output_options.h"
 
 namespace Dorn_HypoEsti {

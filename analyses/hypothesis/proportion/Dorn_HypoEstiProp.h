@@ -5,7 +5,7 @@
 // "Graphs" block and the confidence-interval chart "TavoxStat_StDevCIChart" below it.
 
 #include "analyses/hypothesis/shared/test_direction.h"
-#include "core/confidence_level.h"
+#include "core/levels.h"
 #include "core/output_options.h"
 
 namespace Dorn_HypoEsti {

@@ -18,7 +18,7 @@
 #include <string_view>
 
 #include "analyses/hypothesis/shared/test_direction.h"
-#include "core/confidence_level.h"
+#include "core/levels.h"
 #include "core/output_options.h"
 #include "core/report_cells.h"
 #include "core/report_names.h"

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/confidence_level.h"
-#include "core/significance.h"
+#include "core/levels.h"
 
-namespace core_confidence_level_test {
+namespace core_levels_test {
 
 using namespace Dorn_Func;
 
@@ -24,4 +23,4 @@ TEST(ConfidencePercent, GivesTheTypedPercentAsFractionAndSignificance) {
   static_assert(Significance{}.value == 0.05);
 }
 
-}  // namespace core_confidence_level_test
+}  // namespace core_levels_test
