@@ -261,7 +261,7 @@ void DrawCharts(Report& r, const Range& corner, std::int32_t unqualified, double
 
 bool DescGraphSummary(const Range& DataRange, const GraphSummaryOptions& o) {
   using namespace Dorn_DescGraphSummary_cpp;
-  const double Confidence = o.Confidence;
+  const double Confidence = o.Confidence.percent;
   const std::int32_t Intervals = o.Intervals;
   return RunReport(o.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, kGraphSummaryRule);

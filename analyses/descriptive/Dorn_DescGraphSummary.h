@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/data_rule.h"
+#include "core/levels.h"
 #include "core/output_options.h"
 #include "platform/sheet/range.h"
 
@@ -25,7 +26,7 @@ inline constexpr Dorn_Func::DataRule kGraphSummaryRule{Dorn_Func::Holds::OnlyNum
 // The dialog's entries besides the data range.
 struct GraphSummaryOptions {
   Dorn_Func::OutputOptions output;
-  double Confidence = 95;       // in percent
+  Dorn_Func::ConfidencePercent Confidence = 95;
   std::int32_t Intervals = 10;  // the histogram's classes, 4 to 50
 };
 

@@ -229,7 +229,7 @@ bool RunDescStat(const Range& DataRange, const DescStatOptions& Options) {
     // taken for a date.
     if (!o.TrimValue.empty()) r.Fill("TrimValue", NumericReading(o.TrimValue) / 100);
     if (!o.Percentile.empty()) r.Fill("Percentile", NumericReading(o.Percentile) / 100);
-    r.Fill("CILevel", o.CILevel / 100);
+    r.Fill("CILevel", o.CILevel.fraction());
     for (const auto& [cell, text] : kTypedCells) r.Fill(cell, o.*text);
     r.Finish();
 

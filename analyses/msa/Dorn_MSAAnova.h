@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/data_rule.h"
+#include "core/levels.h"
 #include "platform/sheet/range.h"
 
 namespace platform::sheet {
@@ -53,7 +54,7 @@ struct MSAAnovaOptions {
   bool IncludeFormula = true;
   std::int32_t Trials = 3, Appraisers = 3, Parts = 10;
   double LevelDel = 0.25;  // the interaction is pooled into the error when its p-value is above it
-  double Level = 0.05;     // the significance level
+  Dorn_Func::Significance Level = 0.05;  // the significance level
   double VarTimes = 6;     // the standard deviations a spread spans
   std::string Tolerance;   // as typed, like HisStdDev: written into their cells as typing them would
   std::string HisStdDev;   // the historical standard deviation

@@ -689,7 +689,7 @@ bool MSAAnova(const Range& DataRange, const MSAAnovaOptions& Options, std::int32
     r.Fill("ToleranceCell", Options.Tolerance);
     r.Fill("HisStdDevCell", Options.HisStdDev);
     r.Fill("LevelDelCell", Options.LevelDel);
-    r.Fill("LevelCell", Options.Level);
+    r.Fill("LevelCell", Options.Level.value);
     r.Fill("PartsCount", L.p);
     r.Fill("K3Cell", RoundHalfEven4(1 / GetMSAd2Star(1, L.p)));
     r.Fill("PartsEnd", L.p);

@@ -185,7 +185,7 @@ bool MSABias(const Range& DataRange, const BiasOptions& Options) {
                {.name = "NextBins", .bind = [&](std::int32_t i, ReportNames& row) { row.Cell("NextBin", bins.cells(i + 2, 1)); }}});
     r.Fill("RefValue", Options.RefValue);
     r.Fill("Classes", static_cast<double>(GetHistClassCount(n)));
-    r.Fill("Alpha", Options.Alpha);
+    r.Fill("Alpha", Options.Alpha.value);
     r.Fill("D2Star", d2Star);
     r.Fill("D2", d2);
     r.Fill("Df", df);

@@ -244,7 +244,7 @@ bool QToolRunChart(const Range& DataRange, const RunChartOptions& o) {
                   row.Cell("SignAbove", names.Cells("UDSign1"));
                 }}});
     r.Fill("Basis", o.BasedOn);
-    r.Fill("Level", o.Level);
+    r.Fill("Level", o.Level.value);
 
     r.Block().columns().autoFit();
     r.CalculateNow();

@@ -34,8 +34,6 @@ void FillDefaultX(Report& r) {
   r.Names().Cells("XValue").setValue(mean.value());
 }
 
-double SignificanceOf(double level) { return (100 - level) / 100; }
-
 // Lays out a simple report's plan, writes it with the observations copied into the data
 // block, fills its levels and the calculator's X, and draws its charts.
 // A curve binds its estimate's X to the calculator's.
@@ -51,10 +49,10 @@ bool WriteSimpleReport(Report& r, const ReportPlan& plan, const Observations& ob
     hooks.push_back(
         {.name = "Estimate", .bind = [&](std::int32_t, ReportNames& row) { row.Cell("x", names.Cells("XValue")); }});
   lay.Write(hooks);
-  r.Fill("alpha", SignificanceOf(o.CILevel));
+  r.Fill("alpha", o.CILevel.significance());
   FillDurbinWatson(r, bounds);
   FillDefaultX(r);
-  r.Fill("IntervalAlpha", SignificanceOf(o.CILevel1));
+  r.Fill("IntervalAlpha", o.CILevel1.significance());
   FinishReport(r, lay.Band("Sections"));
   DrawSimpleCharts(r, charts, trendline, ChartColumnOf(lay));
   return true;

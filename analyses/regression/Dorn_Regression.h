@@ -25,6 +25,7 @@
 #include <string>
 
 #include "core/data_rule.h"
+#include "core/levels.h"
 #include "core/output_options.h"
 #include "platform/sheet/range.h"
 
@@ -57,8 +58,8 @@ constexpr RegRules ForRegressors(RegRules rules, std::int64_t k) {
 // The dialog's entries besides the ranges and the curve family.
 struct RegOptions {
   Dorn_Func::OutputOptions output;  // target, new sheet, include formula, label line, grouping, language
-  double CILevel = 95;              // confidence level of the tests, in percent
-  double CILevel1 = 95;             // confidence level of the interval estimates, in percent
+  Dorn_Func::ConfidencePercent CILevel = 95;   // confidence level of the tests
+  Dorn_Func::ConfidencePercent CILevel1 = 95;  // confidence level of the interval estimates
 };
 
 // Each engine returns true when the report and its charts were written; false after a refusal,

@@ -235,7 +235,7 @@ bool TableChiSqTest(const Range& DataRange, const ChiSqOptions& o) {
                                                  {"E", LocalRef(names.Cells("Exp").resize(1, 1), RefForm::A1Relative)}}));
                 }}});
     r.Fill("DfCell", static_cast<double>(rows - 1) * (cols - 1));
-    r.Fill("LevelCell", o.Alpha);
+    r.Fill("LevelCell", o.Alpha.value);
     r.Finish();
     return true;
   });
@@ -264,7 +264,7 @@ bool TableChiSqGoodnessFit(const Range& CategoryRange, const Range& ObservedRang
     lay.Write({{"CatCol", [&](const Range& at) { PasteValues(*cats, at); }},
                {"Obs", [&](const Range& at) { PasteValues(*obs, at); }},
                {"Proportions", [&](const Range& at) { PasteValues(*props, at); }}});
-    r.Fill("LevelCell", o.Alpha);
+    r.Fill("LevelCell", o.Alpha.value);
     r.Finish();
 
     // The charts below the tables, each 20 rows of the anchor's height high.

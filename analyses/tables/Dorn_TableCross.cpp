@@ -617,7 +617,7 @@ bool TableCrossTable(const Range& RowRange, const Range& ColumnRange, const Rang
     for (PlanHook& h : TableHooks(r, k, twoWay, threeWay, layerCounts))
       hooks.push_back(std::move(h));
     lay.Write(hooks);
-    r.Fill("Alpha", o.Alpha);
+    r.Fill("Alpha", o.Alpha.value);
     for (auto [selector, variable] : kSelectors) r.Fill(selector, variable);
     r.Finish();
     return true;

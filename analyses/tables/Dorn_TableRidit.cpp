@@ -209,7 +209,7 @@ bool TableRidit(const Range& DataRange, const std::optional<Range>& StdGroupRang
                 }},
                {.name = "CopyRow", .bind = [&](std::int32_t i, ReportNames& row) { row.Cell("Row", copy.rows(i + 1)); }}});
     rep.Fill("Cols", k);
-    rep.Fill("Level", o.Alpha);
+    rep.Fill("Level", o.Alpha.value);
     // Drawn before the report is frozen.
     DrawMeans(rep, lay);
     rep.Finish();

@@ -134,7 +134,7 @@ bool CountsGoodness(const Range& DataRange, const GoodnessOptions& o, const Coun
                        for (std::int32_t i = 0; i <= K; ++i) at.cells(i + 1, 1).setValue(platform::formula::Value(double(i)));
                      }});
     lay.Write(hooks);
-    r.Fill("Alpha", o.Alpha);
+    r.Fill("Alpha", o.Alpha.value);
     r.Finish();
 
     const GoodnessChart charts[] = {{&kContributionChart, kFirstSeries}, {&kObservedExpectedChart, kBothSeries}};

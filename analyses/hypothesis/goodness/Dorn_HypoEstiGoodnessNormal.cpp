@@ -141,7 +141,7 @@ bool HypoEstiGoodnessNormal(const Range& DataRange, const GoodnessOptions& o) {
 
     lay.Write(GoodnessHooks(r, *data, DataCopy::Shape));
     r.Fill("Intervals", static_cast<double>(k));
-    r.Fill("Alpha", o.Alpha);
+    r.Fill("Alpha", o.Alpha.value);
     r.Finish();
 
     const GoodnessChart charts[] = {{&kHistogramChart, kFirstSeries, true},

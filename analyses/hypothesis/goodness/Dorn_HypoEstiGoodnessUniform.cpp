@@ -62,7 +62,7 @@ bool HypoEstiGoodnessUniform(const Range& DataRange, const GoodnessOptions& o) {
     if (!BeginGoodness(r, lay, {"服从均匀分布", "Follow Uniform Distribution"}, "-1")) return false;
 
     lay.Write(GoodnessHooks(r, *data, DataCopy::Column));
-    r.Fill("Alpha", o.Alpha);
+    r.Fill("Alpha", o.Alpha.value);
     r.Finish();
 
     const GoodnessChart charts[] = {{&kContributionChartNumbered, kFirstSeries},

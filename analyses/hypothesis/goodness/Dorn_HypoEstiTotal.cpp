@@ -135,7 +135,9 @@ constexpr ReportCell kTotalInterval[] = {
 constexpr ReportBand kReportBand[] = {{"Report"}};
 
 // The level as typed with a percent sign ("95%"): a fraction the host shows as a percentage.
-std::string LevelText(double percent) { return platform::formula::shortestNumberText(percent) + "%"; }
+std::string LevelText(ConfidencePercent level) {
+  return platform::formula::shortestNumberText(level.percent) + "%";
+}
 
 }  // namespace Dorn_HypoEstiTotal_cpp
 

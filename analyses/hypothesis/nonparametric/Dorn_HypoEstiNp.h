@@ -7,6 +7,7 @@
 
 #include "analyses/hypothesis/shared/test_direction.h"
 #include "core/data_rule.h"
+#include "core/levels.h"
 #include "core/output_options.h"
 #include "platform/sheet/range.h"
 
@@ -19,7 +20,7 @@ using platform::sheet::Range;
 struct NpOptions {
   Dorn_Func::OutputOptions output;  // target, new sheet, include formula, label line, language
   TestDirection Direction = TestDirection::NotEqual;  // the Wilcoxon and one-sample median tests
-  double ConfLevel = 95;            // in percent
+  Dorn_Func::ConfidencePercent ConfLevel = 95;
   double HypoDiff = 0;              // shown as H0, tested by nothing; the median test's m0
   bool DrawCIChart = true;          // the one-sample median test's interval chart
 };

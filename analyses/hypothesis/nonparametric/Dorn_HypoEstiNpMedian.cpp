@@ -256,7 +256,7 @@ bool WriteMedianTwoSmpTest(const Range& Sample1, const Range& Sample2, const NpO
                {"B", [&](const Range& at) { CopySample(*s2, at, false); }}});
     ReportNames& names = r.Names();
     r.Fill("HypoDiff", o.HypoDiff);
-    r.Fill("Level", o.ConfLevel / 100);
+    r.Fill("Level", o.ConfLevel.fraction());
     // χ with its 2 raised and the 0 of χ²₀ lowered.
     names.Cells("ChiLabel").characters(2, 1).font().setSuperscript(true);
     names.Cells("ChiLabel").characters(3, 1).font().setSubscript(true);

@@ -152,9 +152,9 @@ constexpr PlanEntry kDiffEntries[] = {
 
 // The result table's level and counts, calculated now, then the variant they call for from
 // the table's first cell `at`.
-void WriteResults(Report& r, const Range& at, bool randomness, double levelPercent) {
+void WriteResults(Report& r, const Range& at, bool randomness, ConfidencePercent confidence) {
   ReportNames& names = r.Names();
-  LevelCell(names.Cells("Level"), levelPercent, "95%,90%");
+  LevelCell(names.Cells("Level"), confidence, "95%,90%");
   Range counts = names.Cells("NA").resize(2, 1);
   counts.calculate();
   const platform::formula::Value a = counts.cells(1, 1).value(), b = counts.cells(2, 1).value();

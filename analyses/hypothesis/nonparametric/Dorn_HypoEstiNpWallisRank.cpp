@@ -150,7 +150,7 @@ bool WriteWallisRankTest(const Range& DataRange, const NpOptions& o) {
                   row.Text("SampleName", std::string(kSampleName.in(lang)) + std::to_string(j + 1));
                 }}});
     r.Fill("HypoDiff", o.HypoDiff);
-    r.Fill("Level", o.ConfLevel / 100);
+    r.Fill("Level", o.ConfLevel.fraction());
     r.Fill("G", static_cast<double>(k));
     r.Finish();
     return true;

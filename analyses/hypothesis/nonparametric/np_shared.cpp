@@ -68,8 +68,8 @@ std::string PickByLevel(const std::string& level, std::initializer_list<std::str
   return formula + "\"\"" + closing;
 }
 
-void LevelCell(Range cell, double levelPercent, std::string_view list) {
-  cell.setValue(Value(levelPercent / 100));
+void LevelCell(Range cell, Dorn_Func::ConfidencePercent level, std::string_view list) {
+  cell.setValue(Value(level.fraction()));
   cell.setNumberFormat("0%");
   cell.interior().setColorIndex(Dorn_Func::InputCellColorIndex);
   cell.validation().remove();

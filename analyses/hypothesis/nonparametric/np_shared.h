@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/levels.h"
 #include "core/output_options.h"
 #include "core/report_cells.h"
 #include "core/report_plan.h"
@@ -80,7 +81,7 @@ std::string PickByLevel(const std::string& level, std::initializer_list<std::str
                         const std::string& items);
 
 // The level cell shown as a whole percentage with its in-cell list ("95%,90%").
-void LevelCell(Range cell, double levelPercent, std::string_view list);
+void LevelCell(Range cell, Dorn_Func::ConfidencePercent level, std::string_view list);
 
 // A sample's cells as the report's formulas name them: without a sheet name on the sample's
 // own sheet, with it on any other.

@@ -4,6 +4,7 @@
 // level cell, and the verdict), over the report protocol of core/.
 
 #include "core/data_rule.h"
+#include "core/levels.h"
 #include "core/output_options.h"
 #include "platform/sheet/range.h"
 
@@ -13,7 +14,7 @@ using platform::sheet::Range;
 
 struct NormalityOptions {
   Dorn_Func::OutputOptions output;
-  double Level = 0.05;  // the significance level written into the level cell
+  Dorn_Func::Significance Level = 0.05;  // the significance level written into the level cell
 };
 
 // The sample of each test: numbers only, an empty cell a missing reading, and not all equal

@@ -96,7 +96,7 @@ bool NormalityAD(const Range& DataRange, const NormalityOptions& Options) {
                {"I", [n](const Range& at) { WriteNumbers(at, n); }}});
     r.Names().Cells("FHeader").characters(4, 1).font().setSubscript(true);
     r.Names().Cells("GHeader").characters(6, 5).font().setSubscript(true);
-    r.Fill("Level", Options.Level);
+    r.Fill("Level", Options.Level.value);
     r.Finish();
     return true;
   });

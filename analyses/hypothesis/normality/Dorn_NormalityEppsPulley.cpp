@@ -73,7 +73,7 @@ bool NormalityEppsPulley(const Range& DataRange, const NormalityOptions& Options
     if (!lay.Begin()) return false;
 
     lay.Write({{"D", [&](const Range& at) { CopySample(*data, at, false); }}});
-    r.Fill("L", Options.Level);
+    r.Fill("L", Options.Level.value);
     r.Finish();
     return true;
   });

@@ -70,7 +70,7 @@ bool NormalityJB(const Range& DataRange, const NormalityOptions& Options) {
     if (!lay.Begin()) return false;
 
     lay.Write({{"D", [&](const Range& at) { CopySample(*data, at, false); }}});
-    r.Fill("Level", Options.Level);
+    r.Fill("Level", Options.Level.value);
     r.Finish();
     return true;
   });

@@ -116,7 +116,7 @@ bool NormalityKS(const Range& DataRange, const NormalityOptions& Options) {
 
     lay.Write({{"D", [&](const Range& at) { CopySample(*data, at, true); }},
                {"Numbers", [n](const Range& at) { WriteNumbers(at, n); }}});
-    r.Fill("L", Options.Level);
+    r.Fill("L", Options.Level.value);
     r.Finish();
     return true;
   });

@@ -86,7 +86,7 @@ bool MomentReport(const MomentTest& test, const Range& DataRange, const Normalit
     if (!lay.Begin()) return false;
 
     lay.Write({{"D", [&](const Range& at) { CopySample(*data, at, false); }}});
-    r.Fill("L", Options.Level);
+    r.Fill("L", Options.Level.value);
     r.Finish();
     return true;
   });

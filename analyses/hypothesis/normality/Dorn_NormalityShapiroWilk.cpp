@@ -98,7 +98,7 @@ bool NormalityShapiroWilk(const Range& DataRange, const NormalityOptions& Option
     lay.Write({{"D", [&](const Range& at) { CopySample(*data, at, false); }},
                {"K", [h](const Range& at) { WriteNumbers(at, h); }},
                {"Ak", [&](const Range& at) { Range(at).setValue(coefficients); }}});
-    r.Fill("L", Options.Level);
+    r.Fill("L", Options.Level.value);
     r.Finish();
     return true;
   });

@@ -11,6 +11,7 @@
 
 #include "analyses/hypothesis/shared/test_direction.h"
 #include "core/data_rule.h"
+#include "core/levels.h"
 #include "core/output_options.h"
 #include "platform/sheet/range.h"
 
@@ -27,7 +28,7 @@ struct OneSampleOptions {
   std::string SampleMeanText;
   std::string SampleStDevText;      // t: the sample standard deviation
   std::string SigmaText;            // Z: the known population standard deviation, both modes
-  double ConfidenceLevel = 95;      // in percent
+  Dorn_Func::ConfidencePercent ConfidenceLevel = 95;
   double HypothesizedMean = 0;
   bool ShowHistogram = true;
   bool ShowIndividualPlot = true;

@@ -11,6 +11,7 @@
 
 #include "analyses/hypothesis/shared/test_direction.h"
 #include "core/data_rule.h"
+#include "core/levels.h"
 #include "core/output_options.h"
 #include "platform/sheet/range.h"
 
@@ -23,7 +24,7 @@ struct OnePoissonOptions {
   double SampleSize = 0;      // typed: a whole number >= 1
   double TotalOccurrences = 0;  // typed: a whole number >= 0
   std::int32_t PeriodLength = 1;  // >= 1
-  double ConfLevel = 95;          // in percent
+  Dorn_Func::ConfidencePercent ConfLevel = 95;
   double HypoRate = 1;
   bool CIChart = true;
 };
@@ -38,7 +39,7 @@ struct TwoPoissonOptions {
   double SampleSize2 = 0;
   double TotalOccurrences2 = 0;
   std::int32_t PeriodLength2 = 1;
-  double ConfLevel = 95;
+  Dorn_Func::ConfidencePercent ConfLevel = 95;
   double HypoRateDiff = 0;  // rate of X minus rate of Y
   bool CIChart = true;
 };

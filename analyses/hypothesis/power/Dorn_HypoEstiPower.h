@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analyses/hypothesis/shared/test_direction.h"
+#include "core/levels.h"
 #include "core/output_options.h"
 
 namespace Dorn_HypoEsti {
@@ -18,7 +19,7 @@ namespace Dorn_HypoEsti {
 struct PowerOptions {
   Dorn_Func::OutputOptions output;
   TestDirection Direction = TestDirection::NotEqual;
-  double LevelPercent = 95;    // confidence level in percent
+  Dorn_Func::ConfidencePercent LevelPercent = 95;
   double PowerPercent = 90;    // wanted power in percent
   // The calculator's values in the order of its dialog: difference and standard deviation
   // (two standard deviations for the two-sample t), or hypothesized and alternative

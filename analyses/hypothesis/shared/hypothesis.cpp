@@ -43,13 +43,14 @@ void NameHypothesisRows(Dorn_Func::Report& r, const Bilingual& hypothesisLabel) 
   r.Names().Text("HypoLabel", std::string(hypothesisLabel.in(r.Language())));
 }
 
-void FillHypothesisRows(Dorn_Func::Report& r, TestDirection direction, double hypothesized, double levelPercent) {
+void FillHypothesisRows(Dorn_Func::Report& r, TestDirection direction, double hypothesized,
+                        Dorn_Func::ConfidencePercent level) {
   // The item as a text, whatever a typed entry of it would read as.
   r.Names()
       .Cells("TestType")
       .setValue(platform::formula::Value(std::string(TestTypeItem(direction, r.Language()))));
   r.Fill("HypoValue", hypothesized);
-  r.Fill("Level", levelPercent / 100);
+  r.Fill("Level", level.fraction());
 }
 
 }  // namespace Dorn_HypoEsti

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "analyses/hypothesis/shared/test_direction.h"
+#include "core/levels.h"
 #include "core/output_options.h"
 #include "core/report_cells.h"
 #include "core/report_names.h"
@@ -72,7 +73,8 @@ inline constexpr ReportCell kHypothesisRows[] = {
 void NameHypothesisRows(Dorn_Func::Report& r, const Bilingual& hypothesisLabel);
 // Fills them once written: the test type's item of the direction, the hypothesised value and
 // the confidence level given in percent.
-void FillHypothesisRows(Dorn_Func::Report& r, TestDirection direction, double hypothesized, double levelPercent);
+void FillHypothesisRows(Dorn_Func::Report& r, TestDirection direction, double hypothesized,
+                        Dorn_Func::ConfidencePercent level);
 
 // The interval block from its caption: the caption (a formula {Caption}, in bold), the lower
 // and upper limits ({LowerLimit}, {UpperLimit}: expressions the test binds) in yellow, framed.

@@ -9,6 +9,7 @@
 
 #include "analyses/hypothesis/shared/test_direction.h"
 #include "core/data_rule.h"
+#include "core/levels.h"
 #include "core/output_options.h"
 #include "platform/sheet/range.h"
 
@@ -22,7 +23,7 @@ struct PairedOptions {
   bool StatsKnown = false;          // the statistics of the differences were typed
   TestDirection Direction = TestDirection::NotEqual;
   std::string DiffN, DiffMean, DiffStDev;  // typed, as typed
-  double ConfLevel = 95;                   // in percent
+  Dorn_Func::ConfidencePercent ConfLevel = 95;
   double HypoDiff = 0;
   bool ShowHistogram = true;
   bool ShowIndiPlot = true;
@@ -35,7 +36,7 @@ struct TwoSampleOptions {
   bool StatsKnown = false;  // the statistics of both samples were typed
   TestDirection Direction = TestDirection::NotEqual;
   std::string N1, Mean1, StDev1, N2, Mean2, StDev2;  // typed, as typed
-  double ConfLevel = 95;
+  Dorn_Func::ConfidencePercent ConfLevel = 95;
   double HypoDiff = 0;
   bool EqualVar = false;  // pooled test; the Welch test otherwise
   bool ShowIndiPlot = true;

@@ -277,7 +277,7 @@ bool OneVarTest(const Range& DataRange, const OneVarOptions& o) {
         .setValue(platform::formula::Value(std::string(TestTypeItem(o.Direction, lang))));
     names.Cells("Scale").setValue(platform::formula::Value(std::string(kScaleItems[o.ScaleChoice == "1" ? 0 : 1].in(lang))));
     r.Fill("HypoValue", o.HypValue);
-    r.Fill("Level", o.ConfidenceLevel / 100);
+    r.Fill("Level", o.ConfidenceLevel.fraction());
     if (known) {
       r.Fill("N", o.SampleSize);
       r.Fill("StDev", o.SampleStDev);

@@ -246,7 +246,7 @@ bool TwoVarTest(const Range& Sample1, const Range& Sample2, const TwoVarOptions&
                          }
                        }});
     lay.Write(hooks);
-    r.Fill("Level", o.ConfidenceLevel / 100);
+    r.Fill("Level", o.ConfidenceLevel.fraction());
     if (known) {
       r.Fill("N1", o.Size1);
       r.Fill("Var1", o.Variance1);

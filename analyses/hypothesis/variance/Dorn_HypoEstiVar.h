@@ -11,6 +11,7 @@
 
 #include "analyses/hypothesis/shared/test_direction.h"
 #include "core/data_rule.h"
+#include "core/levels.h"
 #include "core/output_options.h"
 #include "platform/sheet/range.h"
 
@@ -26,7 +27,7 @@ struct OneVarOptions {
   TestDirection Direction = TestDirection::NotEqual;
   std::string SampleSize;           // typed, as typed
   std::string SampleStDev;
-  double ConfidenceLevel = 95;  // in percent
+  Dorn_Func::ConfidencePercent ConfidenceLevel = 95;
   double HypValue = 1;          // on the scale of ScaleChoice
   bool CIChart = true;
 };
@@ -36,7 +37,7 @@ struct TwoVarOptions {
   Dorn_Func::OutputOptions output;
   bool StatsKnown = false;  // sizes and variances typed
   std::string Size1, Variance1, Size2, Variance2;
-  double ConfidenceLevel = 95;
+  Dorn_Func::ConfidencePercent ConfidenceLevel = 95;
   bool CIChart = true;
   bool BoxWhiskerPlot = true;
 };
