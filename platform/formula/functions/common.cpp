@@ -589,6 +589,17 @@ std::optional<std::span<const std::uint32_t>> CriteriaIndex::matching(const Crit
   return std::span<const std::uint32_t>(scratch);
 }
 
+bool CriteriaIndex::orders(const Criterion& crit) {
+  using Op = Criterion::Op;
+  return crit.kind_ == Criterion::Kind::Number && crit.op_ != Op::Eq && crit.op_ != Op::Ne;
+}
+
+bool CriteriaIndex::meetsOrder(const Criterion& crit, std::size_t i) const {
+  if (i >= cells() || kinds_[i] != kNumber) return false;
+  const double x = numbers_[i];
+  return crit.compare(x < crit.number_ ? -1 : x > crit.number_ ? 1 : 0);
+}
+
 std::shared_ptr<const CriteriaIndex> criteriaIndex(const Area& area, EvalContext& ctx) {
   // Larger areas than this are walked: their index would take more than it saves.
   constexpr std::int64_t kMostIndexed = std::int64_t(1) << 22;

@@ -243,6 +243,10 @@ class CriteriaIndex {
   // walking the range as before.
   std::optional<std::span<const std::uint32_t>> matching(const functions::Criterion& crit,
                                                          std::vector<std::uint32_t>& scratch) const;
+  // Whether `crit` is an order of a number ("<5", ">="&x), which meets the numbers alone, and
+  // then whether cell i meets it.
+  static bool orders(const functions::Criterion& crit);
+  bool meetsOrder(const functions::Criterion& crit, std::size_t i) const;
   // Cells from index cells() on are empty.
   std::size_t cells() const { return numbers_.size(); }
   bool isNumber(std::size_t i) const { return kinds_[i] == kNumber; }

@@ -734,24 +734,46 @@ template <IfsKind Kind>
 std::optional<Value> indexedIfs(const std::vector<Area>& ranges, const std::vector<Criterion>& criteria,
                                 const std::optional<Area>& target, EvalContext& ctx) {
   if (!ctx.sharedResults()) return std::nullopt;
-  std::vector<std::vector<std::uint32_t>> scratch(ranges.size());
+  // The cells of the equalities are intersected; an order of a number is tested cell by cell
+  // on what they leave, or gives the cells to test when no equality does.
+  std::vector<std::uint32_t> scratch;
   std::vector<std::span<const std::uint32_t>> met;
+  std::vector<std::pair<const CriteriaIndex*, const Criterion*>> orders;
+  std::vector<std::shared_ptr<const CriteriaIndex>> indexes;
   for (std::size_t k = 0; k < ranges.size(); ++k) {
     if (criteria[k].matchesEmpty()) return std::nullopt;
     std::shared_ptr<const CriteriaIndex> index = criteriaIndex(ranges[k], ctx);
     if (!index) return std::nullopt;
-    std::optional<std::span<const std::uint32_t>> cells = index->matching(criteria[k], scratch[k]);
+    indexes.push_back(index);
+    if (CriteriaIndex::orders(criteria[k])) {
+      orders.emplace_back(index.get(), &criteria[k]);
+      continue;
+    }
+    std::vector<std::uint32_t> none;
+    std::optional<std::span<const std::uint32_t>> cells = index->matching(criteria[k], none);
     if (!cells) return std::nullopt;
     met.push_back(*cells);
   }
   std::shared_ptr<const CriteriaIndex> summed;
   if (target && !(summed = criteriaIndex(*target, ctx))) return std::nullopt;
+  if (met.empty()) {
+    met.push_back(*orders.front().first->matching(*orders.front().second, scratch));
+    orders.erase(orders.begin());
+  }
   std::sort(met.begin(), met.end(), [](const auto& x, const auto& y) { return x.size() < y.size(); });
   std::vector<std::uint32_t> both, next;
   std::span<const std::uint32_t> cells = met[0];
   for (std::size_t k = 1; k < met.size() && !cells.empty(); ++k) {
     next.clear();
     std::set_intersection(cells.begin(), cells.end(), met[k].begin(), met[k].end(), std::back_inserter(next));
+    both.swap(next);
+    cells = both;
+  }
+  if (!orders.empty()) {
+    next.clear();
+    for (std::uint32_t i : cells)
+      if (std::all_of(orders.begin(), orders.end(), [&](const auto& o) { return o.first->meetsOrder(*o.second, i); }))
+        next.push_back(i);
     both.swap(next);
     cells = both;
   }
