@@ -1,6 +1,13 @@
 // Statistical aggregates over 10^6 values against a plain C++ loop doing the same arithmetic
 // (naive sums, two passes where the function needs a mean). The counter "ratio" is the kernel's
 // time over the plain loop's; the kernels add compensated sums and a corrected mean.
+//
+// And conditional sums end to end: a workbook of 10^5 rows of SUMIFS and 10^5 of COUNTIFS over
+// a 1,000-row list (a code among 100 and an order of a quantity per row) opened,
+// recalculated and saved through the headless runner, beside LibreOffice Calc loading it with
+// every formula recalculated and converting it again; ours, Calc's, the ratio and our peak
+// memory are printed at the end (goal: ours at least 10 times faster). TAVO_BENCH_VALUES sets
+// another number of rows.
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +18,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench/support/runner_bench.h"
 #include "platform/formula/functions/stat_kernels.h"
+#include "platform/io/workbook_io.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/constants.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
 
 namespace {
 
@@ -162,6 +175,45 @@ STAT_BENCH(Median, stat::median(x), plainMedian(x));
 STAT_BENCH(Percentile, stat::percentile(x, 0.9), plainPercentile(x));
 STAT_BENCH(Correl, stat::correl(x, x), plainCorrel(x, x));
 
+// The list in A2:C1001 (code, quantity, amount) and per row from 2 a code and a quantity in
+// E:F, with SUMIFS in G and COUNTIFS in H, saved as sums.xlsx.
+void writeSumsWorkbook(const std::filesystem::path& file, long rows) {
+  platform::sheet::Application app;
+  platform::sheet::Workbook& book = app.workbooks().add();
+  platform::sheet::Worksheet& ws = *app.activeSheet();
+  app.setCalculation(platform::sheet::xlCalculationManual);
+  std::mt19937_64 rng(20261229);
+  std::uniform_int_distribution<int> code(0, 99), quantity(1, 50), cents(100, 99999);
+  auto codeText = [&] { return Value("P" + std::to_string(code(rng))); };
+  for (int r = 2; r <= 1001; ++r) {
+    ws.cells(r, 1).setValue(codeText());
+    ws.cells(r, 2).setValue(Value(double(quantity(rng))));
+    ws.cells(r, 3).setValue(Value(cents(rng) / 100.0));
+  }
+  for (long r = 2; r <= rows + 1; ++r) {
+    ws.cells(static_cast<std::int32_t>(r), 5).setValue(codeText());
+    ws.cells(static_cast<std::int32_t>(r), 6).setValue(Value(double(quantity(rng))));
+  }
+  const std::string last = std::to_string(rows + 1);
+  ws.range("G2:G" + last).setFormula("=SUMIFS($C$2:$C$1001,$A$2:$A$1001,E2,$B$2:$B$1001,\">=\"&F2)");
+  ws.range("H2:H" + last).setFormula("=COUNTIFS($A$2:$A$1001,E2,$B$2:$B$1001,\"<\"&F2)");
+  platform::io::saveXlsx(book, file.string());
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  const long rows = bench_support::sampleSize(100000);
+  const std::filesystem::path dir = bench_support::prepare("bench_functions", [](std::ostream&) {});
+  writeSumsWorkbook(dir / "sums.xlsx", rows);
+  // Opened, recalculated and saved.
+  const std::vector<bench_support::Command> sums = {{"ConditionalSums", "", "", {}, "sums.xlsx"}};
+  bench_support::registerCommands(dir, sums);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::printf("%ld rows each of SUMIFS and COUNTIFS over a 1,000-row list\n", rows);
+  bench_support::printRatios(sums);
+  std::filesystem::remove_all(dir);
+  return 0;
+}

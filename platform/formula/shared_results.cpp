@@ -6,6 +6,7 @@
 #include "platform/formula/area_cells.h"
 #include "platform/formula/ast.h"
 #include "platform/formula/eval_context.h"
+#include "platform/formula/functions/common.h"
 #include "platform/formula/functions/stat_kernels.h"
 
 namespace platform::formula {
@@ -280,6 +281,21 @@ void SharedResults::keepKeys(const Area& area, std::shared_ptr<const KeptKeys> k
   keys_.push_back({area, std::move(keys)});
 }
 
+std::shared_ptr<const CriteriaIndex> SharedResults::findIndex(const Area& area) const {
+  for (const IndexEntry& e : indexes_)
+    if (e.area == area) return e.index;
+  return nullptr;
+}
+
+void SharedResults::keepIndex(const Area& area, std::shared_ptr<const CriteriaIndex> index) {
+  const std::size_t count = index->cells();
+  if (entryCount() >= kMaxEntries || keptNumbers_ + count > kMaxNumbers) clear();
+  if (count > kMaxNumbers) return;
+  widenBounds(area);
+  keptNumbers_ += count;
+  indexes_.push_back({area, std::move(index)});
+}
+
 namespace {
 
 // An area holding more distinct values than this share of its cells is not keyed: answering
@@ -403,6 +419,14 @@ void SharedResults::forget(const Area& area) {
       ++it;
     }
   }
+  for (auto it = indexes_.begin(); it != indexes_.end();) {
+    if (meets(it->area, area)) {
+      keptNumbers_ -= it->index->cells();
+      it = indexes_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void SharedResults::clear() {
@@ -412,6 +436,7 @@ void SharedResults::clear() {
   areas_.clear();
   windows_.clear();
   keys_.clear();
+  indexes_.clear();
   bounds_.clear();
   keptNumbers_ = 0;
   arrays_ = 0;

@@ -28,6 +28,7 @@ namespace stat {
 struct KeptFit;  // kept_fits.h
 }
 struct KeptWindow;  // functions/common.h
+class CriteriaIndex;  // functions/common.h
 
 // The numbers of a list argument, kept for every cell that reads them.
 class KeptNumbers {
@@ -132,6 +133,9 @@ class SharedResults {
   // not worth them.
   std::shared_ptr<const KeptKeys> findKeys(const Area& area) const;
   void keepKeys(const Area& area, std::shared_ptr<const KeptKeys> keys);
+  // The criteria index of an area (criteriaIndex), matched by the area.
+  std::shared_ptr<const CriteriaIndex> findIndex(const Area& area) const;
+  void keepIndex(const Area& area, std::shared_ptr<const CriteriaIndex> index);
   bool windowAskedAgain(const Area& window);
   void keepWindow(const Area& covered, std::shared_ptr<KeptWindow> kept);
   void forgetWindow(const Area& window);
@@ -141,7 +145,7 @@ class SharedResults {
   void clear();
   bool empty() const {
     return entries_.empty() && pairs_.empty() && fits_.empty() && areas_.empty() && windows_.empty() &&
-           keys_.empty();
+           keys_.empty() && indexes_.empty();
   }
   std::size_t fitsKept() const { return fits_.size(); }
   std::size_t arraysKept() const { return arrays_; }
@@ -159,7 +163,7 @@ class SharedResults {
 
   void widenBounds(const Area& read);
   std::size_t entryCount() const {
-    return entries_.size() + pairs_.size() + fits_.size() + areas_.size() + keys_.size();
+    return entries_.size() + pairs_.size() + fits_.size() + areas_.size() + keys_.size() + indexes_.size();
   }
   void dropArraysNotInUse();
 
@@ -190,6 +194,11 @@ class SharedResults {
     std::shared_ptr<const KeptKeys> keys;
   };
   std::vector<KeysEntry> keys_;
+  struct IndexEntry {
+    Area area;
+    std::shared_ptr<const CriteriaIndex> index;
+  };
+  std::vector<IndexEntry> indexes_;
   // The first rows of windows asked for last (windowAskedAgain), oldest overwritten first.
   static constexpr std::size_t kWindowsAsked = 4;
   Area windowsAsked_[kWindowsAsked] = {};

@@ -6,6 +6,7 @@
 #include "platform/formula/evaluator.h"
 #include "platform/formula/number_format.h"
 #include "platform/formula/number_text.h"
+#include "platform/formula/shared_results.h"
 
 namespace platform::formula::functions {
 
@@ -497,3 +498,122 @@ std::optional<ErrorCode> forEachLogical(const Operand& op, EvalContext& ctx, boo
 }
 
 }  // namespace platform::formula::functions
+
+namespace platform::formula {
+
+using functions::Criterion;
+
+CriteriaIndex::CriteriaIndex(const Area& area, EvalContext& ctx) {
+  // The rows below the used ones are empty; the columns stay, so that an index counts as in
+  // the whole area.
+  Area cut = area;
+  cut.row2 = functions::clipToUsed(area, ctx).row2;
+  numbers_.assign(static_cast<std::size_t>(cut.count()), 0.0);
+  kinds_.assign(numbers_.size(), kOther);
+  auto number = [&](std::uint32_t i, double x) {
+    numbers_[i] = x;
+    kinds_[i] = kNumber;
+    byNumber_[x == 0 ? 0.0 : x].push_back(i);
+    sorted_.emplace_back(x, i);
+  };
+  // Cells arrive row by row, so each list of cells is ascending.
+  visitAreaCells(
+      cut, ctx,
+      [&](std::int64_t at, const Value& v) {
+        const auto i = static_cast<std::uint32_t>(at);
+        if (v.isNumber()) {
+          number(i, v.asNumber());
+        } else if (v.isText()) {
+          if (auto n = textAsNumber(v.asText())) byNumber_[*n == 0 ? 0.0 : *n].push_back(i);
+          std::u32string upper = functions::decodeUtf8(v.asText());
+          for (char32_t& c : upper) c = functions::upperChar(c);
+          byText_[std::move(upper)].push_back(i);
+        } else if (v.isBoolean()) {
+          (v.asBoolean() ? trues_ : falses_).push_back(i);
+        } else if (v.isError()) {
+          kinds_[i] = static_cast<std::uint8_t>(kError + static_cast<int>(v.asError()));
+          byError_[static_cast<int>(v.asError())].push_back(i);
+        }
+        return true;
+      },
+      [&](std::int64_t at, const double* x, std::size_t n) {
+        for (std::size_t k = 0; k < n; ++k) number(static_cast<std::uint32_t>(at + std::int64_t(k)), x[k]);
+        return true;
+      });
+  std::stable_sort(sorted_.begin(), sorted_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  auto ascending = [](Cells& cells) {
+    if (!std::is_sorted(cells.begin(), cells.end())) std::sort(cells.begin(), cells.end());
+  };
+  for (auto& [key, cells] : byNumber_) ascending(cells);
+}
+
+std::optional<std::span<const std::uint32_t>> CriteriaIndex::matching(const Criterion& crit,
+                                                                      std::vector<std::uint32_t>& scratch) const {
+  using Op = Criterion::Op;
+  using Kind = Criterion::Kind;
+  if (crit.matchesEmpty_) return std::nullopt;
+  static const Cells none;
+  auto found = [&](const auto& map, const auto& key) -> std::span<const std::uint32_t> {
+    auto it = map.find(key);
+    return it == map.end() ? std::span<const std::uint32_t>(none) : std::span<const std::uint32_t>(it->second);
+  };
+  if (crit.op_ == Op::Eq) {
+    switch (crit.kind_) {
+      case Kind::Number: return found(byNumber_, crit.number_ == 0 ? 0.0 : crit.number_);
+      case Kind::Boolean: return std::span<const std::uint32_t>(crit.boolean_ ? trues_ : falses_);
+      case Kind::Error: return found(byError_, static_cast<int>(crit.error_));
+      case Kind::Text:
+        if (!crit.pattern_.literal()) return std::nullopt;
+        return found(byText_, crit.pattern_.upperCased());
+      case Kind::Empty: return std::nullopt;
+    }
+    return std::nullopt;
+  }
+  if (crit.kind_ != Kind::Number || crit.op_ == Op::Ne) return std::nullopt;
+  // An order of a number takes the numbers alone: a stretch of the sorted ones.
+  auto below = [](const std::pair<double, std::uint32_t>& p, double x) { return p.first < x; };
+  auto above = [](double x, const std::pair<double, std::uint32_t>& p) { return x < p.first; };
+  const auto lower = std::lower_bound(sorted_.begin(), sorted_.end(), crit.number_, below);
+  const auto upper = std::upper_bound(sorted_.begin(), sorted_.end(), crit.number_, above);
+  auto from = sorted_.begin(), to = sorted_.end();
+  switch (crit.op_) {
+    case Op::Lt: to = lower; break;
+    case Op::Le: to = upper; break;
+    case Op::Gt: from = upper; break;
+    default: from = lower; break;  // Ge
+  }
+  scratch.clear();
+  scratch.reserve(static_cast<std::size_t>(to - from));
+  for (auto it = from; it != to; ++it) scratch.push_back(it->second);
+  std::sort(scratch.begin(), scratch.end());
+  return std::span<const std::uint32_t>(scratch);
+}
+
+bool CriteriaIndex::orders(const Criterion& crit) {
+  using Op = Criterion::Op;
+  return crit.kind_ == Criterion::Kind::Number && crit.op_ != Op::Eq && crit.op_ != Op::Ne;
+}
+
+bool CriteriaIndex::meetsOrder(const Criterion& crit, std::size_t i) const {
+  if (i >= cells() || kinds_[i] != kNumber) return false;
+  const double x = numbers_[i];
+  return crit.compare(x < crit.number_ ? -1 : x > crit.number_ ? 1 : 0);
+}
+
+std::shared_ptr<const CriteriaIndex> criteriaIndex(const Area& area, EvalContext& ctx) {
+  // Larger areas than this are walked: their index would take more than it saves.
+  constexpr std::int64_t kMostIndexed = std::int64_t(1) << 22;
+  SharedResults* shared = ctx.sharedResults();
+  if (!shared || area.count() < kKeyedArea) return nullptr;
+  if (auto kept = shared->findIndex(area)) return kept;
+  if (std::int64_t(functions::clipToUsed(area, ctx).rows()) * area.cols() > kMostIndexed) return nullptr;
+  if (!shared->askedAgain(area, 'I', false)) return nullptr;
+  const std::uint64_t circular = shared->circularCount();
+  auto index = std::make_shared<const CriteriaIndex>(area, ctx);
+  // A circle met on the way leaves values that may change within this recalculation.
+  if (shared->circularCount() != circular) return nullptr;
+  shared->keepIndex(area, index);
+  return index;
+}
+
+}  // namespace platform::formula

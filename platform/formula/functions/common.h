@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,6 +17,10 @@
 #include "platform/formula/evaluator.h"
 #include "platform/formula/formula.h"
 #include "platform/formula/function.h"
+
+namespace platform::formula {
+class CriteriaIndex;
+}
 
 namespace platform::formula::functions {
 
@@ -86,6 +92,7 @@ class Criterion {
 
  private:
   friend class EqualityCounts;
+  friend class formula::CriteriaIndex;
   enum class Op { Eq, Ne, Lt, Le, Gt, Ge };
   enum class Kind { Number, Boolean, Error, Text, Empty };
   bool compare(int c) const;
@@ -221,5 +228,48 @@ struct KeptWindow {
   Area covered;  // the rows counted; none when row2 < row1
   functions::EqualityCounts counts;
 };
+
+// The cells of one area indexed once for the criteria of the *IFS functions, shared by every
+// call of a recalculation that reads the area (SharedResults::findIndex): the cells of each
+// number (numeric text too), text (by its upper-cased characters), logical and error, and the
+// numbers in ascending order, so that an equality or a comparison of a number gives its cells
+// without a walk; and each cell's number or error, for the area as the range summed.
+class CriteriaIndex {
+ public:
+  CriteriaIndex(const Area& area, EvalContext& ctx);
+  // The cells meeting `crit` as row-major indices from the area's top-left cell, ascending
+  // (`scratch` may hold them); none for a criterion the index does not answer (one that empty
+  // cells meet, a wildcard, "<>", an order of texts or logicals), which the caller answers by
+  // walking the range as before.
+  std::optional<std::span<const std::uint32_t>> matching(const functions::Criterion& crit,
+                                                         std::vector<std::uint32_t>& scratch) const;
+  // Whether `crit` is an order of a number ("<5", ">="&x), which meets the numbers alone, and
+  // then whether cell i meets it.
+  static bool orders(const functions::Criterion& crit);
+  bool meetsOrder(const functions::Criterion& crit, std::size_t i) const;
+  // Cells from index cells() on are empty.
+  std::size_t cells() const { return numbers_.size(); }
+  bool isNumber(std::size_t i) const { return kinds_[i] == kNumber; }
+  double number(std::size_t i) const { return numbers_[i]; }
+  std::optional<ErrorCode> error(std::size_t i) const {
+    if (kinds_[i] < kError) return std::nullopt;
+    return static_cast<ErrorCode>(kinds_[i] - kError);
+  }
+
+ private:
+  static constexpr std::uint8_t kOther = 0, kNumber = 1, kError = 2;  // kError + the error code
+  using Cells = std::vector<std::uint32_t>;
+  std::vector<double> numbers_;      // per cell, 0 where it holds no number
+  std::vector<std::uint8_t> kinds_;  // per cell
+  std::unordered_map<double, Cells> byNumber_;      // numbers, and texts that read as numbers
+  std::unordered_map<std::u32string, Cells> byText_;  // each character upper-cased
+  std::unordered_map<int, Cells> byError_;
+  Cells trues_, falses_;
+  std::vector<std::pair<double, std::uint32_t>> sorted_;  // the numbers (not texts), ascending
+};
+
+// The index of `area` as `ctx` keeps it, built once a second call asks for it; null when the
+// context keeps nothing, the area is shorter than kKeyedArea cells or too large to index.
+std::shared_ptr<const CriteriaIndex> criteriaIndex(const Area& area, EvalContext& ctx);
 
 }  // namespace platform::formula

@@ -725,6 +725,76 @@ CriteriaMask criteriaMask(const std::vector<Area>& ranges, const std::vector<Cri
 // met (or, for COUNTIFS, of the matching cells themselves).
 enum class IfsKind { Sum, Count, Average, Max, Min };
 
+// The result of one set of criteria from the indexes of the ranges (CriteriaIndex), which the
+// many calls of a recalculation reading the same ranges share: the cells each criterion
+// meets, intersected, and the target's numbers taken at them in sheet order, as the walk
+// takes them. None where an index does not serve (a range not indexed, a criterion it does
+// not answer), and the ranges are walked.
+template <IfsKind Kind>
+std::optional<Value> indexedIfs(const std::vector<Area>& ranges, const std::vector<Criterion>& criteria,
+                                const std::optional<Area>& target, EvalContext& ctx) {
+  if (!ctx.sharedResults()) return std::nullopt;
+  // The cells of the equalities are intersected; an order of a number is tested cell by cell
+  // on what they leave, or gives the cells to test when no equality does.
+  std::vector<std::uint32_t> scratch;
+  std::vector<std::span<const std::uint32_t>> met;
+  std::vector<std::pair<const CriteriaIndex*, const Criterion*>> orders;
+  std::vector<std::shared_ptr<const CriteriaIndex>> indexes;
+  for (std::size_t k = 0; k < ranges.size(); ++k) {
+    if (criteria[k].matchesEmpty()) return std::nullopt;
+    std::shared_ptr<const CriteriaIndex> index = criteriaIndex(ranges[k], ctx);
+    if (!index) return std::nullopt;
+    indexes.push_back(index);
+    if (CriteriaIndex::orders(criteria[k])) {
+      orders.emplace_back(index.get(), &criteria[k]);
+      continue;
+    }
+    std::vector<std::uint32_t> none;
+    std::optional<std::span<const std::uint32_t>> cells = index->matching(criteria[k], none);
+    if (!cells) return std::nullopt;
+    met.push_back(*cells);
+  }
+  std::shared_ptr<const CriteriaIndex> summed;
+  if (target && !(summed = criteriaIndex(*target, ctx))) return std::nullopt;
+  if (met.empty()) {
+    met.push_back(*orders.front().first->matching(*orders.front().second, scratch));
+    orders.erase(orders.begin());
+  }
+  std::sort(met.begin(), met.end(), [](const auto& x, const auto& y) { return x.size() < y.size(); });
+  std::vector<std::uint32_t> both, next;
+  std::span<const std::uint32_t> cells = met[0];
+  for (std::size_t k = 1; k < met.size() && !cells.empty(); ++k) {
+    next.clear();
+    std::set_intersection(cells.begin(), cells.end(), met[k].begin(), met[k].end(), std::back_inserter(next));
+    both.swap(next);
+    cells = both;
+  }
+  if (!orders.empty()) {
+    next.clear();
+    for (std::uint32_t i : cells)
+      if (std::all_of(orders.begin(), orders.end(), [&](const auto& o) { return o.first->meetsOrder(*o.second, i); }))
+        next.push_back(i);
+    both.swap(next);
+    cells = both;
+  }
+  if (Kind == IfsKind::Count) return double(cells.size());
+  double total = 0, count = 0, extreme = 0;
+  for (std::uint32_t i : cells) {
+    if (i >= summed->cells()) break;
+    if (std::optional<ErrorCode> e = summed->error(i)) return Value(*e);
+    if (!summed->isNumber(i)) continue;
+    const double x = summed->number(i);
+    if (count == 0 || (Kind == IfsKind::Max ? x > extreme : x < extreme)) extreme = x;
+    total += x;
+    ++count;
+  }
+  switch (Kind) {
+    case IfsKind::Sum: return numberResult(total).value();
+    case IfsKind::Average: return count == 0 ? Value(ErrorCode::Div0) : numberResult(total / count).value();
+    default: return count == 0 ? 0.0 : extreme;  // MAXIFS and MINIFS of nothing are 0
+  }
+}
+
 template <IfsKind Kind>
 Operand ifs(CallArgs& a) {
   const bool counts = Kind == IfsKind::Count;
@@ -748,6 +818,7 @@ Operand ifs(CallArgs& a) {
   auto one = [&](std::int32_t r, std::int32_t c) -> Value {
     std::vector<Criterion> criteria;
     for (const Operand& op : pairs.criteria) criteria.emplace_back(elementAt(op, r, c));
+    if (std::optional<Value> v = indexedIfs<Kind>(pairs.ranges, criteria, target, a.context())) return *v;
     const CriteriaMask m = criteriaMask(pairs.ranges, criteria, target ? &*target : nullptr, a.context());
     if (counts) {
       double n = 0;

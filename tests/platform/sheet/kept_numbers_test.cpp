@@ -164,6 +164,37 @@ TEST_F(KeptNumbersTest, SumIfOfEachRowsValueOverALongColumn) {
   EXPECT_EQ(num("K2"), sum / count);
 }
 
+// SUMIFS and COUNTIFS of each row's value over the long column read its index, kept until a
+// cell of the column or of the range summed changes.
+TEST_F(KeptNumbersTest, SumIfsOfEachRowsValueFollowEditsOfTheirRanges) {
+  for (int i = 1; i <= 2000; ++i) put("J" + std::to_string(i), double(i));
+  for (int i = 1; i <= 20; ++i) {
+    const std::string r = std::to_string(i);
+    formula("M" + r, "=SUMIFS($J$1:$J$2000,$A$1:$A$2000,$A$" + r + ",$A$1:$A$2000,\">-1\")");
+    formula("N" + r, "=COUNTIFS($A$1:$A$2000,\"<\"&$A$" + r + ")");
+  }
+  auto expectRows = [&] {
+    for (int i = 1; i <= 20; ++i) {
+      if (i == 7) continue;  // its own cell is blank
+      double sum = 0, below = 0;
+      for (int j = 0; j < 2000; ++j) {
+        if (j == 6) continue;
+        if (values[j] == values[i - 1] && values[j] > -1) sum += num("J" + std::to_string(j + 1));
+        below += values[j] < values[i - 1];
+      }
+      EXPECT_EQ(num("M" + std::to_string(i)), sum) << i;
+      EXPECT_EQ(num("N" + std::to_string(i)), below) << i;
+    }
+  };
+  expectRows();
+  values[1999] = values[0];
+  put("A2000", values[0]);
+  put("J2000", 0.25);
+  expectRows();
+  at("J1").setValue(Value(ErrorCode::NA));  // an error among the numbers summed is the sum
+  EXPECT_EQ(get("M1"), Value(ErrorCode::NA));
+}
+
 }  // namespace sheet_kept_numbers_test
 }  // namespace platform::sheet
 
