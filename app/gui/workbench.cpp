@@ -484,7 +484,7 @@ sheet::Workbook& Workbench::newWorkbook() {
 void Workbench::openWithChooser() {
   QString file = QFileDialog::getOpenFileName(
       this, hostText("打开", "Open"), QString(),
-      hostText("工作簿 (*.xlsx *.xls *.ods *.csv *.txt);;所有文件 (*)", "Workbooks (*.xlsx *.xls *.ods *.csv *.txt);;All Files (*)"));
+      hostText("工作簿 (*.xlsx *.xls *.ods *.csv *.tsv *.txt);;所有文件 (*)", "Workbooks (*.xlsx *.xls *.ods *.csv *.tsv *.txt);;All Files (*)"));
   if (!file.isEmpty()) openFile(file);
 }
 
