@@ -50,7 +50,7 @@ def run_one(build, out, name, lang):
     sheet = "中文" if lang == "2052" else "English"
     block = data_block(src, sheet)
     cmd = [os.path.join(build, "bin", "tavostat"), "run", "--open", src, "--select",
-           "'%s'!%s" % (sheet, block)] + (["--lang", lang] if lang != "1033" else []) + [
+           "'%s'!%s" % (sheet, block), "--lang", lang,
            "--command", "Showfrm" + name,
            "--click", "cmdOK", "--seed", "1", "--save", os.path.join(out, name + ".xlsx")]
     p = subprocess.run(cmd, capture_output=True, text=True, timeout=600)
