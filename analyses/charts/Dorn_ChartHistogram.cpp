@@ -79,8 +79,8 @@ constexpr ReportCell kTableHead[] = {
     NameArea(2, 7, 1, 1, "FirstNormCum"),
 };
 
-// Beside each class's limits, centre and count: its share in percent, the shares up to it (the
-// row above's and its own) and the normal probabilities of the class and up to its upper limit.
+// Beside each class's limits, centre and count: its share in percent and the normal
+// probabilities of the class and up to its upper limit.
 constexpr ReportCell kShares[] = {
     FormulaCell(2, 4, "", R"(=If(Row({i}:{i})>{Intervals},"",Round({~Freq}/{Count}*100,2)))"),
     FormulaCell(2, 6, "",
@@ -94,7 +94,8 @@ constexpr ReportCell kFirstCumulative[] = {
     FormulaCell(2, 5, "", R"(=If(Row(1:1)>{Intervals},"",{~Pct}))"),
     NameArea(2, 4, 1, 1, "Pct"),
 };
-// Kept to the shares' 2 decimals, as their sum is.
+// The shares up to a class: the row above's and its own, kept to the shares' 2 decimals (the
+// decimals of their sum).
 constexpr ReportCell kCumulative[] = {
     FormulaCell(3, 5, "", R"(=If(Row({i}:{i})>{Intervals},"",Round({~PrevCum}+{~Pct},2)))"),
     NameArea(3, 4, 1, 1, "Pct"),
