@@ -15,6 +15,7 @@
 #include "analyses/capability/Dorn_QToolsCharts.h"
 #include "core/coef_database.h"
 #include "core/globals.h"
+#include "core/histogram_classes.h"
 #include "core/references.h"
 #include "core/report_plan.h"
 #include "core/report_table.h"
@@ -345,44 +346,34 @@ constexpr std::string_view kC4At =
 // about 1e-6 of it there.
 constexpr std::string_view kC41At = "If({Key}>{NMax},1-3/(8*({Key}-1)),VLookup({Key},{COEF},6,False))";
 
-// The histogram table from column 2n + 19: m classes over the analysis-scale data, their
-// counts and the normal densities at the centres with sigma within and overall.
+// The histogram table from column 2n + 19: m classes over the analysis-scale data ({Data}, its
+// columns to the sheet's end), in tenths of a width below the minimum, their counts and the
+// normal densities at the centres with sigma within and overall.
+constexpr HistogramClasses kClasses = ClassTables({ClassRule::TenthWidth, ClassRows::Fixed});
 constexpr ReportCell kHistogram[] = {
     LabelCell(0, 0, {"直方图", "Histogram"}, kBold),
     LabelCell(1, 0, {"区间个数", "Intervals"}),
-    ReportCell{1, 1, CellKind::Value, "Ivl", {}, kPlain, {sh::xlValidateList, 0, "{Classes}"}},
+    ReportCell{1, 1, CellKind::Value, "Intervals", {}, kPlain, {sh::xlValidateList, 0, "{Classes}"}},
     LabelCell(2, 0, {"区间宽度", "Intervals Length"}),
-    FormulaCell(2, 1, "Width", "={Range}/{Ivl}"),
+    FormulaCell(2, 1, "Width", kClasses.width),
     LabelCell(3, 0, "No.", kCentre),
-    LabelCell(3, 1, {"组下界", "Lower of Group"}, kCentre, "LowerHead"),
+    LabelCell(3, 1, {"组下界", "Lower of Group"}, kCentre),
     LabelCell(3, 2, {"组上界", "Upper of Group"}, kCentre),
     LabelCell(3, 3, {"组中值", "Center of Group"}, kCentre),
     LabelCell(3, 4, {"频数", "Frequency"}, kCentre),
     LabelCell(3, 5, {"组内", "Within"}, kCentre),
     LabelCell(3, 6, {"整体", "Overall"}, kCentre),
-    NameArea(4, 1, 1, 1, "Lo1"),
-    NameArea(4, 2, 1, 1, "Hi1"),
     NameArea(4, 3, 1, 1, "C1"),
     NameArea(4, 4, 1, 1, "F1"),
     NameArea(4, 5, 1, 1, "DW1"),
     NameArea(4, 6, 1, 1, "DO1"),
 };
-// Class {i}: the lower bound one width above the one before, the upper bound one width
-// above it, the centre and the two densities; {Up}, {Lo}, {Hi}, {C} are the row's
-// neighbours, relative so that the row fills down.
-constexpr ReportCell kClassRow[] = {
-    FormulaCell(4, 1, "", "={Up}+{Width}"),
-    FormulaCell(4, 2, "", "={Lo}+{Width}"),
-    FormulaCell(4, 3, "", "=({Lo}+{Hi})/2"),
-    FormulaCell(4, 5, "", R"(=If(IsError(NormDist({C},{MU},{SW},False)),"",NormDist({C},{MU},{SW},False)))"),
-    FormulaCell(4, 6, "", R"(=If(IsError(NormDist({C},{MU},{SO},False)),"",NormDist({C},{MU},{SO},False)))"),
+// Beside each class: the normal densities at its centre ({C}) with sigma within and overall.
+constexpr ReportCell kDensities[] = {
+    FormulaCell(4, 5, "", R"(=If(IsError(NormDist({~C},{MU},{SW},False)),"",NormDist({~C},{MU},{SW},False)))"),
+    FormulaCell(4, 6, "", R"(=If(IsError(NormDist({~C},{MU},{SO},False)),"",NormDist({~C},{MU},{SO},False)))"),
+    NameArea(4, 3, 1, 1, "C"),
 };
-
-// The first class starts a tenth of a width below the minimum; the last (row m + 3) ends at the
-// maximum where m widths fall short of it.
-constexpr ReportCell kFirstLower[] = {ArrayCell(4, 1, "", "={Min}-0.1*{Width}")};
-constexpr ReportCell kLastUpper[] = {
-    FormulaCell(0, 2, "", "=If({Max}>Offset({Lo1},{Ivl}-1,0)+{Width},{Max},Offset({Lo1},{Ivl}-1,0)+{Width})")};
 
 // The spec lines under the histogram table: each limit's place on the category axis of
 // the classes (class i's centre at i), twice, and the height of the lines.
@@ -394,7 +385,7 @@ constexpr ReportCell kSpecLines[] = {
     LabelCell(2, 0, {"目标", "Target"}, kCentre),
     LabelCell(3, 0, {"上规格", "USL"}, kCentre),
     LabelCell(4, 0, {"高度", "Height"}, kCentre),
-    FormulaCell(4, 2, "", "=Max(Offset({DW1},,,{Ivl},2))*1.2"),
+    FormulaCell(4, 2, "", "=Max(Offset({DW1},,,{Intervals},2))*1.2"),
     NumberCell(4, 3, 0),
     ValueCell(4, 3, "", kWhiteFont),
     GridFrame(0, 0, 5, 3),
@@ -406,7 +397,7 @@ constexpr ReportCell kSpecLines[] = {
 constexpr ReportCell kSpecLine[] = {
     FormulaCell(1, 1, "", "={Src}"),
     FormulaCell(1, 2, "Pos",
-                R"(=If(IsError(({X}-{C1})*({Ivl}-1)/(Offset({C1},{Ivl}-1,0)-{C1})+1),"",({X}-{C1})*({Ivl}-1)/(Offset({C1},{Ivl}-1,0)-{C1})+1))"),
+                R"(=If(IsError(({X}-{C1})*({Intervals}-1)/(Offset({C1},{Intervals}-1,0)-{C1})+1),"",({X}-{C1})*({Intervals}-1)/(Offset({C1},{Intervals}-1,0)-{C1})+1))"),
     FormulaCell(1, 3, "", "={Pos}", kWhiteFont),
     NameArea(1, 1, 1, 1, "X"),
 };
@@ -451,6 +442,7 @@ constexpr PlanEntry kEntries[] = {
     // One grid over the transformed values and the statistics beside them.
     BandFrame("Transform", 1, 0, {"k", 1}, {"n", 13}),
     BandColumn("Transform", "DSpan", 2, 0, "n"),
+    BandColumn("Transform", "Data", 2, 0, "n"),
     BandTable("Constants", kConstantsHead),
     BandArea("Constants", "COEF", 0, 0, kCoefRows, 6),
     BandFrame("Constants", 0, 0, kCoefRows, 6),
@@ -459,11 +451,13 @@ constexpr PlanEntry kEntries[] = {
     BandCopies("Statistics", kMovingRangeOfTwo, {.count = {"k", -1}, .filled = true, .bind = "NextSubgroup"}),
     BandTable("Histogram", kHistogram),
     BandArea("Histogram", "ClassNumbers", 4, 0, "m", 1),
-    BandCopies("Histogram", kClassRow, {.count = "m", .filled = true, .bind = "Class"}),
-    BandArea("Histogram", "Frequencies", 4, 4, "m", 1),
+    BandTable("Histogram", kClasses.first, 4, 1),
+    BandCopies("Histogram", kClasses.lowers, {.count = {"m", -1}, .filled = true}, 5, 1),
+    BandCopies("Histogram", kClasses.classes, {.count = {"m", -1}, .filled = true}, 4, 1),
+    BandTable("Histogram", kClasses.last, {"m", 3}, 1),
     BandArea("Histogram", "Bins", 4, 2, {"m", -1}, 1),
-    BandTable("Histogram", kFirstLower),
-    BandTable("Histogram", kLastUpper, {"m", 3}),
+    Arrays(BandTable("Histogram", kClasses.counts, 4, 1), "m"),
+    BandCopies("Histogram", kDensities, {.count = "m", .filled = true}),
     BandFrame("Histogram", 3, 0, {"m", 1}, 7),
     BandTable("Histogram", kSpecLines, {"m", 5}),
     BandCopies("Histogram", kSpecLine, {.count = 3, .bind = "SpecLine"}, {"m", 5}),
@@ -530,16 +524,16 @@ void NameReport(ReportNames& names, std::int32_t lang) {
 // The sheet-level names the charts read.
 void DefineChartNames(Report& r, std::int32_t n) {
   ReportNames& names = r.Names();
-  r.DefineName("XAxesSource", "=Offset({C1},,,{Ivl})");
+  r.DefineName("XAxesSource", "=Offset({C1},,,{Intervals})");
   r.DefineName("GrpNo", "=Offset({IdFirst},,,{G})");
   for (std::int32_t i = 1; i <= n; ++i) {
     ReportNames column(&names);
     column.Cell("First", names.Cells("FirstTransforms").cells(1, i));
     r.DefineName("X_" + std::to_string(i), column.Fill("=Offset({First},,,{G})"));
   }
-  r.DefineName("Frequency", "=Offset({F1},,,{Ivl})");
-  r.DefineName("Within", "=Offset({DW1},,,{Ivl})");
-  r.DefineName("Overall", "=Offset({DO1},,,{Ivl})");
+  r.DefineName("Frequency", "=Offset({F1},,,{Intervals})");
+  r.DefineName("Within", "=Offset({DW1},,,{Intervals})");
+  r.DefineName("Overall", "=Offset({DO1},,,{Intervals})");
   r.DefineName("LSL", names.Cells("LSLLine"));
   r.DefineName("Target", names.Cells("TargetLine"));
   r.DefineName("USL", names.Cells("USLLine"));
@@ -580,15 +574,6 @@ void AddRowHooks(std::vector<PlanHook>& hooks, const ReportNames& names) {
   hooks.push_back({.name = "NextSubgroup", .bind = [&names](std::int32_t, ReportNames& row) {
                      row.Text("Avg", Relative(names.Cells("CAVG2")));
                      row.Text("PrevAvg", Relative(names.Cells("CAVG")));
-                   }});
-  hooks.push_back({.name = "Class", .bind = [&names](std::int32_t, ReportNames& row) {
-                     row.Text("Up", Relative(names.Cells("LowerHead")));
-                     row.Text("Lo", Relative(names.Cells("Lo1")));
-                     row.Text("Hi", Relative(names.Cells("Hi1")));
-                     row.Text("C", Relative(names.Cells("C1")));
-                   }});
-  hooks.push_back({"Frequencies", [&names](const Range& at) {
-                     Range(at).setFormulaArray(names.Fill("=Frequency({DSpan},{Bins})"));
                    }});
 }
 
@@ -702,7 +687,7 @@ bool RunCapabilityAnalysis(const Range& DataRange, const CapabilityOptions& o) {
     AddResultHooks(hooks, names);
     lay.Write(hooks);
     FillConfiguration(r, o, n);
-    r.Fill("Ivl", double(m));
+    r.Fill("Intervals", double(m));
     r.Fill("Alpha", 0.05);
     names.Cells("MSSDLabel").addComment(ByLang<std::string>(r.Language(), "相邻差均方", "Square root of mean squared successive differences"));
 

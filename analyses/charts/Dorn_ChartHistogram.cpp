@@ -7,6 +7,7 @@
 
 #include "analyses/charts/Dorn_Chart.h"
 #include "analyses/charts/chart_shared.h"
+#include "core/histogram_classes.h"
 #include "core/references.h"
 #include "core/report_plan.h"
 #include "core/report_table.h"
@@ -25,6 +26,8 @@ using namespace Dorn_Func;
 namespace ch = platform::chart;
 
 constexpr std::int32_t kClassRows = 50;
+// The classes in units of the data's last decimal place, as many as the Intervals cell says.
+constexpr HistogramClasses kClasses = ClassTables({ClassRule::HalfUnit, ClassRows::Live});
 
 constexpr ReportCell kDataHead[] = {
     LabelCell(0, 0, {"原始数据", "Original Data"}, kBold),
@@ -53,7 +56,7 @@ constexpr ReportCell kStatistics[] = {
     LabelCell(7, 0, {"区间个数", "Intervals"}),
     InputCell(7, 1, "Intervals", kPlain, Rule{platform::sheet::xlValidateList, 0, "{Choices}"}),
     LabelCell(8, 0, {"区间宽度", "Interval Length"}),
-    FormulaCell(8, 1, "Len", "=({~Max}-{~Min}+1/10^{~Decimal})/{~Intervals}"),
+    FormulaCell(8, 1, "Width", kClasses.width),
     GridFrame(1, 0, 8, 2),
 };
 
@@ -68,7 +71,6 @@ constexpr ReportCell kTableHead[] = {
     LabelCell(1, 6, {"正态概率", "Normal Probability"}, kCentre, "NormHead"),
     LabelCell(1, 7, {"正态累积概率", "Normal Cumulative Probability"}, kCentre, "NormCumHead"),
     GridFrame(1, 0, kClassRows + 1, 8),
-    NameArea(2, 0, 1, 1, "FirstLower"),
     NameArea(2, 2, 1, 1, "FirstCentre"),
     NameArea(2, 3, 1, 1, "FirstFreq"),
     NameArea(2, 4, 1, 1, "FirstPct"),
@@ -77,36 +79,27 @@ constexpr ReportCell kTableHead[] = {
     NameArea(2, 7, 1, 1, "FirstNormCum"),
 };
 
-// Class 1's lower limit: half a unit of the last decimal place below the minimum.
-constexpr ReportCell kFirstLower[] = {
-    FormulaCell(2, 0, "", R"(=If(Row(1:1)>{Intervals},"",Round({Min}-1/10^{Decimal}/2,{Decimal}+1)))"),
-};
-// Every further lower limit chains on the one above ({Prev}); filled down from class 2.
-constexpr ReportCell kLower[] = {
-    FormulaCell(3, 0, "", R"(=If(Row(2:2)>{Intervals},"",Round({~Prev}+{Len},{Decimal}+1)))"),
-    NameArea(2, 0, 1, 1, "Prev"),
-};
-// One class row, filled down over the 50 classes. The chained limits drift by their
-// rounding and may stop short of the largest value: the last class in use reaches at least
-// half a unit past it, and at least the maximum itself where the limits' 15 significant
-// digits cannot hold that half unit (14 or 15 decimals); it counts every value from its
-// lower limit up, so every value falls in a class. A centre, the midpoint of two limits of
-// d + 1 decimals, is rounded to its d + 2 so that the sum's round-off does not show.
-constexpr ReportCell kClass[] = {
-    FormulaCell(2, 1, "",
-                R"(=If(Row(1:1)>{Intervals},"",If(Row(1:1)={Intervals},Max(Round({~Lower}+{Len},{Decimal}+1),Round({Max}+1/10^{Decimal}/2,{Decimal}+1),{Max}),Round({~Lower}+{Len},{Decimal}+1))))"),
-    FormulaCell(2, 2, "", R"(=If(Row(1:1)>{Intervals},"",Round(Average({~Lower}:{~Upper}),{Decimal}+2)))"),
-    FormulaCell(2, 3, "",
-                R"(=If(Row(1:1)>{Intervals},"",CountIf({Data},">="&{~Lower})-If(Row(1:1)={Intervals},0,CountIf({Data},">="&{~Upper}))))"),
-    FormulaCell(2, 4, "", R"(=If(Row(1:1)>{Intervals},"",Round({~Freq}/{Count}*100,2)))"),
-    FormulaCell(2, 5, "", R"(=If(Row(1:1)>{Intervals},"",Sum({FirstPct}:{~Pct})))"),
+// Beside each class's limits, centre and count: its share in percent and the normal
+// probabilities of the class and up to its upper limit.
+constexpr ReportCell kShares[] = {
+    FormulaCell(2, 4, "", R"(=If(Row({i}:{i})>{Intervals},"",Round({~Freq}/{Count}*100,2)))"),
     FormulaCell(2, 6, "",
-                R"(=If(Row(1:1)>{Intervals},"",NormDist({~Upper},{Mean},{SD},True)-NormDist({~Lower},{Mean},{SD},True)))"),
-    FormulaCell(2, 7, "", R"(=If(Row(1:1)>{Intervals},"",NormDist({~Upper},{Mean},{SD},True)))"),
+                R"(=If(Row({i}:{i})>{Intervals},"",NormDist({~Upper},{Mean},{SD},True)-NormDist({~Lower},{Mean},{SD},True)))"),
+    FormulaCell(2, 7, "", R"(=If(Row({i}:{i})>{Intervals},"",NormDist({~Upper},{Mean},{SD},True)))"),
     NameArea(2, 0, 1, 1, "Lower"),
     NameArea(2, 1, 1, 1, "Upper"),
     NameArea(2, 3, 1, 1, "Freq"),
+};
+constexpr ReportCell kFirstCumulative[] = {
+    FormulaCell(2, 5, "", R"(=If(Row(1:1)>{Intervals},"",{~Pct}))"),
     NameArea(2, 4, 1, 1, "Pct"),
+};
+// The shares up to a class: the row above's and its own, kept to the shares' 2 decimals (the
+// decimals of their sum).
+constexpr ReportCell kCumulative[] = {
+    FormulaCell(3, 5, "", R"(=If(Row({i}:{i})>{Intervals},"",Round({~PrevCum}+{~Pct},2)))"),
+    NameArea(3, 4, 1, 1, "Pct"),
+    NameArea(2, 5, 1, 1, "PrevCum"),
 };
 
 // The values-only copy of the n x k data under its column heads, the statistics and the
@@ -124,9 +117,12 @@ constexpr PlanEntry kEntries[] = {
     BandFrame("Copy", 2, 0, "n", "k"),
     BandTable("Statistics", kStatistics),
     BandTable("Classes", kTableHead),
-    BandTable("Classes", kFirstLower),
-    BandCopies("Classes", kLower, {.count = kClassRows - 1, .filled = true}),
-    BandCopies("Classes", kClass, {.count = kClassRows, .filled = true}),
+    BandTable("Classes", kClasses.first, 2),
+    BandCopies("Classes", kClasses.lowers, {.count = kClassRows - 1, .filled = true, .first = 2}, 3),
+    BandCopies("Classes", kClasses.classes, {.count = kClassRows, .filled = true}, 2),
+    BandCopies("Classes", kShares, {.count = kClassRows, .filled = true}),
+    BandTable("Classes", kFirstCumulative),
+    BandCopies("Classes", kCumulative, {.count = kClassRows - 1, .filled = true, .first = 2}),
 };
 constexpr ReportPlan kPlan{kBands, kEntries};
 

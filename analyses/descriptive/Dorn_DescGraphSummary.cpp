@@ -7,6 +7,7 @@
 
 #include "core/calculated_number.h"
 #include "core/globals.h"
+#include "core/histogram_classes.h"
 #include "core/report_plan.h"
 #include "core/report_table.h"
 #include "core/stat_helpers.h"
@@ -28,6 +29,8 @@ namespace ch = platform::chart;
 namespace sh = platform::sheet;
 
 constexpr std::int32_t kMaxClasses = 50;
+// The classes in units of the data's last decimal place, as many as the Intervals cell says.
+constexpr HistogramClasses kClasses = ClassTables({ClassRule::HalfUnit, ClassRows::Live});
 
 // The copy of the data at the report's anchor.
 constexpr ReportCell kDataHead[] = {
@@ -42,11 +45,11 @@ constexpr ReportCell kSummaryTable[] = {
     LabelCell(1, 0, {"置信度（%）", "Confidence Degree (%)"}),
     InputCell(1, 1, "Confidence", kPercent, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
     LabelCell(2, 0, {"小数位数", "Decimals"}),
-    ArrayCell(2, 1, "Decimals", R"(=Max(If(IsError(Find(".",{Data})),0,Len({Data})-Find(".",{Data}))))"),
+    ArrayCell(2, 1, "Decimal", R"(=Max(If(IsError(Find(".",{Data})),0,Len({Data})-Find(".",{Data}))))"),
     LabelCell(3, 0, {"区间个数", "Intervals"}),
     InputCell(3, 1, "Intervals", kPlain, {sh::xlValidateList, 0, "{Classes}"}),
     LabelCell(4, 0, {"区间宽度", "Interval Width"}),
-    FormulaCell(4, 1, "Width", "=({Max}-{Min}+1/10^{Decimals})/{Intervals}"),
+    FormulaCell(4, 1, "Width", kClasses.width),
     LabelCell(6, 0, {"统计量", "Statistics"}, kBold),
     LabelCell(7, 0, {"数据个数", "Count"}),
     FormulaCell(7, 1, "Count", "=Count({Data})"),
@@ -101,11 +104,7 @@ constexpr ReportCell kSummaryTable[] = {
     GridFrame(32, 0, 2, 2),
 };
 
-// The histogram table, one row per class from row 2; the rows beyond {Intervals} show "". {i}
-// is the class number. Values are compared with the bounds as numbers: a criterion text would
-// keep only 15 digits of a bound. A limit kept to d + 1 decimals keeps 15 significant digits,
-// which with 14 or 15 decimals can end the last class below the maximum: the last upper limit
-// is at least the maximum, and the last class holds a value equal to it.
+// The histogram table, one row per class from row 2; the rows beyond {Intervals} show "".
 constexpr ReportCell kHistogramHead[] = {
     LabelCell(0, 0, {"直方图计算表", "Histogram Calculational Table"}, kBold),
     LabelCell(1, 0, {"组下限", "Lower Limit"}, kCentre),
@@ -118,26 +117,12 @@ constexpr ReportCell kHistogramHead[] = {
     NameArea(2, 4, 1, 1, "FirstNormal"),
     GridFrame(1, 0, kMaxClasses + 1, 5),
 };
-constexpr ReportCell kFirstLower[] = {
-    FormulaCell(2, 0, "", R"(=If(Row(1:1)>{Intervals},"",Round({Min}-1/10^{Decimals}/2,{Decimals}+1)))"),
-};
-// Each lower limit from the one above it ({Prev}), from class 2 on.
-constexpr ReportCell kLower[] = {
-    FormulaCell(3, 0, "", R"(=If(Row({i}:{i})>{Intervals},"",Round({Prev}+{Width},{Decimals}+1)))"),
-    NameArea(2, 0, 1, 1, "Prev"),
-};
-constexpr ReportCell kClassRow[] = {
-    FormulaCell(2, 1, "Upper",
-                R"(=If(Row({i}:{i})>{Intervals},"",If(Row({i}:{i})={Intervals},Max(Round({Lower}+{Width},{Decimals}+1),{Max}),Round({Lower}+{Width},{Decimals}+1))))"),
-    FormulaCell(2, 2, "", R"(=If(Row({i}:{i})>{Intervals},"",Average({LowerUpper})))"),
-    // Counts over IsNumber of a range are one-cell array formulas: outside one, a program may
-    // take the range's cell in the formula's row alone.
-    ArrayCell(2, 3, "",
-              R"(=If(Row({i}:{i})>{Intervals},"",SumProduct(IsNumber({Data})*({Data}>={Lower})*(({Data}<{Upper})+(Row({i}:{i})={Intervals})*({Data}={Upper})))))"),
+// Beside each class: the normal probability of its limits.
+constexpr ReportCell kNormalRow[] = {
     FormulaCell(2, 4, "",
                 R"(=If(Row({i}:{i})>{Intervals},"",If(IsError(NormDist({Upper},{Mean},{StDev},True)-NormDist({Lower},{Mean},{StDev},True)),"",NormDist({Upper},{Mean},{StDev},True)-NormDist({Lower},{Mean},{StDev},True))))"),
     NameArea(2, 0, 1, 1, "Lower"),
-    NameArea(2, 0, 1, 2, "LowerUpper"),
+    NameArea(2, 1, 1, 1, "Upper"),
 };
 
 // The values beyond the whiskers, ascending, each with a 1 beside it for the box plot's row of
@@ -173,9 +158,10 @@ constexpr PlanEntry kEntries[] = {
     BandTable("Summary", kSummaryTable),
     Below(BandArea("Summary", "ADTest", 0, 0, 3, 2), 0),
     BandTable("Histogram", kHistogramHead),
-    BandTable("Histogram", kFirstLower),
-    BandCopies("Histogram", kLower, {.count = kMaxClasses - 1, .first = 2}),
-    BandCopies("Histogram", kClassRow, {.count = kMaxClasses}),
+    BandTable("Histogram", kClasses.first, 2),
+    BandCopies("Histogram", kClasses.lowers, {.count = kMaxClasses - 1, .first = 2}, 3),
+    BandCopies("Histogram", kClasses.classes, {.count = kMaxClasses}, 2),
+    BandCopies("Histogram", kNormalRow, {.count = kMaxClasses}),
     BandTable("Unqualified", kUnqualifiedHead),
     BandCopies("Unqualified", kUnqualifiedRow, {.count = "cells", .filled = true}),
     BandFrame("Unqualified", 1, 0, {"n", 2}, 2),

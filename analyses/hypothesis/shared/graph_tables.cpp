@@ -7,6 +7,7 @@
 
 #include "core/calculated_number.h"
 #include "core/data_arrays.h"
+#include "core/histogram_classes.h"
 #include "core/references.h"
 #include "core/report_run.h"
 #include "core/report_style.h"
@@ -25,8 +26,11 @@ constexpr ReportCell kPosition[] = {
     FormulaCell(0, 0, "", "={Base}+(CountIf({First}:{Here},{Here})-1)*0.05"),
 };
 
-// The histogram's class table from its title cell; class rows from row 6. A class counts the
-// values from its lower limit up to its upper one, compared as numbers.
+// The classes in units of the data's last decimal place, as many as the report was written
+// with.
+constexpr HistogramClasses kClasses = ClassTables({ClassRule::HalfUnit, ClassRows::Fixed});
+
+// The histogram's class table from its title cell; class rows from row 6.
 constexpr ReportCell kHistogramHead[] = {
     LabelCell(0, 0, "{HistogramTitle}", kBold, "HistTitle"),
     LabelCell(1, 0, {"小数位数", "Decimal"}),
@@ -35,36 +39,13 @@ constexpr ReportCell kHistogramHead[] = {
     LabelCell(2, 0, {"区间个数", "Intervals"}),
     ValueCell(2, 1, "Intervals"),
     LabelCell(3, 0, {"区间宽度", "Interval Width"}),
-    FormulaCell(3, 1, "Width", "=({Max}-{Min}+1/10^{Decimal})/{Intervals}"),
+    FormulaCell(3, 1, "Width", kClasses.width),
     GridFrame(1, 0, 3, 2),
     LabelCell(5, 0, {"组下限", "Group Lower Limit"}, kCentre),
     LabelCell(5, 1, {"组上限", "Group Upper Limit"}, kCentre),
     LabelCell(5, 2, {"组中值", "Group Central"}, kCentre),
     LabelCell(5, 3, {"频数", "Frequency"}, kCentre, "FrequencyHead"),
 };
-constexpr ReportCell kFirstLower[] = {
-    FormulaCell(6, 0, "", "=Round({Min}-1/10^{Decimal}/2,{Decimal}+1)"),
-};
-constexpr ReportCell kLower[] = {
-    FormulaCell(7, 0, "", "=Round({Prev}+{Width},{Decimal}+1)"),
-};
-// A class's centre is the midpoint of two limits of d + 1 decimals, so of d + 2: rounded to
-// them, the sum's round-off does not show.
-constexpr ReportCell kClass[] = {
-    FormulaCell(6, 1, "", "=Round({Lower}+{Width},{Decimal}+1)"),
-    FormulaCell(6, 2, "", "=Round(Average({Lower}:{Upper}),{Decimal}+2)"),
-    ArrayCell(6, 3, "", "=SumProduct(IsNumber({Data})*({Data}>={Lower})*({Data}<{Upper}))"),
-};
-// The chained limits drift by their rounding and may stop short of the largest value: the
-// last class reaches at least half a unit of the last decimal place past it, and at least the
-// maximum itself where the limits' 15 significant digits cannot hold that half unit (14 or
-// 15 decimals); it holds every value from its lower limit up.
-constexpr ReportCell kLastClass[] = {
-    FormulaCell(6, 1, "", "=Max(Round({Lower}+{Width},{Decimal}+1),Round({Max}+1/10^{Decimal}/2,{Decimal}+1),{Max})"),
-    FormulaCell(6, 2, "", "=Round(Average({Lower}:{Upper}),{Decimal}+2)"),
-    ArrayCell(6, 3, "", "=SumProduct(IsNumber({Data})*({Data}>={Lower}))"),
-};
-
 constexpr ReportCell kBoxWhiskerLabels[] = {
     LabelCell(0, 0, {"第一四分位数", "First Quartile"}, kPlain, "Q1Label"),
     LabelCell(1, 0, {"中位数", "Median"}, kPlain, "MedianLabel"),
@@ -136,18 +117,11 @@ void WriteHistogramTable(Report& r, const Range& at, const Bilingual& title, std
   r.Names().Cell("DecimalData", decimalsOf);
   r.Write(kHistogramHead, at);
   r.Fill("Intervals", static_cast<double>(classes));
-  r.Write(kFirstLower, at);
-  r.Write(kLower, at, {.count = classes - 1, .bind = [&](std::int32_t i, ReportNames& row) {
-                         row.Text("Prev", Relative(at.cells(7 + i, 1)));
-                       }});
-  auto bounds = [&](std::int32_t i, ReportNames& row) {
-    row.Text("Lower", Relative(at.cells(7 + i, 1)));
-    row.Text("Upper", Relative(at.cells(7 + i, 2)));
-  };
-  r.Write(kClass, at, {.count = classes - 1, .bind = bounds});
-  r.Write(kLastClass, at.cells(classes, 1), {.count = 1, .bind = [&](std::int32_t, ReportNames& row) {
-                                                    bounds(classes - 1, row);
-                                                  }});
+  const Range first = at.offset(6, 0);
+  r.Write(kClasses.first, first);
+  r.Write(kClasses.lowers, first.offset(1, 0), {.count = classes - 1});
+  r.Write(kClasses.classes, first, {.count = classes - 1});
+  r.Write(kClasses.last, first.offset(classes - 1, 0));
   DrawTableGrid(at.cells(6, 1).resize(classes + 1, 4), true, true);
   r.Names().Cell("Centres", at.cells(7, 3).resize(classes, 1));
   r.Names().Cell("Frequencies", at.cells(7, 4).resize(classes, 1));

@@ -136,6 +136,14 @@ TEST_F(HistogramTest, LastClassTakesTheLargestValue) {
   }
   EXPECT_EQ(total, 1000);
   EXPECT_DOUBLE_EQ(number(row("M", 30)), 100);
+  // Each cumulative share chains on the row above, kept to the shares' 2 decimals: the sum of
+  // the shares up to it, the number of 2 decimals itself, where a sum over them may keep the
+  // round-off of its last bit.
+  for (int i = 1; i <= 30; ++i) {
+    data->range("Z1").setFormula("=SUM($L$3:" + row("L", i) + ")");
+    EXPECT_NEAR(number(row("M", i)), number("Z1"), 1e-12) << i;
+    EXPECT_EQ(number(row("M", i)), std::nearbyint(number("Z1") * 100) / 100) << i;
+  }
 }
 
 // Thirds as a formula gives them carry 15 decimals: limits kept to 16 decimals hold only 15

@@ -275,3 +275,24 @@ TEST_F(GraphSummaryTest, EveryReadingOfManyDecimalsLiesInAClass) {
 }
 
 }  // namespace descriptive_graph_summary_test
+
+namespace descriptive_graph_summary_test {
+
+// -1, 0 and 1 in 24 classes: the width is 0.125, but each limit kept to one decimal moves on by
+// 0.1, and the chain ends at 0.9, short of the maximum. The last class ends half a unit past
+// the maximum, as it would without the drift: 0.8 to 1.5, centre 1.15, holding the 1.
+TEST_F(GraphSummaryTest, TheLastClassEndsHalfAUnitPastTheMaximum) {
+  column("A1", "x", {-1, 0, 1});
+  run("A1:A4", {{"txtIntervals", "24"}, {"chkIncludeFormula", "1"}});
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  EXPECT_NEAR(num(24, 4), 0.8, 1e-12);   // the upper limit of class 23
+  EXPECT_NEAR(num(25, 3), 0.8, 1e-12);
+  EXPECT_NEAR(num(25, 4), 1.5, 1e-12);
+  EXPECT_EQ(num(25, 5), 1.15);
+  EXPECT_EQ(num(25, 6), 1);
+  double total = 0;
+  for (int i = 0; i < 24; ++i) total += num(i + 2, 6);
+  EXPECT_EQ(total, 3);
+}
+
+}  // namespace descriptive_graph_summary_test

@@ -1,4 +1,4 @@
-// Reports on short data blocks (two to six readings) and on long ones (3,000 pairs, the 2,201
+// Reports on short data blocks (two to ten readings) and on long ones (3,000 pairs, the 2,201
 // passengers of the Titanic), made through the runner with "Include formula" ticked and recalculated from
 // scratch by Gnumeric: every formula cell it computed must show what our engine computed. A
 // count over a range written outside an array formula, or a list whose every row reads the
@@ -70,6 +70,9 @@ std::string LongPairsCsv() {
 const char* const kPairsCsv = "Y1,Y2\n81,80.7\n105.4,82.3\n119.7,80.4\n109.7,87.2\n98.3,84.2\n146.6,100.4\n";
 const char* const kDifferencesCsv = "D\n0.3\n23.1\n39.3\n22.5\n14.1\n";
 const char* const kTwoReadingsCsv = "X\n80.2\n81.7\n";
+// Ten whole numbers from 0 to 9 in four classes of width 2.5 from -0.5: 2 and 7 lie on class
+// limits. Not symmetric, so that the skewness is no round-off of 0.
+const char* const kTenCsv = "X\n0\n1\n1\n2\n3\n4\n5\n6\n7\n9\n";
 // Six subgroups of two readings, some beyond either limit of a two-sided tolerance.
 const char* const kSubgroupsCsv = "X1,X2\n10.1,9.9\n10.3,10.0\n9.8,10.2\n10.4,9.7\n10.0,10.1\n9.6,10.3\n";
 
@@ -86,6 +89,8 @@ const Case kCases[] = {
     {"PairedSix", "pairs.csv", "pairs!A1:B7", "ShowfrmHypoEstiPairedT", {}},
     {"OneSampleTwo", "two.csv", "two!A1:A3", "ShowfrmHypoEstiOneT", {"txtU0=80"}},
     {"CapabilityShort", "groups.csv", "groups!A1:B7", "ShowfrmQToolCapability", {"txtSpecL=9.75", "txtSpecU=10.35"}},
+    {"HistogramTen", "ten.csv", "ten!A1:A11", "ShowfrmChartHistogram", {"txtIntervals=4", "chkCuFreqPer=1"}},
+    {"GraphSummaryTen", "ten.csv", "ten!A1:A11", "ShowfrmDescGraphSummary", {"txtIntervals=4"}},
     {"SpecChartShort", "groups.csv", "groups!A1:B7", "ShowfrmQToolSpecChart", {"txtUSL=10.35", "txtLSL=9.75"}},
     {"PairedLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmHypoEstiPairedT", {}},
     {"TallyTitanic", "titanic.csv", "titanic!A1:A2202", "ShowfrmTableTallyIndiVariable", {"chkOutputToNewSheet=1"}},
@@ -113,6 +118,7 @@ TEST_P(GnumericAgreement, GnumericComputesWhatWeComputed) {
   std::ofstream(round.dir() / "diff.csv") << kDifferencesCsv;
   std::ofstream(round.dir() / "pairs.csv") << kPairsCsv;
   std::ofstream(round.dir() / "two.csv") << kTwoReadingsCsv;
+  std::ofstream(round.dir() / "ten.csv") << kTenCsv;
   std::ofstream(round.dir() / "groups.csv") << kSubgroupsCsv;
   if (std::string(c.csv) == "titanic.csv") std::ofstream(round.dir() / "titanic.csv") << TitanicCsv();
   if (std::string(c.csv) == "longpairs.csv") std::ofstream(round.dir() / "longpairs.csv") << LongPairsCsv();
