@@ -251,6 +251,7 @@ bool ChartScatter(const Range& XRange, const Range& YRange, const ScatterOptions
     ReportLayout lay(r, kPlan, GroupedCounts(*d));
     NameGroupedBlock(r, *d);
     DefineGroupColumns(r, *d);
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
     ReportNames& names = r.Names();
     const Range data = names.Cells("Data");

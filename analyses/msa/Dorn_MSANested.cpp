@@ -484,6 +484,7 @@ bool WriteNestedGRRReport(const Range& DataRange, bool IncludeFormula, std::int3
   return RunReport(out, [&](Report& r) {
     if (!r.Data(PlanArea(kBlockPlan, BlockCounts(L), DataRange, "Data"), kNestedRule)) return false;
     ReportLayout lay(r, NestedPlan(), {{"T", L.T}, {"A", L.A}, {"P", L.P}, {"N", L.Parts()}, {"TP", L.T * L.P}});
+    r.DrawsChartsOn();
     if (!lay.BeginAreas({{.name = {}, .reportFont = false}})) return false;
     NestedReport report(r, L);
     lay.Write(report.Hooks(DataRange));

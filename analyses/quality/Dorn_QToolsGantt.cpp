@@ -215,6 +215,7 @@ bool WriteGanttChart(const GanttRanges& in, const OutputOptions& output) {
     names.Text("Act", chinese ? "\"实际\"" : "\"Act.\"");
     for (const auto& [name, first] : kNames)
       r.DefineName(name, "=Offset({" + std::string(first) + "},,,2*Rows({Tasks}))");
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
 
     static constexpr std::string_view kCopies[] = {"Tasks", "PlanStarts", "PlanEnds", "ActualStarts", "ActualEnds", "H"};

@@ -227,6 +227,7 @@ bool QToolRunChart(const Range& DataRange, const RunChartOptions& o) {
     r.DefineName("DataSource", "=Offset({Stat1},,,{Count})");
     r.DefineName("CenterLine", "={Center}");
     r.DefineName("ErrorHeight", "={Count}");
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
 
     lay.Write({{"Values", [&](const Range& at) { PasteValues(*data, at); }},
