@@ -348,15 +348,7 @@ void Report::Finish(bool fitColumns) {
     // The frozen parts fitted together: a column two parts share takes the widest text of both.
     Range fitted = frozen_.front();
     for (std::size_t i = 1; i < frozen_.size(); ++i) fitted = Sheet().application().unionOf(fitted, frozen_[i]);
-    // A column the report shares with other cells is only widened, so that the texts of a
-    // report above or below it keep the room they had.
-    std::vector<Range> own = parts_;
-    own.insert(own.end(), frozen_.begin(), frozen_.end());
-    const std::vector<std::pair<std::int32_t, double>> shared = SharedColumns(fitted, own);
-    fitted.columns().autoFit();
-    sh::SheetGeometry& geometry = Sheet().geometry();
-    for (const auto& [col, width] : shared)
-      if (geometry.columnWidth(col) < width) geometry.setColumnWidth(col, col, width);
+    FitColumns(fitted);
   }
   // A report that could not be frozen is not a finished report: the run fails and says so.
   for (const Range& part : frozen_)
@@ -366,6 +358,19 @@ void Report::Finish(bool fitColumns) {
   Sheet().select();
   Anchor().select();
   finished_ = true;
+}
+
+void Report::FitColumns(const Range& cells) {
+  Block();  // a fitting before Begin is a programming error
+  // A column the report shares with other cells is only widened, so that the texts of a
+  // report above or below it keep the room they had.
+  std::vector<Range> own = parts_;
+  own.insert(own.end(), frozen_.begin(), frozen_.end());
+  const std::vector<std::pair<std::int32_t, double>> shared = SharedColumns(cells, own);
+  cells.columns().autoFit();
+  sh::SheetGeometry& geometry = cells.worksheet().geometry();
+  for (const auto& [col, width] : shared)
+    if (geometry.columnWidth(col) < width) geometry.setColumnWidth(col, col, width);
 }
 
 void Report::Notice(std::string message) {

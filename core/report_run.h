@@ -171,6 +171,10 @@ class Report {
   // values unless formulas are kept (a freezing that fails is a host error), the anchor
   // selected on its sheet.
   void Finish(bool fitColumns = true);
+  // Fits the columns of `cells` to their texts there, as Finish fits the block's: a column
+  // that holds cells outside the report's block is only widened, so the texts of a report
+  // above or below it keep their room. For an engine that fits columns of its own.
+  void FitColumns(const Range& cells);
   // Calculation automatic before the end of the writing, for charts drawn over calculated
   // cells before Finish freezes them.
   void CalculateNow() { calculation_.restore(); }

@@ -225,7 +225,7 @@ bool WriteNormPPPlot(const Range& DataRange, const OutputOptions& o) {
     r.DefineName("YValue", "=Offset({NormalFirst},,,{Count})");
     r.DrawsChartsOn();
     if (!lay.Begin()) return false;
-    auto fit = [](const Range& at) { at.columns().autoFit(); };
+    auto fit = [&r](const Range& at) { r.FitColumns(at); };
     lay.Write({{"StatisticsHead", fit},
                {"DataColumn", [](const Range& at) { at.entireColumn().setColumnWidth(7.5); }},
                {"Heads", fit},

@@ -499,7 +499,7 @@ bool WriteNestedGRRReport(const Range& DataRange, bool IncludeFormula, std::int3
     r.Fill("D4Cell", GetCtrChartCoef(L.T, "D4"));
     r.Fill("D3Cell", GetCtrChartCoef(L.T, "D3"));
     r.CalculateNow();
-    r.Block().columns().autoFit();  // before the charts, which are placed by the columns' widths
+    r.FitColumns(r.Block());  // before the charts, which are placed by the columns' widths
     r.Notice(report.DrawCharts(lay.Under("Tables"), r.Anchor().height()));
     r.Finish(false);
     return true;

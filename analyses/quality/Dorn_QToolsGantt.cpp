@@ -236,7 +236,7 @@ bool WriteGanttChart(const GanttRanges& in, const OutputOptions& output) {
                        row.Cell("E", names.Cells("F"));
                      }});
     lay.Write(hooks);
-    r.Block().columns().autoFit();
+    r.FitColumns(r.Block());
     r.Finish(false);
 
     FinishChart(r.Draw(kChart, {r.Anchor().left(), lay.UnderBlock(1).top(), 705, 438}), names.Cells("PlanStarts"));

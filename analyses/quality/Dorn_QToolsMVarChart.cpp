@@ -387,7 +387,7 @@ bool QToolMVarChart(const Range& DataBlock, const MVarChartOptions& o) {
                   WriteMeans(at, *d, names.Cells("Levels"), PlanArea(kTemplate, templateCounts, copy, "RunLevels"),
                              PlanArea(kTemplate, templateCounts, copy, "Readings"));
                 }}});
-    r.Block().columns().autoFit();
+    r.FitColumns(r.Block());
     r.CalculateNow();
     DrawLines(r, lay, *d);
     r.Finish(false);

@@ -252,7 +252,7 @@ bool WriteParetoReport(const Range& DefectRange, const Range& FreqRange, const P
                   line.Cell("ShareTwoAbove", names.Cells("ShareTop"));
                   line.Cell("ShareBelow", names.Cells("SecondShare"));
                 }}});
-    r.Block().columns().autoFit();
+    r.FitColumns(r.Block());
     r.Finish(false);
 
     r.ClearCharts();

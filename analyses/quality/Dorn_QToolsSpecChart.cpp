@@ -190,7 +190,7 @@ bool QToolSpecChart(const Range& DataRange, const SpecChartOptions& o) {
                {.name = "Group", .bind = [&](std::int32_t, ReportNames& row) { row.Cell("Row", firstRow); }}});
     r.Fill("Groups", c);
 
-    r.Block().columns().autoFit();
+    r.FitColumns(r.Block());
     r.Finish(false);
 
     // The averages, a two-point line for each specification value given, and the data

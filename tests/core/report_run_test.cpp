@@ -235,6 +235,17 @@ TEST_F(ReportRun, AColumnSharedWithOtherCellsIsOnlyWidened) {
   EXPECT_DOUBLE_EQ(*at("D1").columnWidth(), numbers) << "the report's own column fits";
   ASSERT_TRUE(run("A1:A4", "F3"));
   EXPECT_DOUBLE_EQ(*at("F1").columnWidth(), labels) << "widened to the labels";
+  // An engine that fits its own columns keeps the same rule.
+  OutputOptions out;
+  out.target = at("C10");
+  ASSERT_TRUE(RunReport(out, [&](Report& r) {
+    if (!r.Begin(1, 1)) return false;
+    Range(r.Anchor()).setValue(Value("x"));
+    r.FitColumns(r.Block());
+    r.Finish(false);
+    return true;
+  }));
+  EXPECT_DOUBLE_EQ(*at("C1").columnWidth(), 30);
 }
 
 // A report that draws on a sheet where another report's chart stands would delete it: it asks
