@@ -86,11 +86,13 @@ void SetTickLabelFont(ch::TickLabels& labels, std::int32_t lang) {
   labels.Font().Size(ByLang(lang, 9.0, 8.0));
 }
 
+bool IsOldChartName(std::string_view name) { return name.starts_with("TavoxStat"); }
+
 bool DeleteOldCharts(ch::ChartObjects& Objects) {
   try {
     std::vector<ch::ChartObject*> ours;
     for (ch::ChartObject& co : Objects)
-      if (co.Name().compare(0, 9, "TavoxStat") == 0 && co.Name().size() >= 9) ours.push_back(&co);
+      if (IsOldChartName(co.Name())) ours.push_back(&co);
     for (ch::ChartObject* co : ours) co->Delete();
     return true;
   } catch (const std::exception&) {

@@ -33,5 +33,7 @@ void SetTickLabelFont(platform::chart::TickLabels& labels, std::int32_t lang);
 // protected sheet); charts deleted before it stay deleted.
 bool DeleteOldCharts(std::string_view SheetName);
 bool DeleteOldCharts(platform::chart::ChartObjects& Objects);
+// Whether a chart object of that name is one DeleteOldCharts deletes.
+bool IsOldChartName(std::string_view name);
 
 }  // namespace Dorn_Func

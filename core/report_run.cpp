@@ -12,9 +12,15 @@
 #include "core/report_style.h"
 #include "core/report_table.h"
 #include "core/typed_entry.h"
+#include "platform/chart/chart.h"
+#include "platform/chart/chart_objects.h"
+#include "platform/chart/series.h"
+#include "platform/chart/series_text.h"
 #include "platform/formula/formula.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/cell_store_inl.h"
 #include "platform/sheet/constants.h"
+#include "platform/sheet/geometry.h"
 #include "platform/sheet/names.h"
 #include "platform/sheet/off_grid_error.h"
 #include "platform/sheet/workbook.h"
@@ -29,6 +35,7 @@ namespace {
 namespace ui = platform::ui;
 namespace sh = platform::sheet;
 namespace fm = platform::formula;
+namespace ch = platform::chart;
 
 // A definition as the sheet would show it, so that texts of one meaning compare equal.
 std::string AsDefined(sh::Worksheet& sheet, const std::string& refersTo) {
@@ -52,6 +59,55 @@ OutputOptions WithApplication(OutputOptions output) {
   else
     output.app = ExcelApp;
   return output;
+}
+
+// Whether `chart` is the chart of a report other than the one taking `taken`: none of the
+// cells its series read is one of `taken`, and some of them hold data. A chart over cells
+// the new report covers goes with the report it belongs to, and one whose cells were all
+// cleared belongs to no report any more.
+bool ChartOfAnotherReport(const ch::Chart& chart, sh::Worksheet& sheet, const std::vector<Range>& taken) {
+  sh::Application& app = sheet.application();
+  bool holdsData = false;
+  for (const auto& series : chart.SeriesCollection()) {
+    for (const ch::SeriesData* data : {&series->Values(), &series->XValues()}) {
+      if (!data->isFormula()) continue;
+      const ch::SeriesReading reading = ch::readSeriesText(data->formula(), app.calculator(), sheet.id());
+      for (const fm::Area& area : reading.reference.areas) {
+        if (!app.sheetById(area.sheet)) continue;
+        const Range cells(app, area.sheet, {area});
+        for (const Range& part : taken)
+          if (RangesOverlap(cells, part, false)) return false;
+        holdsData = holdsData || RangeHasData(cells, false);
+      }
+    }
+  }
+  return holdsData;
+}
+
+// The columns of `fitted` that hold a cell outside `own` (another report above or below the
+// new one, a note of the user's), with their widths in characters.
+std::vector<std::pair<std::int32_t, double>> SharedColumns(const Range& fitted, const std::vector<Range>& own) {
+  sh::Worksheet& sheet = fitted.worksheet();
+  auto isOwn = [&](std::int32_t row, std::int32_t col) {
+    return std::any_of(own.begin(), own.end(), [&](const Range& part) {
+      if (part.sheetId() != sheet.id()) return false;
+      const auto& areas = part.areaList();
+      return std::any_of(areas.begin(), areas.end(), [&](const fm::Area& a) { return a.contains(row, col); });
+    });
+  };
+  std::vector<std::pair<std::int32_t, double>> shared;
+  for (const fm::Area& area : fitted.areaList())
+    for (std::int32_t col = area.col1; col <= area.col2; ++col) {
+      if (std::any_of(shared.begin(), shared.end(), [&](const auto& s) { return s.first == col; })) continue;
+      bool outside = false;
+      sheet.cellStore().visit(fm::Area{sheet.id(), 0, col, fm::kMaxRows - 1, col},
+                              [&](std::int32_t row, std::int32_t c, const sh::CellView&) {
+                                outside = !isOwn(row, c);
+                                return !outside;
+                              });
+      if (outside) shared.emplace_back(col, sheet.geometry().columnWidth(col));
+    }
+  return shared;
 }
 
 }  // namespace
@@ -147,7 +203,8 @@ bool Report::Begin(std::int32_t rows, std::int32_t cols, std::span<const BlockPa
   return Begin(all);
 }
 
-bool Report::MayWrite(const std::vector<Range>& written, bool& covers, std::vector<PendingName>& pending) {
+bool Report::MayWrite(const std::vector<Range>& written, const std::vector<Range>& taken, bool& covers,
+                      std::vector<PendingName>& pending) {
   const bool fresh = output_.newSheet;
   const std::int32_t lang = output_.language;
   for (const Input& input : inputs_) {
@@ -164,6 +221,13 @@ bool Report::MayWrite(const std::vector<Range>& written, bool& covers, std::vect
     int answer = ui::current().msgBox(
         ByLang<std::string>(lang, "目标区域含有数据，将被覆盖，继续吗？",
                             "Target range have data, are you sure to cover them?"),
+        question, confirm);
+    if (answer != ui::vbYes) return false;
+  }
+  if (std::optional<std::string> sheet = SheetLosingCharts(taken)) {
+    int answer = ui::current().msgBox(
+        ByLang<std::string>(lang, "工作表" + *sheet + "上另一报告的图表将被删除，继续吗？",
+                            "The charts of another report on the sheet " + *sheet + " will be deleted. Continue?"),
         question, confirm);
     if (answer != ui::vbYes) return false;
   }
@@ -188,6 +252,17 @@ bool Report::MayWrite(const std::vector<Range>& written, bool& covers, std::vect
   return true;
 }
 
+void Report::DrawsChartsOn(sh::Worksheet* sheet) { drawSheets_.push_back(sheet); }
+
+std::optional<std::string> Report::SheetLosingCharts(const std::vector<Range>& taken) {
+  for (sh::Worksheet* drawn : drawSheets_) {
+    sh::Worksheet& sheet = drawn ? *drawn : Sheet();
+    for (ch::ChartObject& object : sheet.chartObjects())
+      if (IsOldChartName(object.Name()) && ChartOfAnotherReport(object.Chart(), sheet, taken)) return sheet.name();
+  }
+  return std::nullopt;
+}
+
 bool Report::Begin(std::span<const BlockPart> given) {
   if (given.empty()) throw ReportError("a report's block without a part");
   std::vector<Range> parts, frozen;
@@ -197,7 +272,7 @@ bool Report::Begin(std::span<const BlockPart> given) {
   }
   bool covers = false;
   std::vector<PendingName> pending;
-  if (!MayWrite(parts, covers, pending)) return false;
+  if (!MayWrite(parts, parts, covers, pending)) return false;
   for (Range part : parts) {
     if (covers) part.clearContents();
     ResetOutputStyle(part, output_.language);
@@ -211,14 +286,15 @@ bool Report::Begin(std::span<const BlockPart> given) {
 
 bool Report::BeginAreas(std::span<const ReportArea> areas) {
   if (areas.empty()) throw ReportError("a report over fixed areas without an area");
-  std::vector<Range> written, frozen;
+  std::vector<Range> written, frozen, taken;
   for (const ReportArea& a : areas) {
     if (a.written) written.push_back(a.cells);
     if (a.frozen) frozen.push_back(a.cells);
+    taken.push_back(a.cells);
   }
   bool covers = false;
   std::vector<PendingName> pending;
-  if (!MayWrite(written, covers, pending)) return false;
+  if (!MayWrite(written, taken, covers, pending)) return false;
   if (covers)
     for (Range cells : written) {
       cells.unMerge();  // an earlier report's merges would cut through the new one's cells
@@ -272,7 +348,7 @@ void Report::Finish(bool fitColumns) {
     // The frozen parts fitted together: a column two parts share takes the widest text of both.
     Range fitted = frozen_.front();
     for (std::size_t i = 1; i < frozen_.size(); ++i) fitted = Sheet().application().unionOf(fitted, frozen_[i]);
-    fitted.columns().autoFit();
+    FitColumns(fitted);
   }
   // A report that could not be frozen is not a finished report: the run fails and says so.
   for (const Range& part : frozen_)
@@ -282,6 +358,19 @@ void Report::Finish(bool fitColumns) {
   Sheet().select();
   Anchor().select();
   finished_ = true;
+}
+
+void Report::FitColumns(const Range& cells) {
+  Block();  // a fitting before Begin is a programming error
+  // A column the report shares with other cells is only widened, so that the texts of a
+  // report above or below it keep the room they had.
+  std::vector<Range> own = parts_;
+  own.insert(own.end(), frozen_.begin(), frozen_.end());
+  const std::vector<std::pair<std::int32_t, double>> shared = SharedColumns(cells, own);
+  cells.columns().autoFit();
+  sh::SheetGeometry& geometry = cells.worksheet().geometry();
+  for (const auto& [col, width] : shared)
+    if (geometry.columnWidth(col) < width) geometry.setColumnWidth(col, col, width);
 }
 
 void Report::Notice(std::string message) {

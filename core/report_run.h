@@ -8,7 +8,8 @@
 //       if (!data) return false;                                        // refused and told
 //       r.Names().Data("Data", *data);
 //       r.Place(kTable, r.Anchor());          // names of the table's cells
-//       if (!r.Begin(rows, cols)) return false;  // overlap, cover and name-reuse questions
+//       r.DrawsChartsOn();                    // a report with charts says so before Begin
+//       if (!r.Begin(rows, cols)) return false;  // overlap, cover, charts and name questions
 //       r.Write(kTable, r.Anchor());
 //       r.Fill("Level", o.level / 100);       // input cells by the option they take
 //       r.Finish();                           // calculation, autofit, values, selection
@@ -134,7 +135,9 @@ class Report {
   bool NoEmptyCell(const Range& range);
 
   // Takes the block of `rows` x `cols` from the anchor: refuses one that overlaps an input;
-  // asks once before covering cells that hold data and once before redefining sheet-level
+  // asks once before covering cells that hold data, once before deleting the charts of
+  // another report on a sheet the report draws on (an add-in chart none of whose cells the
+  // block takes and some of whose cells hold data), and once before redefining sheet-level
   // names that the sheet holds with another definition; then clears the block, gives it the
   // report style and defines the names. False (nothing written) when the run must stop. A
   // new sheet is never checked. `more` adds parts to the block (see BlockPart).
@@ -143,9 +146,10 @@ class Report {
   bool Begin(std::span<const BlockPart> parts);
   // The report over fixed areas of the anchor's sheet, as the gauge studies write theirs:
   // refuses an overlap of a written area with an input; asks once before covering written
-  // areas that hold data (Yes clears them, merges included, formats too) and once before
-  // redefining sheet-level names; then every area loses its validation rules, the written
-  // ones with `reportFont` take the report's font and size, and the names are defined. The
+  // areas that hold data (Yes clears them, merges included, formats too), once before
+  // deleting another report's charts (every area counts as the report's there) and once
+  // before redefining sheet-level names; then every area loses its validation rules, the
+  // written ones with `reportFont` take the report's font and size, and the names are defined. The
   // first area is the block; Finish freezes the `frozen` areas in their order. False
   // (nothing written) when the run must stop.
   bool BeginAreas(std::span<const ReportArea> areas);
@@ -162,14 +166,23 @@ class Report {
   void Fill(std::string_view name, std::string_view typed);
 
   // The end of the writing: calculation automatic, the columns of the block and its frozen
-  // parts fitted together (unless the engine fitted and set them itself), those frozen to
+  // parts fitted together (unless the engine fitted and set them itself; a column that holds
+  // other cells than the report's is only widened), those frozen to
   // values unless formulas are kept (a freezing that fails is a host error), the anchor
   // selected on its sheet.
   void Finish(bool fitColumns = true);
+  // Fits the columns of `cells` to their texts there, as Finish fits the block's: a column
+  // that holds cells outside the report's block is only widened, so the texts of a report
+  // above or below it keep their room. For an engine that fits columns of its own.
+  void FitColumns(const Range& cells);
   // Calculation automatic before the end of the writing, for charts drawn over calculated
   // cells before Finish freezes them.
   void CalculateNow() { calculation_.restore(); }
 
+  // Says, before Begin, that the report draws charts on `sheet` (the report's sheet when
+  // null), whose earlier add-in charts its first chart there removes: Begin asks before that
+  // would delete the charts of another report that stays (see Begin).
+  void DrawsChartsOn(platform::sheet::Worksheet* sheet = nullptr);
   // Draws a chart of a spec table at `place` (on the report's sheet unless the place names
   // another); the sheet's earlier add-in charts go before the report's first chart there.
   platform::chart::Chart& Draw(const ChartSpec& spec, const ChartPlace& place,
@@ -201,8 +214,14 @@ class Report {
   };
   std::vector<std::string> ReusedNames(const std::vector<PendingName>& names);
   // The overlap refusal, the cover question (its answer in `covers`) and the name-reuse
-  // question over the cells a block writes; the definitions filled in `pending`.
-  bool MayWrite(const std::vector<Range>& written, bool& covers, std::vector<PendingName>& pending);
+  // question over the cells a block writes, and the question before deleting the charts of
+  // a report that takes none of the cells of `taken` (the written cells and the areas the
+  // report reads in place); the definitions filled in `pending`.
+  bool MayWrite(const std::vector<Range>& written, const std::vector<Range>& taken, bool& covers,
+                std::vector<PendingName>& pending);
+  // The name of a sheet the report draws on that holds the charts of another report, which
+  // the report's first chart there would delete.
+  std::optional<std::string> SheetLosingCharts(const std::vector<Range>& taken);
 
   OutputOptions output_;
   ManualCalculation calculation_;
@@ -223,6 +242,7 @@ class Report {
   };
   std::vector<Definition> definitions_;
   std::vector<platform::sheet::Worksheet*> chartSheets_;  // whose earlier charts are gone
+  std::vector<platform::sheet::Worksheet*> drawSheets_;   // said before Begin, null the report's
   bool finished_ = false;
   std::optional<Range> selectAtEnd_;
   std::vector<std::string> notices_;

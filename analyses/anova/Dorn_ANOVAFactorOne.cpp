@@ -193,7 +193,7 @@ bool AnovaOneFactor(const Range& DataRange, const AnovaOptions& o) {
                                           .descriptions = "CopiedDescriptions"})}});
     FillParameters(r, o.alpha, o.design);
     r.Finish();
-    r.Anchor().columns().autoFit();
+    r.FitColumns(r.Anchor());
     return true;
   });
 }

@@ -667,6 +667,7 @@ bool RunCapabilityAnalysis(const Range& DataRange, const CapabilityOptions& o) {
     ReportNames& names = r.Names();
     NameReport(names, r.Language());
     DefineChartNames(r, n);
+    r.DrawsChartsOn();
     // The block grows with the subgroups, so every cell written was checked and cleared.
     if (!lay.Begin()) return false;
     QToolsOutRange = r.Block();

@@ -152,6 +152,7 @@ bool DrawAreaGraph(const Range& XRange, const Range& DataRange, const OutputOpti
     if (!ReportFits(r, held.rows, held.cols)) return false;
     ReportLayout lay(r, kPlan, {{"N", N}, {"K", K}});
     DefineLayers(r, K);
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
     ReportNames& names = r.Names();
     const Range cv = names.Cells("Cv");

@@ -334,6 +334,7 @@ bool DrawBarChartCounts(const Range& Data, const OutputOptions& o) {
     ReportNames& names = r.Names();
     const Range copy = names.Cells("CopyCells");
     for (std::int32_t i = 1; i <= K; ++i) r.DefineName("D_" + std::to_string(i), copy.columns(i));
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
 
     std::string columns;

@@ -215,6 +215,7 @@ bool ChartBarMultiY(const Range& DataRange, const std::optional<Range>& GroupRan
     if (!FitsCategoryPlan(r, kPlan, counts)) return false;
     ReportLayout lay(r, kPlan, counts);
     NameCategoryCopy(r, *d);
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
     r.Names().Text("YCount", std::to_string(d->Y));
     const MultiYRows rows{r, TablesOf(r.Names()), stat, Statistic};

@@ -186,6 +186,7 @@ bool WriteOneYReport(Report& r, const Range& DataRange, const Range& GroupRange,
   if (!FitsCategoryPlan(r, plan, counts)) return false;
   ReportLayout lay(r, plan, counts);
   NameCategoryCopy(r, *d);
+  r.DrawsChartsOn();
   if (!lay.Begin()) return false;
   const OneYRows rows{r, TablesOf(r.Names()), stat, heading};
   const std::int32_t NG = d->counts.back();

@@ -54,6 +54,7 @@ bool ChartBarTableTwoWay(const Range& DataRange, const OutputOptions& o) {
     const std::int32_t m = data->columns().count();
     if (n > kMaxSeries) return r.Refuse(TooManyBarSeries(n));
     ReportLayout lay(r, kPlan, {{"n", n}, {"m", m}});
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
     lay.Write({{"Values", [&](const Range& at) { PasteValues(*data, at); }}});
     r.Finish();

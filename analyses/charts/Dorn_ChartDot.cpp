@@ -319,6 +319,7 @@ bool ChartDot(const Range& DataRange, const GroupedOptions& o) {
     ReportLayout lay(r, kPlan, counts);
     NameGroupedBlock(r, *g);
     DefineStackHeights(r, *g);
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
     std::vector<PlanHook> hooks = GroupedHooks(r, *g);
     hooks.push_back({"Prime", [&](const Range& at) { WritePrime(r, *g, at); }});

@@ -178,6 +178,7 @@ bool ChartHistogram(const Range& DataRange, const HistogramOptions& o) {
         {"Freqc", "=Offset({FirstPct},,,{Intervals})"},        {"FreqcCum", "=Offset({FirstCum},,,{Intervals})"},
         {"Norm", "=Offset({FirstNorm},,,{Intervals})"},        {"NormCum", "=Offset({FirstNormCum},,,{Intervals})"}};
     for (const auto& [name, definition] : columns) r.DefineName(name, definition);
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
 
     lay.Write({{"Data", [&](const Range& at) { PasteValues(*data, at); }}});

@@ -139,6 +139,7 @@ bool ChartIndi(const Range& DataRange, const GroupedOptions& o) {
     ReportLayout lay(r, kPlan, GroupedCounts(*d));
     NameGroupedBlock(r, *d);
     DefineJitter(r, *d);
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
     std::vector<PlanHook> hooks = GroupedHooks(r, *d);
     hooks.push_back({.name = "Group", .bind = [](std::int32_t j, ReportNames& group) { group.Text("Group", std::to_string(j + 1)); }});

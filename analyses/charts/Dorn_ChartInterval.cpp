@@ -115,6 +115,7 @@ bool ChartInterval(const Range& DataRange, const GroupedOptions& o, double Level
     counts.push_back({"km", k * m});
     ReportLayout lay(r, kPlan, counts);
     NameGroupedBlock(r, *d);
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
     ReportNames& names = r.Names();
     const Range data = names.Cells("Data");

@@ -139,6 +139,7 @@ bool DrawLinePlotMultiY(const Range& DataRange, const Range& GroupRange, const L
       r.DefineName("Y_" + std::to_string(j),
                    FillWith(names, kYLine,
                             {{"First", LocalRef(first)}, {"Choice", choice}, {"Column", std::to_string(j - 1)}, {"U", std::to_string(U)}}));
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
     lay.Write({
         {"GroupCopy", [&](const Range& at) { PasteValues(*group, at); }},

@@ -155,6 +155,7 @@ bool WriteLinePlotOneY(const Range& YRange, const Range& GroupRange, const Range
                              {"Selector", LocalRef(names.Cells("Selector"))},
                              {"Heads", LocalRef(names.Cells("StatHeads"))},
                              {"J", std::to_string(J)}}));
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
     lay.Write({
         {"GroupCopy", [&](const Range& at) { PasteValues(*group, at); }},

@@ -48,6 +48,7 @@ bool DrawLinePlotTwoWay(const Range& DataRange, const OutputOptions& o, bool Wit
     const PlanExtent held = ReportLayout::Measure(kPlan, {{"N", N}, {"K", K}});
     if (!ReportFits(r, held.rows, held.cols)) return false;
     ReportLayout lay(r, kPlan, {{"N", N}, {"K", K}});
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
     lay.Write({{"Table", [&](const Range& at) {
                   PasteValues(*data, at);

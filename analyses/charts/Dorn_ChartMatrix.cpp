@@ -100,6 +100,7 @@ constexpr ReportPlan kPlan{kGroupedBands, kGroupedEntries};
 bool WriteMatrixBlock(Report& r, const GroupedData& d, ReportLayout& lay, const std::function<void()>& groupNames) {
   NameGroupedBlock(r, d);
   groupNames();
+  r.DrawsChartsOn();
   if (!lay.Begin()) return false;
   lay.Write(GroupedHooks(r, d));
   lay.Beside().entireColumn().setColumnWidth(1);

@@ -164,6 +164,7 @@ bool DrawPieChart(const Range& DataRange, const Range& GroupRange, const PieOpti
     r.DefineName("PieSource", FillWith(names, kPieSource, {{"Sums", LocalRef(names.Cells("Sums"))}, {"Order", order}}));
     r.DefineName("PieLabels", FillWith(names, kPieLabels, {{"Labels", LocalRef(names.Cells("Labels"))}, {"Order", order}}));
     NameCategoryCopy(r, *d);
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
     const CategoryTables t = TablesOf(names);
     std::vector<PlanHook> hooks = CategoryHooks(r, *d);

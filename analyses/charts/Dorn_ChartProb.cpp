@@ -112,6 +112,7 @@ bool ChartProb(const Range& DataRange, const ProbOptions& o) {
                       {"cells", data->count()},
                       {"methods", static_cast<std::int64_t>(methods.size())},
                       {"distributions", static_cast<std::int64_t>(dists.size())}});
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
 
     lay.Write({{"Sorted", [&](const Range& at) { CopySample(*data, at, true); }},

@@ -212,7 +212,7 @@ bool DrawScatterCharts(Report& r, ReportLayout& lay, const GroupedData& d, const
   // The values' column fitted over the copy's rows and the section's, whichever reach further.
   const Range values = lay.Band("Parameters").cells(1, 2);
   const std::int64_t end = std::max<std::int64_t>(lay.Under("Data").row(), section.row() + section.rows().count());
-  values.resize(static_cast<std::int32_t>(end - values.row()), 1).columns().autoFit();
+  r.FitColumns(values.resize(static_cast<std::int32_t>(end - values.row()), 1));
 
   // The charts right of the report, the group chart under the other, placed after the fit.
   const Range corner = lay.Beside();
@@ -251,6 +251,7 @@ bool ChartScatter(const Range& XRange, const Range& YRange, const ScatterOptions
     ReportLayout lay(r, kPlan, GroupedCounts(*d));
     NameGroupedBlock(r, *d);
     DefineGroupColumns(r, *d);
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
     ReportNames& names = r.Names();
     const Range data = names.Cells("Data");

@@ -264,6 +264,7 @@ bool DescGraphSummary(const Range& DataRange, const GraphSummaryOptions& o) {
     r.DefineName("NormProb", "=Offset({FirstNormal},,,{Intervals})");
     r.DefineName("Outlier", "=Offset({FirstOutlier},,,{Unqualified})");
     r.DefineName("OutlierYAxes", "=Offset({FirstOne},,,{Unqualified})");
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
     DescOutRange = r.Block();
 

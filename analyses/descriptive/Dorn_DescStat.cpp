@@ -217,6 +217,7 @@ bool RunDescStat(const Range& DataRange, const DescStatOptions& Options) {
     ReportLayout lay(r, kPlan, {{"n", Sample.rows().count()}, {"m", Sample.columns().count()}});
     r.DefineName("AD", Sample);
     if (!o.StdTran) lay.LeaveOut("Standardised");
+    if (o.BoxWhisker) r.DrawsChartsOn(o.output.newSheet ? nullptr : &DataRange.worksheet());
     if (!lay.Begin()) return false;
 
     lay.Write({{"ADTest", [&](const Range& at) { WriteADTest(Sample, at, r.Names().Fill("1-{CILevel}"), "AD", r.Language()); }},

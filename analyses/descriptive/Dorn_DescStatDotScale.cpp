@@ -194,6 +194,7 @@ bool DescStatDotScale(const Range& DataRange, const OutputOptions& Output) {
     std::optional<Range> data = r.Data(DataRange, kDotScaleRule);
     if (!data) return false;
     ReportLayout lay(r, kPlan, {{"n", WorksheetCount(*data)}});
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
     lay.Write({{"Sorted", [&](const Range& at) { CopySample(*data, at, true); }}});
     r.Finish();

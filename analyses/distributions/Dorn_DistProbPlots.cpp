@@ -171,6 +171,7 @@ bool WriteQuantilePlot(const Range& DataRange, const OutputOptions& o, const Qua
     names.Text("PositionLabel", std::string(plot.positionLabel.in(r.Language())));
     const std::int64_t n = WorksheetCount(*data);
     ReportLayout lay(r, {kTableBand, plot.entries}, {{"cells", cells}, {"n", n}});
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
     lay.Write({{"Ordered", [&](const Range& at) { CopySample(*data, at.cells(1, 1), true); }},
                {"Numbers", [&](const Range& at) { WriteNumbers(at, at.rows().count()); }}});
@@ -222,8 +223,9 @@ bool WriteNormPPPlot(const Range& DataRange, const OutputOptions& o) {
     ReportLayout lay(r, {kPPBands, kPPEntries}, {{"cells", cells}, {"n", n}});
     r.DefineName("XAxes", "=Offset({ObservedFirst},,,{Count})");
     r.DefineName("YValue", "=Offset({NormalFirst},,,{Count})");
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
-    auto fit = [](const Range& at) { at.columns().autoFit(); };
+    auto fit = [&r](const Range& at) { r.FitColumns(at); };
     lay.Write({{"StatisticsHead", fit},
                {"DataColumn", [](const Range& at) { at.entireColumn().setColumnWidth(7.5); }},
                {"Heads", fit},

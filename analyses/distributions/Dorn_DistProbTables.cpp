@@ -201,6 +201,7 @@ bool WriteTable(const TableKind& kind, std::int64_t outcomes, std::int32_t first
     ReportLayout lay(r, {kBands, kind.entries}, {{"k", outcomes}});
     r.DefineName("XAxes", kind.xAxes);
     r.DefineName("ProbVal", kind.probValues);
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
     fill(r);
     lay.Write({{"Outcomes", [&](const Range& at) { WriteOutcomes(at, first); }}});

@@ -254,6 +254,7 @@ bool WriteClassicDOE(const ClassicDOEOptions& o) {
     for (const auto& run : s.array.runs)
       for (std::int32_t j = 0; j < s.k; ++j) s.levelsOf[j] = std::max(s.levelsOf[j], run[j]);
 
+    r.DrawsChartsOn();
     if (!r.Begin(s.rows(), s.cols())) return false;
     WriteBlocks(s);
     r.Finish();

@@ -500,6 +500,7 @@ bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) 
     NameFactorialTables(r, m, o.residualType, classes);
     r.DefineName("GrpCenter", "=OFFSET({ClassCentres},,,{ClassCount},1)");
     r.DefineName("Frequency", "=OFFSET({ClassCounts},,,{ClassCount},1)");
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
 
     lay.Write({{"Copy", [&](const Range& at) { D.copy(at); }},

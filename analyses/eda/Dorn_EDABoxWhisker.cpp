@@ -368,6 +368,7 @@ bool EDABoxWhisker(const Range& DataRange, const OutputOptions& Output) {
 
     r.DefineName("BWData", *data);
     for (std::int32_t j = 1; j <= k; ++j) r.DefineName("BWData_" + std::to_string(j), data->columns(j));
+    r.DrawsChartsOn();
     if (!lay.Begin(more)) return false;
     sh::Worksheet& sheet = r.Sheet();
     lay.Write({{.name = "AllData", .bind = [&](std::int32_t, ReportNames& g) { g.SheetName("Group", sheet, "BWData"); }},

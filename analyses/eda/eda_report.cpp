@@ -6,7 +6,7 @@ namespace Dorn_EDA {
 
 void FinishBesideGap(Dorn_Func::Report& r, const Dorn_Func::ReportLayout& lay) {
   r.CalculateNow();
-  r.Block().columns().autoFit();
+  r.FitColumns(r.Block());
   lay.Band("Gap").entireColumn().setColumnWidth(1);
   r.Finish(false);
 }

@@ -676,6 +676,7 @@ bool MSAAnova(const Range& DataRange, const MSAAnovaOptions& Options, std::int32
     AnovaReport report(r, ws, L);
     report.NameCells();
     report.DefineChartNames();
+    r.DrawsChartsOn();
     // The block is the study's input, frozen with it.
     if (!lay.BeginAreas({{.name = "DataBlock", .written = false}, {.name = "StudyReport"}, {.name = "TableBlock"}}))
       return false;

@@ -177,6 +177,7 @@ bool MSABias(const Range& DataRange, const BiasOptions& Options) {
     names.Text("ClassList", MakeNumberList(4, kMaxClasses));
     r.DefineName("Groups", "=Offset({FirstBin},,,{Classes})");
     r.DefineName("Frequency", "=Offset({FirstFrequency},,,{Classes})");
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
 
     const Range bins = names.Cells("Bins");

@@ -165,6 +165,7 @@ bool MSAGPC(const Range& DataRange, bool IncludeFormula, std::int32_t lang) {
       return r.Refuse({"规格上限和规格下限必须是数值！", "Upper and lower spec limits must be numbers!"});
     if (ul.asNumber() <= ll.asNumber())
       return r.Refuse({"规格上限必须大于规格下限！", "Upper spec limit must greater than lower spec limit!"});
+    r.DrawsChartsOn();
     // The table below the input block, which is frozen with it.
     if (!lay.BeginAreas({{.name = "InputBlock", .written = false}, {.name = "Probabilities"}})) return false;
     lay.Write();

@@ -472,6 +472,7 @@ bool BuildGRRReport(const Range& DataRange, const GRROptions& Options, std::int3
     const PlanCount counts[] = {sheet[0], sheet[1], sheet[2], sheet[3], {"obs", L.Observations()}};
     ReportLayout lay(r, kPlan, counts);
     DefineChartNames(r, ws, L);
+    r.DrawsChartsOn();
     // The study writes below its block and beside it; the block is its input, frozen with it.
     if (!lay.BeginAreas({{.name = "DataBlock", .written = false}, {.name = "StudyReport"}, {.name = "SourceBlock"}}))
       return false;

@@ -292,6 +292,7 @@ bool MSALinearity(const Range& DataRange, const Range& RefRange, const Linearity
     r.DefineName("Reg", "={DsReg}");
     r.DefineName("LCI", "={DsLCI}");
     r.DefineName("UCI", "={DsUCI}");
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
 
     // The counts and the level first: the datasheet's values are read once the tables are

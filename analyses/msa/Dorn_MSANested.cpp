@@ -484,6 +484,7 @@ bool WriteNestedGRRReport(const Range& DataRange, bool IncludeFormula, std::int3
   return RunReport(out, [&](Report& r) {
     if (!r.Data(PlanArea(kBlockPlan, BlockCounts(L), DataRange, "Data"), kNestedRule)) return false;
     ReportLayout lay(r, NestedPlan(), {{"T", L.T}, {"A", L.A}, {"P", L.P}, {"N", L.Parts()}, {"TP", L.T * L.P}});
+    r.DrawsChartsOn();
     if (!lay.BeginAreas({{.name = {}, .reportFont = false}})) return false;
     NestedReport report(r, L);
     lay.Write(report.Hooks(DataRange));
@@ -498,7 +499,7 @@ bool WriteNestedGRRReport(const Range& DataRange, bool IncludeFormula, std::int3
     r.Fill("D4Cell", GetCtrChartCoef(L.T, "D4"));
     r.Fill("D3Cell", GetCtrChartCoef(L.T, "D3"));
     r.CalculateNow();
-    r.Block().columns().autoFit();  // before the charts, which are placed by the columns' widths
+    r.FitColumns(r.Block());  // before the charts, which are placed by the columns' widths
     r.Notice(report.DrawCharts(lay.Under("Tables"), r.Anchor().height()));
     r.Finish(false);
     return true;

@@ -236,6 +236,7 @@ bool MSAStability(const Range& DataRange, const StabilityOptions& Options) {
     r.DefineName("RUCL", "={RUCLPair}");
     r.DefineName("RCL", "={RCLPair}");
     r.DefineName("RLCL", "={RLCLPair}");
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
 
     auto factors = [&](const Range&) {

@@ -215,6 +215,7 @@ bool WriteGanttChart(const GanttRanges& in, const OutputOptions& output) {
     names.Text("Act", chinese ? "\"实际\"" : "\"Act.\"");
     for (const auto& [name, first] : kNames)
       r.DefineName(name, "=Offset({" + std::string(first) + "},,,2*Rows({Tasks}))");
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
 
     static constexpr std::string_view kCopies[] = {"Tasks", "PlanStarts", "PlanEnds", "ActualStarts", "ActualEnds", "H"};
@@ -235,7 +236,7 @@ bool WriteGanttChart(const GanttRanges& in, const OutputOptions& output) {
                        row.Cell("E", names.Cells("F"));
                      }});
     lay.Write(hooks);
-    r.Block().columns().autoFit();
+    r.FitColumns(r.Block());
     r.Finish(false);
 
     FinishChart(r.Draw(kChart, {r.Anchor().left(), lay.UnderBlock(1).top(), 705, 438}), names.Cells("PlanStarts"));

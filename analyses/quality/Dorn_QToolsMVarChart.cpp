@@ -369,6 +369,7 @@ bool QToolMVarChart(const Range& DataBlock, const MVarChartOptions& o) {
     for (std::int32_t k = 1; k <= d->Factors(); ++k)
       r.DefineName("Line_" + std::to_string(k),
                    "=Offset(" + LocalRef(means.cells(1, k)) + ",,," + std::to_string(d->Combinations()) + ")");
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
     const std::array<PlanCount, 3> templateCounts = TemplateCounts(*d);
     lay.Write({LetterHook(),
@@ -386,7 +387,7 @@ bool QToolMVarChart(const Range& DataBlock, const MVarChartOptions& o) {
                   WriteMeans(at, *d, names.Cells("Levels"), PlanArea(kTemplate, templateCounts, copy, "RunLevels"),
                              PlanArea(kTemplate, templateCounts, copy, "Readings"));
                 }}});
-    r.Block().columns().autoFit();
+    r.FitColumns(r.Block());
     r.CalculateNow();
     DrawLines(r, lay, *d);
     r.Finish(false);

@@ -232,6 +232,7 @@ bool WriteParetoReport(const Range& DefectRange, const Range& FreqRange, const P
     r.DefineName("Freq", "=Offset({FirstFreq},,,{ParetoCount})");
     r.DefineName("CumFreq", "=Offset({FirstCum},,,{ParetoCount})");
     r.DefineName("MainProb", "=Offset({FirstMain},,,{ParetoCount})");
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
 
     // The percentages before the lines that read them: their first values are shown as the
@@ -251,7 +252,7 @@ bool WriteParetoReport(const Range& DefectRange, const Range& FreqRange, const P
                   line.Cell("ShareTwoAbove", names.Cells("ShareTop"));
                   line.Cell("ShareBelow", names.Cells("SecondShare"));
                 }}});
-    r.Block().columns().autoFit();
+    r.FitColumns(r.Block());
     r.Finish(false);
 
     r.ClearCharts();

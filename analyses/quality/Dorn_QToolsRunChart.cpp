@@ -227,6 +227,7 @@ bool QToolRunChart(const Range& DataRange, const RunChartOptions& o) {
     r.DefineName("DataSource", "=Offset({Stat1},,,{Count})");
     r.DefineName("CenterLine", "={Center}");
     r.DefineName("ErrorHeight", "={Count}");
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
 
     lay.Write({{"Values", [&](const Range& at) { PasteValues(*data, at); }},
@@ -246,7 +247,7 @@ bool QToolRunChart(const Range& DataRange, const RunChartOptions& o) {
     r.Fill("Basis", o.BasedOn);
     r.Fill("Level", o.Level.value);
 
-    r.Block().columns().autoFit();
+    r.FitColumns(r.Block());
     r.CalculateNow();
 
     // k + 2 series without x values: the points of each column, the row statistics and the

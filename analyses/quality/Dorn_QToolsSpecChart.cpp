@@ -176,6 +176,7 @@ bool QToolSpecChart(const Range& DataRange, const SpecChartOptions& o) {
       for (std::int32_t j = 1; j <= c; ++j)
         r.DefineName("Y_" + std::to_string(j), FillWith(names, "=Offset({Column},,,{Size})",
                                                          {{"Column", LocalRef(copy.cells(1, j).resize(n, 1))}}));
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
 
     // The specification before the statistics that read it: their first values are shown as
@@ -189,7 +190,7 @@ bool QToolSpecChart(const Range& DataRange, const SpecChartOptions& o) {
                {.name = "Group", .bind = [&](std::int32_t, ReportNames& row) { row.Cell("Row", firstRow); }}});
     r.Fill("Groups", c);
 
-    r.Block().columns().autoFit();
+    r.FitColumns(r.Block());
     r.Finish(false);
 
     // The averages, a two-point line for each specification value given, and the data

@@ -65,6 +65,7 @@ bool RegAuto(const Range& YRange, const RegOptions& o, std::int32_t Order) {
     plan.Add(BandCopies("Data", plan.Keep(DesignRow(p, plan.Keep("={~yhat}-" + halfWidth), plan.Keep("={~yhat}+" + halfWidth))),
                         {.count = "n"}));
     ReportLayout lay(r, plan.Plan(), {{"n", m}, {"k", p}});
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
 
     // Observation t is y(p + t): the constant and its p lags, and its value, as numbers.

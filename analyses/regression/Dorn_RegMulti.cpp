@@ -104,6 +104,7 @@ bool RegMulti(const Range& YRange, const Range& XRange, const RegOptions& o) {
     ReportLayout lay(r, plan.Plan(), {{"n", n}, {"k", k}});
     ReportNames& names = r.Names();
     names.Text("InputsLeverage", names.Fill(LeverageAt(k, "{InputsX}")));
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
 
     // The observations as values: the column of ones, the X variables (one a row when they

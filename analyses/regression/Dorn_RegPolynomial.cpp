@@ -151,6 +151,7 @@ bool RegPolynomial(const Range& YRange, const Range& XRange, const RegOptions& o
     names.Text("TypedZ", names.Fill(StandardisedPowers("{TypedX}")));
     names.Text("ZCoefficients", names.Fill("MMult({ZInverse},MMult(Transpose({Standardised}),{Y}))"));
     names.Text("TypedFit", names.Fill("=MMult({TypedZ},{ZCoefficients})"));
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
 
     plan.Write(r, lay,

@@ -40,6 +40,7 @@ void FillDefaultX(Report& r) {
 bool WriteSimpleReport(Report& r, const ReportPlan& plan, const Observations& obs, const DWBounds& bounds,
                        const RegOptions& o, const SimpleChartNames& charts, std::int32_t trendline, bool curve) {
   ReportLayout lay(r, plan, {{"n", obs.n}});
+  r.DrawsChartsOn();
   if (!lay.Begin()) return false;
   ReportNames& names = r.Names();
   std::vector<PlanHook> hooks = {{"PIHeads", [&](const Range& heads) { CommentPredictionHeaders(r, heads); }},

@@ -412,6 +412,7 @@ bool BuildAttributeChart(const Range& DataRange, const Range& SampleSizeRange,
                       {"ratio", kind != kCChart},
                       {"rates", p.rates()}});
     NameReport(r, p);
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
     WriteReport(r, lay, *data, p, o, sizes);
     r.Finish(false);

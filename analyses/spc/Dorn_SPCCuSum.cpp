@@ -235,6 +235,7 @@ bool WriteCuSum(Report& r, const Range& data, const CuSumOptions& o, const CuSum
 
   ReportLayout lay(r, kind.plan, {{"n", n}, {"m", m}, {"median", 0}});
   NameTimeWeighted(r, "m", kind.chartNames);
+  r.DrawsChartsOn();
   if (!lay.Begin()) return false;
 
   ReportNames& names = r.Names();

@@ -111,6 +111,7 @@ bool BuildEWMAChart(const Range& DataRange, const EWMAOptions& o) {
     ReportLayout lay(r, kPlan, {{"n", n}, {"m", m}, {"median", 1}});
     NameTimeWeighted(r, "SubgroupSize", kChartNames);
     ReportNames& names = r.Names();
+    r.DrawsChartsOn();
     // As deep as the report: no row is written that was not checked, cleared and frozen.
     if (!lay.Begin()) return false;
 

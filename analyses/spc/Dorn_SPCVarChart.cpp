@@ -216,6 +216,7 @@ bool BuildVarControlChart(const Range& Data, const VarChartOptions& o) {
     ReportLayout lay(r, kPlan, {{"n", n}, {"m", m}, {"tests", kind.spreadTests}});
     NameVarChartInfo(r, n, o.ChartCode);
     NameReport(r, kind);
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
 
     WriteReport(r, lay, *data, o, m);

@@ -313,6 +313,7 @@ bool RunZMRChart(const ZMROptions& o) {
     r.DefineName("UCL", names.Cells("UCLPair"));
     r.DefineName("RCL", names.Cells("RCLPair"));
     r.DefineName("RUCL", names.Cells("RUCLPair"));
+    r.DrawsChartsOn();
     // The block takes every cell the report writes, the log column included.
     if (!lay.Begin()) return false;
 

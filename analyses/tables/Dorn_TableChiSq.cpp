@@ -260,6 +260,7 @@ bool TableChiSqGoodnessFit(const Range& CategoryRange, const Range& ObservedRang
                        "Category, observed and proportion ranges must be single columns of the same number of rows!"});
     if (!CountsOnly(r, *obs) || !ProportionsOnly(r, *props)) return false;
     ReportLayout lay(r, kFitPlan, {{"k", k}});
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
     lay.Write({{"CatCol", [&](const Range& at) { PasteValues(*cats, at); }},
                {"Obs", [&](const Range& at) { PasteValues(*obs, at); }},

@@ -194,6 +194,7 @@ bool TableRidit(const Range& DataRange, const std::optional<Range>& StdGroupRang
     if (!CountsOnly(rep, counts) || (standard && !CountsOnly(rep, *standard))) return false;
     // The grades' totals are the standard group unless one is given.
     ReportLayout lay(rep, kPlan, {{"r", r}, {"k", k}, {"sums", standard ? 0 : r}});
+    rep.DrawsChartsOn();
     if (!lay.Begin()) return false;
     ReportNames& names = rep.Names();
     names.Text("N", names.Fill(standard ? "SUM({StandardGroup})" : "{Grand}"));

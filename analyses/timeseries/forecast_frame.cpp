@@ -279,6 +279,7 @@ bool RunForecast(const ForecastMethod& m, const Range& TimeSeriesRange, const Ra
     NameFrame(r, m.statistics, *in);
     for (const SheetName& n : kOriginalDataNames) r.DefineName(n.name, n.refersTo);
     for (const SheetName& n : m.names) r.DefineName(n.name, n.refersTo);
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
 
     lay.Write({{"Numbers", [&](const Range& at) { WriteNumbers(at, in->n); }},

@@ -10,6 +10,7 @@
 #include "platform/chart/chart_objects.h"
 #include "platform/chart/series.h"
 #include "platform/sheet/constants.h"
+#include "platform/sheet/geometry.h"
 #include "platform/sheet/names.h"
 #include "platform/sheet/worksheet.h"
 
@@ -210,12 +211,101 @@ TEST_F(ReportRun, APartOfTheBlockIsCheckedClearedFittedAndFrozenLikeTheRest) {
   EXPECT_EQ(at("E4").value(), Value(2.5));
   EXPECT_FALSE(at("E4").hasFormula());  // frozen with the rest
   EXPECT_EQ(at("E5").value(), Value(0.5));
-  // Column C fits the longest of its texts in both parts: "between" is no part of the report.
-  const double fitted = *at("C1").columnWidth();
-  ResetOutputStyle(at("Z1"), kLangEnglish);  // the report's font
-  at("Z1").setValue(Value("Head"));
+  // Column D fits the texts of the part; column C holds "between", no cell of the report, so
+  // it keeps the width it had.
+  ResetOutputStyle(at("Z1:Z2"), kLangEnglish);  // the report's font
+  at("Z1").setValue(Value("Mean"));
+  at("Z2").setValue(Value("Level"));
   at("Z1").entireColumn().autoFit();
-  EXPECT_DOUBLE_EQ(fitted, *at("Z1").columnWidth());
+  EXPECT_DOUBLE_EQ(*at("D1").columnWidth(), *at("Z1").columnWidth());
+  EXPECT_DOUBLE_EQ(*at("C1").columnWidth(), sh::SheetGeometry::kStandardWidth);
+}
+
+// The fitting of a column that holds cells besides the report's (an earlier report above it)
+// only widens it, so those cells keep their room; a column of the report alone fits its texts.
+TEST_F(ReportRun, AColumnSharedWithOtherCellsIsOnlyWidened) {
+  ASSERT_TRUE(run("A1:A4", "H3"));  // alone in its columns: the widths of its texts
+  const double labels = *at("H1").columnWidth(), numbers = *at("I1").columnWidth();
+  at("C1").setValue(Value("an earlier report's long label"));
+  at("C1").setColumnWidth(30);
+  at("F1").setValue(Value("x"));
+  at("F1").setColumnWidth(2);
+  ASSERT_TRUE(run("A1:A4", "C3"));
+  EXPECT_DOUBLE_EQ(*at("C1").columnWidth(), 30) << "not narrowed to the labels";
+  EXPECT_DOUBLE_EQ(*at("D1").columnWidth(), numbers) << "the report's own column fits";
+  ASSERT_TRUE(run("A1:A4", "F3"));
+  EXPECT_DOUBLE_EQ(*at("F1").columnWidth(), labels) << "widened to the labels";
+  // An engine that fits its own columns keeps the same rule.
+  OutputOptions out;
+  out.target = at("C10");
+  ASSERT_TRUE(RunReport(out, [&](Report& r) {
+    if (!r.Begin(1, 1)) return false;
+    Range(r.Anchor()).setValue(Value("x"));
+    r.FitColumns(r.Block());
+    r.Finish(false);
+    return true;
+  }));
+  EXPECT_DOUBLE_EQ(*at("C1").columnWidth(), 30);
+}
+
+// A report that draws on a sheet where another report's chart stands would delete it: it asks
+// first, No writing nothing and leaving the sheet as it was, Yes going on, in both languages.
+// A report that draws nothing, one that covers the cells the chart reads (the cover question
+// asks), and one beside a chart whose cells were cleared do not ask.
+TEST_F(ReportRun, AReportAsksBeforeDeletingAnotherReportsCharts) {
+  static constexpr SeriesSpec kSeries[] = {{"=\"Mean\"", "={Mean},{Mean}", "={1,2}", {}}};
+  static constexpr ChartSpec kChart{.name = "TavoxStat_Test", .type = ch::xlXYScatterLines, .series = kSeries};
+  auto report = [&](const char* target, bool draws, std::int32_t lang = kLangEnglish) {
+    OutputOptions out;
+    out.target = at(target);
+    out.language = lang;
+    out.includeFormula = false;
+    return RunReport(out, [&](Report& r) {
+      r.Names().Data("Data", at("A1:A4"));
+      r.Place(kMean, r.Anchor());
+      if (draws) r.DrawsChartsOn();
+      if (!r.Begin(2, 2)) return false;
+      r.Write(kMean, r.Anchor());
+      r.Fill("Level", 0.5);
+      r.Finish();
+      if (draws) r.Draw(kChart, {10, 20, 300, 200});
+      return true;
+    });
+  };
+  auto chartReads = [&] { return sheet().chartObjects().Item("TavoxStat_Test").Chart().SeriesCollection(1).Values().formula(); };
+  ASSERT_TRUE(report("C1", true));
+  const std::string first = chartReads();
+  ASSERT_TRUE(report("C10", false));
+  EXPECT_TRUE(messages().empty()) << "no chart of its own, none deleted";
+
+  const double width = *at("C1").columnWidth();
+  for (auto [lang, question] : {std::pair{kLangEnglish, "The charts of another report on the sheet Bob's data will be deleted. Continue?"},
+                                std::pair{kLangChinese, "工作表Bob's data上另一报告的图表将被删除，继续吗？"}}) {
+    const std::size_t before = messages().size();
+    ui.addAnswer("No");
+    EXPECT_FALSE(report("C20", true, lang));
+    ASSERT_EQ(messages().size(), before + 1);
+    EXPECT_EQ(messages().back(), question);
+    EXPECT_EQ(ui.records().back().style, platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2);
+    EXPECT_EQ(ui.records().back().title, lang == kLangChinese ? "请确认" : "Please confirm");
+    EXPECT_TRUE(at("C20").value().isEmpty());
+    EXPECT_EQ(sheet().chartObjects().Count(), 1);
+    EXPECT_EQ(chartReads(), first);
+    EXPECT_DOUBLE_EQ(*at("C1").columnWidth(), width);
+  }
+  ui.addAnswer("Yes");
+  ASSERT_TRUE(report("C20", true));
+  EXPECT_EQ(sheet().chartObjects().Count(), 1);
+  EXPECT_NE(chartReads(), first) << "the new report's chart";
+
+  const std::size_t before = messages().size();
+  ui.addAnswer("Yes");
+  ASSERT_TRUE(report("C20", true));  // the same report again: only the cover question
+  ASSERT_EQ(messages().size(), before + 1);
+  EXPECT_EQ(messages().back(), "Target range have data, are you sure to cover them?");
+  at("C20:D21").clearContents();
+  ASSERT_TRUE(report("C30", true));
+  EXPECT_EQ(messages().size(), before + 1) << "a chart over cleared cells belongs to no report";
 }
 
 // A block of parts: the overlap refusal names the input met, the one cover question and the

@@ -153,6 +153,7 @@ std::vector<PlanEntry> GoodnessEntries(DataCopy copy, std::span<const PlanEntry>
 bool BeginGoodness(Report& r, ReportLayout& lay, const Bilingual& nullHypothesis, std::string_view dfTerm) {
   r.Names().Text("NullHypothesis", std::string(nullHypothesis.in(r.Language())));
   r.Names().Text("DfTerm", std::string(dfTerm));
+  r.DrawsChartsOn();
   return lay.Begin();
 }
 

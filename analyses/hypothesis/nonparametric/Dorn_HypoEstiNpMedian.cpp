@@ -199,6 +199,7 @@ bool WriteMedianOneSmpTest(const Range& DataRange, const NpOptions& o) {
     names.Text("Above", names.Fill("SumProduct(IsNumber({Data})*({Data}>{HypoValue}))"));
     names.Text("Below", names.Fill("SumProduct(IsNumber({Data})*({Data}<{HypoValue}))"));
     names.Text("Caption", names.Fill(kConfidenceCaption.in(r.Language())));
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
 
     lay.Write();

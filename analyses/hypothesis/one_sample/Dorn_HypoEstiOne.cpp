@@ -178,6 +178,7 @@ bool HypoEstiOne(const Range& DataRange, const OneSampleOptions& o, Variant vari
     std::vector<PlanEntry> entries;
     ReportLayout lay(r, OnePlan(entries, head, statistics, !known), {{"n", n}, {"classes", classes}});
     NameTest(r, z, known);
+    if (!known) r.DrawsChartsOn(&ChartSheet(r, DataRange, o.output.newSheet));
     if (!lay.Begin()) return false;
 
     std::optional<BoxWhiskerColumn> box;

@@ -159,6 +159,7 @@ bool OneSamplePoissonRate(const Range& DataRange, const OnePoissonOptions& o) {
     names.Text("ZExpression", names.Fill(kZ));
     names.Text("T", names.Fill("{Z}"));
     names.Text("ZPValue", names.Fill(kZPValue));
+    if (raw) r.DrawsChartsOn(&ChartSheet(r, *data, o.output.newSheet));
     if (!lay.Begin()) return false;
 
     lay.Write();

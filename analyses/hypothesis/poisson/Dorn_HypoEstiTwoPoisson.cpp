@@ -218,6 +218,7 @@ bool TwoSamplesPoissonRate(const Range& DataRange1, const Range& DataRange2, con
     names.Text("MeanSE", names.Fill(kMeanSE));
     for (const Difference& d : kDifferences) BindDifference(names, d, lang);
     for (const MethodTest& t : kMethodTests) BindTest(names, t);
+    if (raw) r.DrawsChartsOn(&ChartSheet(r, *data1, o.output.newSheet));
     if (!lay.Begin()) return false;
 
     lay.Write();

@@ -143,6 +143,7 @@ bool RunPower(const PowerOptions& o, const PowerCalculator& calc) {
     const std::vector<PlanEntry> entries = PowerEntries(calc);
     ReportLayout lay(r, {kBands, entries, calc.rows, calc.cols});
     NamePower(r, calc);
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
 
     lay.Write(calc.iteration ? TIterationHooks(r, *calc.iteration) : std::vector<PlanHook>{});

@@ -217,6 +217,7 @@ bool OnePropTest(const OnePropOptions& o) {
       names.Text("ExactLower" + side, names.Fill(kExactLower));
       names.Text("ExactUpper" + side, names.Fill(kExactUpper));
     }
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
 
     lay.Write();
@@ -261,6 +262,7 @@ bool TwoPropTest(const TwoPropOptions& o) {
     names.Text("WrittenEvents1", NumberText(o.Events1));
     names.Text("WrittenTrials2", NumberText(o.Trials2));
     names.Text("WrittenEvents2", NumberText(o.Events2));
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
 
     lay.Write();

@@ -150,6 +150,7 @@ bool RunPairedTTest(const Range& Sample1, const Range& Sample2, const PairedOpti
     std::vector<PlanEntry> entries;
     ReportLayout lay(r, PairedPlan(entries, statistics, !known), {{"n", n}, {"classes", classes}});
     NameTest(r, known);
+    if (!known) r.DrawsChartsOn(&ChartSheet(r, Sample1, o.output.newSheet));
     if (!lay.Begin()) return false;
 
     std::optional<BoxWhiskerColumn> box;

@@ -203,6 +203,7 @@ bool RunTwoSampleTTest(const Range& Sample1, const Range& Sample2, const TwoSamp
     ReportLayout lay(r, TwoSamplePlan(entries, statistics, !known),
                      {{"n1", n1}, {"n2", n2}, {"most", std::max(n1, n2)}});
     NameTest(r);
+    if (!known) r.DrawsChartsOn(&ChartSheet(r, Sample1, o.output.newSheet));
     if (!lay.Begin()) return false;
 
     ReportNames& names = r.Names();

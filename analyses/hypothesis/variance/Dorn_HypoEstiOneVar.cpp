@@ -270,6 +270,7 @@ bool OneVarTest(const Range& DataRange, const OneVarOptions& o) {
     // the charts' H0 circles.
     r.DefineName("StDevH", R"(=If(Left({Scale},1)="1",{HypoValue},{Converted}))");
     r.DefineName("VarH", R"(=If(Left({Scale},1)="1",{Converted},{HypoValue}))");
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
 
     lay.Write();

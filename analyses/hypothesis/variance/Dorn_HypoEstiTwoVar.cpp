@@ -229,6 +229,7 @@ bool TwoVarTest(const Range& Sample1, const Range& Sample2, const TwoVarOptions&
       names.Text("Between", names.Fill("Sum({Sizes}*({Means}-SumProduct({Sizes},{Means})/Sum({Sizes}))^2)"));
     }
     BindIntervals(names, r.Language());
+    r.DrawsChartsOn();
     if (!lay.Begin()) return false;
 
     std::int32_t outside[2] = {0, 0};

@@ -233,9 +233,10 @@ TEST_F(GroupedTest, SecondReportAsksBeforeRedefiningNames) {
   run<frmChartDot>("A1:B8", {{"chkLabel", "1"}});
   ASSERT_TRUE(messages().empty()) << messages().front();
   const std::string first = refersTo("DS");
+  ui.addAnswer("Yes");  // the first report's charts would go
   ui.addAnswer("No");
   run<frmChartDot>("A1:B8", {{"chkLabel", "1"}, {"txtTargetRange", "$D$40"}});
-  ASSERT_FALSE(messages().empty());
+  ASSERT_EQ(messages().size(), 2u);
   EXPECT_NE(messages().back().find("DS"), std::string::npos) << messages().back();
   EXPECT_NE(messages().back().find("YAxes_1"), std::string::npos) << messages().back();
   EXPECT_EQ(refersTo("DS"), first);

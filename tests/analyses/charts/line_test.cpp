@@ -163,12 +163,13 @@ TEST_F(LineTest, ReportAtA1WithThreeGroups) {
 TEST_F(LineOneYTest, NamesAreAskedAboutAndAnotherSheetTakesTheReport) {
   run<Dorn_Chart::frmChartLine1>("A1:C37", {{"chkLabel", "1"}});
   ASSERT_TRUE(messages().empty()) << messages().front();
+  ui.addAnswer("Yes");  // the first report's chart would go
   ui.addAnswer("No");
   auto form = open<Dorn_Chart::frmChartLine1>("A1:C37");
   form->userSetValue("chkLabel", "1");
   form->get<TextBox>("txtTargetRange").setText("$AA$1");
   form->userClick("cmdOK");
-  ASSERT_EQ(messages().size(), 1u);
+  ASSERT_EQ(messages().size(), 2u);
   EXPECT_NE(messages().back().find("StatRng_1"), std::string::npos) << messages().back();
   EXPECT_TRUE(data->range("AA1").value().isEmpty());
   auto& other = book->worksheets().add();
@@ -176,7 +177,7 @@ TEST_F(LineOneYTest, NamesAreAskedAboutAndAnotherSheetTakesTheReport) {
   data->activate();
   form->get<TextBox>("txtTargetRange").setText("Other!$B$2");
   form->userClick("cmdOK");
-  ASSERT_EQ(messages().size(), 1u) << messages().back();
+  ASSERT_EQ(messages().size(), 2u) << messages().back();
   EXPECT_EQ(other.range("B2").value().asText(), "Original Data");
   EXPECT_EQ(refersTo("Gp", &other), "=Other!$F$4:$F$39");
   EXPECT_EQ(chart("TavoxStat_LineChart", &other).SeriesCollection(1).Values().formula(), "='Other'!StatRng_1");

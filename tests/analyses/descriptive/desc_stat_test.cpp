@@ -228,12 +228,13 @@ TEST_F(DescStatTest, AReportAsksBeforeTakingAnEarlierReportsNames) {
   run({{"chkIncludeFormula", "1"}});
   const std::string adBefore = data->names().item("AD").refersTo();
   const double pBefore = number("D60");
+  ui.addAnswer("Yes");  // the first report's chart would go
   ui.addAnswer("No");
   auto form = open<Dorn_DescStat::frmDescGraphSummary>("A1:A11");
   form->userSetValue("txtTargetRange", "H1");
   form->userSetValue("chkIncludeFormula", "1");
   form->userClick("cmdOK");
-  ASSERT_EQ(messages().size(), 1u);
+  ASSERT_EQ(messages().size(), 2u);
   EXPECT_EQ(messages().back(),
             "This sheet holds another report that uses the names AD; its formulas and charts would follow the new "
             "report. Continue?");
@@ -241,6 +242,7 @@ TEST_F(DescStatTest, AReportAsksBeforeTakingAnEarlierReportsNames) {
   EXPECT_TRUE(form->isLoaded());
   EXPECT_TRUE(data->range("H1").value().isEmpty());
   EXPECT_EQ(data->names().item("AD").refersTo(), adBefore);
+  ui.addAnswer("Yes");
   ui.addAnswer("Yes");
   form->userClick("cmdOK");
   EXPECT_FALSE(form->isLoaded());

@@ -138,7 +138,9 @@ TEST_F(PlotsTest, PPTiesAndASingleNumber) {
   for (int k = 0; k < 4; ++k) EXPECT_EQ(num(2 + k, 5, "M1"), observed[k]);
   data->range("W1:W2").clear();
   column("W1", "one", {3});
+  ui.addAnswer("Yes");  // the P-P plot's chart goes
   runDialog("frmDistProbNormChart", {}, "W1:W2");
+  EXPECT_EQ(lastMessage(), "The charts of another report on the sheet Data will be deleted. Continue?");
   EXPECT_EQ(num(3, 2, "Y1"), 0.5);
   EXPECT_EQ(num(3, 3, "Y1"), 0);
 }
@@ -155,6 +157,7 @@ TEST_F(PlotsTest, RowsWithLabelsAndEmptyCells) {
   const double order[] = {5, 2, 7, 1, 4, 3, 6};
   for (int k = 0; k < 7; ++k) EXPECT_EQ(num(2 + k, 3, "E1"), order[k]);
   EXPECT_EQ(num(2, 1, "E1"), 7);
+  ui.addAnswer("Yes");  // the P-P plot's chart goes
   runDialog("frmDistProbNormChart", {{"opbGrpByRow", "True"}, {"txtTargetRange", "$M$1"}}, "A1:C5");
   for (int k = 0; k < 7; ++k) EXPECT_EQ(num(3 + k, 1, "M1"), k + 1);
   EXPECT_TRUE(data->range("M11").value().isEmpty());
@@ -173,7 +176,9 @@ TEST_F(PlotsTest, TargetOnAnotherSheet) {
   EXPECT_EQ(refersTo("XAxes"), "");
   EXPECT_EQ(chart("TavoxStat_NormPPChart", &other).Chart().SeriesCollection(1).XValues().formula(), "='Out'!XAxes");
   EXPECT_EQ(data->chartObjects().Count(), 0);
+  ui.addAnswer("Yes");
   runDialog("frmDistProbNormQQChart", {{"txtTargetRange", "Out!$L$2"}}, "A1:A8");
+  EXPECT_EQ(lastMessage(), "The charts of another report on the sheet Out will be deleted. Continue?");
   EXPECT_EQ(other.range("M3").formula(), "=COUNT(Data!$A$2:$A$8)");
   EXPECT_EQ(chart("TavoxStat_NormQQChart", &other).Chart().SeriesCollection(1).Values().formula(), "='Out'!R5C13:R11C13");
   EXPECT_EQ(other.chartObjects().Count(), 1);  // the P-P chart went before the Q-Q chart

@@ -138,8 +138,9 @@ TEST_F(TablesTest, FarUpperTailsKeepTheirDigits) {
        2.4664231717319407e-26},
   };
   for (const Case& c : cases) {
-    // The second table covers the first one and takes over its names.
-    const std::size_t asked = &c == cases ? 0 : 2;
+    // The second table covers the first one's top rows, deletes its chart, which reads the
+    // rows below, and takes over its names.
+    const std::size_t asked = &c == cases ? 0 : 3;
     for (std::size_t i = 0; i < asked; ++i) ui.addAnswer("Yes");
     const std::size_t before = messages().size();
     runDialog(c.dialog, c.entries);
@@ -217,11 +218,14 @@ TEST_F(TablesTest, FrozenTablesAndTheHistogramLeftOut) {
 // then the first run's chart goes and the names follow the new table.
 TEST_F(TablesTest, ASecondRunAsksBeforeMovingTheNames) {
   runDialog("frmDistProbBinomial", {{"txtSmpSize", "3"}, {"txtProb", "0.5"}});
+  ui.addAnswer("Yes");  // the first run's chart may go
   auto form = runDialog("frmDistProbPoisson",
                         {{"txtLamda", "2"}, {"txtFrom", "0"}, {"txtTo", "4"}, {"txtTargetRange", "$K$1"}});
-  ASSERT_EQ(messages().size(), 1u);  // the question, answered No
+  ASSERT_EQ(messages().size(), 2u);  // the names question, answered No
   EXPECT_EQ(refersTo("XAxes"), "=OFFSET($A$11,,,$B$3+1)");
   EXPECT_TRUE(data->range("K1").value().isEmpty());
+  ASSERT_EQ(data->chartObjects().Count(), 1);
+  ui.addAnswer("Yes");
   ui.addAnswer("Yes");
   form->userClick("cmdOK");
   EXPECT_EQ(refersTo("XAxes"), "=OFFSET($K$9,,,$L$5-$L$4+1)");

@@ -380,6 +380,7 @@ TEST_F(ClassicTest, ErrorRowsAtTheirEdges) {
   EXPECT_TRUE(cell(2, 7).value().isNumber());  // the columns are tested against it
 
   // Two repeats of a saturated table with nothing blank: the repeats are the whole error.
+  ui.addAnswer("Yes");  // the first table's trend chart goes
   lay("A120", "L 8 (2^7)", "2");
   for (int t = 0; t < 8; ++t)
     for (int j = 0; j < 2; ++j) at(119 + 18 + t, 11 + j).setValue(Value(kL8.y[t * 3 + j]));
@@ -404,6 +405,7 @@ TEST_F(ClassicTest, HeaderListsByInteractionKind) {
   EXPECT_EQ(list(data->range("F31")), "No,Yes");
   EXPECT_EQ(list(data->range("F32")), "No,Yes");
   // L9 at a cell away from A1: anchor R20, column 2's header 2n + m + 10 = 31 rows down.
+  ui.addAnswer("Yes");  // the first table's trend chart goes
   lay("R20", "L 9 (3^4)", "2");
   EXPECT_EQ(list(data->range("W51")), "F1×F3,F1×F4,F3×F1,F3×F4,F4×F1,F4×F3,F1,F2,F3,F4");
   EXPECT_EQ(data->range("V51").text(), "F1");

@@ -418,10 +418,11 @@ TEST_F(MultiVariTest, SecondReportAsksBeforeRedefiningTheLines) {
   filled("A1", 2, {3, 2}, 2);
   draw("$A$1:$C$20", kWorked, "$E$1");
   ASSERT_TRUE(messages().empty()) << messages().front();
+  ui.addAnswer("Yes");  // the first report's chart would go
   ui.addAnswer("No");
   auto form = draw("$A$1:$C$20", kWorked, "$E$30");
   EXPECT_TRUE(form->isLoaded());
-  ASSERT_EQ(messages().size(), 1u);
+  ASSERT_EQ(messages().size(), 2u);
   EXPECT_NE(messages().back().find("Line_1"), std::string::npos) << messages().back();
   EXPECT_TRUE(data->range("E30").value().isEmpty());
   EXPECT_EQ(data->names().item("Line_1").refersTo(), "=OFFSET($K$3,,,6)");

@@ -195,9 +195,11 @@ TEST_F(AutoDialog, SeriesAlongARowAndFirstColumnOnly) {
   run<frmRegAuto>("A1:A16", {{"txtOrder", "2"}, {"txtTargetRange", "$A$30"}});
   ASSERT_TRUE(messages().empty()) << messages().front();
   for (int c = 0; c <= 15; ++c) data->range("A20").offset(0, c).setValue(data->range("A1").offset(c, 0).value());
+  ui.addAnswer("Yes");  // each report beside the one before deletes its charts
+  ui.addAnswer("Yes");
   run<frmRegAuto>("A20:P20",
                   {{"txtYRange", "$A$20:$P$20"}, {"txtOrder", "2"}, {"opbGrpByRow", "True"}, {"txtTargetRange", "$A$100"}});
-  ASSERT_TRUE(messages().empty()) << messages().front();
+  ASSERT_EQ(messages().size(), 1u);
   for (const char* cell : {"B31", "C43", "J64", "K75"}) {
     const std::string other = std::string(1, cell[0]) + std::to_string(std::stoi(cell + 1) + 70);
     EXPECT_EQ(data->range(cell).value(), data->range(other).value()) << cell;
@@ -205,7 +207,7 @@ TEST_F(AutoDialog, SeriesAlongARowAndFirstColumnOnly) {
   // Another column beside the series is left out.
   for (int i = 1; i <= 15; ++i) data->range("B1").offset(i, 0).setValue(Value(100.0 * i));
   run<frmRegAuto>("A1:B16", {{"txtYRange", "$A$1:$B$16"}, {"txtOrder", "2"}, {"txtTargetRange", "$A$200"}});
-  ASSERT_TRUE(messages().empty()) << messages().front();
+  ASSERT_EQ(messages().size(), 2u);
   EXPECT_EQ(data->range("K213").value(), data->range("K43").value()) << "the coefficient of X2";
 }
 

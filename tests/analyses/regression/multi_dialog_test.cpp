@@ -170,9 +170,12 @@ TEST_F(MultiDialog, DataGroupedByRow) {
   data(2, 12);
   run<frmRegMulti>("A1:C13", {{"txtTargetRange", "$F$1"}});
   ASSERT_TRUE(RegTest::data->range("P16").value().isNumber()) << "the intercept in LinEst's output";
-  // The same observations across rows 100 to 102, the labels in column A.
+  // The same observations across rows 100 to 102, the labels in column A; the first report's
+  // charts go.
+  ui.addAnswer("Yes");
   runByRow(2, 12);
-  ASSERT_TRUE(messages().empty()) << messages().front();
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages().back(), "The charts of another report on the sheet Data will be deleted. Continue?");
   EXPECT_EQ(RegTest::data->range("B111").value(), RegTest::data->range("B2").value()) << "X1 of the first observation";
   EXPECT_EQ(RegTest::data->range("C122").value(), RegTest::data->range("C13").value()) << "X2 of the last";
   EXPECT_EQ(RegTest::data->range("D111").value(), RegTest::data->range("A2").value()) << "Y";

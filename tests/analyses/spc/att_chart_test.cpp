@@ -310,9 +310,10 @@ TEST_F(AttChartTest, ALongReportIsOneBlockAndAnotherReportAsksForTheNames) {
   EXPECT_EQ(data->range("XAxesSource").count(), 600);
 
   const std::size_t asked = messages().size();
+  ui.addAnswer("Yes");  // the first report's chart would go
   ui.addAnswer("No");
   EXPECT_FALSE(build("A1:A26", "A1", options(kCChart, "AZ1")));
-  ASSERT_EQ(messages().size(), asked + 1);
+  ASSERT_EQ(messages().size(), asked + 2);
   EXPECT_NE(messages().back().find("XAxesSource"), std::string::npos);
   EXPECT_TRUE(data->range("AZ1").value().isEmpty());
   EXPECT_EQ(data->range("XAxesSource").count(), 600);

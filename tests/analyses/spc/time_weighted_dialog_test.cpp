@@ -221,10 +221,13 @@ TEST_F(TimeWeightedDialogTest, EntriesReachTheReport) {
   EXPECT_EQ(a.offset(16, 1).value(), Value("3. Range"));
   EXPECT_EQ(a.offset(18, 1).value(), Value(1.5));
   EXPECT_EQ(a.offset(19, 1).value(), Value(2.0));
-  // A second report on the sheet asks before it takes over the names of the first.
+  // A second report on the sheet asks before it deletes the first one's chart and before it
+  // takes over its names.
+  ui.addAnswer("Yes");
   ui.addAnswer("Yes");
   auto again = run<frmSPCCuSum>("B2:D8", {{"txtPeriodMR", "3.5"}, {"txtTargetRange", "AZ2"}, {"txtTarget", "5"}});
-  ASSERT_EQ(messages().size(), 1u);
+  ASSERT_EQ(messages().size(), 2u);
+  EXPECT_EQ(messages().front(), "The charts of another report on the sheet Data will be deleted. Continue?");
   EXPECT_NE(messages().back().find("XAxesSource, UCL, LCL, XAxesAbnormal"), std::string::npos) << messages().back();
   EXPECT_EQ(data->range("AZ2").offset(19, 1).value(), Value(4.0));
   EXPECT_EQ(data->range("AZ2").offset(11, 1).value(), Value(5.0));
@@ -276,12 +279,14 @@ TEST_F(TimeWeightedNamesTest, ASecondReportAsksBeforeItTakesTheFirstOnesNames) {
   ASSERT_FALSE(first->isVisible()) << messages().back();
   const std::string ucl = data->names().item("UCL").refersTo();
   {
+    ui.addAnswer("Yes");  // the first report's chart would go
     ui.addAnswer("No");
     auto vmask = run<frmSPCCuSumVMask>("B3:D8", {{"chkLabel", "0"}, {"txtTargetRange", "BZ2"}});
     EXPECT_TRUE(vmask->isVisible());
   }
   EXPECT_EQ(messages().back().rfind("This sheet holds another report that uses the names ", 0), 0u) << messages().back();
   EXPECT_NE(messages().back().find("UCL"), std::string::npos);
+  ui.addAnswer("Yes");
   ui.addAnswer("No");
   auto zmr = run<frmSPCZMR>("A1", {{"txtTargetRange", "BZ2"}});
   EXPECT_TRUE(zmr->isVisible());

@@ -221,6 +221,7 @@ TEST_F(VarChartDialogTest, ASecondReportAsksBeforeItTakesTheFirstOnesNames) {
   auto form = open<frmSPCVarXBarR>("B2:E14");
   form->userClick("cmdOK");
   ASSERT_FALSE(form->isVisible());
+  ui.addAnswer("Yes");  // the first report's charts would go
   ui.addAnswer("No");
   auto again = open<frmSPCVarXBarS>("B2:E14");
   again->userSetValue("txtTargetRange", "AU2");

@@ -440,10 +440,11 @@ TEST_F(MovingAverageSheetTest, RedefiningAnotherReportsNamesIsAsked) {
   series(kSeries);
   run<frmTsMA1>("A1:B21", {{"txtTargetRange", "D1"}});
   ASSERT_TRUE(messages().empty());
+  ui.addAnswer("Yes");  // the first report's chart would go
   ui.addAnswer("No");
   run<frmTsMA2>("A1:B21", {{"txtTargetRange", "D40"}});
-  ASSERT_EQ(messages().size(), 1u);
-  EXPECT_NE(messages().front().find("This sheet holds another report that uses the names XAxesSource1"),
+  ASSERT_EQ(messages().size(), 2u);
+  EXPECT_NE(messages().back().find("This sheet holds another report that uses the names XAxesSource1"),
             std::string::npos);
   EXPECT_EQ(refersTo(*data, "ChartSource2"), "=OFFSET($J$2,$E$2-1,,$E$5-$E$2+1)");
   EXPECT_TRUE(data->range("D40").value().isEmpty());
