@@ -226,8 +226,8 @@ bool Report::MayWrite(const std::vector<Range>& written, const std::vector<Range
   }
   if (std::optional<std::string> sheet = SheetLosingCharts(taken)) {
     int answer = ui::current().msgBox(
-        ByLang<std::string>(lang, "工作表" + *sheet + "上另一报告的图表将被删除，继续吗？",
-                            "The charts of another report on the sheet " + *sheet + " will be deleted. Continue?"),
+        ByLang<std::string>(lang, "工作表“" + *sheet + "”上另一报告的图表将被删除，继续吗？",
+                            "The charts of another report on the sheet \"" + *sheet + "\" will be deleted. Continue?"),
         question, confirm);
     if (answer != ui::vbYes) return false;
   }

@@ -279,8 +279,8 @@ TEST_F(ReportRun, AReportAsksBeforeDeletingAnotherReportsCharts) {
   EXPECT_TRUE(messages().empty()) << "no chart of its own, none deleted";
 
   const double width = *at("C1").columnWidth();
-  for (auto [lang, question] : {std::pair{kLangEnglish, "The charts of another report on the sheet Bob's data will be deleted. Continue?"},
-                                std::pair{kLangChinese, "工作表Bob's data上另一报告的图表将被删除，继续吗？"}}) {
+  for (auto [lang, question] : {std::pair{kLangEnglish, "The charts of another report on the sheet \"Bob's data\" will be deleted. Continue?"},
+                                std::pair{kLangChinese, "工作表“Bob's data”上另一报告的图表将被删除，继续吗？"}}) {
     const std::size_t before = messages().size();
     ui.addAnswer("No");
     EXPECT_FALSE(report("C20", true, lang));

@@ -161,7 +161,7 @@ TEST_F(CapabilityTest, TheBlockGrowsAndNamesAreNotTakenSilently) {
   ui.addAnswer("Yes");  // the first report's charts would go
   ui.addAnswer("No");
   report("A1:E21");
-  EXPECT_EQ(messages()[messages().size() - 2], "The charts of another report on the sheet Data will be deleted. Continue?");
+  EXPECT_EQ(messages()[messages().size() - 2], "The charts of another report on the sheet \"Data\" will be deleted. Continue?");
   EXPECT_NE(messages().back().find("This sheet holds another report that uses the names"), std::string::npos);
   EXPECT_EQ(str(0, 0), "");
 }

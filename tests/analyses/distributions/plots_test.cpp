@@ -140,7 +140,7 @@ TEST_F(PlotsTest, PPTiesAndASingleNumber) {
   column("W1", "one", {3});
   ui.addAnswer("Yes");  // the P-P plot's chart goes
   runDialog("frmDistProbNormChart", {}, "W1:W2");
-  EXPECT_EQ(lastMessage(), "The charts of another report on the sheet Data will be deleted. Continue?");
+  EXPECT_EQ(lastMessage(), "The charts of another report on the sheet \"Data\" will be deleted. Continue?");
   EXPECT_EQ(num(3, 2, "Y1"), 0.5);
   EXPECT_EQ(num(3, 3, "Y1"), 0);
 }
@@ -178,7 +178,7 @@ TEST_F(PlotsTest, TargetOnAnotherSheet) {
   EXPECT_EQ(data->chartObjects().Count(), 0);
   ui.addAnswer("Yes");
   runDialog("frmDistProbNormQQChart", {{"txtTargetRange", "Out!$L$2"}}, "A1:A8");
-  EXPECT_EQ(lastMessage(), "The charts of another report on the sheet Out will be deleted. Continue?");
+  EXPECT_EQ(lastMessage(), "The charts of another report on the sheet \"Out\" will be deleted. Continue?");
   EXPECT_EQ(other.range("M3").formula(), "=COUNT(Data!$A$2:$A$8)");
   EXPECT_EQ(chart("TavoxStat_NormQQChart", &other).Chart().SeriesCollection(1).Values().formula(), "='Out'!R5C13:R11C13");
   EXPECT_EQ(other.chartObjects().Count(), 1);  // the P-P chart went before the Q-Q chart

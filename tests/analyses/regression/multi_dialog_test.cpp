@@ -175,7 +175,7 @@ TEST_F(MultiDialog, DataGroupedByRow) {
   ui.addAnswer("Yes");
   runByRow(2, 12);
   ASSERT_EQ(messages().size(), 1u);
-  EXPECT_EQ(messages().back(), "The charts of another report on the sheet Data will be deleted. Continue?");
+  EXPECT_EQ(messages().back(), "The charts of another report on the sheet \"Data\" will be deleted. Continue?");
   EXPECT_EQ(RegTest::data->range("B111").value(), RegTest::data->range("B2").value()) << "X1 of the first observation";
   EXPECT_EQ(RegTest::data->range("C122").value(), RegTest::data->range("C13").value()) << "X2 of the last";
   EXPECT_EQ(RegTest::data->range("D111").value(), RegTest::data->range("A2").value()) << "Y";

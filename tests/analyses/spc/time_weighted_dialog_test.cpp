@@ -227,7 +227,7 @@ TEST_F(TimeWeightedDialogTest, EntriesReachTheReport) {
   ui.addAnswer("Yes");
   auto again = run<frmSPCCuSum>("B2:D8", {{"txtPeriodMR", "3.5"}, {"txtTargetRange", "AZ2"}, {"txtTarget", "5"}});
   ASSERT_EQ(messages().size(), 2u);
-  EXPECT_EQ(messages().front(), "The charts of another report on the sheet Data will be deleted. Continue?");
+  EXPECT_EQ(messages().front(), "The charts of another report on the sheet \"Data\" will be deleted. Continue?");
   EXPECT_NE(messages().back().find("XAxesSource, UCL, LCL, XAxesAbnormal"), std::string::npos) << messages().back();
   EXPECT_EQ(data->range("AZ2").offset(19, 1).value(), Value(4.0));
   EXPECT_EQ(data->range("AZ2").offset(11, 1).value(), Value(5.0));
