@@ -1054,8 +1054,19 @@ void readXlsx(const Package& package, WorkbookImport& book) {
       table.set_totals_row_count(static_cast<std::size_t>(std::max(0L, wholeNumber(attr(t, "totalsRowCount"), 0))));
       eachChild(child(t, "tableColumns"), "tableColumn", [&](xml_node c) {
         table.set_column_name(attr(c, "name"));
+        table.set_column_totals_row_label(attr(c, "totalsRowLabel"));
+        const xml_node totals = child(c, "totalsRowFormula"), calculated = child(c, "calculatedColumnFormula");
+        table.setColumnTotals(attr(c, "totalsRowFunction"), totals.text().get(), isTrue(attr(totals, "array")));
+        table.setColumnFormula(calculated.text().get(), isTrue(attr(calculated, "array")));
         table.commit_column();
       });
+      if (const xml_node style = child(t, "tableStyleInfo")) {
+        table.set_style_name(attr(style, "name"));
+        table.set_style_show_first_column(isTrue(attr(style, "showFirstColumn")));
+        table.set_style_show_last_column(isTrue(attr(style, "showLastColumn")));
+        table.set_style_show_row_stripes(isTrue(attr(style, "showRowStripes")));
+        table.set_style_show_column_stripes(isTrue(attr(style, "showColumnStripes")));
+      }
       table.commit();
     }
   }
