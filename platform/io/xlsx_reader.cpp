@@ -54,6 +54,12 @@ bool isFalse(std::string_view v) { return v == "0" || v == "false"; }
 
 // A whole number attribute; `fallback` when absent or not a whole number.
 long wholeNumber(std::string_view v, long fallback) {
+  // Plain digits, as files write indexes and counts, read at once.
+  if (!v.empty() && v.size() <= 9 && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    long n = 0;
+    for (char c : v) n = n * 10 + (c - '0');
+    return n;
+  }
   auto n = formula::parseDecimal(v);
   if (!n || *n != std::floor(*n) || std::fabs(*n) > 2e9) return fallback;
   return static_cast<long>(*n);
