@@ -34,14 +34,39 @@ class CellVisitor {
   }
 };
 
+// A column of a table: its name, which references to the table's parts read, and what its
+// file says of it beyond that, written back as it was: the totals row's label, or its
+// function as the file names it ("sum", "average" ..., "custom" with `totalsFormula`), and
+// the formula of a calculated column, both formulas as the file writes them (no "=").
+struct TableColumn {
+  std::string name;
+  std::string totalsLabel;
+  std::string totalsFunction;
+  std::string totalsFormula;
+  bool totalsArray = false;
+  std::string formula;
+  bool formulaArray = false;
+};
+
+// The look of a table as its file gives it: the style's name ("TableStyleMedium2") and which
+// of its parts show.
+struct TableStyle {
+  std::string name;
+  bool firstColumn = false;
+  bool lastColumn = false;
+  bool rowStripes = false;
+  bool columnStripes = false;
+};
+
 // A table of a sheet (a list with a header row, named columns and perhaps a totals row), as
-// a reference to its parts (Tbl[val], Tbl[#Headers]) reads it.
+// a reference to its parts (Tbl[val], Tbl[#Headers]) reads it and a save writes it.
 struct TableShape {
   std::string name;
   Area area;  // the whole table, its header and totals rows too
   std::int32_t headerRows = 1;
   std::int32_t totalsRows = 0;
-  std::vector<std::string> columns;  // one name per column of `area`
+  std::vector<TableColumn> columns;  // one per column of `area`
+  std::optional<TableStyle> style;   // none when the file gives none
 };
 
 // Resolves sheet names to ids and back; what parsing and rendering formula text need.

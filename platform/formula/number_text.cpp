@@ -109,6 +109,11 @@ void generalText(double x, ShortText& out) {
 std::string formatGeneral(double x) {
   if (std::isnan(x) || std::isinf(x)) return "#NUM!";
   if (x == 0) return "0";
+  // A whole number below 10^15 is its digits ("18" of ">="&18).
+  if (std::fabs(x) < 1e15 && x == std::trunc(x)) {
+    char digits[24];
+    return std::string(digits, std::to_chars(digits, digits + sizeof digits, static_cast<long long>(x)).ptr);
+  }
   ShortText out;
   generalText(x, out);
   return out.text();

@@ -135,7 +135,7 @@ std::optional<StructuredArea> structuredArea(const TableShape& t, std::string_vi
   for (std::size_t k = 0; k < columns.size(); ++k) {
     std::int32_t found = -1;
     for (std::size_t c = 0; c < t.columns.size(); ++c)
-      if (sameText(t.columns[c], columns[k])) found = t.area.col1 + static_cast<std::int32_t>(c);
+      if (sameText(t.columns[c].name, columns[k])) found = t.area.col1 + static_cast<std::int32_t>(c);
     if (found < 0) return std::nullopt;
     if (k == 0) col1 = col2 = found;
     else col2 = found;

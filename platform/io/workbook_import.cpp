@@ -341,7 +341,7 @@ void TableImport::commit() {
   t_ = {};
   range_.clear();
   display_.clear();
-  column_.clear();
+  column_ = {};
 }
 
 void SheetImport::countCells(std::uint64_t n) {

@@ -524,25 +524,38 @@ class TableImport final : public iface::import_table {
   void set_display_name(std::string_view name) override { display_ = name; }
   void set_column_count(size_t) override {}
   void set_column_identifier(size_t) override {}
-  void set_column_name(std::string_view name) override { column_ = name; }
-  void set_column_totals_row_label(std::string_view) override {}
+  void set_column_name(std::string_view name) override { column_.name = name; }
+  void set_column_totals_row_label(std::string_view label) override { column_.totalsLabel = label; }
   void set_column_totals_row_function(ss::totals_row_function_t) override {}
+  // The function as the file names it, and for "custom" its formula.
+  void setColumnTotals(std::string_view function, std::string_view formula, bool array) {
+    column_.totalsFunction = function;
+    column_.totalsFormula = formula;
+    column_.totalsArray = array;
+  }
+  void setColumnFormula(std::string_view formula, bool array) {
+    column_.formula = formula;
+    column_.formulaArray = array;
+  }
   void commit_column() override {
     t_.columns.push_back(std::move(column_));
-    column_.clear();
+    column_ = {};
   }
-  void set_style_name(std::string_view) override {}
-  void set_style_show_first_column(bool) override {}
-  void set_style_show_last_column(bool) override {}
-  void set_style_show_row_stripes(bool) override {}
-  void set_style_show_column_stripes(bool) override {}
+  void set_style_name(std::string_view name) override { style().name = name; }
+  void set_style_show_first_column(bool on) override { style().firstColumn = on; }
+  void set_style_show_last_column(bool on) override { style().lastColumn = on; }
+  void set_style_show_row_stripes(bool on) override { style().rowStripes = on; }
+  void set_style_show_column_stripes(bool on) override { style().columnStripes = on; }
   void setHeaderRows(long n) { t_.headerRows = n == 0 ? 0 : 1; }
   void commit() override;
 
  private:
+  formula::TableStyle& style() { return t_.style ? *t_.style : t_.style.emplace(); }
+
   SheetImport& s_;
   formula::TableShape t_;
-  std::string range_, display_, column_;
+  formula::TableColumn column_;
+  std::string range_, display_;
 };
 
 class SheetImport final : public iface::import_sheet {

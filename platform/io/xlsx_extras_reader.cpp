@@ -339,6 +339,21 @@ int countElements(const XmlTree& xml, std::string_view tag) {
   return static_cast<int>(xml.descendants(xml.root(), tag).size());
 }
 
+// Whether a table's part holds what the workbook does not keep of it: a filter's settings, a
+// sort order, the formats (dxfId) the table gives its rows and columns.
+bool tableLosesSome(const XmlTree& xml) {
+  if (inside(xml, xml.root(), "filterColumn") || inside(xml, xml.root(), "sortState")) return true;
+  auto formats = [](const Element& e) {
+    return std::any_of(e.attributes.begin(), e.attributes.end(), [](const auto& a) {
+      return a.first.size() > 5 && a.first.compare(a.first.size() - 5, 5, "DxfId") == 0;
+    });
+  };
+  if (formats(xml.root())) return true;
+  for (const Element* c : xml.descendants(xml.root(), "tableColumn"))
+    if (formats(*c)) return true;
+  return false;
+}
+
 // What a sheet part says beyond what the workbook keeps of it.
 void noteSheetContent(const XmlTree& xml, const std::string& sheet, NotKept& lost) {
   lost.add("a hyperlink", "%d hyperlinks", sheet, countElements(xml, "hyperlink"));
@@ -579,10 +594,12 @@ void readXlsxExtras(const Package& package, sheet::Workbook& book, WorkbookParts
     for (const Relationship& r : sheetRels) {
       const std::string& sheet = ws->name();
       if (r.is("pivotTable")) lost.add("a pivot table", "%d pivot tables", sheet);
-      // A table's cells, name and columns are kept; a save gives it a plain style.
-      if (r.is("table"))
-        lost.add("the style, totals functions and column formulas of a table",
-                 "the styles, totals functions and column formulas of %d tables", sheet);
+      // A table keeps its cells, columns, style, totals and calculated columns; not its
+      // filter, sort order or column formats.
+      if (r.is("table") && !r.external)
+        if (const std::optional<XmlTree> table = read(r.target); table && tableLosesSome(*table))
+          lost.add("the filter, sort order or column formats of a table",
+                   "the filters, sort orders or column formats of %d tables", sheet);
       if (r.is("oleObject") || r.is("package")) lost.add("an embedded object", "%d embedded objects", sheet);
       if (r.is("control")) lost.add("a form control", "%d form controls", sheet);
       if (r.is("slicer") || r.is("timeline")) lost.add("a slicer", "%d slicers", sheet);

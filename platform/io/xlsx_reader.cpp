@@ -54,6 +54,12 @@ bool isFalse(std::string_view v) { return v == "0" || v == "false"; }
 
 // A whole number attribute; `fallback` when absent or not a whole number.
 long wholeNumber(std::string_view v, long fallback) {
+  // Plain digits, as files write indexes and counts, read at once.
+  if (!v.empty() && v.size() <= 9 && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    long n = 0;
+    for (char c : v) n = n * 10 + (c - '0');
+    return n;
+  }
   auto n = formula::parseDecimal(v);
   if (!n || *n != std::floor(*n) || std::fabs(*n) > 2e9) return fallback;
   return static_cast<long>(*n);
@@ -1054,8 +1060,19 @@ void readXlsx(const Package& package, WorkbookImport& book) {
       table.set_totals_row_count(static_cast<std::size_t>(std::max(0L, wholeNumber(attr(t, "totalsRowCount"), 0))));
       eachChild(child(t, "tableColumns"), "tableColumn", [&](xml_node c) {
         table.set_column_name(attr(c, "name"));
+        table.set_column_totals_row_label(attr(c, "totalsRowLabel"));
+        const xml_node totals = child(c, "totalsRowFormula"), calculated = child(c, "calculatedColumnFormula");
+        table.setColumnTotals(attr(c, "totalsRowFunction"), totals.text().get(), isTrue(attr(totals, "array")));
+        table.setColumnFormula(calculated.text().get(), isTrue(attr(calculated, "array")));
         table.commit_column();
       });
+      if (const xml_node style = child(t, "tableStyleInfo")) {
+        table.set_style_name(attr(style, "name"));
+        table.set_style_show_first_column(isTrue(attr(style, "showFirstColumn")));
+        table.set_style_show_last_column(isTrue(attr(style, "showLastColumn")));
+        table.set_style_show_row_stripes(isTrue(attr(style, "showRowStripes")));
+        table.set_style_show_column_stripes(isTrue(attr(style, "showColumnStripes")));
+      }
       table.commit();
     }
   }

@@ -1037,6 +1037,23 @@ void addCommentParts(const sheet::CommentStore& comments, PartCounters& counters
   out.rels.push_back({"comments", "../comments" + std::to_string(n) + ".xml"});
 }
 
+// A table's column `id` as its part writes it: the name, the totals row's function or label,
+// the calculated column's formula and a custom total's formula.
+std::string tableColumnXml(const formula::TableColumn& c, std::size_t id) {
+  std::string xml = "<tableColumn id=\"" + std::to_string(id) + "\" name=\"" + xmlEscape(c.name) + "\"";
+  const bool custom = c.totalsFunction == "custom";
+  if (!c.totalsFunction.empty() && c.totalsFunction != "none" && (!custom || !c.totalsFormula.empty()))
+    xml += " totalsRowFunction=\"" + xmlEscape(c.totalsFunction) + "\"";
+  if (!c.totalsLabel.empty()) xml += " totalsRowLabel=\"" + xmlEscape(c.totalsLabel) + "\"";
+  auto formula = [](const char* tag, const std::string& text, bool array) {
+    return std::string("<") + tag + (array ? " array=\"1\">" : ">") + xmlEscape(text) + "</" + tag + ">";
+  };
+  std::string body;
+  if (!c.formula.empty()) body += formula("calculatedColumnFormula", c.formula, c.formulaArray);
+  if (custom && !c.totalsFormula.empty()) body += formula("totalsRowFormula", c.totalsFormula, c.totalsArray);
+  return xml + (body.empty() ? "/>" : ">" + body + "</tableColumn>");
+}
+
 // The sheet's tables, a part each, and the sheet's <tableParts> naming them, added to `out`.
 void addTableParts(const std::vector<formula::TableShape>& tables, PartCounters& counters, SheetOutput& out,
                    std::vector<std::string>& references) {
@@ -1057,10 +1074,16 @@ void addTableParts(const std::vector<formula::TableShape>& tables, PartCounters&
       xml += "<autoFilter ref=\"" + formula::columnLetters(t.area.col1) + std::to_string(t.area.row1 + 1) + ":" +
              formula::columnLetters(t.area.col2) + std::to_string(t.area.row2 + 1 - t.totalsRows) + "\"/>";
     xml += "<tableColumns count=\"" + std::to_string(t.columns.size()) + "\">";
-    for (std::size_t c = 0; c < t.columns.size(); ++c)
-      xml += "<tableColumn id=\"" + std::to_string(c + 1) + "\" name=\"" + xmlEscape(t.columns[c]) + "\"/>";
-    xml += "</tableColumns><tableStyleInfo name=\"TableStyleMedium9\" showFirstColumn=\"0\" showLastColumn=\"0\" "
-           "showRowStripes=\"1\" showColumnStripes=\"0\"/></table>";
+    for (std::size_t c = 0; c < t.columns.size(); ++c) xml += tableColumnXml(t.columns[c], c + 1);
+    xml += "</tableColumns>";
+    if (const auto& style = t.style) {
+      auto flag = [](const char* name, bool on) { return std::string(" ") + name + "=\"" + (on ? "1" : "0") + "\""; };
+      xml += "<tableStyleInfo";
+      if (!style->name.empty()) xml += " name=\"" + xmlEscape(style->name) + "\"";
+      xml += flag("showFirstColumn", style->firstColumn) + flag("showLastColumn", style->lastColumn) +
+             flag("showRowStripes", style->rowStripes) + flag("showColumnStripes", style->columnStripes) + "/>";
+    }
+    xml += "</table>";
     out.parts.push_back({"xl/tables/table" + n + ".xml",
                          "application/vnd.openxmlformats-officedocument.spreadsheetml.table+xml", std::move(xml)});
     out.rels.push_back({"table", "../tables/table" + n + ".xml"});

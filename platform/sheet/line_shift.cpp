@@ -368,11 +368,12 @@ void shiftTables(std::vector<formula::TableShape>& tables, bool rows, std::int32
       continue;
     }
     if (!rows && count > 0 && at > t.area.col1 && at <= t.area.col2) {
-      std::vector<std::string> added;
+      std::vector<formula::TableColumn> added;
       for (std::int32_t k = 0, n = 1; k < count; ++n) {
         const std::string name = "Column" + std::to_string(n);
-        if (std::none_of(t.columns.begin(), t.columns.end(), [&](const std::string& c) { return sameName(c, name); })) {
-          added.push_back(name);
+        if (std::none_of(t.columns.begin(), t.columns.end(),
+                         [&](const formula::TableColumn& c) { return sameName(c.name, name); })) {
+          added.emplace_back().name = name;
           ++k;
         }
       }

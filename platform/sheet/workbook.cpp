@@ -4,6 +4,7 @@
 
 #include "platform/sheet/application.h"
 #include "platform/sheet/host_error.h"
+#include "platform/sheet/sheet_removal.h"
 #include "platform/sheet/worksheet.h"
 
 namespace platform::sheet {
@@ -100,12 +101,17 @@ Workbook::DetachedSheet Workbook::detachSheet(Worksheet& ws) {
   DetachedSheet out;
   out.position = index;
   out.names = names_.removeScope(id);
+  std::vector<formula::SheetId> tabOrder;
+  for (const auto& s : sheets_) tabOrder.push_back(s->id());
+  RemovalRewrite rewritten = rewriteForRemoval(*app_, tabOrder, id);
+  out.rewritten = std::move(rewritten.saved);
   if (active_ == &ws) active_ = sheets_[index + 1 < sheets_.size() ? index + 1 : index - 1].get();
   if (app_->clipboard() && app_->clipboard()->sheetId() == id) app_->setClipboard(std::nullopt);
   out.sheet = std::move(sheets_[index]);
   sheets_.erase(sheets_.begin() + static_cast<std::ptrdiff_t>(index));
   app_->unregisterSheet(id);
   calc.sheetRemoved(id);
+  if (!rewritten.sheets.empty()) calc.reregister(rewritten.sheets, rewritten.cells);
   for (const NameDef& d : out.names) calc.nameChanged(calc.nameKey(sheets_.front()->id(), d.name));
   saved_ = false;
   app_->afterChange();
@@ -128,6 +134,8 @@ Worksheet& Workbook::restoreSheet(DetachedSheet detached) {
   const formula::Area whole{id, 0, 0, formula::kMaxRows - 1, formula::kMaxCols - 1};
   calc.reregister({id}, {whole});
   calc.changed(whole);
+  // The formulas that named it name it again.
+  restoreShiftedFormulas(*app_, detached.rewritten);
   calc.sheetNamesChanged();
   saved_ = false;
   app_->afterChange();

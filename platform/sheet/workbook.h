@@ -11,6 +11,7 @@
 #include "platform/chart/chart_objects.h"
 #include "platform/formula/number_format.h"
 #include "platform/sheet/format.h"
+#include "platform/sheet/line_shift.h"
 #include "platform/sheet/names.h"
 #include "platform/sheet/sheet_settings.h"
 
@@ -97,12 +98,14 @@ class Workbook {
   std::size_t indexOf(const Worksheet& ws) const;  // 1-based
   Worksheet& insertSheet(std::size_t position, std::string name);  // 0-based position
   void removeSheet(Worksheet& ws);
-  // A sheet taken out of the workbook whole, with its sheet-level names and its tab
-  // position (0-based), so that undoing its deletion can put it back.
+  // A sheet taken out of the workbook whole, with its sheet-level names, its tab position
+  // (0-based) and the formulas elsewhere that named it as they read before (sheet_removal.h),
+  // so that undoing its deletion can put it back.
   struct DetachedSheet {
     std::unique_ptr<Worksheet> sheet;
     std::size_t position = 0;
     std::vector<NameDef> names;
+    ShiftedFormulas rewritten;
   };
   // removeSheet, handing the sheet over instead of destroying it.
   DetachedSheet detachSheet(Worksheet& ws);

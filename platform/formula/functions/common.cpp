@@ -141,6 +141,16 @@ std::u32string upperText(std::u32string_view s) {
 }
 
 int compareTextNoCase(std::string_view a, std::string_view b) {
+  // ASCII texts compare byte by byte with a-z upper-cased, as their characters would.
+  const auto ascii = [](std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  };
+  if (ascii(a) && ascii(b)) {
+    const auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+      if (const char x = up(a[i]), y = up(b[i]); x != y) return x < y ? -1 : 1;
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+  }
   std::u32string ua = upperText(decodeUtf8(a)), ub = upperText(decodeUtf8(b));
   int c = ua.compare(ub);
   return c < 0 ? -1 : c > 0 ? 1 : 0;
@@ -186,20 +196,28 @@ bool sameLookupType(const Value& a, const Value& b) {
 // ---- wildcards ----
 
 Wildcard::Wildcard(std::string_view pattern) {
-  std::u32string p = decodeUtf8(pattern);
-  for (std::size_t i = 0; i < p.size(); ++i) {
-    char32_t c = p[i];
-    if (c == '~' && i + 1 < p.size() && (p[i + 1] == '*' || p[i + 1] == '?' || p[i + 1] == '~')) {
-      pat_.push_back(p[++i]);
-      kinds_.push_back('c');
-    } else if (c == '*' || c == '?') {
-      pat_.push_back(c);
-      kinds_.push_back(static_cast<char>(c));
-    } else {
-      pat_.push_back(upperChar(c));
-      kinds_.push_back('c');
+  auto read = [&](const auto& p) {
+    pat_.reserve(p.size());
+    kinds_.reserve(p.size());
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      const auto c = static_cast<char32_t>(p[i]);
+      if (c == '~' && i + 1 < p.size() && (p[i + 1] == '*' || p[i + 1] == '?' || p[i + 1] == '~')) {
+        pat_.push_back(static_cast<char32_t>(p[++i]));
+        kinds_.push_back('c');
+      } else if (c == '*' || c == '?') {
+        pat_.push_back(c);
+        kinds_.push_back(static_cast<char>(c));
+      } else {
+        pat_.push_back(upperChar(c));
+        kinds_.push_back('c');
+      }
     }
-  }
+  };
+  // ASCII text is its characters already.
+  if (std::all_of(pattern.begin(), pattern.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    read(pattern);
+  else
+    read(decodeUtf8(pattern));
 }
 
 bool Wildcard::matchAt(const std::u32string& t, std::size_t ti, std::size_t pi, bool whole,

@@ -54,6 +54,7 @@ bool sameLookupType(const Value& a, const Value& b);
 // A pattern with the host's wildcards: ? one character, * any run, ~ escapes the next one.
 class Wildcard {
  public:
+  Wildcard() = default;  // the empty pattern
   explicit Wildcard(std::string_view pattern);
   // Whole-text match, without case.
   bool matches(std::string_view text) const;
@@ -102,7 +103,7 @@ class Criterion {
   bool boolean_ = false;
   ErrorCode error_ = ErrorCode::NA;
   std::string text_;
-  Wildcard pattern_{""};
+  Wildcard pattern_;
   bool matchesEmpty_ = false;
 };
 

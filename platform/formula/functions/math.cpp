@@ -673,6 +673,8 @@ CriteriaPairs criteriaPairs(CallArgs& a, std::size_t first, const Area* shape) {
     out.error = ErrorCode::Value;
     return out;
   }
+  out.ranges.reserve((a.size() - first) / 2);
+  out.criteria.reserve((a.size() - first) / 2);
   for (std::size_t i = first; i < a.size(); i += 2) {
     const Operand& r = a.operand(i);
     if (r.isError()) {
@@ -771,6 +773,7 @@ std::optional<Value> indexedIfs(const std::vector<Area>& ranges, const std::vect
   }
   if (!orders.empty()) {
     next.clear();
+    next.reserve(cells.size());
     for (std::uint32_t i : cells)
       if (std::all_of(orders.begin(), orders.end(), [&](const auto& o) { return o.first->meetsOrder(*o.second, i); }))
         next.push_back(i);
@@ -817,6 +820,7 @@ Operand ifs(CallArgs& a) {
     }
   auto one = [&](std::int32_t r, std::int32_t c) -> Value {
     std::vector<Criterion> criteria;
+    criteria.reserve(pairs.criteria.size());
     for (const Operand& op : pairs.criteria) criteria.emplace_back(elementAt(op, r, c));
     if (std::optional<Value> v = indexedIfs<Kind>(pairs.ranges, criteria, target, a.context())) return *v;
     const CriteriaMask m = criteriaMask(pairs.ranges, criteria, target ? &*target : nullptr, a.context());

@@ -560,7 +560,11 @@ TEST_F(Evaluator, ThreeDimensionalReferencesSpanTheSheetsBetween) {
 // A reference to a table's parts reads the cells they are in the table as it stands.
 TEST_F(Evaluator, TablePartsReadTheirCells) {
   // Headers in row 2, data in rows 3 to 5, totals in row 6, over columns B to D.
-  ctx.tables.push_back({"Tbl", Area{FakeContext::kSheet1, 1, 1, 5, 3}, 1, 1, {"key", "val", "Two Words"}});
+  TableShape& tbl = ctx.tables.emplace_back();
+  tbl.name = "Tbl";
+  tbl.area = Area{FakeContext::kSheet1, 1, 1, 5, 3};
+  tbl.totalsRows = 1;
+  for (const char* column : {"key", "val", "Two Words"}) tbl.columns.emplace_back().name = column;
   ctx.set("B2:D2", {Value("key"), Value("val"), Value("Two Words")});
   ctx.set("B3:D5", {Value("a"), Value(3), Value(10), Value("b"), Value(4), Value(20), Value("c"), Value(5), Value(30)});
   ctx.set("B6:D6", {Value("Total"), Value(12), Value(60)});

@@ -77,6 +77,16 @@ const std::string kShape =
     "<xdr:sp macro=\"\" textlink=\"\"><xdr:nvSpPr><xdr:cNvPr id=\"3\" name=\"Arrow\"/><xdr:cNvSpPr/></xdr:nvSpPr>"
     "<xdr:spPr><a:prstGeom prst=\"rightArrow\"><a:avLst/></a:prstGeom></xdr:spPr></xdr:sp>";
 
+// A table over A1:A3 of the sheet, with `more` after its filter.
+Parts table(const std::string& more) {
+  return Parts{{"xl/worksheets/_rels/sheet1.xml.rels", relationships("rId1", "table", "../tables/table1.xml")},
+               {"xl/tables/table1.xml",
+                "<table xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" id=\"1\" name=\"T\" "
+                "displayName=\"T\" ref=\"A1:A3\"><autoFilter ref=\"A1:A3\"/>" + more +
+                    "<tableColumns count=\"1\"><tableColumn id=\"1\" name=\"x\" totalsRowFunction=\"sum\"/>"
+                    "</tableColumns><tableStyleInfo name=\"TableStyleLight1\" showRowStripes=\"1\"/></table>"}};
+}
+
 struct Case {
   const char* name;
   std::function<Parts(Edits&)> make;
@@ -108,6 +118,13 @@ TEST(NotKept, OpeningSavingAndSavingOverTheSourceSayWhatIsNotKept) {
                       {"xl/pivotTables/pivotTable1.xml", "<pivotTableDefinition/>"}};
        },
        {"a pivot table on the sheet \"Data\""},
+       0},
+      // A table keeps its style, totals and calculated columns; its sort order and the
+      // formats it gives its columns are told.
+      {"table", [](Edits&) { return table(""); }, {}, 0},
+      {"sorted table",
+       [](Edits&) { return table("<sortState ref=\"A2:A3\"><sortCondition descending=\"1\" ref=\"A2:A3\"/></sortState>"); },
+       {"the filter, sort order or column formats of a table on the sheet \"Data\""},
        0},
       {"macro",
        [](Edits& e) {

@@ -90,12 +90,52 @@ TEST(SpansAndTables, ThreeDimensionalReferencesFollowTheSheets) {
   expectSummary(reopened, {{"A1", "=SUM(First:E!A1)", 11}, {"A3", "=COUNT(First:Tail!A1)", 3}});
 }
 
+TEST(SpansAndTables, ThreeDimensionalSpansShrinkWhenAnEndSheetIsDeleted) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = openWorkbook(app, fixture("spans.xlsx"));  // Summary, D, E, Tail
+  book.names().add("Ends", "=D:Tail!$A$1");
+  book.worksheets().item("Summary").range("A6").setFormula("=SUM(Ends)");
+  // The span's last end moves to the sheet before it, in cells and names; undone, the span
+  // reads as it did.
+  sheet::Workbook::DetachedSheet tail = book.detachSheet(book.worksheets().item("Tail"));
+  expectSummary(book, {{"A3", "=COUNT(D:E!A1)", 2}, {"A1", "=SUM(D:E!A1)", 11}, {"A6", "=SUM(Ends)", 11}});
+  EXPECT_EQ(book.names().item("Ends").refersTo(), "=D:E!$A$1");
+  book.restoreSheet(std::move(tail));
+  expectSummary(book, {{"A3", "=COUNT(D:Tail!A1)", 3}, {"A6", "=SUM(Ends)", 1011}});
+  EXPECT_EQ(book.names().item("Ends").refersTo(), "=D:Tail!$A$1");
+
+  // The first end moves to the sheet after it, also in a span written last sheet first; a
+  // span left with one sheet is that sheet's reference. The values are the fixture's cells
+  // (E: A1 6, B2 3; Tail: A1 1000) added by hand.
+  book.worksheets().item("D").remove();
+  const std::vector<Expected> narrowed{{"A1", "=SUM(E!A1)", 6},
+                                       {"A2", "=SUM(E!A1:B2)", 9},
+                                       {"A3", "=COUNT(E:Tail!A1)", 2},
+                                       {"A4", "=AVERAGE(E!A1:B2)", 4.5},
+                                       {"A5", "=MAX(E!B2)", 3},
+                                       {"A6", "=SUM(Ends)", 1006}};
+  expectSummary(book, narrowed);
+
+  const std::string saved = dir.file("saved.xlsx");
+  saveXlsx(book, saved);
+  sheet::Application again;
+  sheet::Workbook& reopened = openWorkbook(again, saved);
+  expectSummary(reopened, narrowed);
+  // Only a span whose sheets are all gone reads #REF!, as a reference to a deleted sheet does
+  // in every function.
+  reopened.worksheets().item("E").remove();
+  sheet::Worksheet& summary = reopened.worksheets().item("Summary");
+  EXPECT_EQ(summary.range("A1").formula(), "=SUM(#REF!)");
+  EXPECT_EQ(summary.range("A1").value(), Value(formula::ErrorCode::Ref));
+  expectSummary(reopened, {{"A3", "=COUNT(Tail!A1)", 1}});
+}
+
 TEST(SpansAndTables, TablesAndTheirPartsFollowRowsInsertedAndAreSaved) {
   io_test::TempDir dir;
   sheet::Application app;
   sheet::Workbook& book = openWorkbook(app, fixture("tables.xlsx"));
-  EXPECT_EQ(book.notKept(),
-            std::vector<std::string>{"the style, totals functions and column formulas of a table on the sheet \"F\""});
+  EXPECT_EQ(book.notKept(), std::vector<std::string>{});
   // The file stores 42 for each. LibreOffice 7.4 recalculating on load computes A1 12, A5 24
   // and A6 36; it gives #NAME? for Tbl[#All] and Tbl[#Totals] and 1 for COUNTA(Tbl[#Headers]),
   // so those three are the cells the parts name added by hand: 3+4+5+6+8+10+12+24 = 72, three
@@ -127,7 +167,7 @@ TEST(SpansAndTables, TablesAndTheirPartsFollowRowsInsertedAndAreSaved) {
   saveXlsx(book, saved);
   const std::string table = io_test::readPart(saved, "xl/tables/table1.xml");
   EXPECT_NE(table.find("name=\"Tbl\" displayName=\"Tbl\" ref=\"B2:D7\" totalsRowCount=\"1\""), std::string::npos) << table;
-  EXPECT_NE(table.find("<tableColumn id=\"1\" name=\"key\"/><tableColumn id=\"2\" name=\"val\"/>"
+  EXPECT_NE(table.find("<tableColumn id=\"1\" name=\"key\" totalsRowLabel=\"Total\"/><tableColumn id=\"2\" name=\"val\"/>"
                        "<tableColumn id=\"3\" name=\"double\"/>"),
             std::string::npos)
       << table;
@@ -142,6 +182,46 @@ TEST(SpansAndTables, TablesAndTheirPartsFollowRowsInsertedAndAreSaved) {
   EXPECT_EQ(f.range("F1").value(), Value(4.0));
   f.range("F4").setFormula("=Tbl[@val]*10");
   EXPECT_EQ(f.range("F4").value(), Value(60.0));
+}
+
+TEST(SpansAndTables, TablesKeepTheirStyleTotalsAndCalculatedColumns) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = openWorkbook(app, fixture("tables.xlsx"));
+  // LibreOffice 7.4 recalculating on load: amounts 7.5, 6, 10; totals 12, 2, 11.75.
+  sheet::Worksheet& g = book.worksheets().item("G");
+  for (const auto& [cell, value] : std::vector<std::pair<const char*, double>>{
+           {"E3", 7.5}, {"E4", 6}, {"E5", 10}, {"C6", 12}, {"D6", 2}, {"E6", 11.75}})
+    EXPECT_EQ(g.range(cell).value(), Value(value)) << cell;
+
+  // The table's part is written back as the file had it, but for its number.
+  const std::string columns =
+      "<autoFilter ref=\"B2:E5\"/><tableColumns count=\"4\"><tableColumn id=\"1\" name=\"item\" "
+      "totalsRowLabel=\"Total\"/><tableColumn id=\"2\" name=\"qty\" totalsRowFunction=\"sum\"/><tableColumn "
+      "id=\"3\" name=\"price\" totalsRowFunction=\"average\"/><tableColumn id=\"4\" name=\"amount\" "
+      "totalsRowFunction=\"custom\"><calculatedColumnFormula>Sales[[#This Row],[qty]]*Sales[[#This "
+      "Row],[price]]</calculatedColumnFormula><totalsRowFormula>SUM(Sales[amount])/2</totalsRowFormula></"
+      "tableColumn></tableColumns><tableStyleInfo name=\"TableStyleLight11\" showFirstColumn=\"1\" "
+      "showLastColumn=\"0\" showRowStripes=\"0\" showColumnStripes=\"1\"/></table>";
+  EXPECT_NE(io_test::readPart(fixture("tables.xlsx"), "xl/tables/table2.xml").find(columns), std::string::npos);
+  const std::string saved = dir.file("saved.xlsx");
+  saveXlsx(book, saved);
+  EXPECT_NE(io_test::readPart(saved, "xl/tables/table2.xml").find(columns), std::string::npos)
+      << io_test::readPart(saved, "xl/tables/table2.xml");
+
+  // A column deleted from the table takes what its file said of it along.
+  sheet::Application again;
+  sheet::Workbook& reopened = openWorkbook(again, saved);
+  sheet::Worksheet& ws = reopened.worksheets().item("G");
+  ws.deleteColumns(3, 1);  // price
+  ASSERT_EQ(ws.tables().size(), 1u);
+  const formula::TableShape& t = ws.tables().front();
+  ASSERT_EQ(t.columns.size(), 3u);
+  EXPECT_EQ(t.columns[1].totalsFunction, "sum");
+  EXPECT_EQ(t.columns[2].name, "amount");
+  EXPECT_EQ(t.columns[2].totalsFormula, "SUM(Sales[amount])/2");
+  ASSERT_TRUE(t.style);
+  EXPECT_EQ(t.style->name, "TableStyleLight11");
 }
 
 }  // namespace io_spans_and_tables_test

@@ -16,6 +16,7 @@ registrymodifications.xcu, /org.openoffice.Office.Calc/Formula/Load.
 
 import os
 import sys
+import zipfile
 
 import xlsxwriter
 
@@ -59,7 +60,44 @@ def write_tables(path):
     ws.write_formula("A4", "=SUM(Tbl[#Totals])", None, 42)
     ws.write_formula("A5", "=SUM(Tbl[double])", None, 42)
     ws.write_formula("A6", "=SUM(Tbl[[val]:[double]])", None, 42)
+    # A styled table with totals functions and a calculated column. Its totals cells are
+    # written again with the table's name, which xlsxwriter leaves out.
+    g = wb.add_worksheet("G")
+    g.add_table("B2:E6", {
+        "name": "Sales",
+        "style": "Table Style Light 11",
+        "first_column": True,
+        "banded_rows": False,
+        "banded_columns": True,
+        "total_row": True,
+        "columns": [{"header": "item", "total_string": "Total"},
+                    {"header": "qty", "total_function": "sum"},
+                    {"header": "price", "total_function": "average"},
+                    {"header": "amount", "formula": "=Sales[[#This Row],[qty]]*Sales[[#This Row],[price]]"}],
+        "data": [["a", 3, 2.5], ["b", 4, 1.5], ["c", 5, 2]],
+    })
+    g.write_formula("C6", "=SUBTOTAL(109,Sales[qty])", None, 42)
+    g.write_formula("D6", "=SUBTOTAL(101,Sales[price])", None, 42)
+    g.write_formula("E6", "=SUM(Sales[amount])/2", None, 42)
     wb.close()
+    add_custom_total(path, "xl/tables/table2.xml", "amount", "SUM(Sales[amount])/2")
+
+
+def add_custom_total(path, part, column, formula):
+    """Gives `column` of the table in `part` a custom totals formula (xlsxwriter 3.0.2 writes none)."""
+    with zipfile.ZipFile(path) as z:
+        entries = [(i, z.read(i.filename)) for i in z.infolist()]
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
+        for info, data in entries:
+            if info.filename == part:
+                text = data.decode("utf-8")
+                head = '<tableColumn id="4" name="%s">' % column
+                assert head in text
+                text = text.replace(head, '<tableColumn id="4" name="%s" totalsRowFunction="custom">' % column)
+                text = text.replace("</calculatedColumnFormula></tableColumn>",
+                                    "</calculatedColumnFormula><totalsRowFormula>%s</totalsRowFormula></tableColumn>" % formula)
+                data = text.encode("utf-8")
+            z.writestr(info, data)
 
 
 if __name__ == "__main__":
