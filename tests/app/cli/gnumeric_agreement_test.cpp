@@ -1,11 +1,13 @@
 // Reports on short data blocks (two to six readings) and on long ones (3,000 pairs, the 2,201
-// passengers of the Titanic), made through the runner with "Include formula" ticked and recalculated from
-// scratch by Gnumeric: every formula cell it computed must show what our engine computed. A
-// count over a range written outside an array formula, or a list whose every row reads the
-// rows above it, shows here first.
+// passengers of the Titanic), made through the runner with "Include formula" ticked and
+// recalculated from scratch by Gnumeric, one report a start, and by LibreOffice Calc, all of
+// them in one start: every formula cell either program computed must show what our engine
+// computed. A count over a range written outside an array formula, or a list whose every row
+// reads the rows above it, shows here first.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -19,6 +21,7 @@
 #include "support/calc_agreement.h"
 #include "support/coef_database.h"
 #include "support/gnumeric.h"
+#include "support/libreoffice.h"
 
 namespace gnumeric_agreement_test {
 
@@ -94,6 +97,38 @@ const Case kCases[] = {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
+// The data files every case reads, written into `dir`; the long ones only where `c` reads
+// them (null: all).
+void WriteData(const std::filesystem::path& dir, const Case* c = nullptr) {
+  std::ofstream(dir / "diff.csv") << kDifferencesCsv;
+  std::ofstream(dir / "pairs.csv") << kPairsCsv;
+  std::ofstream(dir / "two.csv") << kTwoReadingsCsv;
+  std::ofstream(dir / "groups.csv") << kSubgroupsCsv;
+  if (!c || std::string(c->csv) == "titanic.csv") std::ofstream(dir / "titanic.csv") << TitanicCsv();
+  if (!c || std::string(c->csv) == "longpairs.csv") std::ofstream(dir / "longpairs.csv") << LongPairsCsv();
+}
+
+// A two-level design of three factors (two replicates, two blocks, two centre points) made as
+// report "design", its responses typed in on its sheet renamed S, analysed on a new sheet as
+// report "analysis": the Pareto table's names read the name row by row and column.
+void MakeDesignAnalysis(test_support::CalcRound& round) {
+  constexpr double kResponses[20] = {12.4, 17.9, 9.6,  20.4, 13.0, 18.6, 10.9, 22.3, 15.2, 15.9,
+                                     13.4, 19.1, 10.8, 21.7, 14.1, 20.2, 11.5, 23.9, 16.8, 16.1};
+  round.run("design", {}, "A1", "ShowfrmDOEFactorDesignLevel2",
+            {"^cmbFactor=3", "^cmbReplicate=2", "^cmbBlock=2", "^cmbCenterPoint=2", "@cmdDesign"}, 1033, false);
+  const std::filesystem::path filled = round.dir() / "filled.xlsx";
+  {
+    platform::sheet::Application app;
+    platform::sheet::Workbook& book = platform::io::openWorkbook(app, round.ours("design"));
+    platform::sheet::Worksheet& sheet = book.worksheets().item(1);
+    sheet.setName("S");
+    for (int i = 0; i < 20; ++i) sheet.range("L14").offset(i, 0).setValue(platform::formula::Value(kResponses[i]));
+    platform::io::saveXlsx(book, filled.string());
+  }
+  round.run("analysis", filled, "A1", "ShowfrmDOEFactorDesignLevel2",
+            {"txtDesignRange=$A$1:$L$33", "chkOutputToNewSheet=1", "@cmdOK"});
+}
+
 // Each case's report is made by the runner and saved, then converted by Gnumeric (ssconvert
 // takes one workbook a start).
 class GnumericAgreement : public ::testing::TestWithParam<Case> {};
@@ -110,12 +145,7 @@ TEST_P(GnumericAgreement, GnumericComputesWhatWeComputed) {
   const Case& c = GetParam();
   test_support::CalcRound round("tavo_gnumeric_");
   test_support::InstallCoefDatabase(round.addin());
-  std::ofstream(round.dir() / "diff.csv") << kDifferencesCsv;
-  std::ofstream(round.dir() / "pairs.csv") << kPairsCsv;
-  std::ofstream(round.dir() / "two.csv") << kTwoReadingsCsv;
-  std::ofstream(round.dir() / "groups.csv") << kSubgroupsCsv;
-  if (std::string(c.csv) == "titanic.csv") std::ofstream(round.dir() / "titanic.csv") << TitanicCsv();
-  if (std::string(c.csv) == "longpairs.csv") std::ofstream(round.dir() / "longpairs.csv") << LongPairsCsv();
+  WriteData(round.dir(), &c);
   round.run(c.name, round.dir() / c.csv, c.select, c.command, c.sets);
   ASSERT_TRUE(round.ran(c.name));
   const std::string ssconvert = test_support::findSsconvert();
@@ -127,27 +157,10 @@ TEST_P(GnumericAgreement, GnumericComputesWhatWeComputed) {
             10);
 }
 
-// A two-level design of three factors (two replicates, two blocks, two centre points) with its
-// responses typed in, on a sheet named S, analysed on a new sheet: the Pareto table's names
-// read the name row by row and column.
 TEST(GnumericFactorial, AnalysisOfADesignOnASheetNamedS) {
-  constexpr double kResponses[20] = {12.4, 17.9, 9.6,  20.4, 13.0, 18.6, 10.9, 22.3, 15.2, 15.9,
-                                     13.4, 19.1, 10.8, 21.7, 14.1, 20.2, 11.5, 23.9, 16.8, 16.1};
   test_support::CalcRound round("tavo_gnumeric_doe_");
   test_support::InstallCoefDatabase(round.addin());
-  round.run("design", {}, "A1", "ShowfrmDOEFactorDesignLevel2",
-            {"^cmbFactor=3", "^cmbReplicate=2", "^cmbBlock=2", "^cmbCenterPoint=2", "@cmdDesign"}, 1033, false);
-  const std::filesystem::path filled = round.dir() / "filled.xlsx";
-  {
-    platform::sheet::Application app;
-    platform::sheet::Workbook& book = platform::io::openWorkbook(app, round.ours("design"));
-    platform::sheet::Worksheet& sheet = book.worksheets().item(1);
-    sheet.setName("S");
-    for (int i = 0; i < 20; ++i) sheet.range("L14").offset(i, 0).setValue(platform::formula::Value(kResponses[i]));
-    platform::io::saveXlsx(book, filled.string());
-  }
-  round.run("analysis", filled, "A1", "ShowfrmDOEFactorDesignLevel2",
-            {"txtDesignRange=$A$1:$L$33", "chkOutputToNewSheet=1", "@cmdOK"});
+  MakeDesignAnalysis(round);
   ASSERT_TRUE(round.ran("analysis"));
   const std::string ssconvert = test_support::findSsconvert();
   TAVO_REQUIRE_SSCONVERT(ssconvert);
@@ -159,6 +172,40 @@ TEST(GnumericFactorial, AnalysisOfADesignOnASheetNamedS) {
                                            {{"analysis", "Sheet4!B88", "TINV of a fractional degrees of freedom"}}),
             100);
 }
+
+// The same reports, the design's analysis among them, converted by LibreOffice Calc in one
+// start for them all (Calc recalculating every formula on load). Calc agrees with every cell:
+// its sums keep the host's doubles, and its TINV truncates a fractional degrees of freedom.
+class OtherProgramsLibreOffice
+    : public test_support::CalcRoundTest<OtherProgramsLibreOffice, ::testing::TestWithParam<Case>> {
+ public:
+  static constexpr const char* kName = "OtherProgramsLibreOffice";
+  static constexpr const char* kPrefix = "tavo_short_long_lo_";
+  static void MakeReports(test_support::CalcRound& round) {
+    test_support::InstallCoefDatabase(round.addin());
+    WriteData(round.dir());
+    for (const Case& c : kCases) round.run(c.name, round.dir() / c.csv, c.select, c.command, c.sets);
+    MakeDesignAnalysis(round);
+  }
+};
+
+TEST_P(OtherProgramsLibreOffice, CalcComputesWhatWeComputed) {
+  const Case& c = GetParam();
+  ASSERT_TRUE(round_->ran(c.name));
+  TAVO_REQUIRE_SOFFICE(round_->soffice());
+  ASSERT_TRUE(round_->converted(c.name));
+  EXPECT_GT(test_support::expectCalcAgrees(round_->ours(c.name), round_->theirs(c.name), c.name), 10);
+}
+
+TEST_F(OtherProgramsLibreOffice, CalcComputesTheAnalysisOfADesignOnASheetNamedS) {
+  ASSERT_TRUE(round_->ran("analysis"));
+  TAVO_REQUIRE_SOFFICE(round_->soffice());
+  ASSERT_TRUE(round_->converted("analysis"));
+  EXPECT_GT(test_support::expectCalcAgrees(round_->ours("analysis"), round_->theirs("analysis"), "analysis"), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, OtherProgramsLibreOffice, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Reports, GnumericAgreement, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
