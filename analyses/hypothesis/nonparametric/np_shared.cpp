@@ -1,5 +1,7 @@
 #include "analyses/hypothesis/nonparametric/np_shared.h"
 
+#include <string_view>
+
 #include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNp.h"
 
 #include "core/data_arrays.h"
@@ -88,9 +90,13 @@ const Dorn_Func::ReportCell kRankHeads[4] = {
 };
 
 namespace np_shared_cpp {
-// The mean position of the row's value among the sorted values.
+// The mean position of the row's value {X} among the sorted values: the mean of the numbers
+// of its first and last equal value (MATCH exact, and by bisection), which the positions'
+// run of whole numbers gives exactly; a row reads two look-ups however many values there are.
+constexpr std::string_view kMeanPosition =
+    "=(Index({Numbers},Match({X},{Values},0))+Index({Numbers},Match({X},{Values},1)))/2";
 constexpr Dorn_Func::ReportCell kRankRow[] = {
-    Dorn_Func::FormulaCell(0, 0, "", "=SumIf({Values},{X},{Numbers})/CountIf({Values},{X})"),
+    Dorn_Func::FormulaCell(0, 0, "", kMeanPosition),
 };
 }  // namespace np_shared_cpp
 
@@ -105,7 +111,7 @@ void WriteRanks(Dorn_Func::Report& r, const Range& first, std::int32_t n) {
 namespace np_shared_cpp {
 // A row of the pooled table: the rank of its value {X}.
 constexpr Dorn_Func::ReportCell kPooledRank[] = {
-    Dorn_Func::FormulaCell(1, 3, "", "=SumIf({Values},{X},{Numbers})/CountIf({Values},{X})"),
+    Dorn_Func::FormulaCell(1, 3, "", kMeanPosition),
     Dorn_Func::NameArea(1, 1, 1, 1, "X"),
 };
 constexpr Dorn_Func::PlanEntry kPooledTable[] = {

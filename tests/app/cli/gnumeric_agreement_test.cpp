@@ -58,7 +58,8 @@ std::string TitanicCsv() {
 }
 
 // 3,000 pairs of readings a little apart, on a repeating pattern: a long paired block, and a
-// long column of 101 values each repeated about 30 times (the dot scale's stacks). The
+// long column of 101 values each repeated about 30 times (the dot scale's stacks, the rank
+// sum's tied ranks). The
 // readings are quarters, so that every difference is exact in binary: a difference one bit off
 // a class limit, or off an equal difference, would be counted apart by the programs' own
 // round-off.
@@ -92,6 +93,7 @@ const Case kCases[] = {
     {"CapabilityShort", "groups.csv", "groups!A1:B7", "ShowfrmQToolCapability", {"txtSpecL=9.75", "txtSpecU=10.35"}},
     {"SpecChartShort", "groups.csv", "groups!A1:B7", "ShowfrmQToolSpecChart", {"txtUSL=10.35", "txtLSL=9.75"}},
     {"PairedLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmHypoEstiPairedT", {}},
+    {"RankSumLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmHypoEstiNpWilcoxonRankSum", {"chkOutputToNewSheet=1"}},
     {"DotScaleTwo", "two.csv", "two!A1:A3", "ShowfrmDescStatDotScale", {}},
     {"DotScaleLong", "longpairs.csv", "longpairs!A1:A3001", "ShowfrmDescStatDotScale", {"chkOutputToNewSheet=1"}},
     {"TallyTitanic", "titanic.csv", "titanic!A1:A2202", "ShowfrmTableTallyIndiVariable", {"chkOutputToNewSheet=1"}},

@@ -29,7 +29,7 @@ TEST_F(WorkedExamples, KruskalWallisThreeSamples) {
   NpOptions o = options("A1");
   o.output.hasLabel = false;
   ASSERT_TRUE(WriteWallisRankTest(at("K1:M2"), o));
-  EXPECT_EQ(formula("D2"), "=SUMIF($B$2:$B$7,$B$2,$C$2:$C$7)/COUNTIF($B$2:$B$7,$B$2)");
+  EXPECT_EQ(formula("D2"), "=(INDEX($C$2:$C$7,MATCH($B$2,$B$2:$B$7,0))+INDEX($C$2:$C$7,MATCH($B$2,$B$2:$B$7,1)))/2");
   EXPECT_EQ(formula("G11"), "=COUNTIF($A$2:$A$7,$F$11)");
   EXPECT_EQ(formula("H11"), "=SUMIF($A$2:$A$7,$F$11,$D$2:$D$7)");
   EXPECT_EQ(at("G16").formulaArray(), "=SUM($H$11:$H$13^2/$G$11:$G$13)");
@@ -67,7 +67,7 @@ TEST_F(WorkedExamples, MannWhitneyEightAndTen) {
   column("A1", "x", {1.1, 2.3, 3.5, 4.2, 5.8, 6.1, 7.4, 8.9});
   column("B1", "y", {3.9, 5.1, 6.6, 7.7, 8.2, 9.3, 9.9, 10.4, 11.6, 12.8});
   ASSERT_TRUE(WriteMannWhitneyTest(at("A1:A9"), at("B1:B11"), options("D1")));
-  EXPECT_EQ(formula("G2"), "=SUMIF($E$2:$E$19,$E$2,$F$2:$F$19)/COUNTIF($E$2:$E$19,$E$2)");
+  EXPECT_EQ(formula("G2"), "=(INDEX($F$2:$F$19,MATCH($E$2,$E$2:$E$19,0))+INDEX($F$2:$F$19,MATCH($E$2,$E$2:$E$19,1)))/2");
   EXPECT_EQ(formula("J7"), "=COUNT(Data!$A$2:$A$9)");
   EXPECT_EQ(formula("J8"), "=SUMIF($D$2:$D$19,\"A\",$G$2:$G$19)");
   EXPECT_EQ(formula("J10"), "=COUNT(Data!$B$2:$B$11)");
@@ -117,7 +117,7 @@ TEST_F(WorkedExamples, WilcoxonRankSum) {
   column("H1", "x", {19.2, 21.5, 18.7, 22.3, 20.1});
   column("I1", "y", {23.4, 22.9, 24.8, 21.9, 25.6, 23.1});
   ASSERT_TRUE(WriteWilcoxonRankSumTest(at("H1:H6"), at("I1:I7"), options("A1"))) << messages().back();
-  EXPECT_EQ(formula("D2"), "=SUMIF($B$2:$B$12,$B$2,$C$2:$C$12)/COUNTIF($B$2:$B$12,$B$2)");
+  EXPECT_EQ(formula("D2"), "=(INDEX($C$2:$C$12,MATCH($B$2,$B$2:$B$12,0))+INDEX($C$2:$C$12,MATCH($B$2,$B$2:$B$12,1)))/2");
   EXPECT_EQ(formula("G12"), "=COUNT($H$2:$H$6)");
   EXPECT_EQ(formula("G13"), "=SUMIF($A$2:$A$12,\"A\",$D$2:$D$12)");
   EXPECT_EQ(formula("G17"), "=$G$12+$G$15");
