@@ -59,10 +59,9 @@ std::string TitanicCsv() {
 
 // 3,000 pairs of readings a little apart, on a repeating pattern: a long paired block, and a
 // long column of 101 values each repeated about 30 times (the dot scale's stacks, the rank
-// sum's tied ranks). The
-// readings are quarters, so that every difference is exact in binary: a difference one bit off
-// a class limit, or off an equal difference, would be counted apart by the programs' own
-// round-off.
+// sum's tied ranks). The readings are quarters, so that every difference is exact in binary:
+// a difference one bit off a class limit, or off an equal difference, would be counted apart
+// by the programs' own round-off.
 std::string LongPairsCsv() {
   std::ostringstream out;
   out << "Before,After\n";
