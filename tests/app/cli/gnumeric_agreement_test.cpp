@@ -69,6 +69,16 @@ std::string LongPairsCsv() {
   return out.str();
 }
 
+// 3,000 readings on the same pattern with a far one below every 250th and above every 300th:
+// a long list of the values beyond the whiskers, low and high.
+std::string LongReadingsCsv() {
+  std::ostringstream out;
+  out << "X\n";
+  for (int i = 1; i <= 3000; ++i)
+    out << (i % 250 == 0 ? 10 + i / 250 : i % 300 == 0 ? 120 + i / 300 : 50 + (i * 37 % 101) / 4.0) << '\n';
+  return out.str();
+}
+
 // The first rows of MASS::immer (barley yields of 1931 and 1932): six pairs, and the five
 // differences Y1 - Y2 of the first five.
 const char* const kPairsCsv = "Y1,Y2\n81,80.7\n105.4,82.3\n119.7,80.4\n109.7,87.2\n98.3,84.2\n146.6,100.4\n";
@@ -93,6 +103,7 @@ const Case kCases[] = {
     {"SpecChartShort", "groups.csv", "groups!A1:B7", "ShowfrmQToolSpecChart", {"txtUSL=10.35", "txtLSL=9.75"}},
     {"PairedLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmHypoEstiPairedT", {}},
     {"RankSumLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmHypoEstiNpWilcoxonRankSum", {"chkOutputToNewSheet=1"}},
+    {"SummaryLong", "longone.csv", "longone!A1:A3001", "ShowfrmDescGraphSummary", {"chkOutputToNewSheet=1"}},
     {"DotScaleTwo", "two.csv", "two!A1:A3", "ShowfrmDescStatDotScale", {}},
     {"DotScaleLong", "longpairs.csv", "longpairs!A1:A3001", "ShowfrmDescStatDotScale", {"chkOutputToNewSheet=1"}},
     {"TallyTitanic", "titanic.csv", "titanic!A1:A2202", "ShowfrmTableTallyIndiVariable", {"chkOutputToNewSheet=1"}},
@@ -110,6 +121,7 @@ void WriteData(const std::filesystem::path& dir, const Case* c = nullptr) {
   std::ofstream(dir / "groups.csv") << kSubgroupsCsv;
   if (!c || std::string(c->csv) == "titanic.csv") std::ofstream(dir / "titanic.csv") << TitanicCsv();
   if (!c || std::string(c->csv) == "longpairs.csv") std::ofstream(dir / "longpairs.csv") << LongPairsCsv();
+  if (!c || std::string(c->csv) == "longone.csv") std::ofstream(dir / "longone.csv") << LongReadingsCsv();
 }
 
 // A two-level design of three factors (two replicates, two blocks, two centre points) made as
@@ -140,9 +152,17 @@ class GnumericAgreement : public ::testing::TestWithParam<Case> {};
 // Round-off that cannot agree: two subgroups whose readings add to the same double in our sum
 // (10.4 + 9.7 and 10.0 + 10.1) keep 8.7e-19 between their averages in Gnumeric's, which sums in
 // a wider type; the moving range between them is 0 here and that remainder there.
+// The graphical summary's last five classes lie far in the upper tail: their probability is
+// the difference of two normal distributions near 1, whose last bits differ in Gnumeric, so
+// the difference keeps only 7 to 9 digits in common.
 const test_support::KnownDifference kKnown[] = {
     {"CapabilityShort", "groups!W7", "equal subgroup averages apart by Gnumeric's wider sum"},
     {"CapabilityShort", "groups!X7", "equal subgroup averages apart by Gnumeric's wider sum"},
+    {"SummaryLong", "Sheet1!J26", "a difference of two normal distributions near 1"},
+    {"SummaryLong", "Sheet1!J27", "a difference of two normal distributions near 1"},
+    {"SummaryLong", "Sheet1!J28", "a difference of two normal distributions near 1"},
+    {"SummaryLong", "Sheet1!J29", "a difference of two normal distributions near 1"},
+    {"SummaryLong", "Sheet1!J30", "a difference of two normal distributions near 1"},
 };
 
 TEST_P(GnumericAgreement, GnumericComputesWhatWeComputed) {
