@@ -102,6 +102,8 @@ const Case kCases[] = {
     {"CapabilityShort", "groups.csv", "groups!A1:B7", "ShowfrmQToolCapability", {"txtSpecL=9.75", "txtSpecU=10.35"}},
     {"SpecChartShort", "groups.csv", "groups!A1:B7", "ShowfrmQToolSpecChart", {"txtUSL=10.35", "txtLSL=9.75"}},
     {"PairedLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmHypoEstiPairedT", {}},
+    {"RankSumSix", "pairs.csv", "pairs!A1:B7", "ShowfrmHypoEstiNpWilcoxonRankSum", {}},
+    {"SummarySix", "pairs.csv", "pairs!A1:A7", "ShowfrmDescGraphSummary", {}},
     {"RankSumLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmHypoEstiNpWilcoxonRankSum", {"chkOutputToNewSheet=1"}},
     {"SummaryLong", "longone.csv", "longone!A1:A3001", "ShowfrmDescGraphSummary", {"chkOutputToNewSheet=1"}},
     {"DotScaleTwo", "two.csv", "two!A1:A3", "ShowfrmDescStatDotScale", {}},
