@@ -93,6 +93,9 @@ struct Case {
   const char* select;
   const char* command;
   std::vector<std::string> sets;
+  // Also converted by Calc; the long blocks that show no form the others do not are left to
+  // Gnumeric, so that Calc's one start stays short.
+  bool calc = true;
 };
 
 const Case kCases[] = {
@@ -101,18 +104,25 @@ const Case kCases[] = {
     {"OneSampleTwo", "two.csv", "two!A1:A3", "ShowfrmHypoEstiOneT", {"txtU0=80"}},
     {"CapabilityShort", "groups.csv", "groups!A1:B7", "ShowfrmQToolCapability", {"txtSpecL=9.75", "txtSpecU=10.35"}},
     {"SpecChartShort", "groups.csv", "groups!A1:B7", "ShowfrmQToolSpecChart", {"txtUSL=10.35", "txtLSL=9.75"}},
-    {"PairedLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmHypoEstiPairedT", {}},
+    {"PairedLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmHypoEstiPairedT", {}, false},
     {"RankSumSix", "pairs.csv", "pairs!A1:B7", "ShowfrmHypoEstiNpWilcoxonRankSum", {}},
     {"SummarySix", "pairs.csv", "pairs!A1:A7", "ShowfrmDescGraphSummary", {}},
     {"RankSumLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmHypoEstiNpWilcoxonRankSum", {"chkOutputToNewSheet=1"}},
     {"SummaryLong", "longone.csv", "longone!A1:A3001", "ShowfrmDescGraphSummary", {"chkOutputToNewSheet=1"}},
     {"DotScaleTwo", "two.csv", "two!A1:A3", "ShowfrmDescStatDotScale", {}},
     {"DotScaleLong", "longpairs.csv", "longpairs!A1:A3001", "ShowfrmDescStatDotScale", {"chkOutputToNewSheet=1"}},
-    {"TallyTitanic", "titanic.csv", "titanic!A1:A2202", "ShowfrmTableTallyIndiVariable", {"chkOutputToNewSheet=1"}},
+    {"TallyTitanic", "titanic.csv", "titanic!A1:A2202", "ShowfrmTableTallyIndiVariable", {"chkOutputToNewSheet=1"}, false},
     {"CrossTitanic", "titanic.csv", "titanic!A1:C2202", "ShowfrmTableCrossTable", {"chkOutputToNewSheet=1"}},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+std::vector<Case> CalcCases() {
+  std::vector<Case> cases;
+  for (const Case& c : kCases)
+    if (c.calc) cases.push_back(c);
+  return cases;
+}
 
 // The data files every case reads, written into `dir`; the long ones only where `c` reads
 // them (null: all).
@@ -210,7 +220,7 @@ class OtherProgramsLibreOffice
   static void MakeReports(test_support::CalcRound& round) {
     test_support::InstallCoefDatabase(round.addin());
     WriteData(round.dir());
-    for (const Case& c : kCases) round.run(c.name, round.dir() / c.csv, c.select, c.command, c.sets);
+    for (const Case& c : CalcCases()) round.run(c.name, round.dir() / c.csv, c.select, c.command, c.sets);
     MakeDesignAnalysis(round);
   }
 };
@@ -230,7 +240,7 @@ TEST_F(OtherProgramsLibreOffice, CalcComputesTheAnalysisOfADesignOnASheetNamedS)
   EXPECT_GT(test_support::expectCalcAgrees(round_->ours("analysis"), round_->theirs("analysis"), "analysis"), 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reports, OtherProgramsLibreOffice, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Reports, OtherProgramsLibreOffice, ::testing::ValuesIn(CalcCases()),
                          [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Reports, GnumericAgreement, ::testing::ValuesIn(kCases),
