@@ -126,7 +126,12 @@ constexpr ReportCell kNormalRow[] = {
 };
 
 // The values beyond the whiskers, ascending, each with a 1 beside it for the box plot's row of
-// points; {i} is the place in the list.
+// points; {i} is the place in the list. Those below the lower whisker are the smallest values
+// and those above the upper one the largest, so the i-th is the i-th smallest of all the data
+// or, past the low ones, the one as many places from the top as the list has left: a plain
+// SMALL that every program computes only in the rows the list fills, where an array formula
+// of the data in every row costs the square of the rows in a program that computes both
+// branches of an array IF.
 constexpr ReportCell kUnqualifiedHead[] = {
     LabelCell(0, 0, {"不合格数据", "Unqualified Data"}, kBold, "UnqualifiedTitle"),
     LabelCell(1, 0, {"不合格个数", "Unqualified Count"}),
@@ -137,8 +142,9 @@ constexpr ReportCell kUnqualifiedHead[] = {
 };
 constexpr ReportCell kUnqualifiedRow[] = {
     FormulaCell(2, 0, "", R"(=If(Row({i}:{i})<={Unqualified},1,""))"),
-    ArrayCell(2, 1, "",
-              R"(=If(Row({i}:{i})>{Unqualified},"",Small(If(IsNumber({Data})*(({Data}<{LowerWhisker})+({Data}>{UpperWhisker})),{Data}),Row({i}:{i}))))"),
+    FormulaCell(2, 1, "",
+                R"(=If(Row({i}:{i})>{Unqualified},"",If(Row({i}:{i})<=SumProduct(({Data}<{LowerWhisker})*({Data}<>"")),)"
+                R"(Small({Data},Row({i}:{i})),Small({Data},Count({Data})-{Unqualified}+Row({i}:{i})))))"),
 };
 
 // The copy of the n x m data, then the summary with the Anderson-Darling block under its

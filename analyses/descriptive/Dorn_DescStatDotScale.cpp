@@ -95,14 +95,20 @@ constexpr auto kCalcTable = Joined(
         {"={UCI}", 1.05}));
 
 // The height of a dot: one step of 0.025 above the one below it for each equal value
-// further down the sorted column. {Value} is the dot's value, {Above} the cell above it.
+// further down the sorted column, 1 + 0.025 (k - 1) - 0.025 j for k equal values, j of them
+// above it. The column is sorted, so the equal values stand together from the first one
+// (MATCH exact) to the last one (MATCH by bisection): a row reads two look-ups into the column
+// however long it is, where counting the column and the rows above it would cost every
+// program the square of the rows. k - 1 and j are whole numbers, so the height is the double
+// the counts gave. {Value} is the dot's value.
 constexpr ReportCell kFirstHeight[] = {
-    FormulaCell(3, 1, "", "=(CountIf({Sorted},{~FirstValue})-1)*0.025+1"),
+    FormulaCell(3, 1, "", "=(Match({~FirstValue},{Sorted},1)-1)*0.025+1"),
 };
 constexpr ReportCell kHeight[] = {
-    FormulaCell(4, 1, "", "=(CountIf({Sorted},{~Value})-1)*0.025+1-(CountIf({FirstValue}:{~Above},{~Value})*0.025)"),
+    FormulaCell(4, 1, "",
+                "=(Match({~Value},{Sorted},1)-Match({~Value},{Sorted},0))*0.025+1-"
+                "((Row({~Value})-Row({FirstValue})+1-Match({~Value},{Sorted},0))*0.025)"),
     NameArea(4, 0, 1, 1, "Value"),
-    NameArea(3, 0, 1, 1, "Above"),
 };
 
 // The sorted n values under the table's head, their dots' heights beside them, the whole block

@@ -126,11 +126,13 @@ constexpr ReportCell kNormalPlot[] = {
 // A term of the Pareto table: its ranked value and its name, the first not yet listed of its
 // value; the red line again beside it, in white: the chart's line across all bars. The name
 // row is indexed by row 1 and the column: with one index a program may read it as the row.
+// The ranked values rise, so a value's equal ones stand together from its first match down:
+// how many of them are at or above this row is the rows from that match to here.
 constexpr ReportCell kParetoRow[] = {
     ArrayCell(0, 1, "V", R"(=SMALL(ABS(IF(S<>"",{TRow},{ERow})),ROW({i}:{i})))"),
     ArrayCell(0, 0, "",
               R"(=INDEX({NameRow},1,SMALL(IF(ABS(IF(S<>"",{TRow},{ERow}))={~V},COLUMN({Names})),)"
-              R"(COUNTIF({First}:{~V},{~V}))))"),
+              R"(ROW({~V})-ROW({First})+2-MATCH({~V},{ParetoMarks},0))))"),
 };
 constexpr ReportCell kRedLine[] = {FormulaCell(0, 2, "", "={RedLine}", kWhiteFont)};
 // A term of the normal probability plot: its percent, its effect and its normally scaled

@@ -1,5 +1,7 @@
 #include "analyses/hypothesis/nonparametric/np_shared.h"
 
+#include <string_view>
+
 #include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNp.h"
 
 #include "core/data_arrays.h"
@@ -88,25 +90,38 @@ const Dorn_Func::ReportCell kRankHeads[4] = {
 };
 
 namespace np_shared_cpp {
-// The mean position of the row's value among the sorted values.
+// The mean position of the row's value {X} among the sorted values, over the whole numbers of
+// the positions {Numbers}: the rank of the value above ({XAbove}, {RankAbove}) where the two are
+// equal, else the mean of this row's number {N} and that of its last equal value (MATCH by
+// bisection). A row reads the row above and one bisection however many values there are, and
+// the mean of two whole numbers is the mean of their run to the last bit.
+constexpr std::string_view kMeanPosition =
+    "=If({X}={XAbove},{RankAbove},({N}+Index({Numbers},Match({X},{Values},1)))/2)";
 constexpr Dorn_Func::ReportCell kRankRow[] = {
-    Dorn_Func::FormulaCell(0, 0, "", "=SumIf({Values},{X},{Numbers})/CountIf({Values},{X})"),
+    Dorn_Func::FormulaCell(0, 0, "", kMeanPosition),
+    Dorn_Func::NameArea(-1, 0, 1, 1, "RankAbove"),
 };
 }  // namespace np_shared_cpp
 
 void WriteRanks(Dorn_Func::Report& r, const Range& first, std::int32_t n) {
   using namespace np_shared_cpp;
   Range values = r.Names().Cells("Values");
+  Range numbers = r.Names().Cells("Numbers");
   r.Write(kRankRow, first, {.count = n, .bind = [&](std::int32_t i, Dorn_Func::ReportNames& row) {
                               row.Cell("X", values.cells(i + 1, 1));
+                              row.Cell("XAbove", values.cells(i, 1));
+                              row.Cell("N", numbers.cells(i + 1, 1));
                             }});
 }
 
 namespace np_shared_cpp {
 // A row of the pooled table: the rank of its value {X}.
 constexpr Dorn_Func::ReportCell kPooledRank[] = {
-    Dorn_Func::FormulaCell(1, 3, "", "=SumIf({Values},{X},{Numbers})/CountIf({Values},{X})"),
+    Dorn_Func::FormulaCell(1, 3, "", kMeanPosition),
     Dorn_Func::NameArea(1, 1, 1, 1, "X"),
+    Dorn_Func::NameArea(0, 1, 1, 1, "XAbove"),
+    Dorn_Func::NameArea(1, 2, 1, 1, "N"),
+    Dorn_Func::NameArea(0, 3, 1, 1, "RankAbove"),
 };
 constexpr Dorn_Func::PlanEntry kPooledTable[] = {
     Dorn_Func::BandTable("Data", kRankHeads),

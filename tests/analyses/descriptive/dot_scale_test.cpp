@@ -52,8 +52,10 @@ TEST_F(DotScaleTest, SortedDataStackedHeightsAndStatistics) {
     EXPECT_EQ(number("C" + std::to_string(i + 4)), sorted[i]);
     EXPECT_NEAR(number("D" + std::to_string(i + 4)), height[i], 1e-12) << i;
   }
-  EXPECT_EQ(data->range("D4").formula(), "=(COUNTIF($C$4:$C$13,C4)-1)*0.025+1");
-  EXPECT_EQ(data->range("D5").formula(), "=(COUNTIF($C$4:$C$13,C5)-1)*0.025+1-(COUNTIF($C$4:C4,C5)*0.025)");
+  // The equal values of the sorted column run from the first match to the last.
+  EXPECT_EQ(data->range("D4").formula(), "=(MATCH(C4,$C$4:$C$13,1)-1)*0.025+1");
+  EXPECT_EQ(data->range("D5").formula(),
+            "=(MATCH(C5,$C$4:$C$13,1)-MATCH(C5,$C$4:$C$13,0))*0.025+1-((ROW(C5)-ROW($C$4)+1-MATCH(C5,$C$4:$C$13,0))*0.025)");
   EXPECT_EQ(data->range("E6").formula(), "=$E$5");
   EXPECT_EQ(data->range("E22").formula(), "=$E$5-$E$17*2");
   const std::pair<const char*, double> stats[] = {

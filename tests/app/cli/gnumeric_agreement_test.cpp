@@ -1,11 +1,13 @@
 // Reports on short data blocks (two to ten readings) and on long ones (3,000 pairs, the 2,201
-// passengers of the Titanic), made through the runner with "Include formula" ticked and recalculated from
-// scratch by Gnumeric: every formula cell it computed must show what our engine computed. A
-// count over a range written outside an array formula, or a list whose every row reads the
-// rows above it, shows here first.
+// passengers of the Titanic), made through the runner with "Include formula" ticked and
+// recalculated from scratch by Gnumeric, one report a start, and by LibreOffice Calc, all of
+// them in one start: every formula cell either program computed must show what our engine
+// computed. A count over a range written outside an array formula, or a list whose every row
+// reads the rows above it, shows here first.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -19,6 +21,7 @@
 #include "support/calc_agreement.h"
 #include "support/coef_database.h"
 #include "support/gnumeric.h"
+#include "support/libreoffice.h"
 
 namespace gnumeric_agreement_test {
 
@@ -54,14 +57,25 @@ std::string TitanicCsv() {
   return out.str();
 }
 
-// 3,000 pairs of readings a little apart, on a repeating pattern: a long paired block. The
-// readings are quarters, so that every difference is exact in binary: a difference one bit off
-// a class limit, or off an equal difference, would be counted apart by the programs' own
-// round-off.
+// 3,000 pairs of readings a little apart, on a repeating pattern: a long paired block, and a
+// long column of 101 values each repeated about 30 times (the dot scale's stacks, the rank
+// sum's tied ranks). The readings are quarters, so that every difference is exact in binary:
+// a difference one bit off a class limit, or off an equal difference, would be counted apart
+// by the programs' own round-off.
 std::string LongPairsCsv() {
   std::ostringstream out;
   out << "Before,After\n";
   for (int i = 0; i < 3000; ++i) out << 50 + (i * 37 % 101) / 4.0 << ',' << 50 + (i * 53 % 97) / 4.0 << '\n';
+  return out.str();
+}
+
+// 3,000 readings on the same pattern with a far one below every 250th and above every 300th:
+// a long list of the values beyond the whiskers, low and high.
+std::string LongReadingsCsv() {
+  std::ostringstream out;
+  out << "X\n";
+  for (int i = 1; i <= 3000; ++i)
+    out << (i % 250 == 0 ? 10 + i / 250 : i % 300 == 0 ? 120 + i / 300 : 50 + (i * 37 % 101) / 4.0) << '\n';
   return out.str();
 }
 
@@ -82,6 +96,9 @@ struct Case {
   const char* select;
   const char* command;
   std::vector<std::string> sets;
+  // Also converted by Calc; the long blocks that show no form the others do not are left to
+  // Gnumeric, so that Calc's one start stays short.
+  bool calc = true;
 };
 
 const Case kCases[] = {
@@ -92,55 +109,45 @@ const Case kCases[] = {
     {"HistogramTen", "ten.csv", "ten!A1:A11", "ShowfrmChartHistogram", {"txtIntervals=4", "chkCuFreqPer=1"}},
     {"GraphSummaryTen", "ten.csv", "ten!A1:A11", "ShowfrmDescGraphSummary", {"txtIntervals=4"}},
     {"SpecChartShort", "groups.csv", "groups!A1:B7", "ShowfrmQToolSpecChart", {"txtUSL=10.35", "txtLSL=9.75"}},
-    {"PairedLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmHypoEstiPairedT", {}},
-    {"TallyTitanic", "titanic.csv", "titanic!A1:A2202", "ShowfrmTableTallyIndiVariable", {"chkOutputToNewSheet=1"}},
+    {"PairedLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmHypoEstiPairedT", {}, false},
+    {"RankSumSix", "pairs.csv", "pairs!A1:B7", "ShowfrmHypoEstiNpWilcoxonRankSum", {}},
+    {"SummarySix", "pairs.csv", "pairs!A1:A7", "ShowfrmDescGraphSummary", {}},
+    {"RankSumLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmHypoEstiNpWilcoxonRankSum", {"chkOutputToNewSheet=1"}},
+    {"SummaryLong", "longone.csv", "longone!A1:A3001", "ShowfrmDescGraphSummary", {"chkOutputToNewSheet=1"}},
+    {"DotScaleTwo", "two.csv", "two!A1:A3", "ShowfrmDescStatDotScale", {}},
+    {"DotScaleLong", "longpairs.csv", "longpairs!A1:A3001", "ShowfrmDescStatDotScale", {"chkOutputToNewSheet=1"}},
+    {"TallyTitanic", "titanic.csv", "titanic!A1:A2202", "ShowfrmTableTallyIndiVariable", {"chkOutputToNewSheet=1"}, false},
     {"CrossTitanic", "titanic.csv", "titanic!A1:C2202", "ShowfrmTableCrossTable", {"chkOutputToNewSheet=1"}},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-// Each case's report is made by the runner and saved, then converted by Gnumeric (ssconvert
-// takes one workbook a start).
-class GnumericAgreement : public ::testing::TestWithParam<Case> {};
-
-// Round-off that cannot agree: two subgroups whose readings add to the same double in our sum
-// (10.4 + 9.7 and 10.0 + 10.1) keep 8.7e-19 between their averages in Gnumeric's, which sums in
-// a wider type; the moving range between them is 0 here and that remainder there.
-const test_support::KnownDifference kKnown[] = {
-    {"CapabilityShort", "groups!W7", "equal subgroup averages apart by Gnumeric's wider sum"},
-    {"CapabilityShort", "groups!X7", "equal subgroup averages apart by Gnumeric's wider sum"},
-};
-
-TEST_P(GnumericAgreement, GnumericComputesWhatWeComputed) {
-  const Case& c = GetParam();
-  test_support::CalcRound round("tavo_gnumeric_");
-  test_support::InstallCoefDatabase(round.addin());
-  std::ofstream(round.dir() / "diff.csv") << kDifferencesCsv;
-  std::ofstream(round.dir() / "pairs.csv") << kPairsCsv;
-  std::ofstream(round.dir() / "two.csv") << kTwoReadingsCsv;
-  std::ofstream(round.dir() / "ten.csv") << kTenCsv;
-  std::ofstream(round.dir() / "groups.csv") << kSubgroupsCsv;
-  if (std::string(c.csv) == "titanic.csv") std::ofstream(round.dir() / "titanic.csv") << TitanicCsv();
-  if (std::string(c.csv) == "longpairs.csv") std::ofstream(round.dir() / "longpairs.csv") << LongPairsCsv();
-  round.run(c.name, round.dir() / c.csv, c.select, c.command, c.sets);
-  ASSERT_TRUE(round.ran(c.name));
-  const std::string ssconvert = test_support::findSsconvert();
-  TAVO_REQUIRE_SSCONVERT(ssconvert);
-  const std::string theirs = (round.dir() / (std::string("gnumeric_") + c.name + ".xlsx")).string();
-  ASSERT_EQ(test_support::recalcWithGnumeric(ssconvert, round.ours(c.name), theirs), 0);
-  EXPECT_GT(test_support::expectCalcAgrees(round.ours(c.name), theirs, c.name,
-                                           std::vector<test_support::KnownDifference>(std::begin(kKnown), std::end(kKnown))),
-            10);
+std::vector<Case> CalcCases() {
+  std::vector<Case> cases;
+  for (const Case& c : kCases)
+    if (c.calc) cases.push_back(c);
+  return cases;
 }
 
-// A two-level design of three factors (two replicates, two blocks, two centre points) with its
-// responses typed in, on a sheet named S, analysed on a new sheet: the Pareto table's names
-// read the name row by row and column.
-TEST(GnumericFactorial, AnalysisOfADesignOnASheetNamedS) {
+// The data files every case reads, written into `dir`; the long ones only where `c` reads
+// them (null: all).
+void WriteData(const std::filesystem::path& dir, const Case* c = nullptr) {
+  std::ofstream(dir / "diff.csv") << kDifferencesCsv;
+  std::ofstream(dir / "pairs.csv") << kPairsCsv;
+  std::ofstream(dir / "two.csv") << kTwoReadingsCsv;
+  std::ofstream(dir / "ten.csv") << kTenCsv;
+  std::ofstream(dir / "groups.csv") << kSubgroupsCsv;
+  if (!c || std::string(c->csv) == "titanic.csv") std::ofstream(dir / "titanic.csv") << TitanicCsv();
+  if (!c || std::string(c->csv) == "longpairs.csv") std::ofstream(dir / "longpairs.csv") << LongPairsCsv();
+  if (!c || std::string(c->csv) == "longone.csv") std::ofstream(dir / "longone.csv") << LongReadingsCsv();
+}
+
+// A two-level design of three factors (two replicates, two blocks, two centre points) made as
+// report "design", its responses typed in on its sheet renamed S, analysed on a new sheet as
+// report "analysis": the Pareto table's names read the name row by row and column.
+void MakeDesignAnalysis(test_support::CalcRound& round) {
   constexpr double kResponses[20] = {12.4, 17.9, 9.6,  20.4, 13.0, 18.6, 10.9, 22.3, 15.2, 15.9,
                                      13.4, 19.1, 10.8, 21.7, 14.1, 20.2, 11.5, 23.9, 16.8, 16.1};
-  test_support::CalcRound round("tavo_gnumeric_doe_");
-  test_support::InstallCoefDatabase(round.addin());
   round.run("design", {}, "A1", "ShowfrmDOEFactorDesignLevel2",
             {"^cmbFactor=3", "^cmbReplicate=2", "^cmbBlock=2", "^cmbCenterPoint=2", "@cmdDesign"}, 1033, false);
   const std::filesystem::path filled = round.dir() / "filled.xlsx";
@@ -154,6 +161,48 @@ TEST(GnumericFactorial, AnalysisOfADesignOnASheetNamedS) {
   }
   round.run("analysis", filled, "A1", "ShowfrmDOEFactorDesignLevel2",
             {"txtDesignRange=$A$1:$L$33", "chkOutputToNewSheet=1", "@cmdOK"});
+}
+
+// Each case's report is made by the runner and saved, then converted by Gnumeric (ssconvert
+// takes one workbook a start).
+class GnumericAgreement : public ::testing::TestWithParam<Case> {};
+
+// Round-off that cannot agree: two subgroups whose readings add to the same double in our sum
+// (10.4 + 9.7 and 10.0 + 10.1) keep 8.7e-19 between their averages in Gnumeric's, which sums in
+// a wider type; the moving range between them is 0 here and that remainder there.
+// The graphical summary's last five classes lie far in the upper tail: their probability is
+// the difference of two normal distributions near 1, whose last bits differ in Gnumeric, so
+// the difference keeps only 7 to 9 digits in common.
+const test_support::KnownDifference kKnown[] = {
+    {"CapabilityShort", "groups!W7", "equal subgroup averages apart by Gnumeric's wider sum"},
+    {"CapabilityShort", "groups!X7", "equal subgroup averages apart by Gnumeric's wider sum"},
+    {"SummaryLong", "Sheet1!J26", "a difference of two normal distributions near 1"},
+    {"SummaryLong", "Sheet1!J27", "a difference of two normal distributions near 1"},
+    {"SummaryLong", "Sheet1!J28", "a difference of two normal distributions near 1"},
+    {"SummaryLong", "Sheet1!J29", "a difference of two normal distributions near 1"},
+    {"SummaryLong", "Sheet1!J30", "a difference of two normal distributions near 1"},
+};
+
+TEST_P(GnumericAgreement, GnumericComputesWhatWeComputed) {
+  const Case& c = GetParam();
+  test_support::CalcRound round("tavo_gnumeric_");
+  test_support::InstallCoefDatabase(round.addin());
+  WriteData(round.dir(), &c);
+  round.run(c.name, round.dir() / c.csv, c.select, c.command, c.sets);
+  ASSERT_TRUE(round.ran(c.name));
+  const std::string ssconvert = test_support::findSsconvert();
+  TAVO_REQUIRE_SSCONVERT(ssconvert);
+  const std::string theirs = (round.dir() / (std::string("gnumeric_") + c.name + ".xlsx")).string();
+  ASSERT_EQ(test_support::recalcWithGnumeric(ssconvert, round.ours(c.name), theirs), 0);
+  EXPECT_GT(test_support::expectCalcAgrees(round.ours(c.name), theirs, c.name,
+                                           std::vector<test_support::KnownDifference>(std::begin(kKnown), std::end(kKnown))),
+            10);
+}
+
+TEST(GnumericFactorial, AnalysisOfADesignOnASheetNamedS) {
+  test_support::CalcRound round("tavo_gnumeric_doe_");
+  test_support::InstallCoefDatabase(round.addin());
+  MakeDesignAnalysis(round);
   ASSERT_TRUE(round.ran("analysis"));
   const std::string ssconvert = test_support::findSsconvert();
   TAVO_REQUIRE_SSCONVERT(ssconvert);
@@ -165,6 +214,40 @@ TEST(GnumericFactorial, AnalysisOfADesignOnASheetNamedS) {
                                            {{"analysis", "Sheet4!B88", "TINV of a fractional degrees of freedom"}}),
             100);
 }
+
+// The same reports, the design's analysis among them, converted by LibreOffice Calc in one
+// start for them all (Calc recalculating every formula on load). Calc agrees with every cell:
+// its sums keep the host's doubles, and its TINV truncates a fractional degrees of freedom.
+class OtherProgramsLibreOffice
+    : public test_support::CalcRoundTest<OtherProgramsLibreOffice, ::testing::TestWithParam<Case>> {
+ public:
+  static constexpr const char* kName = "OtherProgramsLibreOffice";
+  static constexpr const char* kPrefix = "tavo_short_long_lo_";
+  static void MakeReports(test_support::CalcRound& round) {
+    test_support::InstallCoefDatabase(round.addin());
+    WriteData(round.dir());
+    for (const Case& c : CalcCases()) round.run(c.name, round.dir() / c.csv, c.select, c.command, c.sets);
+    MakeDesignAnalysis(round);
+  }
+};
+
+TEST_P(OtherProgramsLibreOffice, CalcComputesWhatWeComputed) {
+  const Case& c = GetParam();
+  ASSERT_TRUE(round_->ran(c.name));
+  TAVO_REQUIRE_SOFFICE(round_->soffice());
+  ASSERT_TRUE(round_->converted(c.name));
+  EXPECT_GT(test_support::expectCalcAgrees(round_->ours(c.name), round_->theirs(c.name), c.name), 10);
+}
+
+TEST_F(OtherProgramsLibreOffice, CalcComputesTheAnalysisOfADesignOnASheetNamedS) {
+  ASSERT_TRUE(round_->ran("analysis"));
+  TAVO_REQUIRE_SOFFICE(round_->soffice());
+  ASSERT_TRUE(round_->converted("analysis"));
+  EXPECT_GT(test_support::expectCalcAgrees(round_->ours("analysis"), round_->theirs("analysis"), "analysis"), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, OtherProgramsLibreOffice, ::testing::ValuesIn(CalcCases()),
+                         [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Reports, GnumericAgreement, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });

@@ -29,7 +29,7 @@ TEST_F(WorkedExamples, KruskalWallisThreeSamples) {
   NpOptions o = options("A1");
   o.output.hasLabel = false;
   ASSERT_TRUE(WriteWallisRankTest(at("K1:M2"), o));
-  EXPECT_EQ(formula("D2"), "=SUMIF($B$2:$B$7,$B$2,$C$2:$C$7)/COUNTIF($B$2:$B$7,$B$2)");
+  EXPECT_EQ(formula("D2"), "=IF($B$2=$B$1,$D$1,($C$2+INDEX($C$2:$C$7,MATCH($B$2,$B$2:$B$7,1)))/2)");
   EXPECT_EQ(formula("G11"), "=COUNTIF($A$2:$A$7,$F$11)");
   EXPECT_EQ(formula("H11"), "=SUMIF($A$2:$A$7,$F$11,$D$2:$D$7)");
   EXPECT_EQ(at("G16").formulaArray(), "=SUM($H$11:$H$13^2/$G$11:$G$13)");
@@ -60,6 +60,17 @@ TEST_F(WorkedExamples, KruskalWallisAgainstSciPy) {
   EXPECT_TRUE(at("A16").value().isEmpty());  // 15 cells, 14 observations: the last row stays empty
 }
 
+// Tied values share the mean of their positions, a run at the top and one at the bottom of the
+// sorted column among them: 1 | 2 2 2 | 3 3 ranks 1 | 3 3 3 | 5.5 5.5.
+TEST_F(WorkedExamples, KruskalWallisTiedValuesShareTheirMeanPosition) {
+  column("K1", "a", {2, 1, 3});
+  column("L1", "b", {3, 2, 2});
+  ASSERT_TRUE(WriteWallisRankTest(at("K1:L4"), options("A1")));
+  const double ranks[] = {1, 3, 3, 3, 5.5, 5.5};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(number("D" + std::to_string(i + 2)), ranks[i]) << i;
+  EXPECT_EQ(formula("D4"), "=IF($B$4=$B$3,$D$3,($C$4+INDEX($C$2:$C$7,MATCH($B$4,$B$2:$B$7,1)))/2)");
+}
+
 // Sample 1 in A2:A9 and sample 2 in B2:B11 with labels, target D1: the data table D1:G19 and
 // the summary I1:J20. U by scipy.stats.mannwhitneyu (U of sample 1 as the report counts it is
 // SciPy's U of sample 2), exact two-sided p 0.0155, so both levels reject.
@@ -67,7 +78,7 @@ TEST_F(WorkedExamples, MannWhitneyEightAndTen) {
   column("A1", "x", {1.1, 2.3, 3.5, 4.2, 5.8, 6.1, 7.4, 8.9});
   column("B1", "y", {3.9, 5.1, 6.6, 7.7, 8.2, 9.3, 9.9, 10.4, 11.6, 12.8});
   ASSERT_TRUE(WriteMannWhitneyTest(at("A1:A9"), at("B1:B11"), options("D1")));
-  EXPECT_EQ(formula("G2"), "=SUMIF($E$2:$E$19,$E$2,$F$2:$F$19)/COUNTIF($E$2:$E$19,$E$2)");
+  EXPECT_EQ(formula("G2"), "=IF($E$2=$E$1,$G$1,($F$2+INDEX($F$2:$F$19,MATCH($E$2,$E$2:$E$19,1)))/2)");
   EXPECT_EQ(formula("J7"), "=COUNT(Data!$A$2:$A$9)");
   EXPECT_EQ(formula("J8"), "=SUMIF($D$2:$D$19,\"A\",$G$2:$G$19)");
   EXPECT_EQ(formula("J10"), "=COUNT(Data!$B$2:$B$11)");
@@ -117,7 +128,7 @@ TEST_F(WorkedExamples, WilcoxonRankSum) {
   column("H1", "x", {19.2, 21.5, 18.7, 22.3, 20.1});
   column("I1", "y", {23.4, 22.9, 24.8, 21.9, 25.6, 23.1});
   ASSERT_TRUE(WriteWilcoxonRankSumTest(at("H1:H6"), at("I1:I7"), options("A1"))) << messages().back();
-  EXPECT_EQ(formula("D2"), "=SUMIF($B$2:$B$12,$B$2,$C$2:$C$12)/COUNTIF($B$2:$B$12,$B$2)");
+  EXPECT_EQ(formula("D2"), "=IF($B$2=$B$1,$D$1,($C$2+INDEX($C$2:$C$12,MATCH($B$2,$B$2:$B$12,1)))/2)");
   EXPECT_EQ(formula("G12"), "=COUNT($H$2:$H$6)");
   EXPECT_EQ(formula("G13"), "=SUMIF($A$2:$A$12,\"A\",$D$2:$D$12)");
   EXPECT_EQ(formula("G17"), "=$G$12+$G$15");
