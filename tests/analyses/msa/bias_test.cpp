@@ -161,7 +161,8 @@ TEST_F(BiasTest, TheHistogramCountsOnItsBinsAndNoText) {
   put("A2", {{0}, {3}, {12}, {12.25}, {20}, {24.5}, {25}, {25}, {30}, {37.75}, {40}, {49}, {50}, {50}});
   auto form = run({{"txtRefValue", "25"}, {"txtTargetRange", "C1"}}, "A1:A15");
   ASSERT_FALSE(form->isLoaded()) << lastMessage();
-  data->range("E18").setValue(Value(std::string("n.a.")));
+  ASSERT_EQ(number("G17"), 50);  // the last reading
+  data->range("G18").setValue(Value(std::string("n.a.")));
   data->range("D14").setValue(Value(4.0));
   const double bins[] = {-0.5, 12.25, 25, 50}, counts[] = {3, 3, 6, 2};
   for (int k = 0; k < 4; ++k) {
