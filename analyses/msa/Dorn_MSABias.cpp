@@ -179,7 +179,11 @@ bool MSABias(const Range& DataRange, const BiasOptions& Options) {
     ReportLayout lay(r, kPlan, {{"n", n}});
     ReportNames& names = r.Names();
     names.Text("ClassList", MakeNumberList(4, kMaxClasses));
-    names.Cell("Data", names.Cells("M"));
+    // The classes count the column down to its last number only (MATCH of a number no reading
+    // reaches finds it by bisection): an array formula over the column to the sheet's end
+    // would cost every program that computes both branches of its IF the whole column per class.
+    names.Cell("FirstM", names.Cells("M").cells(1, 1));
+    names.Text("Data", names.Fill("Offset({FirstM},0,0,IfError(Match(9.99E+307,{M}),1))"));
     r.DefineName("Groups", "=Offset({FirstBin},,,{Classes})");
     r.DefineName("Frequency", "=Offset({FirstFrequency},,,{Classes})");
     if (!lay.Begin()) return false;
