@@ -81,6 +81,12 @@ struct HistogramClasses {
   std::span<const ReportCell> counts;
 };
 
+// The count of a class, the numbers of {Data} from its lower limit {~Lower} up to, not including,
+// its upper one {~Upper}; and of a class open upwards, the numbers from {~Lower} up. Pieces of a
+// one-cell array formula, for a report whose classes follow a rule of its own.
+inline constexpr TextPiece kClassCount = "SumProduct(IsNumber({Data})*({Data}>={~Lower})*({Data}<{~Upper}))";
+inline constexpr TextPiece kOpenClassCount = "SumProduct(IsNumber({Data})*({Data}>={~Lower}))";
+
 namespace histogram_detail {
 
 // The guard of a live row: "" past the class count.
@@ -97,8 +103,6 @@ inline constexpr TextPiece kHalfUnitLastUpper =
 // The midpoint of two limits of d + 1 decimals has d + 2: rounded to them, the sum's round-off
 // does not show.
 inline constexpr TextPiece kHalfUnitCentre = "Round(Average({~Lower}:{~Upper}),{Decimal}+2)";
-inline constexpr TextPiece kHalfUnitCount = "SumProduct(IsNumber({Data})*({Data}>={~Lower})*({Data}<{~Upper}))";
-inline constexpr TextPiece kHalfUnitLastCount = "SumProduct(IsNumber({Data})*({Data}>={~Lower}))";
 
 inline constexpr ReportCell kLowerUpper[] = {NameArea(0, 0, 1, 1, "Lower"), NameArea(0, 1, 1, 1, "Upper")};
 
@@ -112,14 +116,14 @@ inline constexpr ReportCell kFixedClasses[] = {
     kLowerUpper[1],
     FormulaCell(0, 1, "", kJoinedText<"=", kHalfUnitUpper>),
     FormulaCell(0, 2, "", kJoinedText<"=", kHalfUnitCentre>),
-    ArrayCell(0, 3, "", kJoinedText<"=", kHalfUnitCount>),
+    ArrayCell(0, 3, "", kJoinedText<"=", kClassCount>),
 };
 inline constexpr ReportCell kFixedLast[] = {
     kLowerUpper[0],
     kLowerUpper[1],
     FormulaCell(0, 1, "", kJoinedText<"=", kHalfUnitLastUpper>),
     FormulaCell(0, 2, "", kJoinedText<"=", kHalfUnitCentre>),
-    ArrayCell(0, 3, "", kJoinedText<"=", kHalfUnitLastCount>),
+    ArrayCell(0, 3, "", kJoinedText<"=", kOpenClassCount>),
 };
 
 inline constexpr ReportCell kLiveFirst[] = {
@@ -134,7 +138,7 @@ inline constexpr ReportCell kLiveClasses[] = {
     kLowerUpper[1],
     FormulaCell(0, 1, "", kJoinedText<"=", kPast, kIsLast, kHalfUnitLastUpper, ",", kHalfUnitUpper, "))">),
     FormulaCell(0, 2, "", kJoinedText<"=", kPast, kHalfUnitCentre, ")">),
-    ArrayCell(0, 3, "", kJoinedText<"=", kPast, kIsLast, kHalfUnitLastCount, ",", kHalfUnitCount, "))">),
+    ArrayCell(0, 3, "", kJoinedText<"=", kPast, kIsLast, kOpenClassCount, ",", kClassCount, "))">),
 };
 
 // ClassRule::TenthWidth

@@ -519,7 +519,7 @@ bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) 
                 }}});
     r.Fill("Lambda", o.lambda);
     r.Fill("Alpha", o.alpha);
-    r.Fill("Intervals", classes);
+    r.Fill("IntervalsChosen", classes);
     r.CalculateNow();
     r.ClearCharts();
     DrawFactorialCharts(r, m, D, o);

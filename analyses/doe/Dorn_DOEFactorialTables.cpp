@@ -5,6 +5,7 @@
 
 #include "analyses/doe/doe2k_analysis.h"
 #include "core/globals.h"
+#include "core/histogram_classes.h"
 #include "core/report_plan.h"
 #include "core/stat_helpers.h"
 #include "platform/sheet/format.h"
@@ -172,6 +173,9 @@ constexpr ReportCell kResidualPlots[] = {
     ArrayCell(3, 1, "", R"(=IF({ResidualDF}=0,"",IF(LEFT({~Type},1)="1",Re,IF(LEFT({~Type},1)="2",StRe,DelRe))))"),
     ArrayCell(3, 3, "", "=FitVal"),
 };
+// The histogram's classes over the residuals, in units of their fifth decimal, as many as the
+// Intervals cell says: none without residuals (see NameFactorialTables).
+constexpr HistogramClasses kClasses = ClassTables({ClassRule::HalfUnit, ClassRows::Live});
 constexpr ReportCell kClassesHead[] = {
     LabelCell(2, 6, {"最小值", "Minimum"}),
     LabelCell(3, 6, {"最大值", "Maximum"}),
@@ -179,15 +183,14 @@ constexpr ReportCell kClassesHead[] = {
     LabelCell(5, 6, {"区间宽度", "Width of Interval"}),
     FormulaCell(2, 7, "Min", R"(=IF(COUNT(ReAct)=0,"",MIN(ReAct)))"),
     FormulaCell(3, 7, "Max", R"(=IF(COUNT(ReAct)=0,"",MAX(ReAct)))"),
-    {4, 7, CellKind::Input, "Intervals", {}, kPlain, Rule{sh::xlValidateList, 0, "{ClassChoices}"}},
-    FormulaCell(5, 7, "Width", R"(=IF(COUNT(ReAct)=0,"",({~Max}-{~Min}+1/10^5)/{~Intervals}))"),
+    {4, 7, CellKind::Input, "IntervalsChosen", {}, kPlain, Rule{sh::xlValidateList, 0, "{ClassChoices}"}},
+    FormulaCell(5, 7, "Width", R"(=IF(COUNT(ReAct)=0,"",({~Max}-{~Min}+1/10^5)/{~IntervalsChosen}))"),
     GridFrame(2, 6, 4, 2),
     LabelCell(7, 6, {"计算表", "Calculation Table"}, kBold),
     LabelCell(8, 6, {"组下限", "Group Lower Limit"}, kCentre),
     LabelCell(8, 7, {"组上限", "Group Upper Limit"}, kCentre),
     LabelCell(8, 8, {"组中值", "Group Center"}, kCentre),
     LabelCell(8, 9, {"频数", "Frequency"}),
-    FormulaCell(9, 6, "", R"(=IF(OR(ROW(1:1)>{Intervals},COUNT(ReAct)=0),"",ROUND({Min}-1/10^5/2,6)))"),
     NameArea(9, 8, 1, 1, "FirstCentre"),
     NameArea(9, 9, 1, 1, "FirstClassCount"),
 };
@@ -201,28 +204,6 @@ constexpr ReportCell kRunRows[] = {
     FormulaCell(0, 4, "", R"(=IF(ROW(1:1)>COUNT(ReAct),"",SMALL(ReAct,ROW(1:1))))"),
     FormulaCell(0, 5, "", R"(=IF(ROW(1:1)>COUNT(ReAct),"",NORMSINV((ROW(1:1)-0.5)/COUNT(ReAct))))"),
 };
-// A class's limits, centre and count from its lower limit {Lower}; the class of the last
-// interval reaches past the largest residual whatever the rounding of its limits. The limits
-// are ROUND results, of at most 15 significant digits, which their text keeps exactly: the
-// criteria compare with the limits themselves. The centre of two limits of 6 decimals has 7,
-// to which it is rounded so that the sum's round-off does not show.
-constexpr ReportCell kClass[] = {
-    NameArea(0, 0, 1, 1, "Lower"),
-    NameArea(0, 0, 1, 2, "Limits"),
-    FormulaCell(0, 1, "Upper",
-                R"(=IF(OR(ROW({i}:{i})>{Intervals},COUNT(ReAct)=0),"",IF(ROW({i}:{i})={Intervals},)"
-                R"(ROUND({Max}+1/10^5,6),ROUND({~Lower}+{Width},6))))"),
-    FormulaCell(0, 2, "", R"(=IF(OR(ROW({i}:{i})>{Intervals},COUNT(ReAct)=0),"",ROUND(AVERAGE({Limits}),7)))"),
-    FormulaCell(0, 3, "",
-                R"(=IF(OR(ROW({i}:{i})>{Intervals},COUNT(ReAct)=0),"",)"
-                R"(COUNTIF(ReAct,">="&{~Lower})-COUNTIF(ReAct,">="&{~Upper})))"),
-};
-// The lower limit of a class after the first: the one above it and the width.
-constexpr ReportCell kNextLower[] = {
-    NameArea(-1, 0, 1, 1, "Lower"),
-    FormulaCell(0, 0, "", R"(=IF(OR(ROW({i}:{i})>{Intervals},COUNT(ReAct)=0),"",ROUND({~Lower}+{Width},6)))"),
-};
-
 // The three sections: the ANOVA at row 28 of the statistics and the effect plots at row 41,
 // with the statistics' table; the residual plots under them, their entries with their title.
 constexpr PlanEntry kTables[] = {
@@ -245,8 +226,9 @@ constexpr PlanEntry kTables[] = {
     Within(BandTable("Report", kClassesHead)),
     Within(BandFrame("Report", 8, 6, {"classes", 6}, 4)),
     Within(BandCopies("Report", kRunRows, {.count = "N", .filled = true}, 3)),
-    Within(BandCopies("Report", kNextLower, {.count = {"classes", 4}, .first = 2}, 10, 6)),
-    Within(BandCopies("Report", kClass, {.count = {"classes", 5}}, 9, 6)),
+    Within(BandTable("Report", kClasses.first, 9, 6)),
+    Within(BandCopies("Report", kClasses.lowers, {.count = {"classes", 4}, .first = 2}, 10, 6)),
+    Within(BandCopies("Report", kClasses.classes, {.count = {"classes", 5}}, 9, 6)),
 };
 
 }  // namespace Dorn_DOEFactorialTables_cpp
@@ -283,8 +265,12 @@ void NameFactorialTables(Dorn_Func::Report& r, const FactorialModel& m, std::int
   names.Text("TypeText", std::string(kTypes[type - 1].in(lang)));
   names.Text("TypeList", ByLang<std::string>(lang, "1、正规,2、标准化,3、删除后的", "1. Regular,2. Standardized,3. Deleted"));
   names.Text("ClassChoices", MakeNumberList(classes - 5 < 4 ? 4 : classes - 5, classes + 5 > 50 ? 50 : classes + 5));
-  // The histogram's classes as far as its interval count reaches.
-  names.Data("ClassCount", names.Cells("Intervals"));
+  // The histogram's classes over the residuals in units of their fifth decimal, as many as the
+  // Intervals cell says, and none without residuals: their limits would start from no minimum.
+  names.Text("Data", "ReAct");
+  names.Text("Decimal", "5");
+  names.Text("Intervals", names.Fill("IF(COUNT(ReAct)=0,0,{IntervalsChosen})"));
+  names.Data("ClassCount", names.Cells("IntervalsChosen"));
   names.Data("ClassCentres", names.Cells("FirstCentre"));
   names.Data("ClassCounts", names.Cells("FirstClassCount"));
 }

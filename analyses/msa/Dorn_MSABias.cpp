@@ -6,6 +6,7 @@
 #include "analyses/msa/Dorn_MSA.h"
 #include "analyses/msa/msa_study.h"
 #include "core/data_arrays.h"
+#include "core/histogram_classes.h"
 #include "core/report_plan.h"
 #include "core/report_table.h"
 #include "core/stat_helpers.h"
@@ -105,8 +106,11 @@ constexpr ReportCell kTestingRow[] = {
 };
 
 // The histogram's bins and frequencies, one row per possible class and one more for the last
-// class's next, empty, bound; the rows beyond the chosen classes show "". {NextBin} is the bin
-// of the row below (NextBins).
+// class's next, empty, bound; the rows beyond the chosen classes show "". A bin is the lower
+// limit of its class: the first 1 % of the range below the minimum, each next one a width
+// further, the last the maximum. A class counts the measurements from its bin up to, not
+// including, the next ({Upper}, the bin of the row below); the last, the next bin empty, every
+// one from its bin up. Only numbers are counted, compared as numbers.
 constexpr ReportCell kHistogramHead[] = {
     LabelCell(2, 0, {"分组界限", "Bin"}, kCentre),
     LabelCell(2, 1, {"频数", "Frequency"}, kCentre),
@@ -115,9 +119,9 @@ constexpr ReportCell kHistogramHead[] = {
     GridFrame(2, 0, kMaxClasses + 1, 2),
 };
 constexpr ReportCell kHistogramRow[] = {
-    FormulaCell(3, 0, "Bin",
+    FormulaCell(3, 0, "Lower",
                 R"(=If(Row({i}:{i})<{Classes},{Min}+(Row({i}:{i})-1)*{Width}-0.01*{Range},If(Row({i}:{i})={Classes},{Max},"")))"),
-    FormulaCell(3, 1, "", R"(=If({Bin}="","",CountIf({M},">="&{~Bin})-CountIf({M},">="&{~NextBin})))"),
+    ArrayCell(3, 1, "", kJoinedText<R"(=If({~Lower}="","",If({~Upper}="",)", kOpenClassCount, ",", kClassCount, "))">),
 };
 
 constexpr SeriesSpec kHistogramSeries[] = {
@@ -175,6 +179,11 @@ bool MSABias(const Range& DataRange, const BiasOptions& Options) {
     ReportLayout lay(r, kPlan, {{"n", n}});
     ReportNames& names = r.Names();
     names.Text("ClassList", MakeNumberList(4, kMaxClasses));
+    // The classes count the column down to its last number only (MATCH of a number no reading
+    // reaches finds it by bisection): an array formula over the column to the sheet's end
+    // would cost every program that computes both branches of its IF the whole column per class.
+    names.Cell("FirstM", names.Cells("M").cells(1, 1));
+    names.Text("Data", names.Fill("Offset({FirstM},0,0,IfError(Match(9.99E+307,{M}),1))"));
     r.DefineName("Groups", "=Offset({FirstBin},,,{Classes})");
     r.DefineName("Frequency", "=Offset({FirstFrequency},,,{Classes})");
     r.DrawsChartsOn();
@@ -183,7 +192,7 @@ bool MSABias(const Range& DataRange, const BiasOptions& Options) {
     const Range bins = names.Cells("Bins");
     lay.Write({{"Numbers", [&](const Range& at) { WriteNumbers(at, n); }},
                {"Readings", [&](const Range& at) { WriteDataArray(at.cells(1, 1)); }},
-               {.name = "NextBins", .bind = [&](std::int32_t i, ReportNames& row) { row.Cell("NextBin", bins.cells(i + 2, 1)); }}});
+               {.name = "NextBins", .bind = [&](std::int32_t i, ReportNames& row) { row.Cell("Upper", bins.cells(i + 2, 1)); }}});
     r.Fill("RefValue", Options.RefValue);
     r.Fill("Classes", static_cast<double>(GetHistClassCount(n)));
     r.Fill("Alpha", Options.Alpha.value);

@@ -519,6 +519,34 @@ TEST_F(AnalysisTest, LiveCellsFollowTheirEdits) {
   }
 }
 
+// The histogram's classes over residuals typed in place of the residual column: from
+// -0.999995 to 0.999995 the four classes of the fifth decimal's half unit run from -1 by 0.5,
+// so -0.5, 0 and 0.5 lie on limits and belong to the class each opens; a text and an empty
+// cell are counted nowhere. Counts from numpy.histogram(numbers, bins=[-1, -0.5, 0, 0.5, 1])
+// (its classes hold their lower limit, as these do; none of the numbers is 1).
+TEST_F(AnalysisTest, ClassesCountTheResidualsOnTheirLimitsAndNoText) {
+  platform::sheet::Worksheet* sheet =
+      analyse(4, 16, {"A", "C", "D", "AC", "AD"}, kFiltration, 1, 1, 0, {{"chkIncludeFormula", "1"}});
+  const Report r = at(sheet, 16, 5, 6);
+  const platform::sheet::Range residual = r.st.offset(5 + 46, 0);
+  ASSERT_EQ(residual.text(), "Residual Plot");
+  platform::sheet::Range column = residual.offset(3, 1).resize(16, 1);
+  column.clearContents();
+  const double numbers[] = {-0.999995, -0.75, -0.6, -0.5, -0.5, -0.25, 0, 0, 0.1, 0.25, 0.4999999, 0.5, 0.75, 0.999995};
+  for (int i = 0; i < 14; ++i) column.cells(i + 1, 1).setValue(platform::formula::Value(numbers[i]));
+  column.cells(15, 1).setValue(platform::formula::Value(std::string("n.a.")));
+  residual.offset(4, 7).setValue(platform::formula::Value(4.0));
+  app.calculate();
+  const double lower[] = {-1, -0.5, 0, 0.5}, upper[] = {-0.5, 0, 0.5, 1}, counts[] = {3, 3, 5, 3};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(number(residual.offset(9 + i, 6)), lower[i], 1e-12);
+    EXPECT_NEAR(number(residual.offset(9 + i, 7)), upper[i], 1e-12);
+    EXPECT_EQ(number(residual.offset(9 + i, 9)), counts[i]);
+  }
+  EXPECT_EQ(residual.offset(13, 9).text(), "");
+}
+
 TEST_F(AnalysisTest, FullFiveFactorDefaultIsSaturated) {
   double y[32];
   for (int i = 0; i < 32; ++i) y[i] = 50 + 3 * ((i & 1) ? 1 : -1) + 2 * ((i & 4) ? 1 : -1) + (i % 7) * 0.5;

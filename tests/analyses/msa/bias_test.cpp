@@ -151,6 +151,28 @@ TEST_F(BiasTest, TheHistogramFollowsTheClassCount) {
   EXPECT_EQ(c.ChartGroups(1).GapWidth(), 0);
 }
 
+// Readings from 0 to 50 in four classes: bins -0.5, 12.25 and 25 (1 % of the range below the
+// minimum, then widths of 12.75), the last the maximum, all exact in binary; 12.25 and 25 lie on
+// bins and count in the class each opens, the last class holds the maximum alone. A text typed
+// below the readings, in the live column, is counted nowhere. Counts from
+// numpy.histogram(readings, bins=[-0.5, 12.25, 25, 50, 50]): its classes hold their lower
+// bound, its last also its upper one, as these do.
+TEST_F(BiasTest, TheHistogramCountsOnItsBinsAndNoText) {
+  put("A2", {{0}, {3}, {12}, {12.25}, {20}, {24.5}, {25}, {25}, {30}, {37.75}, {40}, {49}, {50}, {50}});
+  auto form = run({{"txtRefValue", "25"}, {"txtTargetRange", "C1"}}, "A1:A15");
+  ASSERT_FALSE(form->isLoaded()) << lastMessage();
+  ASSERT_EQ(number("G17"), 50);  // the last reading
+  data->range("G18").setValue(Value(std::string("n.a.")));
+  data->range("D14").setValue(Value(4.0));
+  const double bins[] = {-0.5, 12.25, 25, 50}, counts[] = {3, 3, 6, 2};
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(number("J" + std::to_string(4 + k)), bins[k]);
+    EXPECT_EQ(number("K" + std::to_string(4 + k)), counts[k]);
+  }
+  EXPECT_EQ(shown("K8"), "");
+}
+
 // Counts without d2* (2 to 20 readings) and readings that are not numbers are refused before
 // anything is written; so is a run without the coefficient database, through the error exit.
 TEST_F(BiasTest, RefusesWhatItCannotComputeAndWritesNothing) {

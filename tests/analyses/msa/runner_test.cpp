@@ -157,6 +157,16 @@ class MSARunnerTest : public test_support::CalcRoundTest<MSARunnerTest> {
         runDesigned(round, d, reports_.back().name, lang);
       }
     }
+    // The bias report with a text typed below its readings, in the live column its histogram
+    // counts: Calc must count it in no class, as we do (the maximum's class keeps its one).
+    if (round.ran("MSABias_1033")) {
+      platform::sheet::Application app;
+      platform::sheet::Workbook& book = platform::io::openWorkbook(app, round.ours("MSABias_1033"));
+      book.worksheets().item(book.worksheets().count()).range("E19").setValue(platform::formula::Value(std::string("n.a.")));
+      platform::io::saveXlsx(book, round.ours("MSABias_typed"));
+      reports_.push_back({&kRuns[1], 1033, "MSABias_typed"});
+      round.add("MSABias_typed");
+    }
   }
 
  protected:
