@@ -14,6 +14,7 @@
 #include "analyses/hypothesis/shared/hypothesis.h"
 #include "analyses/hypothesis/shared/test_charts.h"
 #include "core/data_arrays.h"
+#include "core/ordinal_table.h"
 #include "core/range_checks.h"
 #include "core/references.h"
 #include "core/report_plan.h"
@@ -118,53 +119,36 @@ constexpr ReportCell kTwoHeads[] = {
     LabelCell(0, 1, {"样本B", "Sample B"}, kCentre),
 };
 // From the table's first column.
-constexpr ReportCell kTwoTable[] = {
-    LabelCell(0, 0, {"双样本中位数的卡方检验", "Chi-Square Test of the Hypothesis for the Median of Two Samples "}, kBold),
-    LabelCell(2, 0, {"数据", "Data"}, kBold),
-    LabelCell(3, 0, {"假设的中位数差异", "Hypothesized Difference of Median"}),
-    InputCell(3, 1, "HypoDiff", kPlain, {sh::xlValidateWholeNumber, sh::xlEqual, "0"}),
-    LabelCell(4, 0, {"置信水平", "Confidence level"}),
-    InputCell(4, 1, "Level", kPercent, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
-    GridFrame(3, 0, 2, 2),
-    LabelCell(6, 0, {"中间计算", "Intermediate Calculations"}, kBold),
-    LabelCell(7, 0, {"A样本尺寸", "Size of Sample A"}),
-    FormulaCell(7, 1, "SizeA", "=Count({A})"),
-    LabelCell(8, 0, {"A样本中位数", "Median of Sample A"}),
-    FormulaCell(8, 1, "", "=Median({A})"),
-    LabelCell(9, 0, {"B样本尺寸", "Size of Sample B"}),
-    FormulaCell(9, 1, "SizeB", "=Count({B})"),
-    LabelCell(10, 0, {"B样本中位数", "Median of Sample B"}),
-    FormulaCell(10, 1, "", "=Median({B})"),
-    LabelCell(11, 0, {"组合样本尺寸", "Size of Combined Sample"}),
-    FormulaCell(11, 1, "", "={SizeA}+{SizeB}"),
-    LabelCell(12, 0, {"组合样本中位数", "Median of Combined Sample"}),
-    FormulaCell(12, 1, "Median", "=Median({AB})"),
-    // The copies hold numbers only; each compared with the median as a number.
-    LabelCell(13, 0, {"A样本中大于组合样本中位数的个数", "Count of greater than Combined Median in Sample A"}),
-    FormulaCell(13, 1, "a", "=SumProduct(({A}>{Median})*1)"),
-    LabelCell(14, 0, {"B样本中大于组合样本中位数的个数", "Count of greater than Combined Median in Sample B"}),
-    FormulaCell(14, 1, "b", "=SumProduct(({B}>{Median})*1)"),
-    LabelCell(15, 0, {"A样本中小于组合样本中位数的个数", "Count of Less than Combined Median in Sample A"}),
-    FormulaCell(15, 1, "c", "=SumProduct(({A}<{Median})*1)"),
-    LabelCell(16, 0, {"B样本中小于组合样本中位数的个数", "Count of Less than Combined Median in Sample B"}),
-    FormulaCell(16, 1, "d", "=SumProduct(({B}<{Median})*1)"),
-    NameArea(13, 1, 4, 1, "Counts"),
-    LabelCell(17, 0, {"总个数", "Total Number"}),
-    FormulaCell(17, 1, "Total", "=Sum({Counts})"),
-    LabelCell(18, 0, "χ20", kPlain, "ChiLabel"),
-    // A margin of the table without values (every value at the median) leaves χ² undefined.
-    FormulaCell(18, 1, "Chi2",
-                R"(=If(({a}+{c})*({b}+{d})*({a}+{b})*({c}+{d})=0,"",({Total}*({a}*{d}-{b}*{c})^2)/(({a}+{c})*({b}+{d})*({a}+{b})*({c}+{d}))))"),
-    LabelCell(19, 0, {"χ2临界值", "χ2 Critical"}, kPlain, "CriticalLabel"),
-    FormulaCell(19, 1, "Critical", "=ChiInv(1-{Level},1)"),
-    GridFrame(7, 0, 13, 2),
-    LabelCell(21, 0, {"检验结果", "Result"}, kBold),
-    LabelCell(22, 0, {"结论", "Conclusion"}, kYellowFill),
-    FormulaCell(22, 1, "", {R"(=If({Chi2}="","",If({Chi2}<={Critical},"接受零假设","拒绝零假设")))",
-                            R"(=If({Chi2}="","",If({Chi2}<={Critical},"Accept the null hypothesis","Reject the null hypothesis")))"},
-                kBold | kRedFont | kYellowFill),
-    GridFrame(22, 0, 1, 2),
-};
+constexpr auto kTwoTable = Rows(
+    Row(LabelCell({"双样本中位数的卡方检验", "Chi-Square Test of the Hypothesis for the Median of Two Samples "}, kBold)),
+    Row(),
+    Row(LabelCell({"数据", "Data"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"假设的中位数差异", "Hypothesized Difference of Median"}), InputCell("HypoDiff", kPlain, {sh::xlValidateWholeNumber, sh::xlEqual, "0"})),
+           Row(LabelCell({"置信水平", "Confidence level"}), InputCell("Level", kPercent, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}))),
+    Row(),
+    Row(LabelCell({"中间计算", "Intermediate Calculations"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"A样本尺寸", "Size of Sample A"}), FormulaCell("SizeA", "=Count({A})")),
+           Row(LabelCell({"A样本中位数", "Median of Sample A"}), FormulaCell("", "=Median({A})")),
+           Row(LabelCell({"B样本尺寸", "Size of Sample B"}), FormulaCell("SizeB", "=Count({B})")),
+           Row(LabelCell({"B样本中位数", "Median of Sample B"}), FormulaCell("", "=Median({B})")),
+           Row(LabelCell({"组合样本尺寸", "Size of Combined Sample"}), FormulaCell("", "={SizeA}+{SizeB}")),
+           Row(LabelCell({"组合样本中位数", "Median of Combined Sample"}), FormulaCell("Median", "=Median({AB})")),
+           // The copies hold numbers only; each compared with the median as a number.
+           Row(LabelCell({"A样本中大于组合样本中位数的个数", "Count of greater than Combined Median in Sample A"}), Over(FormulaCell("a", "=SumProduct(({A}>{Median})*1)")), NameArea("Counts", 4)),
+           Row(LabelCell({"B样本中大于组合样本中位数的个数", "Count of greater than Combined Median in Sample B"}), FormulaCell("b", "=SumProduct(({B}>{Median})*1)")),
+           Row(LabelCell({"A样本中小于组合样本中位数的个数", "Count of Less than Combined Median in Sample A"}), FormulaCell("c", "=SumProduct(({A}<{Median})*1)")),
+           Row(LabelCell({"B样本中小于组合样本中位数的个数", "Count of Less than Combined Median in Sample B"}), FormulaCell("d", "=SumProduct(({B}<{Median})*1)")),
+           Row(LabelCell({"总个数", "Total Number"}), FormulaCell("Total", "=Sum({Counts})")),
+           // A margin of the table without values (every value at the median) leaves χ² undefined.
+           Row(LabelCell("χ20", kPlain, "ChiLabel"), FormulaCell("Chi2", R"(=If(({a}+{c})*({b}+{d})*({a}+{b})*({c}+{d})=0,"",({Total}*({a}*{d}-{b}*{c})^2)/(({a}+{c})*({b}+{d})*({a}+{b})*({c}+{d}))))")),
+           Row(LabelCell({"χ2临界值", "χ2 Critical"}, kPlain, "CriticalLabel"), FormulaCell("Critical", "=ChiInv(1-{Level},1)"))),
+    Row(),
+    Row(LabelCell({"检验结果", "Result"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"结论", "Conclusion"}, kYellowFill), FormulaCell("", {R"(=If({Chi2}="","",If({Chi2}<={Critical},"接受零假设","拒绝零假设")))",
+                            R"(=If({Chi2}="","",If({Chi2}<={Critical},"Accept the null hypothesis","Reject the null hypothesis")))"}, kBold | kRedFont | kYellowFill))));
 // The copies of both samples, framed down the longer, and right of a narrow gap the table, as
 // tall as the block; the block is every column down to the table's last row, and the copies'
 // rows below it are a live part of their own.

@@ -8,6 +8,7 @@
 #include "analyses/hypothesis/shared/hypothesis.h"
 #include "analyses/hypothesis/shared/test_charts.h"
 #include "analyses/hypothesis/variance/Dorn_HypoEstiVar.h"
+#include "core/ordinal_table.h"
 #include "core/report_plan.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
@@ -28,89 +29,52 @@ constexpr Bilingual kScaleItems[] = {{"1、标准偏差", "1. Standard Deviation
 
 // Everything in columns 0 and 1, in both modes. The statistics rows of the sample size and
 // the standard deviation come from the mode's own table.
-constexpr ReportCell kReport[] = {
-    LabelCell(0, 0, {"单方差检验", "One Variance Test"}, kBold),
-    LabelCell(2, 0, {"选项", "Options"}, kBold),
-    LabelCell(3, 0, {"检验类型", "Test Type"}),
-    InputCell(3, 1, "TestType", kPlain, {sh::xlValidateList, 0, "{TestTypeList}"}),
-    LabelCell(4, 0, {"标准差或方差", "Std. Dev or Variance"}),
-    InputCell(4, 1, "Scale", kPlain, {sh::xlValidateList, 0, "{ScaleList}"}),
-    // No blank between the two words, as the report has always written it.
-    FormulaCell(5, 0, "", {R"(="假设"&If(Left({Scale},1)="1","标准差","方差"))",
-                           R"(="Hypothesized"&If(Left({Scale},1)="1","Std. Dev.","Variance"))"}),
-    InputCell(5, 1, "HypoValue", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
-    FormulaCell(6, 0, "", {R"(="则"&If(Left({Scale},1)="2","标准差","方差"))",
-                           R"(="Then "&If(Left({Scale},1)="2","Std. Dev.","Variance"))"}),
-    FormulaCell(6, 1, "Converted", R"(=If(Left({Scale},1)="1",{HypoValue}^2,{HypoValue}^0.5))"),
-    LabelCell(7, 0, {"零假设（H0）", "Null Hypothesis (H0)"}),
-    FormulaCell(7, 1, "", {R"(=If(Left({Scale})="1","标准差","方差")&"＝"&{HypoValue})",
-                           R"(=If(Left({Scale})="1","Std. Dev.","Variance")&"＝"&{HypoValue})"}),
-    LabelCell(8, 0, {"备择假设（H1）", "Alternative Hypothesis (H1)"}),
-    FormulaCell(8, 1, "",
-                {R"(=If(Left({Scale})="1","标准差","方差")&If(Left({TestType},1)="1","≠",If(Left({TestType},1)="2","＞","＜"))&{HypoValue})",
-                 R"(=If(Left({Scale})="1","Std. Dev.","Variance")&If(Left({TestType},1)="1","≠",If(Left({TestType},1)="2","＞","＜"))&{HypoValue})"}),
-    LabelCell(9, 0, {"置信水平", "Confidence level"}),
-    InputCell(9, 1, "Level", kPercent, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
-    GridFrame(3, 0, 7, 2),
-
-    LabelCell(11, 0, {"统计量", "Statistics"}, kBold),
-    LabelCell(12, 0, {"样本容量", "Sample Size"}),
-    LabelCell(13, 0, {"标准偏差", "Standard Deviation"}),
-    LabelCell(14, 0, {"方差", "Variance"}),
-    FormulaCell(14, 1, "Var", "={StDev}^2"),
-    GridFrame(12, 0, 3, 2),
-
-    LabelCell(16, 0, {"中间计算", "Intermediate Calculations"}, kBold),
-    LabelCell(17, 0, {"方法", "Method"}, kCentre),
-    LabelCell(17, 1, {"标准", "Standard"}, kCentre),
-    LabelCell(17, 2, "", kCentre),
-    LabelCell(18, 0, {"自由度", "DF"}),
-    FormulaCell(18, 1, "DF", "={N}-1"),
-    LabelCell(19, 0, {"卡方统计量", "Chi-Square"}),
-    FormulaCell(19, 1, "Chi", R"(={DF}*{Var}/{HypoValue}^If(Left({Scale},1)="2",1,2))"),
-
-    FormulaCell(21, 0, "SDCaption", {R"(={Level}*100&"%标准偏差置信区间")",
-                                     R"(={Level}*100&"% Confidence Interval of Std. Dev.")"}, kBold),
-    LabelCell(22, 0, {"方法", "Method"}, kCentre),
-    LabelCell(22, 1, {"标准", "Standard"}, kCentre, "SDHead"),
-    LabelCell(22, 2, "", kCentre),
-    LabelCell(23, 0, {"置信下限", "LCI"}, kYellowFill),
-    FormulaCell(23, 1, "SDLow",
-                R"(=If(Left({TestType},1)="1",({DF}*{Var}/ChiInv((1-{Level})/2,{DF}))^0.5,If(Left({TestType},1)="2",({DF}*{Var}/ChiInv((1-{Level}),{DF}))^0.5,"")))",
-                kYellowFill),
-    LabelCell(23, 2, "", kYellowFill),
-    LabelCell(24, 0, {"置信上限", "UCI"}, kYellowFill),
-    FormulaCell(24, 1, "SDUp",
-                R"(=If(Left({TestType},1)="1",({DF}*{Var}/ChiInv(1-(1-{Level})/2,{DF}))^0.5,If(Left({TestType},1)="2","",({DF}*{Var}/ChiInv(1-(1-{Level}),{DF}))^0.5)))",
-                kYellowFill),
-    LabelCell(24, 2, "", kYellowFill),
-
-    FormulaCell(26, 0, "VarCaption",
-                {R"(={Level}*100&"%方差置信区间")", R"(={Level}*100&"% Confidence Interval of Variance")"}, kBold),
-    LabelCell(27, 0, {"方法", "Method"}, kCentre),
-    LabelCell(27, 1, {"标准", "Standard"}, kCentre, "VarHead"),
-    LabelCell(27, 2, "", kCentre),
-    LabelCell(28, 0, {"置信下限", "LCI"}, kYellowFill),
-    FormulaCell(28, 1, "VarLow", R"(=If({SDLow}="","",{SDLow}^2))", kYellowFill),
-    LabelCell(28, 2, "", kYellowFill),
-    LabelCell(29, 0, {"置信上限", "UCI"}, kYellowFill),
-    FormulaCell(29, 1, "VarUp", R"(=If({SDUp}="","",{SDUp}^2))", kYellowFill),
-    LabelCell(29, 2, "", kYellowFill),
-
-    LabelCell(31, 0, {"检验结果", "Result"}, kBold),
-    LabelCell(32, 0, {"方法", "Method"}, kCentre),
-    LabelCell(32, 1, {"标准", "Standard"}, kCentre),
-    LabelCell(32, 2, "", kCentre),
-    LabelCell(33, 0, {"p值", "p-Value"}),
+constexpr auto kReport = Rows(
+    Row(LabelCell({"单方差检验", "One Variance Test"}, kBold)),
+    Row(),
+    Row(LabelCell({"选项", "Options"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"检验类型", "Test Type"}), InputCell("TestType", kPlain, {sh::xlValidateList, 0, "{TestTypeList}"})),
+           Row(LabelCell({"标准差或方差", "Std. Dev or Variance"}), InputCell("Scale", kPlain, {sh::xlValidateList, 0, "{ScaleList}"})),
+           // No blank between the two words, as the report has always written it.
+           Row(FormulaCell("", {R"(="假设"&If(Left({Scale},1)="1","标准差","方差"))",
+                           R"(="Hypothesized"&If(Left({Scale},1)="1","Std. Dev.","Variance"))"}), InputCell("HypoValue", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"})),
+           Row(FormulaCell("", {R"(="则"&If(Left({Scale},1)="2","标准差","方差"))",
+                           R"(="Then "&If(Left({Scale},1)="2","Std. Dev.","Variance"))"}), FormulaCell("Converted", R"(=If(Left({Scale},1)="1",{HypoValue}^2,{HypoValue}^0.5))")),
+           Row(LabelCell({"零假设（H0）", "Null Hypothesis (H0)"}), FormulaCell("", {R"(=If(Left({Scale})="1","标准差","方差")&"＝"&{HypoValue})",
+                           R"(=If(Left({Scale})="1","Std. Dev.","Variance")&"＝"&{HypoValue})"})),
+           Row(LabelCell({"备择假设（H1）", "Alternative Hypothesis (H1)"}), FormulaCell("", {R"(=If(Left({Scale})="1","标准差","方差")&If(Left({TestType},1)="1","≠",If(Left({TestType},1)="2","＞","＜"))&{HypoValue})",
+                 R"(=If(Left({Scale})="1","Std. Dev.","Variance")&If(Left({TestType},1)="1","≠",If(Left({TestType},1)="2","＞","＜"))&{HypoValue})"})),
+           Row(LabelCell({"置信水平", "Confidence level"}), InputCell("Level", kPercent, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}))),
+    Row(),
+    Row(LabelCell({"统计量", "Statistics"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"样本容量", "Sample Size"})),
+           Row(LabelCell({"标准偏差", "Standard Deviation"})),
+           Row(LabelCell({"方差", "Variance"}), FormulaCell("Var", "={StDev}^2"))),
+    Row(),
+    Row(LabelCell({"中间计算", "Intermediate Calculations"}, kBold)),
+    Row(LabelCell({"方法", "Method"}, kCentre), LabelCell({"标准", "Standard"}, kCentre), LabelCell("", kCentre)),
+    Row(LabelCell({"自由度", "DF"}), FormulaCell("DF", "={N}-1")),
+    Row(LabelCell({"卡方统计量", "Chi-Square"}), FormulaCell("Chi", R"(={DF}*{Var}/{HypoValue}^If(Left({Scale},1)="2",1,2))")),
+    Row(),
+    Row(FormulaCell("SDCaption", {R"(={Level}*100&"%标准偏差置信区间")",
+                                     R"(={Level}*100&"% Confidence Interval of Std. Dev.")"}, kBold)),
+    Row(LabelCell({"方法", "Method"}, kCentre), LabelCell({"标准", "Standard"}, kCentre, "SDHead"), LabelCell("", kCentre)),
+    Row(LabelCell({"置信下限", "LCI"}, kYellowFill), FormulaCell("SDLow", R"(=If(Left({TestType},1)="1",({DF}*{Var}/ChiInv((1-{Level})/2,{DF}))^0.5,If(Left({TestType},1)="2",({DF}*{Var}/ChiInv((1-{Level}),{DF}))^0.5,"")))", kYellowFill), LabelCell("", kYellowFill)),
+    Row(LabelCell({"置信上限", "UCI"}, kYellowFill), FormulaCell("SDUp", R"(=If(Left({TestType},1)="1",({DF}*{Var}/ChiInv(1-(1-{Level})/2,{DF}))^0.5,If(Left({TestType},1)="2","",({DF}*{Var}/ChiInv(1-(1-{Level}),{DF}))^0.5)))", kYellowFill), LabelCell("", kYellowFill)),
+    Row(),
+    Row(FormulaCell("VarCaption", {R"(={Level}*100&"%方差置信区间")", R"(={Level}*100&"% Confidence Interval of Variance")"}, kBold)),
+    Row(LabelCell({"方法", "Method"}, kCentre), LabelCell({"标准", "Standard"}, kCentre, "VarHead"), LabelCell("", kCentre)),
+    Row(LabelCell({"置信下限", "LCI"}, kYellowFill), FormulaCell("VarLow", R"(=If({SDLow}="","",{SDLow}^2))", kYellowFill), LabelCell("", kYellowFill)),
+    Row(LabelCell({"置信上限", "UCI"}, kYellowFill), FormulaCell("VarUp", R"(=If({SDUp}="","",{SDUp}^2))", kYellowFill), LabelCell("", kYellowFill)),
+    Row(),
+    Row(LabelCell({"检验结果", "Result"}, kBold)),
+    Row(LabelCell({"方法", "Method"}, kCentre), LabelCell({"标准", "Standard"}, kCentre), LabelCell("", kCentre)),
     // The lower tail is the chi-square distribution function itself, GammaDist(x,DF/2,2), so
     // that a p value far below 1E-16 keeps its digits where 1 - ChiDist would be 0.
-    FormulaCell(33, 1, "P",
-                R"(=If(Left({TestType},1)="1",2*Min(ChiDist({Chi},{DF}),GammaDist({Chi},{DF}/2,2,True)),If(Left({TestType},1)="2",ChiDist({Chi},{DF}),GammaDist({Chi},{DF}/2,2,True))))",
-                kRedFont | kBold),
-    LabelCell(33, 2, "", kRedFont | kBold),
-    LabelCell(34, 0, {"结论", "Conclusion"}, kYellowFill),
-    FormulaCell(34, 1, "", kPValueConclusion, kRedFont | kBold | kYellowFill),
-};
+    Row(LabelCell({"p值", "p-Value"}), FormulaCell("P", R"(=If(Left({TestType},1)="1",2*Min(ChiDist({Chi},{DF}),GammaDist({Chi},{DF}/2,2,True)),If(Left({TestType},1)="2",ChiDist({Chi},{DF}),GammaDist({Chi},{DF}/2,2,True))))", kRedFont | kBold), LabelCell("", kRedFont | kBold)),
+    Row(LabelCell({"结论", "Conclusion"}, kYellowFill), FormulaCell("", kPValueConclusion, kRedFont | kBold | kYellowFill)));
 
 // The statistics typed in the dialog, as numbers in input cells.
 constexpr ReportCell kStatisticsTyped[] = {
