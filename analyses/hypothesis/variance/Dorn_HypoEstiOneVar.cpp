@@ -49,7 +49,7 @@ constexpr auto kReport = Rows(
     Row(),
     Row(LabelCell({"统计量", "Statistics"}, kBold)),
     Framed(2,
-           Row(LabelCell({"样本容量", "Sample Size"})),
+           Row(LabelCell({"样本容量", "Sample Size"}, kPlain, "SampleSizeLabel")),
            Row(LabelCell({"标准偏差", "Standard Deviation"})),
            Row(LabelCell({"方差", "Variance"}), FormulaCell("Var", "={StDev}^2"))),
     Row(),
@@ -76,50 +76,71 @@ constexpr auto kReport = Rows(
     Row(LabelCell({"p值", "p-Value"}), FormulaCell("P", R"(=If(Left({TestType},1)="1",2*Min(ChiDist({Chi},{DF}),GammaDist({Chi},{DF}/2,2,True)),If(Left({TestType},1)="2",ChiDist({Chi},{DF}),GammaDist({Chi},{DF}/2,2,True))))", kRedFont | kBold), LabelCell("", kRedFont | kBold)),
     Row(LabelCell({"结论", "Conclusion"}, kYellowFill), FormulaCell("", kPValueConclusion, kRedFont | kBold | kYellowFill)));
 
-// The statistics typed in the dialog, as numbers in input cells.
-constexpr ReportCell kStatisticsTyped[] = {
-    InputCell(12, 1, "N", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "1"}),
-    InputCell(13, 1, "StDev", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
-    GridFrame(17, 0, 3, 2),
-    GridFrame(22, 0, 3, 2),
-    GridFrame(27, 0, 3, 2),
-    GridFrame(32, 0, 3, 2),
-};
+// The statistics typed in the dialog, as numbers in input cells, from the sample size's row
+// of the report, and the frames of its tables.
+constexpr auto kStatisticsTyped = Rows(
+    Row(Skip(), InputCell("N", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "1"})),
+    Row(Skip(), InputCell("StDev", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"})),
+    Row(),
+    Row(),
+    Row(),
+    Framed(2,
+           Row(),
+           Row(),
+           Row()),
+    Row(),
+    Row(),
+    Framed(2,
+           Row(),
+           Row(),
+           Row()),
+    Row(),
+    Row(),
+    Framed(2,
+           Row(),
+           Row(),
+           Row()),
+    Row(),
+    Row(),
+    Framed(2,
+           Row(),
+           Row(),
+           Row()));
 
-// From raw data: the statistics over the data, and the adjusted method in column 2, whose
+// From raw data, from the sample size's row of the report: the statistics over the data, and
+// the adjusted method in column 2, whose
 // degrees of freedom r = 2n / (K + 2n / (n - 1)) follow from the kurtosis K (at least 1);
 // its chi-square quantiles and tails are interpolated between Int(r) and Int(r) + 1
 // ({QaTwoLow} ... {PaUp}, {PaLow}).
-constexpr ReportCell kStatisticsRaw[] = {
-    FormulaCell(12, 1, "N", "=Count({Data})"),
-    FormulaCell(13, 1, "StDev", R"(=If(IsError(StDev({Data})),"",StDev({Data})))"),
-    LabelCell(17, 2, {"调整的", "Adjusted"}, kCentre),
-    FormulaCell(18, 2, "DFAdj",
-                "=If(2*{N}/(Kurt({Data})+2*{N}/{DF})>1,2*{N}/(Kurt({Data})+2*{N}/{DF}),1)"),
-    FormulaCell(19, 2, "ChiAdj", R"(={DFAdj}*{StDev}^2/{HypoValue}^If(Left({Scale},1)="2",1,2))"),
-    GridFrame(17, 0, 3, 3),
-    LabelCell(22, 2, {"调整的", "Adjusted"}, kCentre, "SDHeadAdj"),
-    FormulaCell(23, 2, "SDLowAdj",
-                R"(=If(Left({TestType},1)="1",({DFAdj}*{Var}/({QaTwoLow}))^0.5,If(Left({TestType},1)="2",({DFAdj}*{Var}/({QaOneLow}))^0.5,"")))",
-                kYellowFill),
-    FormulaCell(24, 2, "SDUpAdj",
-                R"(=If(Left({TestType},1)="1",({DFAdj}*{Var}/({QaTwoUp}))^0.5,If(Left({TestType},1)="2","",({DFAdj}*{Var}/({QaOneUp}))^0.5)))",
-                kYellowFill),
-    GridFrame(22, 0, 3, 3),
-    LabelCell(27, 2, {"调整的", "Adjusted"}, kCentre, "VarHeadAdj"),
-    FormulaCell(28, 2, "VarLowAdj", R"(=If({SDLowAdj}="","",{SDLowAdj}^2))", kYellowFill),
-    FormulaCell(29, 2, "VarUpAdj", R"(=If({SDUpAdj}="","",{SDUpAdj}^2))", kYellowFill),
-    GridFrame(27, 0, 3, 3),
-    LabelCell(32, 2, {"调整的", "Adjusted"}, kCentre),
-    FormulaCell(33, 2, "PAdj",
-                R"(=If(Left({TestType},1)="1",2*Min({PaUp},{PaLow}),If(Left({TestType},1)="2",{PaUp},{PaLow})))",
-                kRedFont | kBold),
-    FormulaCell(34, 2, "",
-                {R"(=If({PAdj}<1-{Level},"拒绝零假设","接受零假设"))",
-                 R"(=If({PAdj}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis"))"},
-                kRedFont | kBold | kYellowFill),
-    GridFrame(32, 0, 3, 3),
-};
+constexpr auto kStatisticsRaw = Rows(
+    Row(Skip(), FormulaCell("N", "=Count({Data})")),
+    Row(Skip(), FormulaCell("StDev", R"(=If(IsError(StDev({Data})),"",StDev({Data})))")),
+    Row(),
+    Row(),
+    Row(),
+    Framed(3,
+           Row(Skip(2), LabelCell({"调整的", "Adjusted"}, kCentre)),
+           Row(Skip(2), FormulaCell("DFAdj", "=If(2*{N}/(Kurt({Data})+2*{N}/{DF})>1,2*{N}/(Kurt({Data})+2*{N}/{DF}),1)")),
+           Row(Skip(2), FormulaCell("ChiAdj", R"(={DFAdj}*{StDev}^2/{HypoValue}^If(Left({Scale},1)="2",1,2))"))),
+    Row(),
+    Row(),
+    Framed(3,
+           Row(Skip(2), LabelCell({"调整的", "Adjusted"}, kCentre, "SDHeadAdj")),
+           Row(Skip(2), FormulaCell("SDLowAdj", R"(=If(Left({TestType},1)="1",({DFAdj}*{Var}/({QaTwoLow}))^0.5,If(Left({TestType},1)="2",({DFAdj}*{Var}/({QaOneLow}))^0.5,"")))", kYellowFill)),
+           Row(Skip(2), FormulaCell("SDUpAdj", R"(=If(Left({TestType},1)="1",({DFAdj}*{Var}/({QaTwoUp}))^0.5,If(Left({TestType},1)="2","",({DFAdj}*{Var}/({QaOneUp}))^0.5)))", kYellowFill))),
+    Row(),
+    Row(),
+    Framed(3,
+           Row(Skip(2), LabelCell({"调整的", "Adjusted"}, kCentre, "VarHeadAdj")),
+           Row(Skip(2), FormulaCell("VarLowAdj", R"(=If({SDLowAdj}="","",{SDLowAdj}^2))", kYellowFill)),
+           Row(Skip(2), FormulaCell("VarUpAdj", R"(=If({SDUpAdj}="","",{SDUpAdj}^2))", kYellowFill))),
+    Row(),
+    Row(),
+    Framed(3,
+           Row(Skip(2), LabelCell({"调整的", "Adjusted"}, kCentre)),
+           Row(Skip(2), FormulaCell("PAdj", R"(=If(Left({TestType},1)="1",2*Min({PaUp},{PaLow}),If(Left({TestType},1)="2",{PaUp},{PaLow})))", kRedFont | kBold)),
+           Row(Skip(2), FormulaCell("", {R"(=If({PAdj}<1-{Level},"拒绝零假设","接受零假设"))",
+                 R"(=If({PAdj}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis"))"}, kRedFont | kBold | kYellowFill))));
 
 // The adjusted method's chi-square quantile of right tail p and its two tails at {ChiAdj},
 // linear in the degrees of freedom between Int(r) and Int(r) + 1; the lower tail from the
@@ -217,7 +238,7 @@ bool OneVarTest(const Range& DataRange, const OneVarOptions& o) {
     const std::span<const ReportCell> statistics =
         known ? std::span<const ReportCell>(kStatisticsTyped) : kStatisticsRaw;
     const PlanEntry entries[] = {
-        BandTable("Test", kReport), BandTable("Test", statistics), BandTable("Graphs", kGraphs),
+        BandTable("Test", kReport), AtRowOf(BandTable("Test", statistics), "SampleSizeLabel"), BandTable("Graphs", kGraphs),
         BandTable("Graphs", known ? std::span<const ReportCell>(kGraphsTypedFrames) : kGraphsRaw)};
     ReportLayout lay(r, {kBands, entries, {}, kColumns});
     names.Text("TestTypeList", TestTypeList(lang));
