@@ -46,35 +46,25 @@ constexpr ReportCell kOneHead[] = {
 // r counts the values on the side the alternative says is short: both sides for the
 // two-tailed test (the fewer), below m0 for the upper-tailed test, above it for the lower;
 // {Above} and {Below} count them as numbers, not through a criterion's text of m0.
-constexpr ReportCell kOneStatistics[] = {
-    LabelCell(9, 0, {"中间计算", "Intermediate Calculations"}, kBold),
-    LabelCell(10, 0, {"样本容量", "Sample Size"}),
-    FormulaCell(10, 1, "N", "=Count({Data})"),
-    LabelCell(11, 0, {"中位数", "Median"}),
-    FormulaCell(11, 1, "", "=Median({Data})"),
-    LabelCell(12, 0, {"k值", "k Value"}),
-    ValueCell(12, 1, "K"),
-    LabelCell(13, 0, {"r统计量", "r Statistics"}),
-    ArrayCell(
-        13, 1, "R",
-        R"(=If(Left({TestType},1)="1",Min({Above},{Below}),If(Left({TestType},1)="2",{Below},{Above})))"),
-    LabelCell(14, 0, {"r临界值", "r Critical"}),
-    ValueCell(14, 1, "RC"),
-    GridFrame(10, 0, 5, 2),
-    FormulaCell(16, 0, "IntervalCaption", "={Caption}", kBold),
-    LabelCell(17, 0, {"置信下限", "LCI"}),
-    // A sample too small for the level gives k = 0: no interval.
-    FormulaCell(17, 1, "LCI", R"(=If(Left({TestType},1)="3","",If({K}<1,"",Small({Data},{K}))))"),
-    LabelCell(18, 0, {"置信上限", "UCI"}),
-    FormulaCell(18, 1, "UCI", R"(=If(Left({TestType},1)="2","",If({K}<1,"",Large({Data},{K}))))"),
-    GridFrame(17, 0, 2, 2),
-    LabelCell(20, 0, {"检验结果", "Result"}, kBold),
-    LabelCell(21, 0, {"结论", "Conclusion"}, kYellowFill),
-    FormulaCell(21, 1, "", {R"(=If({R}<={RC},"拒绝零假设","接受零假设"))",
-                            R"(=If({R}<={RC},"Reject the null hypothesis","Accept the null hypothesis"))"},
-                kBold | kRedFont | kYellowFill),
-    GridFrame(21, 0, 1, 2),
-};
+constexpr auto kOneStatistics = Rows(
+    Row(LabelCell({"中间计算", "Intermediate Calculations"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"样本容量", "Sample Size"}), FormulaCell("N", "=Count({Data})")),
+           Row(LabelCell({"中位数", "Median"}), FormulaCell("", "=Median({Data})")),
+           Row(LabelCell({"k值", "k Value"}), ValueCell("K")),
+           Row(LabelCell({"r统计量", "r Statistics"}), ArrayCell("R", R"(=If(Left({TestType},1)="1",Min({Above},{Below}),If(Left({TestType},1)="2",{Below},{Above})))")),
+           Row(LabelCell({"r临界值", "r Critical"}), ValueCell("RC"))),
+    Row(),
+    Row(FormulaCell("IntervalCaption", "={Caption}", kBold)),
+    Framed(2,
+           // A sample too small for the level gives k = 0: no interval.
+           Row(LabelCell({"置信下限", "LCI"}), FormulaCell("LCI", R"(=If(Left({TestType},1)="3","",If({K}<1,"",Small({Data},{K}))))")),
+           Row(LabelCell({"置信上限", "UCI"}), FormulaCell("UCI", R"(=If(Left({TestType},1)="2","",If({K}<1,"",Large({Data},{K}))))"))),
+    Row(),
+    Row(LabelCell({"检验结果", "Result"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"结论", "Conclusion"}, kYellowFill), FormulaCell("", {R"(=If({R}<={RC},"拒绝零假设","接受零假设"))",
+                            R"(=If({R}<={RC},"Reject the null hypothesis","Accept the null hypothesis"))"}, kBold | kRedFont | kYellowFill))));
 // The chart's cells: its title, the interval's name and its plotted ends (the data's extremes
 // where a one-sided interval is open).
 constexpr ReportCell kOneGraphs[] = {
@@ -95,7 +85,7 @@ constexpr ReportBand kOneBands[] = {{.name = "Test", .rows = kOneRows},
 constexpr PlanEntry kOneEntries[] = {
     BandTable("Test", kOneHead),
     BandTable("Test", kHypothesisRows, 3),
-    BandTable("Test", kOneStatistics),
+    Below(BandTable("Test", kOneStatistics)),
     BandTable("Graphs", kOneGraphs),
 };
 
