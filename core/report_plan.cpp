@@ -113,6 +113,14 @@ void ReportLayout::PlaceEntry(const PlanEntry& e, std::size_t k, std::int32_t co
     p.col += over->col;
   }
   if (e.stack == Stack::AtRowOf) p.row += RowOf(e, k, copy);
+  if (e.stack == Stack::BelowWithin) {
+    if (!origin) BadPlan("an entry with no area in the band \"" + std::string(e.band) + "\"");
+    std::int32_t under = origin->row;
+    for (auto q = placed_.rbegin(); q != placed_.rend() && &*q != origin; ++q)
+      if (q->band == k && q->copy == copy) under = std::max(under, q->low);
+    p.row += under;
+    p.col += origin->col - origin->shift;
+  }
   if (e.stack == Stack::Within) {
     if (!origin) BadPlan("an entry with no table in the band \"" + std::string(e.band) + "\"");
     p.row += origin->row;
@@ -181,6 +189,7 @@ void ReportLayout::PlaceEntry(const PlanEntry& e, std::size_t k, std::int32_t co
   }
   bottom = Cells(std::max<std::int64_t>(bottom, low));
   right = Cells(std::max<std::int64_t>(right, wide));
+  p.low = Cells(low);
   placed_.push_back(std::move(p));
 }
 

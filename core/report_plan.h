@@ -102,6 +102,8 @@ enum class Stack : std::uint8_t {
            // moved right): a part of the table that entry begins, placed as a table's cells are
   AtRowOf,  // at (row, col) from the band's first cell in the row of a named cell of a table
             // before it in the band: what fills the rows of a table of rows
+  BelowWithin,  // `row` empty rows below what the band holds since its last Top or Below entry,
+                // at `col` from where that entry stands: the parts of an area one under the other
 };
 
 enum class EntryKind : std::uint8_t {
@@ -258,6 +260,15 @@ constexpr PlanEntry Over(PlanEntry entry) {
 constexpr PlanEntry AtRowOf(PlanEntry entry, std::string_view name) {
   entry.stack = Stack::AtRowOf;
   entry.rowOf = name;
+  return entry;
+}
+
+// `entry` `gap` empty rows below the entries placed within the band's last Top or Below entry
+// (Within, and those placed so), at its column from where that entry stands: the parts of a
+// study's area stacked one under the other, however tall the ones above grow.
+constexpr PlanEntry BelowWithin(PlanEntry entry, std::int32_t gap = 1) {
+  entry.stack = Stack::BelowWithin;
+  entry.row = gap;
   return entry;
 }
 
@@ -522,6 +533,7 @@ class ReportLayout {
     std::int64_t cols = 0;
     std::int32_t copy = -1;  // the copy of a repeated band it belongs to
     std::int32_t shift = 0;  // the columns it is moved right by
+    std::int32_t low = 0;    // the rows it holds to, from the anchor (where it holds any)
     std::vector<ReportCell> arrays = {};  // its cells with the array formulas of their counted size
     std::span<const ReportCell> cells() const { return arrays.empty() ? entry->cells : arrays; }
   };
