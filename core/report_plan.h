@@ -2,8 +2,9 @@
 // A report's layout as data. A report is bands side by side from its anchor, left to right,
 // each a few columns (or one per item of a count), holding report tables and areas that the
 // engine writes itself; an entry stands at a row of its band, below what the band holds
-// before it, within the table an entry before it begins, or in the row of a named cell of a
-// table before it (copies that fill rows of a table of rows, ordinal_table.h). From the plan and the counts of one run core works out where everything
+// before it, within the table an entry before it begins, under the entries placed within it,
+// or in the row of a named cell of a table before it (copies that fill rows of a table of
+// rows, ordinal_table.h). From the plan and the counts of one run core works out where everything
 // stands, the block (every band's columns, the rows of the tallest band), and names every
 // table's cells and every named area before anything is written; then the block is taken
 // once (Report::Begin: the overlap, cover and name questions) and the entries are written in

@@ -111,4 +111,31 @@ TEST_F(OrdinalPlanTest, CopiesPlacedByANameMoveWithTheRowsAboveThem) {
                ReportError);
 }
 
+// Parts of an area stacked one under the other: a part below the ones placed within the area
+// stands under the lowest of them, not under the area, and moves down with a taller one.
+TEST_F(OrdinalPlanTest, PartsOfAnAreaStackUnderTheOnesWithinIt) {
+  static constexpr auto kShort = Rows(Row(LabelCell("Head")), Row(LabelCell("Body")));
+  static constexpr auto kTall = Rows(Row(LabelCell("Head")), Row(LabelCell("Body")), Row(LabelCell("More")));
+  static constexpr auto kNext = Rows(Row(LabelCell("Next"), FormulaCell("Next", "=1")));
+  static constexpr ReportBand kBands[] = {{"Study"}};
+  const auto next = [&](std::span<const ReportCell> part) {
+    const PlanEntry entries[] = {
+        BandArea("Study", "Form", 1, 0, 20, 3),
+        Within(BandTable("Study", part, 1)),
+        BelowWithin(BandTable("Study", kNext)),
+    };
+    std::string where;
+    OutputOptions out;
+    out.target = at("A1");
+    RunReport(out, [&](Report& r) {
+      ReportLayout lay(r, {kBands, entries});
+      where = r.Names().Cells("Next").address();
+      return false;
+    });
+    return where;
+  };
+  EXPECT_EQ(next(kShort), "$B$6");  // the part from row 3 to 4, one row between
+  EXPECT_EQ(next(kTall), "$B$7");
+}
+
 }  // namespace core_ordinal_table_test
