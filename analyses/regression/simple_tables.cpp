@@ -93,7 +93,7 @@ constexpr auto kCurveStatistics = Rows(
     Row(LabelCell({"剩余标准误差", "Residual Standard Error"}), FormulaCell("StandardError", "=({SSE}/({n}-2))^0.5")),
     Row(LabelCell({"截距", "Intercept"}), FormulaCell("Intercept", "={LinEstIntercept}")),
     Row(LabelCell({"斜率", "Slope"}), FormulaCell("Slope", "={LinEstSlope}")),
-    Row(LabelCell({"调整截距", "Adjusted Intercept"})),
+    Row(LabelCell({"调整截距", "Adjusted Intercept"}, kPlain, "AdjustedLabel")),
     Row(LabelCell({"调整斜率", "Adjusted Slope"})),
     Row(LabelCell({"回归方程", "Regression Equation"})));
 
@@ -282,7 +282,7 @@ ReportPlan CurvePlan(const FamilyCells& family, std::vector<PlanEntry>& entries)
   entries.push_back(BandTable("Sections", kHead));
   entries.push_back(Below(BandTable("Sections", kCurveLinEstHead)));
   entries.push_back(Below(BandTable("Sections", kCurveStatistics), 0));
-  entries.push_back(BandTable("Sections", family.fit));
+  entries.push_back(AtRowOf(BandTable("Sections", family.fit), "AdjustedLabel"));
   AddTestsAndCalculator(entries, kCurveTests, kCurveAnova, kCurveCalculator);
   entries.push_back(Over(BandCopies("Sections", family.estimate, {.count = 1, .bind = "Estimate"})));
   entries.push_back(Over(BandArea("Sections", "YHat", 5, 1, 1, 1)));
