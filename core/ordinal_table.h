@@ -15,7 +15,7 @@
 //       Row(Skip(), NameArea("A2")));   // filled by copies placed at the row of {A2} (AtRowOf)
 //
 // A cell takes as many columns as it is wide; Skip() leaves columns empty and Over(cell) lays a
-// name, a look or a frame over the cells that follow it. Framed(cols, rows...) draws a grid over
+// name, a look or a frame over the cells that follow it; EmptyRows(n) is n spacers. Framed(cols, rows...) draws a grid over
 // its rows. What the engine writes into a table's rows (copies, areas) a plan places at the row
 // of one of the table's named cells (report_plan.h: AtRowOf), never at a literal row.
 
@@ -124,6 +124,13 @@ constexpr TableRows<(ordinal_detail::kCells<C> + ... + 0)> Row(C... cells) {
       }(cells),
       ...);
   return row;
+}
+
+// `n` empty rows, one under the other: the rows a table of copies or a table over them fills.
+constexpr TableRows<0> EmptyRows(std::int32_t n) {
+  TableRows<0> rows;
+  rows.rows = n;
+  return rows;
 }
 
 // Rows one under the other, in their order.

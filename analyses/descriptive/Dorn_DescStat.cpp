@@ -98,9 +98,7 @@ constexpr auto kDescStatTable = Rows(
     // The Anderson-Darling block (ADTest), then the box plot's whiskers.
     Row(),
     Row(NameArea("ADRows", 3, 2)),
-    Row(),
-    Row(),
-    Row(),
+    EmptyRows(3),
     Framed(2,
            Row(LabelCell({"箱线图下须线", "Lower Whisker of Box-Whisker"}), FormulaCell("LowerWhisker", kLowerWhisker)),
            Row(LabelCell({"箱线图上须线", "Upper Whisker of Box-Whisker"}), FormulaCell("UpperWhisker", kUpperWhisker))));

@@ -15,15 +15,15 @@ namespace sh = platform::sheet;
 using platform::formula::Value;
 
 // Rows give their cells the places a literal table writes by hand: a row's cells left to right,
-// a skipped column, a wide name that takes its columns, a name laid over the cells after it, an
-// empty row, a framed group and rows nested in rows.
+// a skipped column, a wide name that takes its columns, a name laid over the cells after it,
+// empty rows, a framed group and rows nested in rows.
 TEST(OrdinalTable, RowsGiveTheirCellsThePlacesOfALiteralTable) {
   static constexpr auto kTable = Rows(
       Row(LabelCell("Title", kBold)),
       Framed(2,
              Row(LabelCell("Count"), FormulaCell("N", "=1")),
              Row(Skip(), InputCell("Alpha"), NameArea("Wide", 1, 2), LabelCell("After"))),
-      Row(),
+      EmptyRows(2),
       Rows(Row(Over(NameArea("Both", 1, 2)), LabelCell("A"), LabelCell("B")), Row(Skip(2), ValueCell("V"))));
   static constexpr ReportCell kLiteral[] = {
       LabelCell(0, 0, "Title", kBold),
@@ -33,13 +33,13 @@ TEST(OrdinalTable, RowsGiveTheirCellsThePlacesOfALiteralTable) {
       NameArea(2, 2, 1, 2, "Wide"),
       LabelCell(2, 4, "After"),
       GridFrame(1, 0, 2, 2),
-      NameArea(4, 0, 1, 2, "Both"),
-      LabelCell(4, 0, "A"),
-      LabelCell(4, 1, "B"),
-      ValueCell(5, 2, "V"),
+      NameArea(5, 0, 1, 2, "Both"),
+      LabelCell(5, 0, "A"),
+      LabelCell(5, 1, "B"),
+      ValueCell(6, 2, "V"),
   };
   ASSERT_EQ(kTable.size(), std::size(kLiteral));
-  EXPECT_EQ(kTable.rows, 6);
+  EXPECT_EQ(kTable.rows, 7);
   for (std::size_t i = 0; i < kTable.size(); ++i) {
     const ReportCell& got = kTable[i];
     const ReportCell& want = kLiteral[i];

@@ -34,12 +34,7 @@ constexpr auto kCalculationsHead = Rows(
     Row(LabelCell({"中间计算", "Intermediate Calculations"}, kBold)));
 constexpr auto kTest = Rows(
     Framed(2,
-           Row(),
-           Row(),
-           Row(),
-           Row(),
-           Row(),
-           Row(),
+           EmptyRows(6),
            Row(LabelCell({"样本总容量", "Total Sample Size"}), FormulaCell("Total", "={N1}+{N2}")),
            Row(LabelCell({"t1检验统计量", "t1-Test Statistic"}), FormulaCell("T1", "=If({N1}<={N2},{R1},{R2})")),
            Row(LabelCell({"t1均值", "t1 Mean"}), FormulaCell("Mean", "=If({N1}<={N2},{N1}*({Total}+1)/2,{N2}*({Total}+1)/2)")),

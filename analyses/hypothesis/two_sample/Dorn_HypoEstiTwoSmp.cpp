@@ -57,10 +57,7 @@ constexpr auto kStatisticsTyped = Rows(
 // freedom cut to a whole number) otherwise.
 constexpr auto kTest = Rows(
     Framed(3,
-           Row(),
-           Row(),
-           Row(),
-           Row(),
+           EmptyRows(4),
            Row(LabelCell({"均值标准误差", "Standard Error of the Mean"}), FormulaCell("", R"(=If(IsError({StDev1}/{N1}^0.5),"",{StDev1}/{N1}^0.5))"), FormulaCell("", R"(=If(IsError({StDev2}/{N2}^0.5),"",{StDev2}/{N2}^0.5))"))),
     Row(),
     Row(LabelCell({"中间计算", "Intermediate Calculations"}, kBold)),
