@@ -122,8 +122,10 @@ constexpr auto kTwoProp = Rows(
            Row(LabelCell({"比例差值估计", "Estimate for Difference"}), FormulaCell("Estimate", R"(=If(Or({Proportion1}="",{Proportion2}=""),"",{Proportion1}-{Proportion2}))")),
            Row(LabelCell({"合并比例", "Pooled Proportion"}), FormulaCell("Pooled", R"(=If(IsError(Sum({Events1}:{Events2})/Sum({Trials1}:{Trials2})),"",Sum({Events1}:{Events2})/Sum({Trials1}:{Trials2})))")),
            // No events, or no non-events, in both samples: the pooled variance is 0 and Z undefined.
-           Row(LabelCell({"Z检验统计量", "Z Test Statistics"}), FormulaCell("Z", R"(=If(Or({Pooled}="",{Pooled}*(1-{Pooled})=0),"",({Estimate}-{HypoValue})/({Pooled}*(1-{Pooled})*(1/{Trials1}+1/{Trials2}))^0.5))"))),
-    EmptyRows(5),
+           Row(LabelCell({"Z检验统计量", "Z Test Statistics"}), FormulaCell("Z", R"(=If(Or({Pooled}="",{Pooled}*(1-{Pooled})=0),"",({Estimate}-{HypoValue})/({Pooled}*(1-{Pooled})*(1/{Trials1}+1/{Trials2}))^0.5))"))));
+
+// The tests' result, under the interval (kIntervalBlock).
+constexpr auto kTwoPropResult = Rows(
     Row(LabelCell({"检验结果", "Test Result"}, kBold)),
     Framed(3,
            Row(LabelCell({"方法", "Method"}, kCentre), LabelCell({"正态近似检验", "Normal Approximation Test "}, kCentre), LabelCell({"Fisher精确检验", "Fisher's Exact Test"}, kCentre)),
@@ -185,7 +187,8 @@ bool TwoPropTest(const TwoPropOptions& o) {
     const std::int32_t lang = r.Language();
     ReportNames& names = r.Names();
     std::vector<PlanEntry> entries = {BandTable("Test", kTwoProp), BandTable("Test", kHypothesisRows, 3),
-                                      BandTable("Test", kDifferenceRule, 3), BandTable("Test", kIntervalBlock, 20)};
+                                      BandTable("Test", kDifferenceRule, 3), Below(BandTable("Test", kIntervalBlock)),
+                                      Below(BandTable("Test", kTwoPropResult))};
     const std::span<const PlanEntry> graphs = PropGraphsEntries(PropKind::Two);
     entries.insert(entries.end(), graphs.begin(), graphs.end());
     ReportLayout lay(r, {kBands, entries});
