@@ -17,7 +17,6 @@
 #include "analyses/capability/capability_results.h"
 #include "core/coef_database.h"
 #include "core/globals.h"
-#include "core/ordinal_table.h"
 #include "core/references.h"
 #include "core/report_plan.h"
 #include "core/report_table.h"
