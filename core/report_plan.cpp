@@ -112,6 +112,15 @@ void ReportLayout::PlaceEntry(const PlanEntry& e, std::size_t k, std::int32_t co
     p.row += over->row;
     p.col += over->col;
   }
+  if (e.stack == Stack::AtRowOf) p.row += RowOf(e, k, copy);
+  if (e.stack == Stack::BelowWithin) {
+    if (!origin) BadPlan("an entry with no area in the band \"" + std::string(e.band) + "\"");
+    std::int32_t under = origin->row;
+    for (auto q = placed_.rbegin(); q != placed_.rend() && &*q != origin; ++q)
+      if (q->band == k && q->copy == copy) under = std::max(under, q->low);
+    p.row += under;
+    p.col += origin->col - origin->shift;
+  }
   if (e.stack == Stack::Within) {
     if (!origin) BadPlan("an entry with no table in the band \"" + std::string(e.band) + "\"");
     p.row += origin->row;
@@ -180,7 +189,18 @@ void ReportLayout::PlaceEntry(const PlanEntry& e, std::size_t k, std::int32_t co
   }
   bottom = Cells(std::max<std::int64_t>(bottom, low));
   right = Cells(std::max<std::int64_t>(right, wide));
+  p.low = Cells(low);
   placed_.push_back(std::move(p));
+}
+
+std::int32_t ReportLayout::RowOf(const PlanEntry& e, std::size_t k, std::int32_t copy) const {
+  for (auto p = placed_.rbegin(); p != placed_.rend(); ++p) {
+    if (p->band != k || p->copy != copy || p->entry->kind != EntryKind::Table) continue;
+    for (const ReportCell& c : p->cells())
+      if (c.name == e.rowOf) return p->row + c.row;
+  }
+  BadPlan("no table before it in the band \"" + std::string(e.band) + "\" names a cell \"" + std::string(e.rowOf) +
+          "\"");
 }
 
 bool ReportFits(Report& r, const OutputOptions& output, const ReportPlan& plan, std::span<const PlanCount> counts) {

@@ -2,7 +2,9 @@
 // A report's layout as data. A report is bands side by side from its anchor, left to right,
 // each a few columns (or one per item of a count), holding report tables and areas that the
 // engine writes itself; an entry stands at a row of its band, below what the band holds
-// before it, or within the table an entry before it begins. From the plan and the counts of one run core works out where everything
+// before it, within the table an entry before it begins, under the entries placed within it,
+// or in the row of a named cell of a table before it (copies that fill rows of a table of
+// rows, ordinal_table.h). From the plan and the counts of one run core works out where everything
 // stands, the block (every band's columns, the rows of the tallest band), and names every
 // table's cells and every named area before anything is written; then the block is taken
 // once (Report::Begin: the overlap, cover and name questions) and the entries are written in
@@ -99,6 +101,10 @@ enum class Stack : std::uint8_t {
   Over,   // where the band's entry before it stands, moved by (row, col): more of one table
   Within,  // at (row, col) from where the band's last Top or Below entry stands (before it is
            // moved right): a part of the table that entry begins, placed as a table's cells are
+  AtRowOf,  // at (row, col) from the band's first cell in the row of a named cell of a table
+            // before it in the band: what fills the rows of a table of rows
+  BelowWithin,  // `row` empty rows below what the band holds since its last Top or Below entry,
+                // at `col` from where that entry stands: the parts of an area one under the other
 };
 
 enum class EntryKind : std::uint8_t {
@@ -183,6 +189,7 @@ struct PlanEntry {
   std::uint32_t style = kPlain;
   Sized arrayRows = {};
   Sized arrayCols = {};
+  std::string_view rowOf = {};  // the named cell whose row an AtRowOf entry stands in
 };
 
 // The entries, as plans write them.
@@ -245,6 +252,24 @@ constexpr PlanEntry Below(PlanEntry entry, std::int32_t gap = 1) {
 // `entry` where the band's entry before it stands, moved by its (row, col).
 constexpr PlanEntry Over(PlanEntry entry) {
   entry.stack = Stack::Over;
+  return entry;
+}
+
+// `entry` in the row of the cell named `name` of a table placed before it in its band (moved
+// down by its row, its columns from the band's first as given): copies that fill rows of a
+// table of rows move with the rows above them. A name no table before it gives is a ReportError.
+constexpr PlanEntry AtRowOf(PlanEntry entry, std::string_view name) {
+  entry.stack = Stack::AtRowOf;
+  entry.rowOf = name;
+  return entry;
+}
+
+// `entry` `gap` empty rows below the entries placed within the band's last Top or Below entry
+// (Within, and those placed so), at its column from where that entry stands: the parts of a
+// study's area stacked one under the other, however tall the ones above grow.
+constexpr PlanEntry BelowWithin(PlanEntry entry, std::int32_t gap = 1) {
+  entry.stack = Stack::BelowWithin;
+  entry.row = gap;
   return entry;
 }
 
@@ -509,6 +534,7 @@ class ReportLayout {
     std::int64_t cols = 0;
     std::int32_t copy = -1;  // the copy of a repeated band it belongs to
     std::int32_t shift = 0;  // the columns it is moved right by
+    std::int32_t low = 0;    // the rows it holds to, from the anchor (where it holds any)
     std::vector<ReportCell> arrays = {};  // its cells with the array formulas of their counted size
     std::span<const ReportCell> cells() const { return arrays.empty() ? entry->cells : arrays; }
   };
@@ -523,6 +549,8 @@ class ReportLayout {
   void PlaceEntry(const PlanEntry& e, std::size_t k, std::int32_t copy, const Placed* over, const Placed* origin,
                   std::int32_t& bottom, std::int32_t& right);
   void NameEntries();
+  // The row from the anchor of the cell an AtRowOf entry names, in its band (its copy).
+  std::int32_t RowOf(const PlanEntry& e, std::size_t k, std::int32_t copy) const;
   std::int64_t Value(const Sized& s) const;
   std::int64_t Count(std::string_view name) const;
   std::size_t BandIndex(std::string_view name) const;

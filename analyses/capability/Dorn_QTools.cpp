@@ -9,10 +9,12 @@
 #include "analyses/capability/Dorn_QTools.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "analyses/capability/Dorn_QToolsCharts.h"
+#include "analyses/capability/capability_results.h"
 #include "core/coef_database.h"
 #include "core/globals.h"
 #include "core/histogram_classes.h"
@@ -32,246 +34,41 @@ std::optional<Range> QToolsOutRange;
 namespace Dorn_QTools_cpp {
 
 using namespace Dorn_Func;
+using namespace results;
 namespace sh = platform::sheet;
 namespace fm = platform::formula;
 
 constexpr std::int32_t kMinBlockRows = 520;
 constexpr std::int32_t kCoefRows = 500;  // the constants table with its header row
 
-// A Yes/No or list cell: the value the engine fills, with its in-cell list.
-constexpr ReportCell ChoiceCell(std::int32_t row, std::int32_t col, std::string_view name, std::uint32_t style,
-                                Rule rule) {
-  ReportCell c{row, col, CellKind::Value, name, {}, style, rule};
-  return c;
-}
 constexpr Rule kYesNo{sh::xlValidateList, 0, "{YesNo}"};
 
-// The configuration block, rows 0 to 15.
-constexpr ReportCell kConfig[] = {
-    LabelCell(0, 0, {"设置", "Config"}, kBold),
-    LabelCell(1, 0, {"子组尺寸", "Group size"}, kCentre),
-    ValueCell(1, 1, "SZ"),
-    LabelCell(2, 0, {"规格下限", "LSL"}, kCentre),
-    InputCell(2, 1, "LSLRaw"),
-    LabelCell(3, 0, {"包括边界", "Include Limit"}, kCentre),
-    ChoiceCell(3, 1, "IL", kPlain, kYesNo),
-    LabelCell(4, 0, {"规格上限", "USL"}, kCentre),
-    InputCell(4, 1, "USLRaw"),
-    LabelCell(5, 0, {"包括边界", "Include Limit"}, kCentre),
-    ChoiceCell(5, 1, "IU", kPlain, kYesNo),
-    LabelCell(6, 0, {"目标", "Target"}, kCentre),
-    InputCell(6, 1, "TRaw"),
-    LabelCell(7, 0, {"历史均值", "Historical Mean"}, kCentre),
-    InputCell(7, 1, "HMRaw"),
-    LabelCell(8, 0, {"历史标准偏差", "Historical Standard Deviation"}, kCentre),
-    InputCell(8, 1, "HSRaw", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
-    LabelCell(9, 0, {"移动极差平均长度", "Length of Moving Range"}, kCentre),
-    InputCell(9, 1, "W", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "1"}),
-    LabelCell(10, 0, {"进行Box-Cox转换", "Do Box-Cox Transformation"}, kCentre),
-    ChoiceCell(10, 1, "BC", kPlain, kYesNo),
-    LabelCell(11, 0, {"Box-Cox转换系数λ", "Lambda of Box-Cox Transformation"}, kCentre),
-    InputCell(11, 1, "Lam", kPlain, {sh::xlValidateDecimal, sh::xlBetween, "-5", "5"}),
-    LabelCell(12, 0, {"组内标准偏差估计法", "Estimating StDev Method"}, kCentre),
-    InputCell(12, 1, "Method", kPlain, {sh::xlValidateList, 0, "{Methods}"}),
-    LabelCell(13, 0, {"采用无偏常数", "Use the unbiasing constant"}, kCentre),
-    LabelCell(14, 0, {"组内", "Within"}, kCentre),
-    InputCell(14, 1, "UW", kPlain, kYesNo),
-    LabelCell(15, 0, {"整体", "Overall"}, kCentre),
-    InputCell(15, 1, "UO", kPlain, kYesNo),
-    GridFrame(1, 0, 15, 2),
-};
+// The configuration block the user edits afterwards.
+constexpr auto kConfig = Rows(
+    Row(LabelCell({"设置", "Config"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"子组尺寸", "Group size"}, kCentre), ValueCell("SZ")),
+           Row(LabelCell({"规格下限", "LSL"}, kCentre), InputCell("LSLRaw")),
+           Row(LabelCell({"包括边界", "Include Limit"}, kCentre), ValueCell("IL", kPlain, kYesNo)),
+           Row(LabelCell({"规格上限", "USL"}, kCentre), InputCell("USLRaw")),
+           Row(LabelCell({"包括边界", "Include Limit"}, kCentre), ValueCell("IU", kPlain, kYesNo)),
+           Row(LabelCell({"目标", "Target"}, kCentre), InputCell("TRaw")),
+           Row(LabelCell({"历史均值", "Historical Mean"}, kCentre), InputCell("HMRaw")),
+           Row(LabelCell({"历史标准偏差", "Historical Standard Deviation"}, kCentre),
+               InputCell("HSRaw", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"})),
+           Row(LabelCell({"移动极差平均长度", "Length of Moving Range"}, kCentre),
+               InputCell("W", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "1"})),
+           Row(LabelCell({"进行Box-Cox转换", "Do Box-Cox Transformation"}, kCentre), ValueCell("BC", kPlain, kYesNo)),
+           Row(LabelCell({"Box-Cox转换系数λ", "Lambda of Box-Cox Transformation"}, kCentre),
+               InputCell("Lam", kPlain, {sh::xlValidateDecimal, sh::xlBetween, "-5", "5"})),
+           Row(LabelCell({"组内标准偏差估计法", "Estimating StDev Method"}, kCentre),
+               InputCell("Method", kPlain, {sh::xlValidateList, 0, "{Methods}"})),
+           Row(LabelCell({"采用无偏常数", "Use the unbiasing constant"}, kCentre)),
+           Row(LabelCell({"组内", "Within"}, kCentre), InputCell("UW", kPlain, kYesNo)),
+           Row(LabelCell({"整体", "Overall"}, kCentre), InputCell("UO", kPlain, kYesNo))));
 
-// A value {X} on the analysis scale: Ln or the power λ when the transformation is chosen, the
-// empty text when nothing was given.
-constexpr std::string_view kTransform =
-    R"(=If({X}="","",If(Left({BC},1)="1",If({Lam}=0,Ln({X}),{X}^{Lam}),{X})))";
-// A raw configuration value {X} on the analysis scale. Each limit keeps its side: under a
-// negative λ the power reverses the order of the values, so the LSL typed lands above the USL
-// there, and every figure of one side reads the scale's direction ({Dir}, {Reversed}).
-constexpr ReportCell kScaleRow[] = {FormulaCell(0, 1, "", kTransform)};
 
-// Columns 0 and 1 from row 17: the analysis-scale specifications, basic statistics,
-// normality, the mean and sigma estimates, PPM, the indices and the chart limits.
-constexpr ReportCell kOutput[] = {
-    LabelCell(17, 0, {"输出", "Output"}, kBold),
-    LabelCell(18, 0, {"规格下限", "LSL"}, kCentre),
-    NameArea(18, 1, 1, 1, "L"),
-    LabelCell(19, 0, {"目标", "Target"}, kCentre),
-    NameArea(19, 1, 1, 1, "T"),
-    LabelCell(20, 0, {"规格上限", "USL"}, kCentre),
-    NameArea(20, 1, 1, 1, "U"),
-    LabelCell(21, 0, {"历史均值", "Historical Mean"}, kCentre),
-    NameArea(21, 1, 1, 1, "HM"),
-    LabelCell(22, 0, {"历史标准偏差", "Historical StDev"}, kCentre),
-    // The historical sigma on the analysis scale to first order: the slope of the
-    // transformation at the historical mean (else the data's mean) on the original scale,
-    // |λ|·μ^(λ−1)·σ, or σ/μ for the logarithm.
-    FormulaCell(22, 1, "HS",
-                R"(=If({HSRaw}="","",If(Left({BC},1)="1",If({Lam}=0,{HSRaw}/{MU0},Abs({Lam})*{MU0}^({Lam}-1)*{HSRaw}),{HSRaw})))"),
-    GridFrame(18, 0, 5, 2),
-
-    LabelCell(24, 0, {"基本统计量", "Basic Statistics"}),
-    LabelCell(25, 0, {"子组个数", "Groups"}, kCentre),
-    FormulaCell(25, 1, "G", "=Count({IdSpan})"),
-    LabelCell(26, 0, {"数据个数", "Count"}, kCentre),
-    FormulaCell(26, 1, "NC", "=Count({DSpan})"),
-    LabelCell(27, 0, {"平均值", "Average"}, kCentre),
-    FormulaCell(27, 1, "AV", "=Average({DSpan})"),
-    LabelCell(28, 0, {"标准偏差", "Standard Deviation"}, kCentre),
-    FormulaCell(28, 1, "SD", "=StDev({DSpan})"),
-    LabelCell(29, 0, {"最小值", "Minimum"}, kCentre),
-    FormulaCell(29, 1, "Min", "=Min({DSpan})"),
-    LabelCell(30, 0, {"最大值", "Maximum"}, kCentre),
-    FormulaCell(30, 1, "Max", "=Max({DSpan})"),
-    LabelCell(31, 0, {"极差", "Range"}, kCentre),
-    FormulaCell(31, 1, "Range", "={Max}-{Min}"),
-    GridFrame(25, 0, 7, 2),
-
-    LabelCell(33, 0, {"正态性检验", "Normality Testing"}),
-    NameArea(34, 1, 1, 1, "RawA2"),
-    NameArea(37, 1, 1, 1, "ScaleA2"),
-    InputCell(33, 1, "Alpha", kPlain, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
-    LabelCell(34, 0, {"AD统计量", "AD Statistics"}, kCentre),
-    LabelCell(35, 0, {"p值", "p Value"}, kCentre),
-    LabelCell(36, 0, {"未进行Box-Cox转换的正态性", "Normality Without Transformation"}, kCentre),
-    LabelCell(37, 0, {"AD统计量", "AD Statistics"}, kCentre),
-    LabelCell(38, 0, {"p值", "p Value"}, kCentre),
-    LabelCell(39, 0, {"Box-Cox转换后的正态性", "Normality After Transformation"}, kCentre),
-    GridFrame(34, 0, 6, 2),
-
-    LabelCell(41, 0, {"平均值/标准偏差估计", "Estimating for Average and St. Dev."}),
-    LabelCell(42, 0, {"平均值", "Average"}, kCentre),
-    FormulaCell(42, 1, "MU", R"(=If({HM}="",{AV},{HM}))"),
-    LabelCell(43, 0, {"极差平均值（σR）", "Average of Range (σR)"}, kCentre),
-    ArrayCell(43, 1, "E1",
-              R"(=If(IsError(If(Left({UW},1)="1",Sum(If(IsNumber(Offset({CR},,,{G})),Offset({CF},,,{G})*Offset({CR},,,{G})/Offset({CD2},,,{G})))/Sum(If(IsNumber(Offset({CR},,,{G})),Offset({CF},,,{G}))),Average(Offset({CR},,,{G})))),"",If(Left({UW},1)="1",Sum(If(IsNumber(Offset({CR},,,{G})),Offset({CF},,,{G})*Offset({CR},,,{G})/Offset({CD2},,,{G})))/Sum(If(IsNumber(Offset({CR},,,{G})),Offset({CF},,,{G}))),Average(Offset({CR},,,{G})))))"),
-    LabelCell(44, 0, {"标准偏差平均值（σR）", "Average of St. Dev. (σR)"}, kCentre),
-    ArrayCell(44, 1, "E2",
-              R"(=If(IsError(If(Left({UW},1)="1",Sum(If(IsNumber(Offset({CS},,,{G})),Offset({CH},,,{G})*Offset({CS},,,{G})/Offset({CC4},,,{G})))/Sum(If(IsNumber(Offset({CS},,,{G})),Offset({CH},,,{G}))),Average(Offset({CS},,,{G})))),"",If(Left({UW},1)="1",Sum(If(IsNumber(Offset({CS},,,{G})),Offset({CH},,,{G})*Offset({CS},,,{G})/Offset({CC4},,,{G})))/Sum(If(IsNumber(Offset({CS},,,{G})),Offset({CH},,,{G}))),Average(Offset({CS},,,{G})))))"),
-    LabelCell(45, 0, {"合并标准偏差", "Pooled St. Dev."}, kCentre),
-    ArrayCell(45, 1, "E3",
-              R"(=If(IsError((Sum(Offset({CSS},,,{G}))/Sum(If(Offset({CN},,,{G})>1,Offset({CN},,,{G})-1)))^0.5/If(Left({UW},1)="1",If(Sum(If(Offset({CN},,,{G})>1,Offset({CN},,,{G})-1))>=100,1,VLookup(Sum(If(Offset({CN},,,{G})>1,Offset({CN},,,{G})-1))+1,{COEF},5,False)),1)),"",(Sum(Offset({CSS},,,{G}))/Sum(If(Offset({CN},,,{G})>1,Offset({CN},,,{G})-1)))^0.5/If(Left({UW},1)="1",If(Sum(If(Offset({CN},,,{G})>1,Offset({CN},,,{G})-1))>=100,1,VLookup(Sum(If(Offset({CN},,,{G})>1,Offset({CN},,,{G})-1))+1,{COEF},5,False)),1)))"),
-    // Estimates 4 to 6 read the moving ranges and successive differences of the subgroup
-    // averages: the spread of single values only while every subgroup is one value. Of larger
-    // subgroups they would give the spread of averages, which is no within sigma of the parts.
-    LabelCell(46, 0, {"移动极差平均值（σMR）", "Average of Moving Range (σMR)"}, kCentre),
-    FormulaCell(46, 1, "E4", R"(=If({SZ}>1,"",If(IsError(Average(Offset({CMR},,,{G}))/If(Left({UW},1)="1",VLookup({W},{COEF},2,False),1)),"",Average(Offset({CMR},,,{G}))/If(Left({UW},1)="1",VLookup({W},{COEF},2,False),1))))"),
-    LabelCell(47, 0, {"移动极差中位数（σMMR）", "Median of Moving Range (σMMR)"}, kCentre),
-    // The median of the moving ranges over the median of the range of w values, d4(w).
-    FormulaCell(47, 1, "E5", R"(=If({SZ}>1,"",If(IsError(Median(Offset({CMR},,,{G}))/If(Left({UW},1)="1",VLookup({W},{COEF},4,False),1)),"",Median(Offset({CMR},,,{G}))/If(Left({UW},1)="1",VLookup({W},{COEF},4,False),1))))"),
-    LabelCell(48, 0, "σMSSD", kCentre, "MSSDLabel"),
-    // Half the mean squared successive difference of the subgroup averages, over as many
-    // differences as there are; unbiased by c4' at the number of averages.
-    ArrayCell(48, 1, "E6", R"(=If({SZ}>1,"",If(IsError((0.5*SumSq(Offset({CD},,,{G}))/Count(Offset({CD},,,{G})))^0.5/If(Left({UW},1)="1",{C41K},1)),"",(0.5*SumSq(Offset({CD},,,{G}))/Count(Offset({CD},,,{G})))^0.5/If(Left({UW},1)="1",{C41K},1))))"),
-    LabelCell(49, 0, {"组内标准偏差（σWithin）", "Within St. Dev. (σWithin)"}, kCentre),
-    ArrayCell(49, 1, "SW",
-              R"(=If(Left({Method},1)="1",{E1},If(Left({Method},1)="2",{E2},If(Left({Method},1)="3",{E3},If(Left({Method},1)="4",{E4},If(Left({Method},1)="5",{E5},{E6}))))))"),
-    LabelCell(50, 0, {"整体标准偏差（σOverall）", "Overall St. Dev. (σOverall)"}, kCentre),
-    ArrayCell(50, 1, "SO", R"(=If(IsError(If({HS}<>"",{HS},{SD})/If(Left({UO})="1",{C4NC},1)),"",If({HS}<>"",{HS},{SD})/If(Left({UO})="1",{C4NC},1)))"),
-    GridFrame(42, 0, 9, 2),
-
-    LabelCell(52, 0, {"性能", "Performance"}),
-    LabelCell(53, 0, {"组内", "Within"}),
-    LabelCell(57, 0, {"整体", "Overall"}),
-    LabelCell(61, 0, {"实测", "Actual"}),
-    // Counted as numbers over the subgroups' values: a criterion text would keep only 15
-    // digits of a transformed limit and count a value lying on it.
-    LabelCell(62, 0, "PPM<LSL", kCentre),
-    ArrayCell(62, 1, "PA1", R"(=If({L}="",0,{BeyondL}/{NC}*10^6))"),
-    LabelCell(63, 0, "PPM>USL", kCentre),
-    ArrayCell(63, 1, "PA2", R"(=If({U}="",0,{BeyondU}/{NC}*10^6))"),
-    LabelCell(64, 0, {"PPM总计", "PPM Total"}, kCentre),
-    FormulaCell(64, 1, "", "=Sum({PA1}:{PA2})"),
-    GridFrame(53, 0, 12, 2),
-
-    LabelCell(66, 0, {"能力", "Capability"}),
-    LabelCell(67, 0, {"组内", "Within"}),
-    NameArea(68, 1, 1, 1, "CP"),
-    NameArea(71, 1, 1, 1, "CPK"),
-    LabelCell(73, 0, {"整体", "Overall"}),
-    NameArea(74, 1, 1, 1, "PP"),
-    NameArea(77, 1, 1, 1, "PPK"),
-    LabelCell(79, 0, {"其它", "Others"}),
-    LabelCell(80, 0, "Zlsl", kCentre),
-    FormulaCell(80, 1, "ZL", R"(=IF(IsError(({MU}-{L})/{SW}),"",{Dir}*({MU}-{L})/{SW}))"),
-    LabelCell(81, 0, "Zusl", kCentre),
-    FormulaCell(81, 1, "ZU", R"(=IF(IsError(({U}-{MU})/{SW}),"",{Dir}*({U}-{MU})/{SW}))"),
-    // The tail beyond each limit as Φ(−Z), which keeps its digits where 1 − Φ(Z) would be 0.
-    LabelCell(82, 0, "P Zlsl", kCentre),
-    FormulaCell(82, 1, "PZL", R"(=IF(IsError(NormSDist({ZL})),"",NormSDist(-{ZL})))"),
-    LabelCell(83, 0, "P Zusl", kCentre),
-    FormulaCell(83, 1, "PZU", R"(=IF(IsError(NormSDist({ZU})),"",NormSDist(-{ZU})))"),
-    LabelCell(84, 0, {"P总计", "P Total"}, kCentre),
-    FormulaCell(84, 1, "", R"(=If(N({SW})>0,Sum({PZL}:{PZU}),""))"),
-    LabelCell(85, 0, "Cpm"),
-    LabelCell(86, 0, "σm", kCentre),
-    // The standard deviation about the target over the values present: an empty cell is a
-    // missing reading.
-    ArrayCell(86, 1, "SM", R"(=If({T}="","",Sum(If(IsNumber({Block}),({Block}-{T})^2))^0.5/({NC}-1)^0.5))"),
-    LabelCell(87, 0, "Cpm", kCentre),
-    FormulaCell(87, 1, "CPM", R"(=If(IsError(({U}-{L})/(6*{SM})),"",{Dir}*({U}-{L})/(6*{SM})))"),
-    GridFrame(67, 0, 21, 2),
-
-    LabelCell(89, 0, {"能力图", "Capability Chart"}),
-    LabelCell(90, 0, {"组内", "Within"}, kCentre),
-    NameArea(91, 1, 1, 1, "LCLW"),
-    LabelCell(94, 0, {"整体", "Overall"}, kCentre),
-    NameArea(95, 1, 1, 1, "LCLO"),
-    GridFrame(90, 0, 8, 2),
-};
-
-// What follows from one sigma {S}, written for sigma within and sigma overall: the PPM
-// expected beyond each limit (from row 54 and 58), the indices (from row 68 and 74, labelled
-// C and P by {X}) and the capability chart's limits (from row 91 and 95).
-constexpr ReportCell kPpm[] = {
-    LabelCell(0, 0, "PPM<LSL", kCentre),
-    // Beyond each limit on its own side: under a negative λ the LSL's tail is the upper one.
-    // An upper tail is taken as such, never as 1 - Φ, so a far one keeps its digits.
-    FormulaCell(0, 1, "Lo",
-                R"(=IF(IsError(NormDist({L},{MU},{S},True)),"",If({Reversed},NormSDist(({MU}-{L})/{S}),NormDist({L},{MU},{S},True))*10^6))"),
-    LabelCell(1, 0, "PPM>USL", kCentre),
-    FormulaCell(1, 1, "Hi",
-                R"(=IF(IsError(NormDist({U},{MU},{S},True)),"",If({Reversed},NormDist({U},{MU},{S},True),NormSDist(({MU}-{U})/{S}))*10^6))"),
-    LabelCell(2, 0, {"PPM总计", "PPM Total"}, kCentre),
-    // A total from a σ that is undefined or 0 is no total: empty, never a 0.
-    FormulaCell(2, 1, "", R"(=If(N({S})>0,Sum({Lo}:{Hi}),""))"),
-};
-constexpr ReportCell kIndices[] = {
-    LabelCell(0, 0, "{X}p", kCentre),
-    FormulaCell(0, 1, "Potential", R"(=IF(IsError(({U}-{L})/(6*{S})),"",{Dir}*({U}-{L})/(6*{S})))"),
-    LabelCell(1, 0, "{X}PL", kCentre),
-    FormulaCell(1, 1, "Lower", R"(=IF(IsError(({MU}-{L})/(3*{S})),"",{Dir}*({MU}-{L})/(3*{S})))"),
-    LabelCell(2, 0, "{X}PU", kCentre),
-    FormulaCell(2, 1, "Upper", R"(=IF(IsError(({U}-{MU})/(3*{S})),"",{Dir}*({U}-{MU})/(3*{S})))"),
-    LabelCell(3, 0, "{X}pk", kCentre),
-    FormulaCell(
-        3, 1, "",
-        R"(=If(And({Lower}<>"",{Upper}<>""),Min({Lower},{Upper}),If(And({Lower}<>"",{Upper}=""),{Lower},If(And({Lower}="",{Upper}<>""),{Upper},""))))"),
-    LabelCell(4, 0, "{X}R", kCentre),
-    FormulaCell(4, 1, "", R"(=If(IsError(1/{Potential}),"",1/{Potential}))"),
-};
-constexpr ReportCell kChartLimits[] = {
-    LabelCell(0, 0, "LCL", kCentre),
-    FormulaCell(0, 1, "", R"(=If(IsError({MU}-3*{S}),"",{MU}-3*{S}))"),
-    LabelCell(1, 0, "CL", kCentre),
-    FormulaCell(1, 1, "", R"(=If(IsError({MU}),"",{MU}))"),
-    LabelCell(2, 0, "UCL", kCentre),
-    FormulaCell(2, 1, "", R"(=If(IsError({MU}+3*{S}),"",{MU}+3*{S}))"),
-};
-
-// The Anderson-Darling test of the sample name {Sample}: statistic, p value and verdict,
-// written for the data as entered (AD) and on the analysis scale (AF).
-// Statistic and p value are "" where undefined (ADStatisticFormula), and so is the verdict.
-constexpr ReportCell kNormality[] = {
-    ArrayCell(0, 1, "A2", "{A2Formula}"),
-    FormulaCell(1, 1, "P", "{PFormula}"),
-    FormulaCell(2, 1, "",
-                {R"(=If({P}="","",If({P}>={Alpha},"是正态分布","不是正态分布")))",
-                 R"(=If({P}="","",If({P}>={Alpha},"Follow Normal Distribution","Not Follow Normal Distribution")))"},
-                kRedFont | kBold | kCentre),
-};
-
-// "Original Data" from column 3: subgroup numbers and positions X1 to Xn.
+// "Original Data" in the band right of the results: subgroup numbers and positions X1 to Xn.
 constexpr ReportCell kDataHead[] = {
     LabelCell(0, 0, {"原始数据", "Original Data"}, kBold),
     LabelCell(1, 0, {"子组编号", "Subgroup ID"}, kCentre),
@@ -281,7 +78,8 @@ constexpr ReportCell kPositionHead[] = {
     LabelCell(0, 0, "X{i}", kCentre),
 };
 
-// "Transformation Data" and "Statistics" from column n + 5 and 2n + 5.
+// "Transformation Data" and "Statistics" in their bands right of the copy, each as wide as
+// what it holds.
 constexpr ReportCell kTransformHead[] = {
     LabelCell(0, 0, {"变换数据", "Transformation Data"}, kBold),
 };
@@ -402,7 +200,7 @@ constexpr ReportCell kSpecLine[] = {
     NameArea(1, 1, 1, 1, "X"),
 };
 
-// The constants table from column 2n + 27, 500 rows with its header.
+// The constants table in the last band, 500 rows with its header.
 constexpr ReportCell kConstantsHead[] = {
     LabelCell(0, 0, "N", kCentre),
     LabelCell(0, 1, "d2", kCentre),
@@ -426,7 +224,7 @@ constexpr ReportBand kBands[] = {
     {.name = "Histogram", .spaced = true},
     {.name = "Constants", .spaced = true},
 };
-constexpr PlanEntry kEntries[] = {
+constexpr PlanEntry kDataEntries[] = {
     BandTable("Results", kConfig),
     BandTable("Copy", kDataHead),
     BandCopies("Copy", kPositionHead, {.count = "n", .stepRows = 0, .stepCols = 1}, 1, 1),
@@ -461,14 +259,8 @@ constexpr PlanEntry kEntries[] = {
     BandFrame("Histogram", 3, 0, {"m", 1}, 7),
     BandTable("Histogram", kSpecLines, {"m", 5}),
     BandCopies("Histogram", kSpecLine, {.count = 3, .bind = "SpecLine"}, {"m", 5}),
-    BandTable("Results", kOutput),
-    // What follows from sigma within, then from sigma overall.
-    BandCopies("Results", kPpm, {.count = 2, .stepRows = 4, .bind = "Sigma"}, 54),
-    BandCopies("Results", kIndices, {.count = 2, .stepRows = 6, .bind = "Sigma"}, 68),
-    BandCopies("Results", kChartLimits, {.count = 2, .stepRows = 4, .bind = "Sigma"}, 91),
-    BandCopies("Results", kScaleRow, {.count = 4, .bind = "Scaled"}, 18),
-    BandCopies("Results", kNormality, {.count = 2, .stepRows = 3, .bind = "Normality"}, 34),
 };
+constexpr auto kEntries = Joined(std::to_array(kDataEntries), results::ResultsEntries("Results", results::kOutput));
 constexpr ReportPlan kPlan{kBands, kEntries, kMinBlockRows};
 
 // The subgroups' values below and above a limit {Lim}, a value on it counted when its

@@ -4,6 +4,7 @@
 // answered at x = 0.
 
 #include "analyses/distributions/Dorn_DistProb.h"
+#include "core/ordinal_table.h"
 #include "core/report_layout.h"
 #include "core/report_plan.h"
 #include "platform/sheet/format.h"
@@ -29,60 +30,42 @@ constexpr ReportCell kExponential[] = {
     GridFrame(0, 0, 8, 2),
 };
 
-constexpr ReportCell kNormCalc[] = {
-    LabelCell(0, 0, {"正态分布概率计算", "Normal Probabilities Calculation"}, kBold),
-    LabelCell(2, 0, {"一般数据", "Common Data"}, kBold),
-    LabelCell(3, 0, {"平均值", "Mean"}),
-    InputCell(3, 1, "M"),
-    LabelCell(4, 0, {"标准偏差", "Standard Deviation"}),
-    InputCell(4, 1, "S", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
-    GridFrame(3, 0, 2, 2),
-
-    LabelCell(6, 0, {"X≤某数的概率", "Probability for X≤"}, kBold),
-    LabelCell(7, 0, {"某数", "X Value"}),
-    InputCell(7, 1, "X1"),
-    LabelCell(8, 0, {"Z值", "Z Value"}),
-    FormulaCell(8, 1, "", R"(=If({X1}="","",Standardize({X1},{M},{S})))"),
-    LabelCell(9, 0, R"f(="P(X≤"&{X1}&")")f"),
-    FormulaCell(9, 1, "", R"(=If({X1}="","",NormDist({X1},{M},{S},True)))"),
-    GridFrame(7, 0, 3, 2),
-
-    LabelCell(11, 0, {"X＞某数的概率", "Probability for X＞"}, kBold),
-    LabelCell(12, 0, {"某数", "X Value"}),
-    InputCell(12, 1, "X2"),
-    LabelCell(13, 0, {"Z值", "Z Value"}),
-    FormulaCell(13, 1, "", R"(=If({X2}="","",Standardize({X2},{M},{S})))"),
-    LabelCell(14, 0, R"f(="P(X＞"&{X2}&")")f"),
-    // The upper tail as such, Φ((μ - x)/σ), which keeps its digits where 1 - Φ would be 0.
-    FormulaCell(14, 1, "", R"(=If({X2}="","",NormDist({M},{X2},{S},True)))"),
-    GridFrame(12, 0, 3, 2),
-
-    LabelCell(16, 0, {"X在某范围内的概率", "Probability for a Range"}, kBold),
-    LabelCell(17, 0, {"范围下限", "From X Value"}),
-    InputCell(17, 1, "L", kPlain, {sh::xlValidateDecimal, sh::xlLessEqual, "={U}"}),
-    LabelCell(18, 0, {"范围上限", "To X Value"}),
-    InputCell(18, 1, "U", kPlain, {sh::xlValidateDecimal, sh::xlGreaterEqual, "={L}"}),
-    LabelCell(19, 0, {"范围下限的Z值", "Z Value for From X Value"}),
-    FormulaCell(19, 1, "", R"(=If({L}="","",Standardize({L},{M},{S})))"),
-    LabelCell(20, 0, {"范围上限的Z值", "Z Value for To X Value"}),
-    FormulaCell(20, 1, "", R"(=If({U}="","",Standardize({U},{M},{S})))"),
-    LabelCell(21, 0, R"f(="P(X≤"&{L}&")")f"),
-    FormulaCell(21, 1, "CumL", R"(=If({L}="","",NormDist({L},{M},{S},True)))"),
-    LabelCell(22, 0, R"f(="P(X≤"&{U}&")")f"),
-    FormulaCell(22, 1, "CumU", R"(=If({U}="","",NormDist({U},{M},{S},True)))"),
-    LabelCell(23, 0, R"f(="P("&{L}&"≤X≤"&{U}&")")f"),
-    FormulaCell(23, 1, "", R"(=If(Or({L}="",{U}=""),"",Abs({CumL}-{CumU})))"),
-    GridFrame(17, 0, 7, 2),
-
-    LabelCell(25, 0, {"给定累积百分比查找X和Z值", "Find X and Z Given Cum. Percentage."}, kBold),
-    LabelCell(26, 0, {"累积百分比", "Cumulative Percentage"}),
-    InputCell(26, 1, "Pct", kPercent, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
-    LabelCell(27, 0, {"Z值", "Z Value"}),
-    FormulaCell(27, 1, "", R"(=If(IsError(NormSInv({Pct})),"",NormSInv({Pct})))"),
-    LabelCell(28, 0, {"X值", "X Value"}),
-    FormulaCell(28, 1, "", R"(=If(IsError(NormInv({Pct},{M},{S})),"",NormInv({Pct},{M},{S})))"),
-    GridFrame(26, 0, 3, 2),
-};
+constexpr auto kNormCalc = Rows(
+    Row(LabelCell({"正态分布概率计算", "Normal Probabilities Calculation"}, kBold)),
+    Row(),
+    Row(LabelCell({"一般数据", "Common Data"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"平均值", "Mean"}), InputCell("M")),
+           Row(LabelCell({"标准偏差", "Standard Deviation"}), InputCell("S", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}))),
+    Row(),
+    Row(LabelCell({"X≤某数的概率", "Probability for X≤"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"某数", "X Value"}), InputCell("X1")),
+           Row(LabelCell({"Z值", "Z Value"}), FormulaCell("", R"(=If({X1}="","",Standardize({X1},{M},{S})))")),
+           Row(LabelCell(R"f(="P(X≤"&{X1}&")")f"), FormulaCell("", R"(=If({X1}="","",NormDist({X1},{M},{S},True)))"))),
+    Row(),
+    Row(LabelCell({"X＞某数的概率", "Probability for X＞"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"某数", "X Value"}), InputCell("X2")),
+           Row(LabelCell({"Z值", "Z Value"}), FormulaCell("", R"(=If({X2}="","",Standardize({X2},{M},{S})))")),
+           // The upper tail as such, Φ((μ - x)/σ), which keeps its digits where 1 - Φ would be 0.
+           Row(LabelCell(R"f(="P(X＞"&{X2}&")")f"), FormulaCell("", R"(=If({X2}="","",NormDist({M},{X2},{S},True)))"))),
+    Row(),
+    Row(LabelCell({"X在某范围内的概率", "Probability for a Range"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"范围下限", "From X Value"}), InputCell("L", kPlain, {sh::xlValidateDecimal, sh::xlLessEqual, "={U}"})),
+           Row(LabelCell({"范围上限", "To X Value"}), InputCell("U", kPlain, {sh::xlValidateDecimal, sh::xlGreaterEqual, "={L}"})),
+           Row(LabelCell({"范围下限的Z值", "Z Value for From X Value"}), FormulaCell("", R"(=If({L}="","",Standardize({L},{M},{S})))")),
+           Row(LabelCell({"范围上限的Z值", "Z Value for To X Value"}), FormulaCell("", R"(=If({U}="","",Standardize({U},{M},{S})))")),
+           Row(LabelCell(R"f(="P(X≤"&{L}&")")f"), FormulaCell("CumL", R"(=If({L}="","",NormDist({L},{M},{S},True)))")),
+           Row(LabelCell(R"f(="P(X≤"&{U}&")")f"), FormulaCell("CumU", R"(=If({U}="","",NormDist({U},{M},{S},True)))")),
+           Row(LabelCell(R"f(="P("&{L}&"≤X≤"&{U}&")")f"), FormulaCell("", R"(=If(Or({L}="",{U}=""),"",Abs({CumL}-{CumU})))"))),
+    Row(),
+    Row(LabelCell({"给定累积百分比查找X和Z值", "Find X and Z Given Cum. Percentage."}, kBold)),
+    Framed(2,
+           Row(LabelCell({"累积百分比", "Cumulative Percentage"}), InputCell("Pct", kPercent, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"})),
+           Row(LabelCell({"Z值", "Z Value"}), FormulaCell("", R"(=If(IsError(NormSInv({Pct})),"",NormSInv({Pct})))")),
+           Row(LabelCell({"X值", "X Value"}), FormulaCell("", R"(=If(IsError(NormInv({Pct},{M},{S})),"",NormInv({Pct},{M},{S})))"))));
 
 // Each calculator is one table.
 constexpr ReportBand kBand[] = {{"Calculator"}};

@@ -14,6 +14,7 @@
 #include "analyses/doe/Dorn_DOE.h"
 #include "analyses/doe/doe2k_analysis.h"
 #include "analyses/doe/factorial_sheet.h"
+#include "core/ordinal_table.h"
 #include "core/references.h"
 #include "core/report_layout.h"
 #include "core/report_plan.h"
@@ -325,27 +326,19 @@ constexpr ReportCell kS[] = {
                 R"(=IF(ISERROR((SUMSQ({~Residuals})/{~DF})^0.5),"",(SUMSQ({~Residuals})/{~DF})^0.5))"),
 };
 
-// The model summary under S, from the statistics title.
-constexpr ReportCell kModelSummary[] = {
-    LabelCell(20, 0, {"R平方", "R-Sq"}),
-    LabelCell(21, 0, {"调整的R平方", "R-Sq (Adj)"}),
-    LabelCell(22, 0, {"PRESS", "PRESS"}),
-    LabelCell(23, 0, {"预测的R平方", "R-Sq (Pre)"}),
-    LabelCell(24, 0, {"PSE", "PSE"}),
-    LabelCell(25, 0, {"排列图T值", "T-Value of Pareto"}),
-    LabelCell(26, 0, {"误差幅度", "Margin of Error"}),
-    FormulaCell(20, 1, "", "=IF(1-SUMSQ(Re)/DEVSQ(Y)<0,0,1-SUMSQ(Re)/DEVSQ(Y))", kPercent),
-    FormulaCell(21, 1, "", R"(=IF(ISERROR(S^2/(DEVSQ(Y)/(N-1))),"",IF(1-S^2/(DEVSQ(Y)/(N-1))<0,0,1-S^2/(DEVSQ(Y)/(N-1)))))",
-                kPercent),
-    // PRESS leaves each run out in turn: undefined while a run has leverage 1.
-    ArrayCell(22, 1, "Press", R"(=IF(MIN(1-Hi)<1E-12,"",SUMSQ(Re/(1-Hi))))"),
-    FormulaCell(23, 1, "", R"(=IF({~Press}>DEVSQ(Y),"",1-{~Press}/DEVSQ(Y)))", kPercent),
-    ArrayCell(24, 1, "PSE", R"(=1.5*MEDIAN(IF(ABS({~EffectRow})<2.5*(1.5*MEDIAN(ABS({~EffectRow}))),ABS({~EffectRow}),"")))"),
-    FormulaCell(25, 1, "TLimit", R"(=IF({~ResidualDF}=0,"",TINV(Level,N-P)))"),
-    // Lenth's margin of error takes T / 3 degrees of freedom: none for fewer than three terms.
-    FormulaCell(26, 1, "Margin", R"(=IF({~TermCount}<3,"",TINV(Level,{~TermCount}/3)*{~PSE}))"),
-    GridFrame(19, 0, 8, 2),
-};
+// The model summary from S's row, under it, in one grid with it.
+constexpr auto kModelSummary = Rows(
+    Framed(2,
+           Row(),
+           Row(LabelCell({"R平方", "R-Sq"}), FormulaCell("", "=IF(1-SUMSQ(Re)/DEVSQ(Y)<0,0,1-SUMSQ(Re)/DEVSQ(Y))", kPercent)),
+           Row(LabelCell({"调整的R平方", "R-Sq (Adj)"}), FormulaCell("", R"(=IF(ISERROR(S^2/(DEVSQ(Y)/(N-1))),"",IF(1-S^2/(DEVSQ(Y)/(N-1))<0,0,1-S^2/(DEVSQ(Y)/(N-1)))))", kPercent)),
+           // PRESS leaves each run out in turn: undefined while a run has leverage 1.
+           Row(LabelCell({"PRESS", "PRESS"}), ArrayCell("Press", R"(=IF(MIN(1-Hi)<1E-12,"",SUMSQ(Re/(1-Hi))))")),
+           Row(LabelCell({"预测的R平方", "R-Sq (Pre)"}), FormulaCell("", R"(=IF({~Press}>DEVSQ(Y),"",1-{~Press}/DEVSQ(Y)))", kPercent)),
+           Row(LabelCell({"PSE", "PSE"}), ArrayCell("PSE", R"(=1.5*MEDIAN(IF(ABS({~EffectRow})<2.5*(1.5*MEDIAN(ABS({~EffectRow}))),ABS({~EffectRow}),"")))")),
+           Row(LabelCell({"排列图T值", "T-Value of Pareto"}), FormulaCell("TLimit", R"(=IF({~ResidualDF}=0,"",TINV(Level,N-P)))")),
+           // Lenth's margin of error takes T / 3 degrees of freedom: none for fewer than three terms.
+           Row(LabelCell({"误差幅度", "Margin of Error"}), FormulaCell("Margin", R"(=IF({~TermCount}<3,"",TINV(Level,{~TermCount}/3)*{~PSE}))"))));
 
 // The residual normality test under the residual plots, and the charts under it.
 constexpr ReportCell kNormality[] = {LabelCell(0, 0, {"残差正态性检验", "Residual Normality Test"}, kBold)};
@@ -386,7 +379,7 @@ constexpr PlanEntry kStatisticsEntries[] = {
     Within(BandArea("Report", "CoefficientMarks", 16, 1, 1, "P")),
     Within(BandFrame("Report", 8, 0, 10, {"P", 1})),
     Within(BandTable("Report", kS)),
-    Within(BandTable("Report", kModelSummary)),
+    AtRowOf(BandTable("Report", kModelSummary), "SCell"),
 };
 constexpr PlanEntry kNormalityEntries[] = {
     Within(BandTable("Report", kNormality, {"N", 4})),

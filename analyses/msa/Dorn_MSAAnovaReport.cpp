@@ -18,6 +18,7 @@
 #include "analyses/msa/msa_study.h"
 #include "core/coef_database.h"
 #include "core/globals.h"
+#include "core/ordinal_table.h"
 #include "core/references.h"
 #include "core/report_plan.h"
 #include "core/report_rows.h"
@@ -146,77 +147,33 @@ const AnovaRows& AnovaSourceRows() {
   return rows;
 }
 
-// Rows p + 29 to p + 38: the variance components by the model the interaction's mark
+// Under the ANOVA tables: the variance components by the model the interaction's mark
 // chooses, k times each standard deviation, their shares and ndc. Each component under a
 // root is 0 where its difference of mean squares is negative, and GRR is the root of the
 // sum of the three components as they stand in the table, so GRR^2 = EV^2 + AV^2 + INT^2.
-constexpr ReportCell kVariationHead[] = {
-    LabelCell(22, 0, {"方差分析变差和贡献的百分比", "ANOVA Analysis % Variation & Contribution"}, kHead),
-    LabelCell(23, 0,
-              {R"f(="交互作用"&If({InteractionFlag}="*","显著",If({InteractionFlag}="-", "不显著","")))f",
-               R"f(="Interaction"&If({InteractionFlag}="*","is significant",If({InteractionFlag}="-", "is not significant","")))f"},
-              kItalic),
-    BoxFrame(22, 0, 1, 10),
-    BoxFrame(23, 0, 1, 10),
-    LabelCell(24, 0, {"方差估计", "Estimate of\r\nVariance"}),
-    LabelCell(24, 2, R"f(={~VarTimesCell}&"(σ)")f"),
-    LabelCell(24, 4, {"标准偏差", "Standard Deviation"}),
-    LabelCell(24, 5, {"方差", "Variance"}, kPlain, "VarianceHead"),
-    LabelCell(24, 6, {"% 总变差", "%\r\nTotal Variation"}, kPlain, "TotalShareHead"),
-    LabelCell(24, 7, {"% 贡献", "%\r\nContribution"}, kPlain, "ContributionHead"),
-    LabelCell(24, 8, {"% 过程公差", "% Process\r\nTolerance"}, kPlain, "ToleranceShareHead"),
-    LabelCell(24, 9, {"% 过程\r\n标准偏差", "% Process\r\n Std. Dev."}),
-    NameArea(25, 0, 6, 1, "Sources"),
-    NameArea(25, 5, 6, 1, "Variances"),
-    NameArea(25, 6, 6, 1, "TotalShares"),
-    NameArea(25, 7, 6, 1, "Contributions"),
-    NameArea(25, 8, 6, 1, "ToleranceShares"),
-};
-constexpr ReportCell kVariation[] = {
-    LabelCell(25, 0,
-              {R"f(="τ^2="&Round(If({InteractionFlag}="*",{~MsE},{~MsPool}),5)&")f" "\r\n" R"f((重复性)")f",
-               R"f(="τ^2="&Round(If({InteractionFlag}="*",{~MsE},{~MsPool}),5)&")f" "\r\n" R"f((Repeatability)")f"}),
-    LabelCell(25, 2, "EV="),
-    FormulaCell(25, 3, "EV", "={~VarTimesCell}*{~SdEV}"),
-    FormulaCell(25, 4, "SdEV", R"f(=If({InteractionFlag}="*",{~MsE},{~MsPool})^0.5)f"),
-    LabelCell(26, 0,
-              {R"f(="ω^2="&Round(({~AV}/{~VarTimesCell})^2,5)&")f" "\r\n" R"f((评价人)")f",
-               R"f(="ω^2="&Round(({~AV}/{~VarTimesCell})^2,5)&")f" "\r\n" R"f((Appraiser)")f"}),
-    LabelCell(26, 2, "AV="),
-    FormulaCell(26, 3, "AV", "={~VarTimesCell}*{~SdAV}"),
-    FormulaCell(26, 4, "SdAV",
-                R"f(=IF(ISERROR((({~MsA}-If({InteractionFlag}="*",{~MsAP},{~MsPool}))/({PartsCell}*{TrialsCell}))^0.5),0,)f"
-                R"f((({~MsA}-If({InteractionFlag}="*",{~MsAP},{~MsPool}))/({PartsCell}*{TrialsCell}))^0.5))f"),
-    LabelCell(27, 0,
-              {R"f(="γ^2="&Round(({~INT}/{~VarTimesCell})^2,5)&")f" "\r\n" R"f((交互作用)")f",
-               R"f(="γ^2="&Round(({~INT}/{~VarTimesCell})^2,5)&")f" "\r\n" R"f((Interaction)")f"}),
-    LabelCell(27, 2, "INT="),
-    FormulaCell(27, 3, "INT",
-                R"f(=If({InteractionFlag}="*",If(IsError({~VarTimesCell}*(({~MsAP}-{~MsE})/{TrialsCell})^0.5),0,)f"
-                R"f({~VarTimesCell}*(({~MsAP}-{~MsE})/{TrialsCell})^0.5),0))f"),
-    FormulaCell(27, 4, "", "={~INT}/{~VarTimesCell}"),
-    LabelCell(28, 0, {R"f(="系统="&Round(({~GRR}/{~VarTimesCell})^2,5))f", R"f(="System="&Round(({~GRR}/{~VarTimesCell})^2,5))f"}),
-    LabelCell(28, 2, "GRR="),
-    FormulaCell(28, 3, "GRR", R"f(=If({InteractionFlag}="*",({~EV}^2+{~AV}^2+{~INT}^2)^0.5,({~EV}^2+{~AV}^2)^0.5))f"),
-    FormulaCell(28, 4, "", "={~GRR}/{~VarTimesCell}"),
-    LabelCell(29, 0,
-              {R"f(="σ^2="&Round(({~PV}/{~VarTimesCell})^2,5)&")f" "\r\n" R"f((零件)")f",
-               R"f(="σ^2="&Round(({~PV}/{~VarTimesCell})^2,5)&")f" "\r\n" R"f((Part)")f"}),
-    LabelCell(29, 2, "PV="),
-    FormulaCell(29, 3, "PV", "={~VarTimesCell}*{~SdPV}"),
-    FormulaCell(29, 4, "SdPV",
-                R"f(=If({InteractionFlag}="*",IF(ISERROR((({~MsP}-{~MsAP})/({AppraisersCell}*{TrialsCell}))^0.5),0,)f"
+constexpr auto kVariationHead = Rows(
+    Row(BoxFrame(1, 10), LabelCell({"方差分析变差和贡献的百分比", "ANOVA Analysis % Variation & Contribution"}, kHead)),
+    Row(BoxFrame(1, 10), LabelCell({R"f(="交互作用"&If({InteractionFlag}="*","显著",If({InteractionFlag}="-", "不显著","")))f",
+               R"f(="Interaction"&If({InteractionFlag}="*","is significant",If({InteractionFlag}="-", "is not significant","")))f"}, kItalic)),
+    Row(LabelCell({"方差估计", "Estimate of\r\nVariance"}), Skip(), LabelCell(R"f(={~VarTimesCell}&"(σ)")f"), Skip(), LabelCell({"标准偏差", "Standard Deviation"}), LabelCell({"方差", "Variance"}, kPlain, "VarianceHead"), LabelCell({"% 总变差", "%\r\nTotal Variation"}, kPlain, "TotalShareHead"), LabelCell({"% 贡献", "%\r\nContribution"}, kPlain, "ContributionHead"), LabelCell({"% 过程公差", "% Process\r\nTolerance"}, kPlain, "ToleranceShareHead"), LabelCell({"% 过程\r\n标准偏差", "% Process\r\n Std. Dev."})),
+    Row(NameArea("Sources", 6), Skip(4), NameArea("Variances", 6), NameArea("TotalShares", 6), NameArea("Contributions", 6), NameArea("ToleranceShares", 6)));
+constexpr auto kVariation = Rows(
+    Row(LabelCell({R"f(="τ^2="&Round(If({InteractionFlag}="*",{~MsE},{~MsPool}),5)&")f" "\r\n" R"f((重复性)")f",
+               R"f(="τ^2="&Round(If({InteractionFlag}="*",{~MsE},{~MsPool}),5)&")f" "\r\n" R"f((Repeatability)")f"}), Skip(), LabelCell("EV="), FormulaCell("EV", "={~VarTimesCell}*{~SdEV}"), FormulaCell("SdEV", R"f(=If({InteractionFlag}="*",{~MsE},{~MsPool})^0.5)f")),
+    Row(LabelCell({R"f(="ω^2="&Round(({~AV}/{~VarTimesCell})^2,5)&")f" "\r\n" R"f((评价人)")f",
+               R"f(="ω^2="&Round(({~AV}/{~VarTimesCell})^2,5)&")f" "\r\n" R"f((Appraiser)")f"}), Skip(), LabelCell("AV="), FormulaCell("AV", "={~VarTimesCell}*{~SdAV}"), FormulaCell("SdAV", R"f(=IF(ISERROR((({~MsA}-If({InteractionFlag}="*",{~MsAP},{~MsPool}))/({PartsCell}*{TrialsCell}))^0.5),0,)f"
+                R"f((({~MsA}-If({InteractionFlag}="*",{~MsAP},{~MsPool}))/({PartsCell}*{TrialsCell}))^0.5))f")),
+    Row(LabelCell({R"f(="γ^2="&Round(({~INT}/{~VarTimesCell})^2,5)&")f" "\r\n" R"f((交互作用)")f",
+               R"f(="γ^2="&Round(({~INT}/{~VarTimesCell})^2,5)&")f" "\r\n" R"f((Interaction)")f"}), Skip(), LabelCell("INT="), FormulaCell("INT", R"f(=If({InteractionFlag}="*",If(IsError({~VarTimesCell}*(({~MsAP}-{~MsE})/{TrialsCell})^0.5),0,)f"
+                R"f({~VarTimesCell}*(({~MsAP}-{~MsE})/{TrialsCell})^0.5),0))f"), FormulaCell("", "={~INT}/{~VarTimesCell}")),
+    Row(LabelCell({R"f(="系统="&Round(({~GRR}/{~VarTimesCell})^2,5))f", R"f(="System="&Round(({~GRR}/{~VarTimesCell})^2,5))f"}), Skip(), LabelCell("GRR="), FormulaCell("GRR", R"f(=If({InteractionFlag}="*",({~EV}^2+{~AV}^2+{~INT}^2)^0.5,({~EV}^2+{~AV}^2)^0.5))f"), FormulaCell("", "={~GRR}/{~VarTimesCell}")),
+    Row(LabelCell({R"f(="σ^2="&Round(({~PV}/{~VarTimesCell})^2,5)&")f" "\r\n" R"f((零件)")f",
+               R"f(="σ^2="&Round(({~PV}/{~VarTimesCell})^2,5)&")f" "\r\n" R"f((Part)")f"}), Skip(), LabelCell("PV="), FormulaCell("PV", "={~VarTimesCell}*{~SdPV}"), FormulaCell("SdPV", R"f(=If({InteractionFlag}="*",IF(ISERROR((({~MsP}-{~MsAP})/({AppraisersCell}*{TrialsCell}))^0.5),0,)f"
                 R"f((({~MsP}-{~MsAP})/({AppraisersCell}*{TrialsCell}))^0.5),)f"
                 R"f(IF(ISERROR((({~MsP2}-{~MsPool})/({AppraisersCell}*{TrialsCell}))^0.5),0,)f"
-                R"f((({~MsP2}-{~MsPool})/({AppraisersCell}*{TrialsCell}))^0.5)))f"),
-    LabelCell(30, 0, {"总变差", "Total Variation"}),
-    LabelCell(30, 2, "TV="),
-    FormulaCell(30, 3, "TV", "=({~GRR}^2+{~PV}^2)^0.5"),
-    FormulaCell(30, 4, "", "={~TV}/{~VarTimesCell}"),
-    LabelCell(31, 8, "ndc=", kRight),
-    FormulaCell(31, 9, "Ndc", R"f(=If({~GRR}=0,"",INT(1.41*{~PV}/{~GRR})))f", kLeft),
-    BoxFrame(31, 0, 1, 10),
-};
+                R"f((({~MsP2}-{~MsPool})/({AppraisersCell}*{TrialsCell}))^0.5)))f")),
+    Row(LabelCell({"总变差", "Total Variation"}), Skip(), LabelCell("TV="), FormulaCell("TV", "=({~GRR}^2+{~PV}^2)^0.5"), FormulaCell("", "={~TV}/{~VarTimesCell}")),
+    Row(BoxFrame(1, 10), Skip(8), LabelCell("ndc=", kRight), FormulaCell("Ndc", R"f(=If({~GRR}=0,"",INT(1.41*{~PV}/{~GRR})))f", kLeft)));
 // Columns F to J of each of the six rows: the variance and the shares of k sigma ({K}) and
 // of sigma ({Sd}).
 constexpr ReportCell kShares[] = {
@@ -439,10 +396,10 @@ const ReportPlan& StudyPlan() {
       Within(BandTable("Study", kAnova)),
       Within(BandTable("Study", kPooled)),
       Within(BandArea("Study", "AnovaRows", 7, 0, 14, 10)),
-      Within(BandTable("Study", kVariationHead)),
-      Within(BandArea("Study", "VariationRows", 22, 0, 9, 10)),
-      Within(BandTable("Study", kVariation)),
-      Within(Named(BandCopies("Study", kShares, {.count = 6}, 25), kShareCells)),
+      BelowWithin(BandTable("Study", kVariationHead)),
+      Over(BandArea("Study", "VariationRows", 0, 0, 9, 10)),
+      AtRowOf(BandTable("Study", kVariation), "Sources"),
+      AtRowOf(Named(BandCopies("Study", kShares, {.count = 6}), kShareCells), "Sources"),
   };
   static const auto entries = Joined(kAnovaSheetEntries, report);
   static const ReportPlan plan{kBands, entries};

@@ -7,6 +7,7 @@
 #include "analyses/msa/msa_study.h"
 #include "core/data_arrays.h"
 #include "core/histogram_classes.h"
+#include "core/ordinal_table.h"
 #include "core/report_plan.h"
 #include "core/report_table.h"
 #include "core/stat_helpers.h"
@@ -34,65 +35,46 @@ constexpr Rule kClassChoices{sh::xlValidateList, 0, "{ClassList}"};
 // measurements down to the sheet's end. Equal measurements leave no spread (σb 0): t is
 // undefined and the interval is the bias alone, so there is no t and no verdict, rather than
 // one read from the round-off of the average.
-constexpr ReportCell kLeftPart[] = {
-    LabelCell(0, 0, {"MSA：偏倚", "MSA: Bias"}, kBold),
-    LabelCell(2, 0, {"基准值", "Ref. Value"}, kBold),
-    InputCell(2, 1, "RefValue"),
-    GridFrame(2, 0, 1, 2),
-    LabelCell(4, 0, {"统计量", "Statistics"}, kBold),
-    LabelCell(5, 0, {"数据个数", "Count"}, kCentre),
-    FormulaCell(5, 1, "Count", "=Count({M})"),
-    LabelCell(6, 0, {"最小值", "Min"}, kCentre),
-    FormulaCell(6, 1, "Min", "=Min({M})"),
-    LabelCell(7, 0, {"最大值", "Max"}, kCentre),
-    FormulaCell(7, 1, "Max", "=Max({M})"),
-    LabelCell(8, 0, {"极差", "Range"}, kCentre),
-    FormulaCell(8, 1, "Range", "={Max}-{Min}"),
-    LabelCell(9, 0, {"平均值", "Average"}, kCentre),
-    FormulaCell(9, 1, "Average", "=Average({M})"),
-    LabelCell(10, 0, {"标准偏差", "StDev"}, kCentre),
-    FormulaCell(10, 1, "", "=StDev({M})"),
-    GridFrame(5, 0, 6, 2),
-    LabelCell(12, 0, {"直方图", "Histogram"}, kBold),
-    LabelCell(13, 0, {"组数", "Groups"}, kCentre),
-    InputCell(13, 1, "Classes", kPlain, kClassChoices),
-    LabelCell(14, 0, {"分组宽度", "Group Width"}, kCentre),
-    FormulaCell(14, 1, "Width", "=({Range}+0.02*{Range})/{Classes}"),
-    GridFrame(13, 0, 2, 2),
-    LabelCell(16, 0, {"判断", "Judgement"}, kBold),
-    LabelCell(17, 0, {"显著性水平", "α level"}, kCentre),
-    InputCell(17, 1, "Alpha", kPlain, kLevelRule),
-    LabelCell(18, 0, {"查表", "Query table"}, kItalic),
-    LabelCell(19, 0, "d2 *", kCentre),
-    ValueCell(19, 1, "D2Star"),
-    LabelCell(20, 0, "d2", kCentre),
-    ValueCell(20, 1, "D2"),
-    LabelCell(21, 0, {"自由度", "df"}, kCentre),
-    ValueCell(21, 1, "Df"),
-    LabelCell(22, 0, {"计算", "Calculation"}, kItalic),
-    LabelCell(23, 0, "σr", kCentre),
-    FormulaCell(23, 1, "SigmaR", "={Range}/{D2Star}"),
-    LabelCell(24, 0, {"偏倚", "Bias"}, kCentre),
-    FormulaCell(24, 1, "Bias", "={Average}-{RefValue}"),
-    LabelCell(25, 0, "σb", kCentre),
-    FormulaCell(25, 1, "SigmaB", "={SigmaR}/{Count}^0.5"),
-    LabelCell(26, 0, "t", kCentre),
-    FormulaCell(26, 1, "", R"(=If({SigmaB}=0,"",{Bias}/{SigmaB}))"),
-    LabelCell(27, 0, "t0", kCentre),
-    // The tabled df is fractional (10.8); TInv takes its whole part, which the formula says so
-    // that no program takes the fraction in.
-    FormulaCell(27, 1, "T0", "=Tinv({Alpha},Trunc({Df}))"),
-    LabelCell(28, 0, {"置信区间下限", "LCI"}, kCentre),
-    FormulaCell(28, 1, "LCI", "={Bias}-{D2}*{SigmaB}*{T0}/{D2Star}"),
-    LabelCell(29, 0, {"置信区间上限", "UCI"}, kCentre),
-    FormulaCell(29, 1, "UCI", "={Bias}+{D2}*{SigmaB}*{T0}/{D2Star}"),
-    LabelCell(30, 0, {"可接受性", "Acceptability"}, kItalic),
-    FormulaCell(31, 0, "",
-                {R"(=If({SigmaB}=0,"",If(And({LCI}<=0,{UCI}>=0),"可接受","不可接受")))",
-                 R"(=If({SigmaB}=0,"",If(And({LCI}<=0,{UCI}>=0),"Acceptable","Unacceptable")))"},
-                kBold | kCentre | kRedFont),
-    GridFrame(17, 0, 15, 2),
-};
+constexpr auto kLeftPart = Rows(
+    Row(LabelCell({"MSA：偏倚", "MSA: Bias"}, kBold)),
+    Row(),
+    Framed(2,
+           Row(LabelCell({"基准值", "Ref. Value"}, kBold), InputCell("RefValue"))),
+    Row(),
+    Row(LabelCell({"统计量", "Statistics"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"数据个数", "Count"}, kCentre), FormulaCell("Count", "=Count({M})")),
+           Row(LabelCell({"最小值", "Min"}, kCentre), FormulaCell("Min", "=Min({M})")),
+           Row(LabelCell({"最大值", "Max"}, kCentre), FormulaCell("Max", "=Max({M})")),
+           Row(LabelCell({"极差", "Range"}, kCentre), FormulaCell("Range", "={Max}-{Min}")),
+           Row(LabelCell({"平均值", "Average"}, kCentre), FormulaCell("Average", "=Average({M})")),
+           Row(LabelCell({"标准偏差", "StDev"}, kCentre), FormulaCell("", "=StDev({M})"))),
+    Row(),
+    Row(LabelCell({"直方图", "Histogram"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"组数", "Groups"}, kCentre), InputCell("Classes", kPlain, kClassChoices)),
+           Row(LabelCell({"分组宽度", "Group Width"}, kCentre), FormulaCell("Width", "=({Range}+0.02*{Range})/{Classes}"))),
+    Row(),
+    Row(LabelCell({"判断", "Judgement"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"显著性水平", "α level"}, kCentre), InputCell("Alpha", kPlain, kLevelRule)),
+           Row(LabelCell({"查表", "Query table"}, kItalic)),
+           Row(LabelCell("d2 *", kCentre), ValueCell("D2Star")),
+           Row(LabelCell("d2", kCentre), ValueCell("D2")),
+           Row(LabelCell({"自由度", "df"}, kCentre), ValueCell("Df")),
+           Row(LabelCell({"计算", "Calculation"}, kItalic)),
+           Row(LabelCell("σr", kCentre), FormulaCell("SigmaR", "={Range}/{D2Star}")),
+           Row(LabelCell({"偏倚", "Bias"}, kCentre), FormulaCell("Bias", "={Average}-{RefValue}")),
+           Row(LabelCell("σb", kCentre), FormulaCell("SigmaB", "={SigmaR}/{Count}^0.5")),
+           Row(LabelCell("t", kCentre), FormulaCell("", R"(=If({SigmaB}=0,"",{Bias}/{SigmaB}))")),
+           // The tabled df is fractional (10.8); TInv takes its whole part, which the formula says so
+           // that no program takes the fraction in.
+           Row(LabelCell("t0", kCentre), FormulaCell("T0", "=Tinv({Alpha},Trunc({Df}))")),
+           Row(LabelCell({"置信区间下限", "LCI"}, kCentre), FormulaCell("LCI", "={Bias}-{D2}*{SigmaB}*{T0}/{D2Star}")),
+           Row(LabelCell({"置信区间上限", "UCI"}, kCentre), FormulaCell("UCI", "={Bias}+{D2}*{SigmaB}*{T0}/{D2Star}")),
+           Row(LabelCell({"可接受性", "Acceptability"}, kItalic)),
+           Row(FormulaCell("", {R"(=If({SigmaB}=0,"",If(And({LCI}<=0,{UCI}>=0),"可接受","不可接受")))",
+                 R"(=If({SigmaB}=0,"",If(And({LCI}<=0,{UCI}>=0),"Acceptable","Unacceptable")))"}, kBold | kCentre | kRedFont))));
 
 // The copy of the measurements with each one's bias.
 constexpr ReportCell kTestingHead[] = {

@@ -14,6 +14,7 @@
 #include "analyses/msa/msa_study.h"
 #include "core/coef_database.h"
 #include "core/globals.h"
+#include "core/ordinal_table.h"
 #include "core/references.h"
 #include "core/report_plan.h"
 #include "core/report_run.h"
@@ -110,7 +111,7 @@ constexpr ReportCell kHeader[] = {
     LabelCell(5, 0, {"过程公差（6σ）=", "Process Variation (6σ)="}, kRight),
     InputCell(5, 1, "ProcessVar", kLeft, kPositiveRule),
     LabelCell(6, 0, {"量具重复性和再现性报告", "Gage Repeatability and Reproducibility Report"}, kBold | kCentre),
-    LabelCell(7, 0, {"零件号和名称：", "Part No. & Name:"}),
+    LabelCell(7, 0, {"零件号和名称：", "Part No. & Name:"}, kPlain, "PartLabel"),
     LabelCell(8, 0, {"特性：", "Characteristics:"}),
     LabelCell(9, 0, {"规格：", "Specification:"}),
     LabelCell(7, 5, {"量具名称：", "Gage Name:"}),
@@ -124,144 +125,74 @@ constexpr ReportCell kHeader[] = {
 
 // EV, AV, GRR, PV and TV with K1 to K3, in columns A to G. PV from a process variation below
 // 6 GRR would be the root of a negative number: it is empty, and TV with it.
-constexpr ReportCell kVariation[] = {
-    LabelCell(10, 1, {"极差平均值=", "Range average="}, kRight),
-    FormulaCell(10, 2, "RBarCopy", "={~RBar}", kLeft),
-    LabelCell(10, 5, "X Diff=", kRight),
-    FormulaCell(10, 6, "XDiffCopy", "={~XDiff}", kLeft),
-    LabelCell(10, 10, "Rp=", kRight),
-    FormulaCell(10, 11, "RpCopy", "={~Rp}", kLeft),
-
-    LabelCell(11, 0, {"重复性 - 设备变差（EV）：", "Repeatability – Equipment Variation (EV)"}),
-    LabelCell(12, 0, "EV=", kRight),
-    LabelCell(12, 1, "Range avg. × K1", kLeft),
-    TextCell(13, 0, "=", kRight),
-    FormulaCell(13, 1, "EV", "={~RBarCopy}*{~K1}", kLeft),
-    LabelCell(13, 5, "K1=", kCentre),
-    ValueCell(13, 6, "K1", kCentre),
-    BoxFrame(11, 0, 4, 7),
-
-    LabelCell(15, 0, {"再现性 - 评价人变差（AV）：", "Reproducibility – Appraiser Variation (AV)"}),
-    LabelCell(16, 0, "AV=", kRight),
-    LabelCell(16, 1, "((X Diff×K2)^2-(EV^2/(nr)))^0.5", kLeft),
-    TextCell(17, 0, "=", kRight),
-    FormulaCell(17, 1, "AV",
-                "=If(IsError((({~XDiffCopy}*{~K2})^2-({~EV}^2/({~PartsCell}*{~TrialsCell})))^0.5),0,"
-                "(({~XDiffCopy}*{~K2})^2-({~EV}^2/({~PartsCell}*{~TrialsCell})))^0.5)",
-                kLeft),
-    LabelCell(18, 0, {"n=零件数", "n=parts"}),
-    LabelCell(18, 1, {"r=试验数", "r=trials"}),
-    LabelCell(18, 5, "K2=", kCentre),
-    ValueCell(18, 6, "K2", kCentre),
-    BoxFrame(15, 0, 4, 7),
-
-    LabelCell(19, 0, {"重复性和再现性（GRR）：", "Repeatability & Reproducibility (GRR)"}),
-    LabelCell(20, 0, "GRR=", kRight),
-    LabelCell(20, 1, "(EV^2+AV^2)^0.5", kLeft),
-    TextCell(21, 0, "=", kRight),
-    FormulaCell(21, 1, "GRR", "=({~EV}^2+{~AV}^2)^0.5", kLeft),
-    BoxFrame(19, 0, 4, 7),
-
-    LabelCell(23, 0, {"零件变差（PV）：", "Part Variation (PV)"}),
-    LabelCell(24, 0, "PV=", kRight),
-    LabelCell(24, 1, "Rp×K3", kLeft),
-    TextCell(25, 0, "=", kRight),
-    FormulaCell(25, 1, "PV",
-                R"(=If(Left({Denominator},1)="1",{~RpCopy}*{~K3},If({ProcessVar}="","",)"
-                R"(If(({ProcessVar}/6)^2<{GRR}^2,"",(({ProcessVar}/6)^2-{GRR}^2)^0.5))))",
-                kLeft),
-    LabelCell(25, 5, "K3=", kCentre),
-    ValueCell(25, 6, "K3", kCentre),
-    BoxFrame(23, 0, 4, 7),
-
-    LabelCell(27, 0, {"总变差（TV）：", "Total Variation (TV)"}),
-    LabelCell(28, 0, "TV=", kRight),
-    LabelCell(28, 1, "(GRR^2+PV^2)^0.5", kLeft),
-    TextCell(29, 0, "=", kRight),
-    FormulaCell(29, 1, "TV", R"(=If(IsError(({~GRR}^2+{~PV}^2)^0.5),"",({~GRR}^2+{~PV}^2)^0.5))", kLeft),
-    BoxFrame(27, 0, 4, 7),
-
-    LabelCell(31, 0, {"表中所用的有关理论和常数的资料参见MSA参考手册第三版",
+constexpr auto kVariation = Rows(
+    Row(BoxFrame(4, 13)),
+    Row(),
+    Row(Skip(10), GridFrame(1, 2)),
+    Row(Skip(), LabelCell({"极差平均值=", "Range average="}, kRight), FormulaCell("RBarCopy", "={~RBar}", kLeft), Skip(2), LabelCell("X Diff=", kRight), FormulaCell("XDiffCopy", "={~XDiff}", kLeft), Skip(3), LabelCell("Rp=", kRight), FormulaCell("RpCopy", "={~Rp}", kLeft)),
+    Row(BoxFrame(4, 7), LabelCell({"重复性 - 设备变差（EV）：", "Repeatability – Equipment Variation (EV)"}, kPlain, "EVHead")),
+    Row(LabelCell("EV=", kRight), LabelCell("Range avg. × K1", kLeft)),
+    Row(TextCell("=", kRight), FormulaCell("EV", "={~RBarCopy}*{~K1}", kLeft), Skip(3), LabelCell("K1=", kCentre), ValueCell("K1", kCentre)),
+    Row(),
+    Row(BoxFrame(4, 7), LabelCell({"再现性 - 评价人变差（AV）：", "Reproducibility – Appraiser Variation (AV)"})),
+    Row(LabelCell("AV=", kRight), LabelCell("((X Diff×K2)^2-(EV^2/(nr)))^0.5", kLeft)),
+    Row(TextCell("=", kRight), FormulaCell("AV", "=If(IsError((({~XDiffCopy}*{~K2})^2-({~EV}^2/({~PartsCell}*{~TrialsCell})))^0.5),0,"
+                "(({~XDiffCopy}*{~K2})^2-({~EV}^2/({~PartsCell}*{~TrialsCell})))^0.5)", kLeft)),
+    Row(LabelCell({"n=零件数", "n=parts"}), LabelCell({"r=试验数", "r=trials"}), Skip(3), LabelCell("K2=", kCentre), ValueCell("K2", kCentre)),
+    Row(BoxFrame(4, 7), LabelCell({"重复性和再现性（GRR）：", "Repeatability & Reproducibility (GRR)"})),
+    Row(LabelCell("GRR=", kRight), LabelCell("(EV^2+AV^2)^0.5", kLeft)),
+    Row(TextCell("=", kRight), FormulaCell("GRR", "=({~EV}^2+{~AV}^2)^0.5", kLeft)),
+    Row(),
+    Row(BoxFrame(4, 7), LabelCell({"零件变差（PV）：", "Part Variation (PV)"})),
+    Row(LabelCell("PV=", kRight), LabelCell("Rp×K3", kLeft)),
+    Row(TextCell("=", kRight), FormulaCell("PV", R"(=If(Left({Denominator},1)="1",{~RpCopy}*{~K3},If({ProcessVar}="","",)"
+                R"(If(({ProcessVar}/6)^2<{GRR}^2,"",(({ProcessVar}/6)^2-{GRR}^2)^0.5))))", kLeft), Skip(3), LabelCell("K3=", kCentre), ValueCell("K3", kCentre)),
+    Row(),
+    Row(BoxFrame(4, 7), LabelCell({"总变差（TV）：", "Total Variation (TV)"})),
+    Row(LabelCell("TV=", kRight), LabelCell("(GRR^2+PV^2)^0.5", kLeft)),
+    Row(TextCell("=", kRight), FormulaCell("TV", R"(=If(IsError(({~GRR}^2+{~PV}^2)^0.5),"",({~GRR}^2+{~PV}^2)^0.5))", kLeft)),
+    Row(),
+    Row(BoxFrame(1, 13), LabelCell({"表中所用的有关理论和常数的资料参见MSA参考手册第三版",
                       "For information on the theory and constants used in the form see MSA Reference Manual, "
-                      "Third edition."}),
-    BoxFrame(31, 0, 1, 13),
-    BoxFrame(7, 0, 4, 13),
-    GridFrame(9, 10, 1, 2),
-};
+                      "Third edition."},
+                     kPlain, "ReferenceLabel")));
 
 // A component's share of the rate denominator, in columns H to M beside its box. The share
 // of the process variation is the component over the process standard deviation, P / 6; an
 // empty component, or a total variation of 0 (every reading the same), has no share.
-constexpr ReportCell kRateBox[] = {
-    LabelCell(12, 9, "% {What}=", kRight),
-    TextCell(13, 9, "=", kRight),
-    LabelCell(12, 10, "100[{What}/TV]", kLeft),
-    FormulaCell(13, 10, "Rate",
-                R"(=If({~X}="","",If(Left({Denominator},1)="1",If(Or({~TV}="",{~TV}=0),"",{~X}/{~TV}),)"
-                R"(If({ProcessVar}="","",{~X}/({ProcessVar}/6)))))",
-                kLeft),
-    BoxFrame(11, 7, 4, 6),
-};
+constexpr auto kRateBox = Rows(
+    Row(Skip(7), BoxFrame(4, 6)),
+    Row(Skip(9), LabelCell("% {What}=", kRight), LabelCell("100[{What}/TV]", kLeft)),
+    Row(Skip(9), TextCell("=", kRight), FormulaCell("Rate", R"(=If({~X}="","",If(Left({Denominator},1)="1",If(Or({~TV}="",{~TV}=0),"",{~X}/{~TV}),)"
+                R"(If({ProcessVar}="","",{~X}/({ProcessVar}/6)))))", kLeft)));
 // The GRR grade, below the GRR rate (the third rate box's); an empty rate has no grade.
-constexpr ReportCell kGrades[] = {
-    NameArea(21, 10, 1, 1, "GRRRate"),
-    FormulaCell(22, 11, "",
-                {R"(=IF({~GRRRate}="","",IF({~GRRRate}>=0.3,"不可接受",IF({~GRRRate}>0.1,"可能可接受","可接受"))))",
-                 R"(=IF({~GRRRate}="","",IF({~GRRRate}>=0.3,"Unacceptable",IF({~GRRRate}>0.1,"Maybe Acceptable","Acceptablle"))))"},
-                kBold | kRedFont),
-    LabelCell(28, 9, "ndc=", kRight),
-    TextCell(29, 9, "=", kRight),
-    TextCell(30, 9, "~"),
-    LabelCell(28, 10, "1.41(PV/GRR)", kLeft),
-    FormulaCell(29, 10, "Ndc", R"(=If(IsError(1.41*({~PV}/{~GRR})),"",1.41*({~PV}/{~GRR})))", kLeft),
-    FormulaCell(30, 10, "", R"(=If(IsError(Round({~Ndc},0)),"",Round({~Ndc},0)))", kLeft),
-    FormulaCell(30, 11, "",
-                {R"(=If({~Ndc}="","",If(Round({~Ndc},0)>=5,"可接受","不可接受")))",
-                 R"(=If({~Ndc}="","",If(Round({~Ndc},0)>=5,"Acceptable","Unacceptable")))"},
-                kBold | kRedFont),
-    BoxFrame(27, 7, 4, 6),
-};
+constexpr auto kGrades = Rows(
+    Row(Skip(10), NameArea("GRRRate")),
+    Row(Skip(11), FormulaCell("", {R"(=IF({~GRRRate}="","",IF({~GRRRate}>=0.3,"不可接受",IF({~GRRRate}>0.1,"可能可接受","可接受"))))",
+                 R"(=IF({~GRRRate}="","",IF({~GRRRate}>=0.3,"Unacceptable",IF({~GRRRate}>0.1,"Maybe Acceptable","Acceptablle"))))"}, kBold | kRedFont)),
+    EmptyRows(4),
+    Row(Skip(7), BoxFrame(4, 6)),
+    Row(Skip(9), LabelCell("ndc=", kRight), LabelCell("1.41(PV/GRR)", kLeft)),
+    Row(Skip(9), TextCell("=", kRight), FormulaCell("Ndc", R"(=If(IsError(1.41*({~PV}/{~GRR})),"",1.41*({~PV}/{~GRR})))", kLeft)),
+    Row(Skip(9), TextCell("~"), FormulaCell("", R"(=If(IsError(Round({~Ndc},0)),"",Round({~Ndc},0)))", kLeft), FormulaCell("", {R"(=If({~Ndc}="","",If(Round({~Ndc},0)>=5,"可接受","不可接受")))",
+                 R"(=If({~Ndc}="","",If(Round({~Ndc},0)>=5,"Acceptable","Unacceptable")))"}, kBold | kRedFont)));
 
 // The additional treatment: tabled constants and the estimates that look them up. Without
 // measurement error (every range 0 and the appraisers' averages equal) the signal-to-noise
 // ratio, its ndc and their verdict are empty.
-constexpr ReportCell kAdditional[] = {
-    LabelCell(33, 0, {"附加处理", "Additional Treatment"}, kBold),
-    LabelCell(34, 0, "n", kCentre),
-    LabelCell(34, 1, "d2", kCentre),
-    LabelCell(34, 2, "d2 *", kCentre),
-    NameArea(34, 0, 10, 2, "ConstantsD2"),
-    NameArea(34, 0, 10, 3, "ConstantsD2Star"),
-    GridFrame(34, 0, 10, 3),
-    LabelCell(34, 4, {"估计标准偏差", "Estimate Standard Deviation"}),
-    LabelCell(35, 4, {"标准偏差来源", "Source of Std. Dev."}, kCentre),
-    LabelCell(36, 4, {"重复性", "Replication"}, kCentre),
-    LabelCell(37, 4, {"评价人影响", "Appraiser Effect"}, kCentre),
-    LabelCell(38, 4, {"测量误差", "Measurement Error"}, kCentre),
-    LabelCell(39, 4, {"样本之间", "Sample to Sample"}, kCentre),
-    GridFrame(35, 4, 5, 3),
-    LabelCell(35, 7, {"估计值", "Estimate Value"}, kCentre),
-    GridFrame(35, 7, 1, 3),
-    LabelCell(36, 8, "σ e Hat=", kRight),
-    FormulaCell(36, 9, "SigmaE", "={~RBar}/VLOOKUP({~TrialsCell},{~ConstantsD2},2,TRUE)"),
-    LabelCell(37, 8, "σ a Hat=", kRight),
-    FormulaCell(37, 9, "SigmaA", "={~XDiff}/VLOOKUP({~AppraisersCell},{~ConstantsD2Star},3,TRUE)"),
-    LabelCell(38, 8, "σ m Hat=", kRight),
-    FormulaCell(38, 9, "SigmaM", "=({~SigmaE}^2+{~SigmaA}^2)^0.5"),
-    LabelCell(39, 8, "σ p Hat=", kRight),
-    FormulaCell(39, 9, "SigmaP", "={~RpCopy}/VLOOKUP({~PartsCell},{~ConstantsD2Star},3,TRUE)"),
-    LabelCell(41, 4, {"信噪比", "Signal to Noise Ratio"}, kCentre),
-    LabelCell(42, 4, "ndc", kCentre),
-    LabelCell(43, 4, "Acceptability", kCentre),
-    GridFrame(41, 4, 3, 3),
-    FormulaCell(41, 8, "SignalToNoise", R"(=If({~SigmaM}=0,"",{~SigmaP}/{~SigmaM}))"),
-    FormulaCell(42, 8, "Ndc2", R"(=If({~SignalToNoise}="","",1.41*{~SignalToNoise}))"),
-    FormulaCell(42, 9, "", R"(=If({~Ndc2}="","","~" & ROUND({~Ndc2},0)))", kLeft),
-    FormulaCell(43, 8, "",
-                {R"(=If({~Ndc2}="","",IF(ROUND({~Ndc2},0)>=5,"可接受","不可接受")))",
-                 R"(=If({~Ndc2}="","",IF(ROUND({~Ndc2},0)>=5,"Acceptable","Unacceptable")))"},
-                kBold | kRedFont),
-};
+constexpr auto kAdditional = Rows(
+    Row(LabelCell({"附加处理", "Additional Treatment"}, kBold)),
+    Row(Over(NameArea("ConstantsD2", 10, 2)), Over(NameArea("ConstantsD2Star", 10, 3)), GridFrame(10, 3), LabelCell("n", kCentre), LabelCell("d2", kCentre), LabelCell("d2 *", kCentre), Skip(), LabelCell({"估计标准偏差", "Estimate Standard Deviation"})),
+    Row(Skip(4), GridFrame(5, 3), LabelCell({"标准偏差来源", "Source of Std. Dev."}, kCentre, "SourcesHead"), Skip(2), GridFrame(1, 3), LabelCell({"估计值", "Estimate Value"}, kCentre)),
+    Row(Skip(4), LabelCell({"重复性", "Replication"}, kCentre), Skip(3), LabelCell("σ e Hat=", kRight), FormulaCell("SigmaE", "={~RBar}/VLOOKUP({~TrialsCell},{~ConstantsD2},2,TRUE)")),
+    Row(Skip(4), LabelCell({"评价人影响", "Appraiser Effect"}, kCentre), Skip(3), LabelCell("σ a Hat=", kRight), FormulaCell("SigmaA", "={~XDiff}/VLOOKUP({~AppraisersCell},{~ConstantsD2Star},3,TRUE)")),
+    Row(Skip(4), LabelCell({"测量误差", "Measurement Error"}, kCentre), Skip(3), LabelCell("σ m Hat=", kRight), FormulaCell("SigmaM", "=({~SigmaE}^2+{~SigmaA}^2)^0.5")),
+    Row(Skip(4), LabelCell({"样本之间", "Sample to Sample"}, kCentre), Skip(3), LabelCell("σ p Hat=", kRight), FormulaCell("SigmaP", "={~RpCopy}/VLOOKUP({~PartsCell},{~ConstantsD2Star},3,TRUE)")),
+    Row(),
+    Row(Skip(4), GridFrame(3, 3), LabelCell({"信噪比", "Signal to Noise Ratio"}, kCentre), Skip(3), FormulaCell("SignalToNoise", R"(=If({~SigmaM}=0,"",{~SigmaP}/{~SigmaM}))")),
+    Row(Skip(4), LabelCell("ndc", kCentre), Skip(3), FormulaCell("Ndc2", R"(=If({~SignalToNoise}="","",1.41*{~SignalToNoise}))"), FormulaCell("", R"(=If({~Ndc2}="","","~" & ROUND({~Ndc2},0)))", kLeft)),
+    Row(Skip(4), LabelCell("Acceptability", kCentre), Skip(3), FormulaCell("", {R"(=If({~Ndc2}="","",IF(ROUND({~Ndc2},0)>=5,"可接受","不可接受")))",
+                 R"(=If({~Ndc2}="","",IF(ROUND({~Ndc2},0)>=5,"Acceptable","Unacceptable")))"}, kBold | kRedFont)));
 // The tabled d2 and d2* for 2 to 10 values, literal as the form prints them.
 constexpr double kFormD2[] = {1.128, 1.693, 2.059, 2.326, 2.534, 2.704, 2.847, 2.97, 3.078};
 constexpr double kFormD2Star[] = {1.41, 1.906, 2.237, 2.477, 2.669, 2.827, 2.961, 3.076, 3.178};
@@ -298,20 +229,20 @@ constexpr PlanEntry kReportEntries[] = {
     Within(BandArea("Study", "FormNote", 6, 0, 1, AtLeast({"n", 3}, 11))),
     Within(BandArea("Study", "FormTitle", 8, 0, 1, {"n", 3})),
     // EV, AV, GRR, PV and TV with K1 to K3, the reference over the parts' columns.
-    Within(BandTable("Study", kVariation, 2)),
-    Within(BandArea("Study", "FormReference", 33, 0, 1, {"n", 2})),
+    AtRowOf(BandTable("Study", kVariation), "PartLabel"),
+    AtRowOf(BandArea("Study", "FormReference", 0, 0, 1, {"n", 2}), "ReferenceLabel"),
     // The rates beside the boxes of EV, AV, GRR and PV, the GRR grade, ndc and its grade.
-    Within(BandCopies("Study", kRateBox, {.count = 4, .stepRows = 4, .bind = "Rates"}, 2)),
-    Within(BandTable("Study", kGrades, 2)),
+    AtRowOf(BandCopies("Study", kRateBox, {.count = 4, .stepRows = 4, .bind = "Rates"}), "EVHead"),
+    AtRowOf(BandTable("Study", kGrades), "GRR"),
     // The additional treatment: d2 and d2* of 2 to 10 values as the form prints them, its
     // merged notes and frames.
-    Within(BandTable("Study", kAdditional, 2)),
-    Within(BandArea("Study", "FormConstants", 37, 0, 9, 3)),
-    Within(BandArea("Study", "DeviationSources", 37, 4, 5, 3)),
-    Within(BandArea("Study", "NoiseRows", 43, 4, 3, 3)),
-    Within(BandArea("Study", "EstimateHead", 37, 7, 1, 3)),
-    Within(BandRowFrame("Study", 38, 7, 4, 3)),
-    Within(BandRowFrame("Study", 43, 7, 3, 3)),
+    BelowWithin(BandTable("Study", kAdditional)),
+    AtRowOf(BandArea("Study", "FormConstants", 1, 0, 9, 3), "ConstantsD2"),
+    AtRowOf(BandArea("Study", "DeviationSources", 0, 4, 5, 3), "SourcesHead"),
+    AtRowOf(BandArea("Study", "NoiseRows", 0, 4, 3, 3), "SignalToNoise"),
+    AtRowOf(BandArea("Study", "EstimateHead", 0, 7, 1, 3), "SourcesHead"),
+    AtRowOf(BandRowFrame("Study", 0, 7, 4, 3), "SigmaE"),
+    AtRowOf(BandRowFrame("Study", 0, 7, 3, 3), "SignalToNoise"),
     // The chart sources: a head, then one row per observation.
     BandTable("Sources", kSourceHead, 2),
     BandArea("Sources", "XPositions", 3, 0, "obs", 1),

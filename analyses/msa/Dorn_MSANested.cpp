@@ -18,6 +18,7 @@
 #include "analyses/msa/msa_study.h"
 #include "core/coef_database.h"
 #include "core/globals.h"
+#include "core/ordinal_table.h"
 #include "core/report_plan.h"
 #include "core/report_rows.h"
 #include "core/report_run.h"
@@ -108,53 +109,33 @@ const AnovaRows& AnovaSourceRows() {
   return rows;
 }
 
-// Rows 14 to 29: the variance components and their contributions, the study variation and
+// Under the ANOVA: the variance components and their contributions, the study variation and
 // its shares, ndc. A share of an empty tolerance or sigma is the empty text.
-constexpr ReportCell kComponents[] = {
-    LabelCell(14, 0, {"来源", "Source"}, kCentre),
-    LabelCell(14, 1, {"方差分量", "Var. Components"}, kCentre),
-    LabelCell(14, 2, {"% 贡献率", "% Contribution"}, kCentre, "ContributionHead"),
-    LabelCell(15, 0, {"量具 R&R", "Gage R&R"}, kCentre),
-    LabelCell(16, 0, {"重复性", "Repeatability"}, kCentre),
-    LabelCell(17, 0, {"再现性", "Reproducibility"}, kCentre),
-    LabelCell(18, 0, {"部件间", "Part-To-Part"}, kCentre),
-    LabelCell(19, 0, {"合计变异", "Total Variation"}, kCentre),
-    FormulaCell(15, 1, "VarGRR", "={VarRepeat}+{VarRepro}"),
-    FormulaCell(16, 1, "VarRepeat", "={MsE}"),
-    FormulaCell(17, 1, "VarRepro", "=If({MsA}>{MsPA},({MsA}-{MsPA})/({PartsCell}*{RepsCell}),0)"),
-    FormulaCell(18, 1, "VarPart", "=If({MsPA}>{MsE},({MsPA}-{MsE})/{RepsCell},0)"),
-    FormulaCell(19, 1, "VarTotal", "={VarGRR}+{VarPart}"),
-    GridFrame(14, 0, 6, 3),
-    LabelCell(21, 0, {"来源", "Source"}, kCentre),
-    LabelCell(21, 1, {"标准差(SD)", "StdDev (SD)"}, kCentre),
-    LabelCell(21, 2, {"研究变异（6SD）", "Study Var (6*SD)"}, kCentre),
-    LabelCell(21, 3, {"% 研究变异", "% Study Var"}, kCentre, "StudyShareHead"),
-    LabelCell(21, 4, {"% 公差", "% Tolerance"}, kCentre, "ToleranceShareHead"),
-    LabelCell(21, 5, {"% 过程标准偏差", "% Process Std Dev."}, kCentre, "ProcessShareHead"),
-    LabelCell(22, 0, {"量具 R&R", "Gage R&R"}, kCentre),
-    LabelCell(23, 0, {"重复性", "Repeatability"}, kCentre),
-    LabelCell(24, 0, {"再现性", "Reproducibility"}, kCentre),
-    LabelCell(25, 0, {"部件间", "Part-To-Part"}, kCentre),
-    LabelCell(26, 0, {"合计变异", "Total Variation"}, kCentre),
-    GridFrame(21, 0, 6, 6),
-    LabelCell(28, 0, {"可区分的类别数", "Number of Distinct Categories"}),
-    LabelCell(29, 0, "ndc"),
-    // The whole part of 1.41 PV/GRR, as the crossed studies take it, and at least 1.
-    FormulaCell(29, 1, "Ndc", R"(=If({SdPart}=0,1,If({SdGRR}=0,"",Max(1,Int({SdPart}/{SdGRR}*1.41)))))"),
-    GridFrame(29, 0, 1, 2),
-    NameArea(15, 0, 4, 1, "Sources"),
-    NameArea(15, 2, 4, 1, "Contributions"),
-    NameArea(22, 1, 1, 1, "SdGRR"),
-    NameArea(25, 1, 1, 1, "SdPart"),
-    NameArea(26, 2, 1, 1, "StudyTotal"),
-    NameArea(22, 3, 4, 1, "StudyShares"),
-    NameArea(22, 4, 4, 1, "ToleranceShares"),
-    NameArea(22, 5, 4, 1, "ProcessShares"),
-};
-// A source's contribution, filled down the five sources from row 15.
+constexpr auto kComponents = Rows(
+    Framed(3,
+           Row(LabelCell({"来源", "Source"}, kCentre), LabelCell({"方差分量", "Var. Components"}, kCentre), LabelCell({"% 贡献率", "% Contribution"}, kCentre, "ContributionHead")),
+           Row(Over(LabelCell({"量具 R&R", "Gage R&R"}, kCentre)), NameArea("Sources", 4), FormulaCell("VarGRR", "={VarRepeat}+{VarRepro}"), NameArea("Contributions", 4)),
+           Row(LabelCell({"重复性", "Repeatability"}, kCentre), FormulaCell("VarRepeat", "={MsE}")),
+           Row(LabelCell({"再现性", "Reproducibility"}, kCentre), FormulaCell("VarRepro", "=If({MsA}>{MsPA},({MsA}-{MsPA})/({PartsCell}*{RepsCell}),0)")),
+           Row(LabelCell({"部件间", "Part-To-Part"}, kCentre), FormulaCell("VarPart", "=If({MsPA}>{MsE},({MsPA}-{MsE})/{RepsCell},0)")),
+           Row(LabelCell({"合计变异", "Total Variation"}, kCentre), FormulaCell("VarTotal", "={VarGRR}+{VarPart}"))),
+    Row(),
+    Framed(6,
+           Row(LabelCell({"来源", "Source"}, kCentre), LabelCell({"标准差(SD)", "StdDev (SD)"}, kCentre), LabelCell({"研究变异（6SD）", "Study Var (6*SD)"}, kCentre), LabelCell({"% 研究变异", "% Study Var"}, kCentre, "StudyShareHead"), LabelCell({"% 公差", "% Tolerance"}, kCentre, "ToleranceShareHead"), LabelCell({"% 过程标准偏差", "% Process Std Dev."}, kCentre, "ProcessShareHead")),
+           Row(LabelCell({"量具 R&R", "Gage R&R"}, kCentre), NameArea("SdGRR"), Skip(), NameArea("StudyShares", 4), NameArea("ToleranceShares", 4), NameArea("ProcessShares", 4)),
+           Row(LabelCell({"重复性", "Repeatability"}, kCentre)),
+           Row(LabelCell({"再现性", "Reproducibility"}, kCentre)),
+           Row(LabelCell({"部件间", "Part-To-Part"}, kCentre), NameArea("SdPart")),
+           Row(LabelCell({"合计变异", "Total Variation"}, kCentre), Skip(), NameArea("StudyTotal"))),
+    Row(),
+    Row(LabelCell({"可区分的类别数", "Number of Distinct Categories"})),
+    Framed(2,
+           // The whole part of 1.41 PV/GRR, as the crossed studies take it, and at least 1.
+           Row(LabelCell("ndc"), FormulaCell("Ndc", R"(=If({SdPart}=0,1,If({SdGRR}=0,"",Max(1,Int({SdPart}/{SdGRR}*1.41)))))"))));
+// A source's contribution, filled down the five sources from {Sources}.
 constexpr ReportCell kContribution[] = {FormulaCell(0, 2, "", R"(=If({VarTotal}=0,"",{~V}/{VarTotal}))", kPercent)};
-// A source's study variation, filled down the five sources from row 22 over {~V}, its
-// component seven rows up.
+// A source's study variation, filled down the five sources from {SdGRR} over {~V}, its
+// component in the table above.
 constexpr ReportCell kStudyRow[] = {
     FormulaCell(0, 1, "Sd", "={~V}^0.5"),
     FormulaCell(0, 2, "SV", "={~Sd}*6"),
@@ -163,52 +144,28 @@ constexpr ReportCell kStudyRow[] = {
     FormulaCell(0, 5, "", R"(=If({ProcSdCell}="","",{~Sd}/{ProcSdCell}))", kPercent),
 };
 
-// Rows 31 to 46: the factors for subgroups of T trials, each limit twice (a line from part 1
+// Under the study variation: the factors for subgroups of T trials, each limit twice (a line from part 1
 // to part A P), the x ends of the lines.
-constexpr ReportCell kControl[] = {
-    LabelCell(31, 0, {"控制图", "Control Chart"}),
-    LabelCell(32, 0, {"系数", "Coefficient"}, kItalic),
-    LabelCell(33, 0, "A2"),
-    ValueCell(33, 1, "A2Cell"),
-    LabelCell(34, 0, "D4"),
-    ValueCell(34, 1, "D4Cell"),
-    LabelCell(35, 0, "D3"),
-    ValueCell(35, 1, "D3Cell"),
-    GridFrame(33, 0, 3, 2),
-    LabelCell(37, 0, {"控制限", "Control Limits"}, kItalic),
-    LabelCell(38, 0, {"R图", "R Chart"}),
-    LabelCell(39, 0, "UCL", kCentre),
-    FormulaCell(39, 1, "UCLR", "={RBar}*{D4Cell}"),
-    FormulaCell(39, 2, "", "={UCLR}"),
-    LabelCell(40, 0, "CL", kCentre),
-    FormulaCell(40, 1, "RBar", "=Average({RowRanges})"),
-    FormulaCell(40, 2, "", "={RBar}"),
-    LabelCell(41, 0, "LCL", kCentre),
-    FormulaCell(41, 1, "LCLR", "={RBar}*{D3Cell}"),
-    FormulaCell(41, 2, "", "={LCLR}"),
-    GridFrame(39, 0, 3, 3),
-    LabelCell(42, 0, {"X图", "XBar Chart"}),
-    LabelCell(43, 0, "UCL", kCentre),
-    FormulaCell(43, 1, "UCLX", "={XBar}+{RBar}*{A2Cell}"),
-    FormulaCell(43, 2, "", "={UCLX}"),
-    LabelCell(44, 0, "CL", kCentre),
-    FormulaCell(44, 1, "XBar", "=Average({RowMeans})"),
-    FormulaCell(44, 2, "", "={XBar}"),
-    LabelCell(45, 0, "LCL", kCentre),
-    FormulaCell(45, 1, "LCLX", "={XBar}-{RBar}*{A2Cell}"),
-    FormulaCell(45, 2, "", "={LCLX}"),
-    LabelCell(46, 0, {"X轴", "X Axes"}, kCentre),
-    NumberCell(46, 1, 1),
-    FormulaCell(46, 2, "", "={ApprCell}*{PartsCell}"),
-    GridFrame(43, 0, 4, 3),
-    NameArea(39, 1, 1, 2, "UCLRLine"),
-    NameArea(40, 1, 1, 2, "CLRLine"),
-    NameArea(41, 1, 1, 2, "LCLRLine"),
-    NameArea(43, 1, 1, 2, "UCLXLine"),
-    NameArea(44, 1, 1, 2, "CLXLine"),
-    NameArea(45, 1, 1, 2, "LCLXLine"),
-    NameArea(46, 1, 1, 2, "XAxisPair"),
-};
+constexpr auto kControl = Rows(
+    Row(LabelCell({"控制图", "Control Chart"})),
+    Row(LabelCell({"系数", "Coefficient"}, kItalic)),
+    Framed(2,
+           Row(LabelCell("A2"), ValueCell("A2Cell")),
+           Row(LabelCell("D4"), ValueCell("D4Cell")),
+           Row(LabelCell("D3"), ValueCell("D3Cell"))),
+    Row(),
+    Row(LabelCell({"控制限", "Control Limits"}, kItalic)),
+    Row(LabelCell({"R图", "R Chart"})),
+    Framed(3,
+           Row(LabelCell("UCL", kCentre), Over(FormulaCell("UCLR", "={RBar}*{D4Cell}")), Over(NameArea("UCLRLine", 1, 2)), Skip(), FormulaCell("", "={UCLR}")),
+           Row(LabelCell("CL", kCentre), Over(FormulaCell("RBar", "=Average({RowRanges})")), Over(NameArea("CLRLine", 1, 2)), Skip(), FormulaCell("", "={RBar}")),
+           Row(LabelCell("LCL", kCentre), Over(FormulaCell("LCLR", "={RBar}*{D3Cell}")), Over(NameArea("LCLRLine", 1, 2)), Skip(), FormulaCell("", "={LCLR}"))),
+    Row(LabelCell({"X图", "XBar Chart"})),
+    Framed(3,
+           Row(LabelCell("UCL", kCentre), Over(FormulaCell("UCLX", "={XBar}+{RBar}*{A2Cell}")), Over(NameArea("UCLXLine", 1, 2)), Skip(), FormulaCell("", "={UCLX}")),
+           Row(LabelCell("CL", kCentre), Over(FormulaCell("XBar", "=Average({RowMeans})")), Over(NameArea("CLXLine", 1, 2)), Skip(), FormulaCell("", "={XBar}")),
+           Row(LabelCell("LCL", kCentre), Over(FormulaCell("LCLX", "={XBar}-{RBar}*{A2Cell}")), Over(NameArea("LCLXLine", 1, 2)), Skip(), FormulaCell("", "={LCLX}")),
+           Row(LabelCell({"X轴", "X Axes"}, kCentre), Over(NumberCell(1)), Over(NameArea("XAxisPair", 1, 2)), Skip(), FormulaCell("", "={ApprCell}*{PartsCell}"))));
 
 // The statistics of a part, filled down the parts over its trials {~D}; a link to a copied
 // reading, filled down a run of parts.
@@ -335,10 +292,10 @@ const ReportPlan& NestedPlan() {
       BandTable("Tables", kParameters),
       BandTable("Tables", AnovaSourceRows().Cells()),
       BandTable("Tables", kAnova),
-      BandTable("Tables", kComponents),
-      BandCopies("Tables", kContribution, {.count = 5, .filled = true, .bind = "Components"}, 15),
-      BandCopies("Tables", kStudyRow, {.count = 5, .filled = true, .bind = "Components"}, 22),
-      BandTable("Tables", kControl),
+      Below(BandTable("Tables", kComponents)),
+      AtRowOf(BandCopies("Tables", kContribution, {.count = 5, .filled = true, .bind = "Components"}), "Sources"),
+      AtRowOf(BandCopies("Tables", kStudyRow, {.count = 5, .filled = true, .bind = "Components"}), "SdGRR"),
+      Below(BandTable("Tables", kControl)),
   };
   static const auto entries = Joined(Joined(head, kBlock), report);
   static const ReportPlan plan{kBands, entries};

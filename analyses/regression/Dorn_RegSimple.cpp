@@ -17,6 +17,7 @@
 #include "analyses/regression/simple_tables.h"
 #include "core/data_arrays.h"
 #include "core/globals.h"
+#include "core/ordinal_table.h"
 #include "core/range_checks.h"
 #include "core/report_run.h"
 #include "platform/chart/constants.h"
@@ -98,9 +99,10 @@ bool RegCurve(std::int32_t CurveType, const Range& YRange, const Range& XRange, 
     const ReportCell familyRow[] = {FormulaCell(1, 2, "", family->yPrime), FormulaCell(1, 3, "", family->xPrime),
                                     FormulaCell(1, 4, "", family->model), NameArea(1, 0, 1, 1, "y"),
                                     NameArea(1, 1, 1, 1, "x")};
-    const ReportCell familyFit[] = {FormulaCell(25, 1, "AdjIntercept", family->intercept),
-                                    FormulaCell(26, 1, "AdjSlope", family->slope),
-                                    FormulaCell(27, 1, "Equation", family->equation)};
+    // Beside the labels of the adjusted coefficients and the equation.
+    const auto familyFit = Rows(Row(Skip(), FormulaCell("AdjIntercept", family->intercept)),
+                                Row(Skip(), FormulaCell("AdjSlope", family->slope)),
+                                Row(Skip(), FormulaCell("Equation", family->equation)));
     const ReportCell familyEstimate[] = {FormulaCell(5, 1, "YHat", family->model)};
     std::vector<PlanEntry> entries;
     return WriteSimpleReport(r, CurvePlan({familyRow, familyFit, familyEstimate}, entries), *obs, bounds, o,

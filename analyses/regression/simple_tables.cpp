@@ -4,6 +4,7 @@
 
 #include "analyses/regression/durbin_watson.h"
 #include "analyses/regression/shared_tables.h"
+#include "core/ordinal_table.h"
 
 namespace Dorn_Regression {
 
@@ -61,66 +62,40 @@ constexpr ReportCell kCountsAndMeans[] = {
 };
 constexpr auto kHead = Joined(kTitleAndLevel, kCountsAndMeans);
 
-constexpr ReportCell kLinearStatistics[] = {
-    LabelCell(10, 0, {"回归统计量", "Regression Statistics"}, kBold),
-    LabelCell(11, 0, {"回归平方和", "Regression Sum of Squares"}),
-    ArrayCell(11, 1, "SSR", "=Sum(({Predicted}-{YMean})^2)"),
-    LabelCell(12, 0, {"误差平方和", "Error Sum of Squares"}),
-    ArrayCell(12, 1, "SSE", "=Sum(({Predicted}-{Y})^2)"),
-    LabelCell(13, 0, {"X平方和", "X Sum of Squares"}),
-    ArrayCell(13, 1, "SSX", "=Sum(({XRows}-{XMean})^2)"),
-    LabelCell(14, 0, {"回归系数R", "Multiple R"}),
-    ArrayCell(14, 1, "r", "=Pearson({Y},{X})"),
-    LabelCell(15, 0, {"回归系数R平方", "R Square"}),
-    ArrayCell(15, 1, "RSquare", "=RSQ({Y},{X})"),
-    LabelCell(16, 0, {"调整了的R平方", "Adjusted R Square"}),
-    ArrayCell(16, 1, "AdjustedRSquare", "=1-(1-{RSquare})*({n}-1)/({n}-2)"),
-    LabelCell(17, 0, {"标准误差", "Standard Error"}),
-    ArrayCell(17, 1, "StandardError", "=StEyx({Y},{X})"),
-    LabelCell(18, 0, {"截距", "Intercept"}),
-    ArrayCell(18, 1, "Intercept", "=Intercept({Y},{X})"),
-    LabelCell(19, 0, {"斜率", "Slope"}),
-    ArrayCell(19, 1, "Slope", "=Slope({Y},{X})"),
-    LabelCell(20, 0, {"回归方程", "Regression Equation"}),
-    FormulaCell(20, 1, "Equation", R"(="Y="&{Intercept}&If({Slope}>=0,"+","")&{Slope}&"X")"),
-};
+constexpr auto kLinearStatistics = Rows(
+    Row(LabelCell({"回归统计量", "Regression Statistics"}, kBold)),
+    Row(LabelCell({"回归平方和", "Regression Sum of Squares"}), ArrayCell("SSR", "=Sum(({Predicted}-{YMean})^2)")),
+    Row(LabelCell({"误差平方和", "Error Sum of Squares"}), ArrayCell("SSE", "=Sum(({Predicted}-{Y})^2)")),
+    Row(LabelCell({"X平方和", "X Sum of Squares"}), ArrayCell("SSX", "=Sum(({XRows}-{XMean})^2)")),
+    Row(LabelCell({"回归系数R", "Multiple R"}), ArrayCell("r", "=Pearson({Y},{X})")),
+    Row(LabelCell({"回归系数R平方", "R Square"}), ArrayCell("RSquare", "=RSQ({Y},{X})")),
+    Row(LabelCell({"调整了的R平方", "Adjusted R Square"}), ArrayCell("AdjustedRSquare", "=1-(1-{RSquare})*({n}-1)/({n}-2)")),
+    Row(LabelCell({"标准误差", "Standard Error"}), ArrayCell("StandardError", "=StEyx({Y},{X})")),
+    Row(LabelCell({"截距", "Intercept"}), ArrayCell("Intercept", "=Intercept({Y},{X})")),
+    Row(LabelCell({"斜率", "Slope"}), ArrayCell("Slope", "=Slope({Y},{X})")),
+    Row(LabelCell({"回归方程", "Regression Equation"}), FormulaCell("Equation", R"(="Y="&{Intercept}&If({Slope}>=0,"+","")&{Slope}&"X")")));
 
-// The LinEst block fits the transformed columns (its head from row 10); the sums of squares,
+// The LinEst block fits the transformed columns (its head under the counts); the sums of squares,
 // the correlation index and the residual standard error measure the curve in the units of Y.
 constexpr auto kCurveLinEstHead = LinEstHeadOf({"LinEst函数的输出", "Output of Linest Function"});
-constexpr ReportCell kCurveStatistics[] = {
-    LabelCell(12, 0, {"斜率", "Slope"}, kCentre),
-    LabelCell(13, 0, {"截距", "Intercept"}, kCentre),
-    StyleArea(13, 0, 1, 6, kBottomLine),
+constexpr auto kCurveStatistics = Rows(
     // LinEst's F of an exact fit is no number: the empty text.
-    ArrayCell(12, 1, "LinEst", R"(=Transpose(IfError(LinEst({YPrime},{XPrime},TRUE,TRUE),"")))",
-              kPlain, 2, 5),
-    NameArea(12, 1, 1, 1, "LinEstSlope"),
-    NameArea(12, 2, 1, 1, "LinEstSlopeSE"),
-    NameArea(13, 1, 1, 1, "LinEstIntercept"),
-    LabelCell(15, 0, {"回归统计量", "Regression Statistics"}, kBold),
-    LabelCell(16, 0, {"回归平方和", "Regression Sum of Square"}),
-    FormulaCell(16, 1, "SSR", "={SST}-{SSE}"),
-    LabelCell(17, 0, {"剩余平方和", "Residual Sum of Squares"}),
-    ArrayCell(17, 1, "SSE", "=Sum(({Predicted}-{Y})^2)"),
-    LabelCell(18, 0, {"总平方和", "Total Sum of Square"}),
-    ArrayCell(18, 1, "SST", "=Sum(({Y}-{YMean})^2)"),
-    LabelCell(19, 0, {"相关指数平方", "Correlation Index Square"}),
-    FormulaCell(19, 1, "RSquare", "={SSR}/{SST}"),
-    LabelCell(20, 0, {"相关指数", "Correlation Index"}),
-    FormulaCell(20, 1, "r", R"(=If({RSquare}<0,"",{RSquare}^0.5))"),
-    LabelCell(21, 0, {"调整了的相关指数平方", "Adjusted Correlation Index Square"}),
-    FormulaCell(21, 1, "AdjustedRSquare", "=1-(1-{RSquare})*({n}-1)/({n}-2)"),
-    LabelCell(22, 0, {"剩余标准误差", "Residual Standard Error"}),
-    FormulaCell(22, 1, "StandardError", "=({SSE}/({n}-2))^0.5"),
-    LabelCell(23, 0, {"截距", "Intercept"}),
-    FormulaCell(23, 1, "Intercept", "={LinEstIntercept}"),
-    LabelCell(24, 0, {"斜率", "Slope"}),
-    FormulaCell(24, 1, "Slope", "={LinEstSlope}"),
-    LabelCell(25, 0, {"调整截距", "Adjusted Intercept"}),
-    LabelCell(26, 0, {"调整斜率", "Adjusted Slope"}),
-    LabelCell(27, 0, {"回归方程", "Regression Equation"}),
-};
+    Row(LabelCell({"斜率", "Slope"}, kCentre), Over(NameArea("LinEstSlope")), Over(ArrayCell("LinEst", R"(=Transpose(IfError(LinEst({YPrime},{XPrime},TRUE,TRUE),"")))", kPlain, 2, 5)), Skip(), NameArea("LinEstSlopeSE")),
+    Row(Over(StyleArea(1, 6, kBottomLine)), LabelCell({"截距", "Intercept"}, kCentre), NameArea("LinEstIntercept")),
+    Row(),
+    Row(LabelCell({"回归统计量", "Regression Statistics"}, kBold)),
+    Row(LabelCell({"回归平方和", "Regression Sum of Square"}), FormulaCell("SSR", "={SST}-{SSE}")),
+    Row(LabelCell({"剩余平方和", "Residual Sum of Squares"}), ArrayCell("SSE", "=Sum(({Predicted}-{Y})^2)")),
+    Row(LabelCell({"总平方和", "Total Sum of Square"}), ArrayCell("SST", "=Sum(({Y}-{YMean})^2)")),
+    Row(LabelCell({"相关指数平方", "Correlation Index Square"}), FormulaCell("RSquare", "={SSR}/{SST}")),
+    Row(LabelCell({"相关指数", "Correlation Index"}), FormulaCell("r", R"(=If({RSquare}<0,"",{RSquare}^0.5))")),
+    Row(LabelCell({"调整了的相关指数平方", "Adjusted Correlation Index Square"}), FormulaCell("AdjustedRSquare", "=1-(1-{RSquare})*({n}-1)/({n}-2)")),
+    Row(LabelCell({"剩余标准误差", "Residual Standard Error"}), FormulaCell("StandardError", "=({SSE}/({n}-2))^0.5")),
+    Row(LabelCell({"截距", "Intercept"}), FormulaCell("Intercept", "={LinEstIntercept}")),
+    Row(LabelCell({"斜率", "Slope"}), FormulaCell("Slope", "={LinEstSlope}")),
+    Row(LabelCell({"调整截距", "Adjusted Intercept"}, kPlain, "AdjustedLabel")),
+    Row(LabelCell({"调整斜率", "Adjusted Slope"})),
+    Row(LabelCell({"回归方程", "Regression Equation"})));
 
 // The tests: the correlation's from row 1, the slope's from row 10 (SlopeTestHead(10) and its
 // rows) and the slope's interval. "Significant" only for a p value strictly below the level. A
@@ -291,7 +266,7 @@ ReportPlan LinearPlan() {
     AddDataBlock(e, kLinearHeader, 2, {kLinearRow}, kLinearLastRow);
     e.push_back(BandArea("Data", "XRows", 1, 1, "n", 1));
     e.push_back(BandTable("Sections", kHead));
-    e.push_back(BandTable("Sections", kLinearStatistics));
+    e.push_back(Below(BandTable("Sections", kLinearStatistics)));
     AddTestsAndCalculator(e, kLinearTests, kLinearAnova, kLinearCalculator);
     return e;
   }();
@@ -305,9 +280,9 @@ ReportPlan CurvePlan(const FamilyCells& family, std::vector<PlanEntry>& entries)
   entries.push_back(BandArea("Data", "YPrime", 1, 2, "n", 1));
   entries.push_back(BandArea("Data", "XPrime", 1, 3, "n", 1));
   entries.push_back(BandTable("Sections", kHead));
-  entries.push_back(BandTable("Sections", kCurveLinEstHead, 10));
-  entries.push_back(BandTable("Sections", kCurveStatistics));
-  entries.push_back(BandTable("Sections", family.fit));
+  entries.push_back(Below(BandTable("Sections", kCurveLinEstHead)));
+  entries.push_back(Below(BandTable("Sections", kCurveStatistics), 0));
+  entries.push_back(AtRowOf(BandTable("Sections", family.fit), "AdjustedLabel"));
   AddTestsAndCalculator(entries, kCurveTests, kCurveAnova, kCurveCalculator);
   entries.push_back(Over(BandCopies("Sections", family.estimate, {.count = 1, .bind = "Estimate"})));
   entries.push_back(Over(BandArea("Sections", "YHat", 5, 1, 1, 1)));

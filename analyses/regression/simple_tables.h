@@ -28,8 +28,9 @@ ReportPlan LinearPlan();
 
 // The cells of one curve family: its transformed columns and predicted value on every row
 // (over the row's {y} and {x}, which the row names), its coefficients a and b and its equation
-// (rows 25 to 27 of the statistics' value column), and its estimate {YHat} at the calculator's
-// X (row 5 of the calculator's value column, over {x}; the hook "Estimate" binds it).
+// (in the statistics' value column from the adjusted intercept's row down), and its estimate
+// {YHat} at the calculator's X (row 5 of the calculator's value column, over {x}; the hook
+// "Estimate" binds it).
 struct FamilyCells {
   std::span<const ReportCell> row;
   std::span<const ReportCell> fit;

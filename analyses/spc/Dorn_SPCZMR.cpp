@@ -10,6 +10,7 @@
 
 #include "analyses/spc/Dorn_SPC.h"
 #include "analyses/spc/Dorn_SPCTimeWeighted.h"
+#include "core/ordinal_table.h"
 #include "core/references.h"
 #include "core/report_plan.h"
 #include "core/report_style.h"
@@ -41,57 +42,40 @@ constexpr Bilingual kPoolingMethods[] = {
 // The template's 15 example measurements.
 constexpr std::int32_t kRows = 15;
 
-// Columns 0 to 2 below the specifications: dates, the fixed limits of both charts as two-point
-// rows, the count of points and the method, whose in-cell list reads its four entries from
-// cells of the block (an entry holds a comma, which a typed list would split).
-constexpr ReportCell kInfo[] = {
-    LabelCell(4, 0, {"子组/样本尺寸", "Subgroup/Sample size"}),
-    NumberCell(4, 1, 1),
-    LabelCell(5, 0, {"开始日期", "Date Start"}),
-    FormulaCell(5, 1, "DateStart", "=Min({DateSpan})"),
-    LabelCell(6, 0, {"终止日期", "Date Stop"}),
-    FormulaCell(6, 1, "DateStop", "=Max({DateSpan})"),
-    GridFrame(1, 0, 6, 2),
-    LabelCell(8, 0, {"统计量", "Statistics"}, kBold),
-    LabelCell(9, 0, {"Z图", "Z Chart"}),
-    LabelCell(10, 0, "LCL", kCentre),
-    NumberCell(10, 1, -3),
-    NumberCell(10, 2, -3),
-    LabelCell(11, 0, "CL", kCentre),
-    NumberCell(11, 1, 0),
-    NumberCell(11, 2, 0),
-    LabelCell(12, 0, "UCL", kCentre),
-    NumberCell(12, 1, 3),
-    NumberCell(12, 2, 3),
-    LabelCell(13, 0, {"移动极差图", "MR Chart"}),
-    // d2 of two values, and D4·d2 of two values to three decimals.
-    LabelCell(14, 0, "CL", kCentre),
-    NumberCell(14, 1, 1.128),
-    NumberCell(14, 2, 1.128),
-    LabelCell(15, 0, "UCL", kCentre),
-    NumberCell(15, 1, 3.686),
-    NumberCell(15, 2, 3.686),
-    NameArea(10, 1, 1, 2, "LCLPair"),
-    NameArea(11, 1, 1, 2, "CLPair"),
-    NameArea(12, 1, 1, 2, "UCLPair"),
-    NameArea(14, 1, 1, 2, "RCLPair"),
-    NameArea(15, 1, 1, 2, "RUCLPair"),
-    GridFrame(9, 0, 7, 3),
-    LabelCell(17, 0, {"数据个数", "Count"}),
-    NumberCell(17, 1, 1),
-    // Every row with a part code is a point, the code a number or a text.
-    FormulaCell(17, 2, "Count", "=CountA({PartSpan})"),
-    NameArea(17, 1, 1, 2, "XPair"),
-    GridFrame(17, 0, 1, 3),
-    LabelCell(19, 0, {"σ估计方法", "Method for estimate σ"}, kBold),
-    InputCell(20, 0, "Method", kPlain, {sh::xlValidateList, 0, "={MethodList}"}),
-    BoxFrame(20, 0, 1, 3),
-    LabelCell(22, 0, kPoolingMethods[0], kWhiteFont),
-    LabelCell(23, 0, kPoolingMethods[1], kWhiteFont),
-    LabelCell(24, 0, kPoolingMethods[2], kWhiteFont),
-    LabelCell(25, 0, kPoolingMethods[3], kWhiteFont),
-    NameArea(22, 0, 4, 1, "MethodList"),
-};
+// Columns 0 to 2 below the specifications, in one grid with their rows: dates, the fixed limits
+// of both charts as two-point rows, the count of points and the method, whose in-cell list
+// reads its four entries from cells of the block (an entry holds a comma, which a typed list
+// would split).
+constexpr auto kInfo = Rows(
+    Row(),
+    Framed(2,
+           EmptyRows(3),
+           Row(LabelCell({"子组/样本尺寸", "Subgroup/Sample size"}), NumberCell(1)),
+           Row(LabelCell({"开始日期", "Date Start"}), FormulaCell("DateStart", "=Min({DateSpan})")),
+           Row(LabelCell({"终止日期", "Date Stop"}), FormulaCell("DateStop", "=Max({DateSpan})"))),
+    Row(),
+    Row(LabelCell({"统计量", "Statistics"}, kBold)),
+    Framed(3,
+           Row(LabelCell({"Z图", "Z Chart"})),
+           Row(LabelCell("LCL", kCentre), Over(NameArea("LCLPair", 1, 2)), NumberCell(-3), NumberCell(-3)),
+           Row(LabelCell("CL", kCentre), Over(NameArea("CLPair", 1, 2)), NumberCell(0), NumberCell(0)),
+           Row(LabelCell("UCL", kCentre), Over(NameArea("UCLPair", 1, 2)), NumberCell(3), NumberCell(3)),
+           Row(LabelCell({"移动极差图", "MR Chart"})),
+           // d2 of two values, and D4·d2 of two values to three decimals.
+           Row(LabelCell("CL", kCentre), Over(NameArea("RCLPair", 1, 2)), NumberCell(1.128), NumberCell(1.128)),
+           Row(LabelCell("UCL", kCentre), Over(NameArea("RUCLPair", 1, 2)), NumberCell(3.686), NumberCell(3.686))),
+    Row(),
+    Framed(3,
+           // Every row with a part code is a point, the code a number or a text.
+           Row(LabelCell({"数据个数", "Count"}), Over(NameArea("XPair", 1, 2)), NumberCell(1), FormulaCell("Count", "=CountA({PartSpan})"))),
+    Row(),
+    Row(LabelCell({"σ估计方法", "Method for estimate σ"}, kBold)),
+    Row(BoxFrame(1, 3), InputCell("Method", kPlain, {sh::xlValidateList, 0, "={MethodList}"})),
+    Row(),
+    Row(Over(NameArea("MethodList", 4)), LabelCell(kPoolingMethods[0], kWhiteFont)),
+    Row(LabelCell(kPoolingMethods[1], kWhiteFont)),
+    Row(LabelCell(kPoolingMethods[2], kWhiteFont)),
+    Row(LabelCell(kPoolingMethods[3], kWhiteFont)));
 
 // The heads of the datasheet under its titles, of the statistics and of the parameters, each
 // framed over the template's rows.

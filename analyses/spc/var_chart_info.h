@@ -8,6 +8,7 @@
 #include <array>
 
 #include "analyses/spc/Dorn_SPC.h"
+#include "core/ordinal_table.h"
 #include "core/report_plan.h"
 #include "platform/sheet/constants.h"
 
@@ -19,9 +20,9 @@ namespace var_chart_info {
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
-// Rows 0 to 3: head and specifications; below them the subgroup size and dates
-// (kSubgroupDates); then the specification lines' names and the statistics of individuals,
-// factors and the control-chart parameters down to row 38. Every limit and σ line is a
+// The head and specifications; below them the subgroup size and dates (kSubgroupDates); then,
+// over the head's rows, the specification lines' names and the grid, and below them the
+// statistics of individuals, factors and the control-chart parameters. Every limit and σ line is a
 // two-point row: column 2 repeats column 1, and the "X Axes" row gives the x values 1 and k of
 // every line.
 inline constexpr ReportCell kInfoHead[] = {
@@ -36,105 +37,58 @@ inline constexpr ReportCell kInfoHead[] = {
     InputCell(3, 1, "LSL", kPlain, {sh::xlValidateDecimal, sh::xlLess, "={CSL}"}),
     FormulaCell(3, 2, "", R"(=If({LSL}="","",{LSL}))"),
 };
-inline constexpr ReportCell kInfoBody[] = {
-    NameArea(1, 1, 1, 2, "USLLine"),
-    NameArea(2, 1, 1, 2, "CSLLine"),
-    NameArea(3, 1, 1, 2, "LSLLine"),
-    GridFrame(1, 0, 6, 3),
+inline constexpr auto kInfoBody = Rows(
+    Row(),
+    Framed(3,
+           Row(Skip(), NameArea("USLLine", 1, 2)),
+           Row(Skip(), NameArea("CSLLine", 1, 2)),
+           Row(Skip(), NameArea("LSLLine", 1, 2)),
+           EmptyRows(3)),
+    Row(),
+    Row(LabelCell({"个体的统计量", "Statistics of Individuals"}, kBold)),
+    Framed(3,
+           Row(LabelCell({"数据个数", "Count"}), FormulaCell("Count", "=Count({ValueBlock})")),
+           Row(LabelCell({"最小值", "Min"}), FormulaCell("Min", "=Min({ValueBlock})")),
+           Row(LabelCell({"最大值", "Max"}), FormulaCell("Max", "=Max({ValueBlock})")),
+           Row(LabelCell({"平均值", "Average"}), FormulaCell("Mean", "=Average({ValueBlock})")),
+           Row(LabelCell({"标准偏差", "Standard Deviation"}), FormulaCell("StDev", "=StDev({ValueBlock})"))),
+    Row(),
+    Row(LabelCell({"控制图系数", "Control chart coefficients"}, kBold)),
+    Framed(3,
+           Row(LabelCell("{LocFactorName}", kCentre | kItalic), ValueCell("LocFactor")),
+           Row(LabelCell("{SigmaDivisorName}", kCentre | kItalic), ValueCell("SigmaDivisor")),
+           Row(LabelCell("{LowFactorName}", kCentre | kItalic), ValueCell("LowFactor")),
+           Row(LabelCell("{HighFactorName}", kCentre | kItalic), ValueCell("HighFactor"))),
+    Row(),
+    Row(LabelCell({"控制图参数", "Control chart parameters"}, kBold)),
+    Framed(3,
+           Row(LabelCell({"个体", "Individuals"}, kItalic)),
+           Row(LabelCell({"σ估计", "σ Estimate"}, kCentre), FormulaCell("SigmaW", "={CL2}/{SigmaDivisor}")),
+           Row(LabelCell("{LocChartName}", kItalic)),
+           Row(Over(StyleArea(3, 3, kYellowFill)), LabelCell({"控制下限（LCL）", "Lower control limit (LCL)"}, kCentre), Over(NameArea("LCLLine", 1, 2)), FormulaCell("LCL", "={CL}-{LocFactor}*{CL2}"), FormulaCell("", "={LCL}")),
+           Row(LabelCell({"中心线（CL）", "Centerline (CL)"}, kCentre), Over(NameArea("CLLine", 1, 2)), FormulaCell("CL", "=Average({LocColumn})"), FormulaCell("", "={CL}")),
+           Row(LabelCell({"控制上限（UCL）", "Upper control limit (UCL)"}, kCentre), Over(NameArea("UCLLine", 1, 2)), FormulaCell("UCL", "={CL}+{LocFactor}*{CL2}"), FormulaCell("", "={UCL}")),
+           Row(LabelCell({"σ估计", "σ Estimate"}, kCentre), FormulaCell("Sigma1", "=({UCL}-{CL})/3")),
+           Row(LabelCell({R"(="-2σ线")", R"(="-2σ line")"}, kCentre), Over(NameArea("Minus2SLine", 1, 2)), FormulaCell("Minus2S", "={CL}-2*{Sigma1}"), FormulaCell("", "={Minus2S}")),
+           Row(LabelCell({R"(="+2σ线")", R"(="+2σ line")"}, kCentre), Over(NameArea("Plus2SLine", 1, 2)), FormulaCell("Plus2S", "={CL}+2*{Sigma1}"), FormulaCell("", "={Plus2S}")),
+           Row(LabelCell({R"(="-1σ线")", R"(="-1σ line")"}, kCentre), Over(NameArea("Minus1SLine", 1, 2)), FormulaCell("Minus1S", "={CL}-{Sigma1}"), FormulaCell("", "={Minus1S}")),
+           Row(LabelCell({R"(="+1σ线")", R"(="+1σ line")"}, kCentre), Over(NameArea("Plus1SLine", 1, 2)), FormulaCell("Plus1S", "={CL}+{Sigma1}"), FormulaCell("", "={Plus1S}")),
+           Row(LabelCell("{DispChartName}", kItalic)),
+           Row(Over(StyleArea(3, 3, kYellowFill)), LabelCell({"控制下限（LCL）", "Lower control limit (LCL)"}, kCentre), Over(NameArea("LCL2Line", 1, 2)), FormulaCell("LCL2", R"(=If({LowFactor}="","",{LowFactor}*{CL2}))"), FormulaCell("", "={LCL2}")),
+           Row(LabelCell({"中心线（CL）", "Centerline (CL)"}, kCentre), Over(NameArea("CL2Line", 1, 2)), FormulaCell("CL2", "=Average({DispColumn})"), FormulaCell("", "={CL2}")),
+           Row(LabelCell({"控制上限（UCL）", "Upper control limit (UCL)"}, kCentre), Over(NameArea("UCL2Line", 1, 2)), FormulaCell("UCL2", "={HighFactor}*{CL2}"), FormulaCell("", "={UCL2}")),
+           Row(LabelCell({"σ估计", "σ Estimate"}, kCentre), FormulaCell("Sigma2", "=({UCL2}-{CL2})/3")),
+           // The subgroups up to the last with a location statistic: a subgroup without a reading is a
+           // gap inside the charts, not the end of them.
+           Row(LabelCell({"X轴", "X Axes"}, kItalic), Over(NameArea("XLine", 1, 2)), NumberCell(1), FormulaCell("k", "=If(Count({LocColumn})=0,0,Match(9.99E+307,{LocColumn}))"))));
 
-    LabelCell(8, 0, {"个体的统计量", "Statistics of Individuals"}, kBold),
-    LabelCell(9, 0, {"数据个数", "Count"}),
-    FormulaCell(9, 1, "Count", "=Count({ValueBlock})"),
-    LabelCell(10, 0, {"最小值", "Min"}),
-    FormulaCell(10, 1, "Min", "=Min({ValueBlock})"),
-    LabelCell(11, 0, {"最大值", "Max"}),
-    FormulaCell(11, 1, "Max", "=Max({ValueBlock})"),
-    LabelCell(12, 0, {"平均值", "Average"}),
-    FormulaCell(12, 1, "Mean", "=Average({ValueBlock})"),
-    LabelCell(13, 0, {"标准偏差", "Standard Deviation"}),
-    FormulaCell(13, 1, "StDev", "=StDev({ValueBlock})"),
-    GridFrame(9, 0, 5, 3),
-
-    LabelCell(15, 0, {"控制图系数", "Control chart coefficients"}, kBold),
-    LabelCell(16, 0, "{LocFactorName}", kCentre | kItalic),
-    ValueCell(16, 1, "LocFactor"),
-    LabelCell(17, 0, "{SigmaDivisorName}", kCentre | kItalic),
-    ValueCell(17, 1, "SigmaDivisor"),
-    LabelCell(18, 0, "{LowFactorName}", kCentre | kItalic),
-    ValueCell(18, 1, "LowFactor"),
-    LabelCell(19, 0, "{HighFactorName}", kCentre | kItalic),
-    ValueCell(19, 1, "HighFactor"),
-    GridFrame(16, 0, 4, 3),
-
-    LabelCell(21, 0, {"控制图参数", "Control chart parameters"}, kBold),
-    LabelCell(22, 0, {"个体", "Individuals"}, kItalic),
-    LabelCell(23, 0, {"σ估计", "σ Estimate"}, kCentre),
-    FormulaCell(23, 1, "SigmaW", "={CL2}/{SigmaDivisor}"),
-    LabelCell(24, 0, "{LocChartName}", kItalic),
-    LabelCell(25, 0, {"控制下限（LCL）", "Lower control limit (LCL)"}, kCentre),
-    FormulaCell(25, 1, "LCL", "={CL}-{LocFactor}*{CL2}"),
-    FormulaCell(25, 2, "", "={LCL}"),
-    LabelCell(26, 0, {"中心线（CL）", "Centerline (CL)"}, kCentre),
-    FormulaCell(26, 1, "CL", "=Average({LocColumn})"),
-    FormulaCell(26, 2, "", "={CL}"),
-    LabelCell(27, 0, {"控制上限（UCL）", "Upper control limit (UCL)"}, kCentre),
-    FormulaCell(27, 1, "UCL", "={CL}+{LocFactor}*{CL2}"),
-    FormulaCell(27, 2, "", "={UCL}"),
-    StyleArea(25, 0, 3, 3, kYellowFill),
-    LabelCell(28, 0, {"σ估计", "σ Estimate"}, kCentre),
-    FormulaCell(28, 1, "Sigma1", "=({UCL}-{CL})/3"),
-    LabelCell(29, 0, {R"(="-2σ线")", R"(="-2σ line")"}, kCentre),
-    FormulaCell(29, 1, "Minus2S", "={CL}-2*{Sigma1}"),
-    FormulaCell(29, 2, "", "={Minus2S}"),
-    LabelCell(30, 0, {R"(="+2σ线")", R"(="+2σ line")"}, kCentre),
-    FormulaCell(30, 1, "Plus2S", "={CL}+2*{Sigma1}"),
-    FormulaCell(30, 2, "", "={Plus2S}"),
-    LabelCell(31, 0, {R"(="-1σ线")", R"(="-1σ line")"}, kCentre),
-    FormulaCell(31, 1, "Minus1S", "={CL}-{Sigma1}"),
-    FormulaCell(31, 2, "", "={Minus1S}"),
-    LabelCell(32, 0, {R"(="+1σ线")", R"(="+1σ line")"}, kCentre),
-    FormulaCell(32, 1, "Plus1S", "={CL}+{Sigma1}"),
-    FormulaCell(32, 2, "", "={Plus1S}"),
-    LabelCell(33, 0, "{DispChartName}", kItalic),
-    LabelCell(34, 0, {"控制下限（LCL）", "Lower control limit (LCL)"}, kCentre),
-    FormulaCell(34, 1, "LCL2", R"(=If({LowFactor}="","",{LowFactor}*{CL2}))"),
-    FormulaCell(34, 2, "", "={LCL2}"),
-    LabelCell(35, 0, {"中心线（CL）", "Centerline (CL)"}, kCentre),
-    FormulaCell(35, 1, "CL2", "=Average({DispColumn})"),
-    FormulaCell(35, 2, "", "={CL2}"),
-    LabelCell(36, 0, {"控制上限（UCL）", "Upper control limit (UCL)"}, kCentre),
-    FormulaCell(36, 1, "UCL2", "={HighFactor}*{CL2}"),
-    FormulaCell(36, 2, "", "={UCL2}"),
-    StyleArea(34, 0, 3, 3, kYellowFill),
-    LabelCell(37, 0, {"σ估计", "σ Estimate"}, kCentre),
-    FormulaCell(37, 1, "Sigma2", "=({UCL2}-{CL2})/3"),
-    LabelCell(38, 0, {"X轴", "X Axes"}, kItalic),
-    NumberCell(38, 1, 1),
-    // The subgroups up to the last with a location statistic: a subgroup without a reading is a
-    // gap inside the charts, not the end of them.
-    FormulaCell(38, 2, "k", "=If(Count({LocColumn})=0,0,Match(9.99E+307,{LocColumn}))"),
-    NameArea(25, 1, 1, 2, "LCLLine"),
-    NameArea(26, 1, 1, 2, "CLLine"),
-    NameArea(27, 1, 1, 2, "UCLLine"),
-    NameArea(29, 1, 1, 2, "Minus2SLine"),
-    NameArea(30, 1, 1, 2, "Plus2SLine"),
-    NameArea(31, 1, 1, 2, "Minus1SLine"),
-    NameArea(32, 1, 1, 2, "Plus1SLine"),
-    NameArea(34, 1, 1, 2, "LCL2Line"),
-    NameArea(35, 1, 1, 2, "CL2Line"),
-    NameArea(36, 1, 1, 2, "UCL2Line"),
-    NameArea(38, 1, 1, 2, "XLine"),
-    GridFrame(22, 0, 17, 3),
-};
-
-// Rows 40 to 60: capability with the within-subgroup σ, performance with the overall s, the Z
+// Under the parameters: capability with the within-subgroup σ, performance with the overall s, the Z
 // values and tails of both limits, σ about the target and Cpm. σm sums over the readings of
 // the k x n block only: an empty cell is a missing reading. A Z needs a σ above 0.
-inline constexpr ReportCell kProcessHead[] = {
-    LabelCell(40, 0, {"过程的测量", "Process measure"}, kBold),
-};
-// The indices of one σ {S}, labelled C or P by {X}: from row 41 with the within-subgroup σ,
-// from row 47 with the overall s (ProcessIndicesBinder).
+inline constexpr auto kProcessHead = Rows(
+    Row(LabelCell({"过程的测量", "Process measure"}, kBold)));
+// The indices of one σ {S}, labelled C or P by {X}: under the head with the within-subgroup σ,
+// then with the overall s (ProcessIndicesBinder).
 inline constexpr ReportCell kProcessIndices[] = {
     LabelCell(0, 0, "{X}p"),
     FormulaCell(0, 1, "Potential",
@@ -155,74 +109,47 @@ inline constexpr ReportCell kProcessIndices[] = {
     LabelCell(4, 0, "{X}R"),
     FormulaCell(4, 1, "", R"(=If(Or({Potential}="",{Potential}=0),"",1/{Potential}))"),
 };
-inline constexpr ReportCell kProcessTails[] = {
-    LabelCell(53, 0, "Zusl"),
-    FormulaCell(53, 1, "Zusl", R"(=If(Or({USL}="",{SigmaW}=0),"",({USL}-{Mean})/{SigmaW}))"),
-    LabelCell(54, 0, "Zlsl"),
-    FormulaCell(54, 1, "Zlsl", R"(=If(Or({LSL}="",{SigmaW}=0),"",({Mean}-{LSL})/{SigmaW}))"),
-    // The tail beyond each limit as Φ(−Z), which keeps its digits where 1 − Φ(Z) would be 0.
-    LabelCell(55, 0, "P Zusl"),
-    FormulaCell(55, 1, "PZusl", R"(=If({Zusl}="","",NormSDist(-{Zusl})))"),
-    LabelCell(56, 0, "P Zlsl"),
-    FormulaCell(56, 1, "PZlsl", R"(=If({Zlsl}="","",NormSDist(-{Zlsl})))"),
-    LabelCell(57, 0, {"P合计", "P total"}),
-    FormulaCell(57, 1, "PTotal", R"(=If(Or({PZusl}="",{PZlsl}=""),"",{PZusl}+{PZlsl}))"),
-    LabelCell(59, 0, "σm"),
-    ArrayCell(59, 1, "SigmaM",
-              R"(=If(Or({CSL}="",{Count}<=1),"",(Sum(If(IsNumber(Offset({First},,,{k},{n})),(Offset({First},,,{k},{n})-{CSL})^2))/({Count}-1))^0.5))"),
-    LabelCell(60, 0, "Cpm"),
-    FormulaCell(60, 1, "Cpm", R"(=IF(OR({USL}="",{LSL}="",{SigmaM}=""),"",({USL}-{LSL})/(6*{SigmaM})))"),
-    GridFrame(41, 0, 20, 3),
-};
+// Over the indices' two copies (the rows left empty), in one grid with them: the Z values and
+// tails, σm and Cpm.
+inline constexpr auto kProcessTails = Rows(
+    Framed(3,
+           EmptyRows(12),
+           Row(LabelCell("Zusl"), FormulaCell("Zusl", R"(=If(Or({USL}="",{SigmaW}=0),"",({USL}-{Mean})/{SigmaW}))")),
+           Row(LabelCell("Zlsl"), FormulaCell("Zlsl", R"(=If(Or({LSL}="",{SigmaW}=0),"",({Mean}-{LSL})/{SigmaW}))")),
+           // The tail beyond each limit as Φ(−Z), which keeps its digits where 1 − Φ(Z) would be 0.
+           Row(LabelCell("P Zusl"), FormulaCell("PZusl", R"(=If({Zusl}="","",NormSDist(-{Zusl})))")),
+           Row(LabelCell("P Zlsl"), FormulaCell("PZlsl", R"(=If({Zlsl}="","",NormSDist(-{Zlsl})))")),
+           Row(LabelCell({"P合计", "P total"}), FormulaCell("PTotal", R"(=If(Or({PZusl}="",{PZlsl}=""),"",{PZusl}+{PZlsl}))")),
+           Row(),
+           Row(LabelCell("σm"), ArrayCell("SigmaM", R"(=If(Or({CSL}="",{Count}<=1),"",(Sum(If(IsNumber(Offset({First},,,{k},{n})),(Offset({First},,,{k},{n})-{CSL})^2))/({Count}-1))^0.5))")),
+           Row(LabelCell("Cpm"), FormulaCell("Cpm", R"(=IF(OR({USL}="",{LSL}="",{SigmaM}=""),"",({USL}-{LSL})/(6*{SigmaM})))"))));
 
-// Rows 62 to 82: how many plotted statistics fall into each σ zone of each chart, as live
+// Under the process measure: how many plotted statistics fall into each σ zone of each chart, as live
 // FREQUENCY arrays over the statistic columns (headers included, which FREQUENCY skips).
-inline constexpr ReportCell kZoneTables[] = {
-    LabelCell(62, 0, {"水平直方图", "Horizontal histogram"}, kBold),
-    LabelCell(63, 0, {"范围", "Range"}, kCentre),
-    LabelCell(63, 1, {"界线", "Bins"}, kCentre),
-    LabelCell(63, 2, {"个数", "Count"}, kCentre),
-    LabelCell(64, 0, "{LocChartName}"),
-    LabelCell(65, 0, R"(="≤-3σ")", kCentre),
-    LabelCell(66, 0, R"(="-3σ～-2σ")", kCentre),
-    LabelCell(67, 0, R"(="-2σ～-1σ")", kCentre),
-    LabelCell(68, 0, R"(="-1σ～CL")", kCentre),
-    LabelCell(69, 0, R"(="CL～1σ")", kCentre),
-    LabelCell(70, 0, R"(="+1σ～+2σ")", kCentre),
-    LabelCell(71, 0, R"(="+2σ～+3σ")", kCentre),
-    LabelCell(72, 0, R"(="≥+3σ")", kCentre),
-    FormulaCell(66, 1, "", "={LCL}"),
-    FormulaCell(67, 1, "", "={Minus2S}"),
-    FormulaCell(68, 1, "", "={Minus1S}"),
-    FormulaCell(69, 1, "", "={CL}"),
-    FormulaCell(70, 1, "", "={Plus1S}"),
-    FormulaCell(71, 1, "", "={Plus2S}"),
-    FormulaCell(72, 1, "", "={UCL}"),
-    NameArea(66, 1, 7, 1, "Bins1"),
-    ArrayCell(65, 2, "LocCounts", "=Frequency({~LocData},{Bins1})", kPlain, 8, 1),
-    NameArea(65, 0, 8, 1, "LocZones"),
-    LabelCell(74, 0, "{DispChartName}"),
-    LabelCell(75, 0, R"(="≤-3σ")", kCentre),
-    LabelCell(76, 0, R"(="-3σ～-2σ")", kCentre),
-    LabelCell(77, 0, R"(="-2σ～-1σ")", kCentre),
-    LabelCell(78, 0, R"(="-1σ～CL")", kCentre),
-    LabelCell(79, 0, R"(="CL～+1σ")", kCentre),
-    LabelCell(80, 0, R"(="+1σ～+2σ")", kCentre),
-    LabelCell(81, 0, R"(="+2σ～+3σ")", kCentre),
-    LabelCell(82, 0, R"(="≥+3σ")", kCentre),
-    // The lower bins stop at 0: a dispersion statistic is never negative.
-    FormulaCell(76, 1, "", "=If({CL2}-3*{Sigma2}<=0,0,{CL2}-3*{Sigma2})"),
-    FormulaCell(77, 1, "", "=If({CL2}-2*{Sigma2}<=0,0,{CL2}-2*{Sigma2})"),
-    FormulaCell(78, 1, "", "=If({CL2}-{Sigma2}<=0,0,{CL2}-{Sigma2})"),
-    FormulaCell(79, 1, "", "={CL2}"),
-    FormulaCell(80, 1, "", "={CL2}+{Sigma2}"),
-    FormulaCell(81, 1, "", "={CL2}+2*{Sigma2}"),
-    FormulaCell(82, 1, "", "={CL2}+3*{Sigma2}"),
-    NameArea(76, 1, 7, 1, "Bins2"),
-    ArrayCell(75, 2, "DispCounts", "=Frequency({~DispData},{Bins2})", kPlain, 8, 1),
-    NameArea(75, 0, 8, 1, "DispZones"),
-    GridFrame(63, 0, 20, 3),
-};
+inline constexpr auto kZoneTables = Rows(
+    Row(LabelCell({"水平直方图", "Horizontal histogram"}, kBold)),
+    Framed(3,
+           Row(LabelCell({"范围", "Range"}, kCentre), LabelCell({"界线", "Bins"}, kCentre), LabelCell({"个数", "Count"}, kCentre)),
+           Row(LabelCell("{LocChartName}")),
+           Row(Over(NameArea("LocZones", 8)), LabelCell(R"(="≤-3σ")", kCentre), Skip(), ArrayCell("LocCounts", "=Frequency({~LocData},{Bins1})", kPlain, 8, 1)),
+           Row(LabelCell(R"(="-3σ～-2σ")", kCentre), Over(NameArea("Bins1", 7)), FormulaCell("", "={LCL}")),
+           Row(LabelCell(R"(="-2σ～-1σ")", kCentre), FormulaCell("", "={Minus2S}")),
+           Row(LabelCell(R"(="-1σ～CL")", kCentre), FormulaCell("", "={Minus1S}")),
+           Row(LabelCell(R"(="CL～1σ")", kCentre), FormulaCell("", "={CL}")),
+           Row(LabelCell(R"(="+1σ～+2σ")", kCentre), FormulaCell("", "={Plus1S}")),
+           Row(LabelCell(R"(="+2σ～+3σ")", kCentre), FormulaCell("", "={Plus2S}")),
+           Row(LabelCell(R"(="≥+3σ")", kCentre), FormulaCell("", "={UCL}")),
+           Row(),
+           Row(LabelCell("{DispChartName}")),
+           Row(Over(NameArea("DispZones", 8)), LabelCell(R"(="≤-3σ")", kCentre), Skip(), ArrayCell("DispCounts", "=Frequency({~DispData},{Bins2})", kPlain, 8, 1)),
+           // The lower bins stop at 0: a dispersion statistic is never negative.
+           Row(LabelCell(R"(="-3σ～-2σ")", kCentre), Over(NameArea("Bins2", 7)), FormulaCell("", "=If({CL2}-3*{Sigma2}<=0,0,{CL2}-3*{Sigma2})")),
+           Row(LabelCell(R"(="-2σ～-1σ")", kCentre), FormulaCell("", "=If({CL2}-2*{Sigma2}<=0,0,{CL2}-2*{Sigma2})")),
+           Row(LabelCell(R"(="-1σ～CL")", kCentre), FormulaCell("", "=If({CL2}-{Sigma2}<=0,0,{CL2}-{Sigma2})")),
+           Row(LabelCell(R"(="CL～+1σ")", kCentre), FormulaCell("", "={CL2}")),
+           Row(LabelCell(R"(="+1σ～+2σ")", kCentre), FormulaCell("", "={CL2}+{Sigma2}")),
+           Row(LabelCell(R"(="+2σ～+3σ")", kCentre), FormulaCell("", "={CL2}+2*{Sigma2}")),
+           Row(LabelCell(R"(="≥+3σ")", kCentre), FormulaCell("", "={CL2}+3*{Sigma2}"))));
 
 }  // namespace var_chart_info
 // The report from its anchor: the chart information, the datasheet (ID, date and n
@@ -246,14 +173,15 @@ inline constexpr std::array kVarChartInfoEntries = {
     Dorn_Func::BandTable("Info", var_chart_info::kInfoHead),
     Dorn_Func::BandTable("Info", kSubgroupDates),
     Dorn_Func::BandTable("Info", var_chart_info::kInfoBody),
-    Dorn_Func::BandTable("Info", var_chart_info::kProcessHead),
+    Dorn_Func::Below(Dorn_Func::BandTable("Info", var_chart_info::kProcessHead)),
     // The within indices' cells are the report's names too: a chart whose σ estimate is not a
     // within σ empties them (FillVarChartInfo).
-    Dorn_Func::BandCopies("Info", var_chart_info::kProcessIndices,
-                          {.count = 2, .stepRows = 6, .bind = "ProcessIndices", .shared = true},
-                          41),
-    Dorn_Func::BandTable("Info", var_chart_info::kProcessTails),
-    Dorn_Func::BandTable("Info", var_chart_info::kZoneTables),
+    Dorn_Func::Below(Dorn_Func::BandCopies("Info", var_chart_info::kProcessIndices,
+                                           {.count = 2, .stepRows = 6, .bind = "ProcessIndices", .shared = true}),
+                     0),
+    // The tails under the indices, in one grid with them.
+    Dorn_Func::Over(Dorn_Func::BandTable("Info", var_chart_info::kProcessTails)),
+    Dorn_Func::Below(Dorn_Func::BandTable("Info", var_chart_info::kZoneTables)),
     Dorn_Func::BandArea("Datasheet", "First", 4, 2, 1, 1),
     Dorn_Func::BandColumn("Datasheet", "DateColumn", 4, 1),
     Dorn_Func::BandColumn("Datasheet", "ValueBlock", 4, 2, "n"),

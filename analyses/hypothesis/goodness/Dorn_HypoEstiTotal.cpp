@@ -9,6 +9,7 @@
 
 #include "analyses/hypothesis/goodness/Dorn_HypoEstiGoodness.h"
 #include "core/dialog_checks.h"
+#include "core/ordinal_table.h"
 #include "core/range_checks.h"
 #include "core/references.h"
 #include "core/report_plan.h"
@@ -69,56 +70,35 @@ constexpr ReportCell kAmountCalculations[] = {
 // The differences' sum of squares about the mean m: over the listed numbers that are not 0,
 // each counted once; the zero differences, listed or not, are the second term's. An empty cell
 // of the range is no difference listed: neither counted nor summed.
-constexpr ReportCell kDiffReport[] = {
-    LabelCell(0, 0,
-              {"总体差异的置信区间估计", "Confidence Interval Estimate for the Total Difference"},
-              kBold),
-    LabelCell(2, 0, {"数据", "Data"}, kBold),
-    LabelCell(3, 0, {"总体容量", "Population Size"}),
-    InputCell(3, 1, "PSize", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "={N}"}),
-    LabelCell(4, 0, {"样本容量", "Sample Size"}),
-    InputCell(4, 1, "N", kPlain, {sh::xlValidateWholeNumber, sh::xlBetween, "0", "={PSize}"}),
-    LabelCell(5, 0, {"置信水平", "Confidence Level"}),
-    InputCell(5, 1, "Level", kPercent, kFraction),
-    GridFrame(3, 0, 3, 2),
-    LabelCell(7, 0, {"差异标准偏差的计算", "Calculations for Standard Deviation of Differences"},
-              kBold),
-    LabelCell(8, 0, {"差异不为0的个数", "Number of Differences Not = 0"}),
-    ArrayCell(8, 1, "NonZero", "=SumProduct(IsNumber({Data})*({Data}<>0))"),
-    LabelCell(9, 0, {"差异为0的个数", "Number of Differences = 0"}),
-    FormulaCell(9, 1, "Zero", "={N}-{NonZero}"),
-    LabelCell(10, 0, {"差异不为0的SS值", "SS for Differences Not = 0"}),
-    ArrayCell(
-        10, 1, "SSNonZero",
-        "=SUM(If(IsNumber({DataRelative}),({DataRelative}-{Mean})^2))-CountIf({Data},0)*{Mean}^2"),
-    LabelCell(11, 0, {"差异为0的SS值", "SS for Differences = 0"}),
-    FormulaCell(11, 1, "SSZero", "={Zero}*(Sum({Data})/{N})^ 2"),
-    LabelCell(12, 0, {"平方和", "Sum of Squares"}),
-    FormulaCell(12, 1, "SS", "={SSNonZero}+{SSZero}"),
-    LabelCell(13, 0, {"差异的方差", "Variance of Differences"}),
-    FormulaCell(13, 1, "Variance", "={SS}/({N}-1)"),
-    GridFrame(8, 0, 6, 2),
-    LabelCell(15, 0, {"中间计算", "Intermediate Calculations"}, kBold),
-    LabelCell(16, 0, {"差异总和", "Sum of Differences"}),
-    FormulaCell(16, 1, "Sum", "=Sum({Data})"),
-    LabelCell(17, 0, {"样本平均差异", "Average Difference in Sample"}),
-    FormulaCell(17, 1, "Mean", "={Sum}/{N}"),
-    LabelCell(18, 0, {"总的差异", "Total Difference"}),
-    FormulaCell(18, 1, "Total", "={Mean}*{PSize}"),
-    LabelCell(19, 0, {"差异的标准偏差", "Standard Deviation of Differences"}),
-    FormulaCell(19, 1, "StDev", "={Variance}^0.5"),
-    LabelCell(20, 0, {"FPC因素", "FPC Factor"}),
-    FormulaCell(20, 1, "FPC", "=(({PSize}-{N})/({PSize}-1))^0.5"),
-    LabelCell(21, 0, {"总差异的标准误差", "Standard Error of the Total Diff."}),
-    FormulaCell(21, 1, "SE", "=({PSize}*{StDev}*{FPC})/{N}^0.5"),
-    LabelCell(22, 0, {"自由度", "Degrees of Freedom"}),
-    FormulaCell(22, 1, "DF", "={N}-1"),
-    LabelCell(23, 0, {"t值", "t Value"}),
-    FormulaCell(23, 1, "T", "=Tinv(1-{Level},{DF})"),
-    LabelCell(24, 0, {"区间半宽", "Interval Half Width"}),
-    FormulaCell(24, 1, "Half", "=Abs({T}*{SE})"),
-    GridFrame(16, 0, 9, 2),
-};
+constexpr auto kDiffReport = Rows(
+    Row(LabelCell({"总体差异的置信区间估计", "Confidence Interval Estimate for the Total Difference"}, kBold)),
+    Row(),
+    Row(LabelCell({"数据", "Data"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"总体容量", "Population Size"}), InputCell("PSize", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "={N}"})),
+           Row(LabelCell({"样本容量", "Sample Size"}), InputCell("N", kPlain, {sh::xlValidateWholeNumber, sh::xlBetween, "0", "={PSize}"})),
+           Row(LabelCell({"置信水平", "Confidence Level"}), InputCell("Level", kPercent, kFraction))),
+    Row(),
+    Row(LabelCell({"差异标准偏差的计算", "Calculations for Standard Deviation of Differences"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"差异不为0的个数", "Number of Differences Not = 0"}), ArrayCell("NonZero", "=SumProduct(IsNumber({Data})*({Data}<>0))")),
+           Row(LabelCell({"差异为0的个数", "Number of Differences = 0"}), FormulaCell("Zero", "={N}-{NonZero}")),
+           Row(LabelCell({"差异不为0的SS值", "SS for Differences Not = 0"}), ArrayCell("SSNonZero", "=SUM(If(IsNumber({DataRelative}),({DataRelative}-{Mean})^2))-CountIf({Data},0)*{Mean}^2")),
+           Row(LabelCell({"差异为0的SS值", "SS for Differences = 0"}), FormulaCell("SSZero", "={Zero}*(Sum({Data})/{N})^ 2")),
+           Row(LabelCell({"平方和", "Sum of Squares"}), FormulaCell("SS", "={SSNonZero}+{SSZero}")),
+           Row(LabelCell({"差异的方差", "Variance of Differences"}), FormulaCell("Variance", "={SS}/({N}-1)"))),
+    Row(),
+    Row(LabelCell({"中间计算", "Intermediate Calculations"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"差异总和", "Sum of Differences"}), FormulaCell("Sum", "=Sum({Data})")),
+           Row(LabelCell({"样本平均差异", "Average Difference in Sample"}), FormulaCell("Mean", "={Sum}/{N}")),
+           Row(LabelCell({"总的差异", "Total Difference"}), FormulaCell("Total", "={Mean}*{PSize}")),
+           Row(LabelCell({"差异的标准偏差", "Standard Deviation of Differences"}), FormulaCell("StDev", "={Variance}^0.5")),
+           Row(LabelCell({"FPC因素", "FPC Factor"}), FormulaCell("FPC", "=(({PSize}-{N})/({PSize}-1))^0.5")),
+           Row(LabelCell({"总差异的标准误差", "Standard Error of the Total Diff."}), FormulaCell("SE", "=({PSize}*{StDev}*{FPC})/{N}^0.5")),
+           Row(LabelCell({"自由度", "Degrees of Freedom"}), FormulaCell("DF", "={N}-1")),
+           Row(LabelCell({"t值", "t Value"}), FormulaCell("T", "=Tinv(1-{Level},{DF})")),
+           Row(LabelCell({"区间半宽", "Interval Half Width"}), FormulaCell("Half", "=Abs({T}*{SE})"))));
 
 // The interval of either total, a row below the intermediate calculations: the total less
 // and plus the interval's half width.

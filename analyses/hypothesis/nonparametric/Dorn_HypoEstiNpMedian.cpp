@@ -14,6 +14,7 @@
 #include "analyses/hypothesis/shared/hypothesis.h"
 #include "analyses/hypothesis/shared/test_charts.h"
 #include "core/data_arrays.h"
+#include "core/ordinal_table.h"
 #include "core/range_checks.h"
 #include "core/references.h"
 #include "core/report_plan.h"
@@ -45,35 +46,25 @@ constexpr ReportCell kOneHead[] = {
 // r counts the values on the side the alternative says is short: both sides for the
 // two-tailed test (the fewer), below m0 for the upper-tailed test, above it for the lower;
 // {Above} and {Below} count them as numbers, not through a criterion's text of m0.
-constexpr ReportCell kOneStatistics[] = {
-    LabelCell(9, 0, {"中间计算", "Intermediate Calculations"}, kBold),
-    LabelCell(10, 0, {"样本容量", "Sample Size"}),
-    FormulaCell(10, 1, "N", "=Count({Data})"),
-    LabelCell(11, 0, {"中位数", "Median"}),
-    FormulaCell(11, 1, "", "=Median({Data})"),
-    LabelCell(12, 0, {"k值", "k Value"}),
-    ValueCell(12, 1, "K"),
-    LabelCell(13, 0, {"r统计量", "r Statistics"}),
-    ArrayCell(
-        13, 1, "R",
-        R"(=If(Left({TestType},1)="1",Min({Above},{Below}),If(Left({TestType},1)="2",{Below},{Above})))"),
-    LabelCell(14, 0, {"r临界值", "r Critical"}),
-    ValueCell(14, 1, "RC"),
-    GridFrame(10, 0, 5, 2),
-    FormulaCell(16, 0, "IntervalCaption", "={Caption}", kBold),
-    LabelCell(17, 0, {"置信下限", "LCI"}),
-    // A sample too small for the level gives k = 0: no interval.
-    FormulaCell(17, 1, "LCI", R"(=If(Left({TestType},1)="3","",If({K}<1,"",Small({Data},{K}))))"),
-    LabelCell(18, 0, {"置信上限", "UCI"}),
-    FormulaCell(18, 1, "UCI", R"(=If(Left({TestType},1)="2","",If({K}<1,"",Large({Data},{K}))))"),
-    GridFrame(17, 0, 2, 2),
-    LabelCell(20, 0, {"检验结果", "Result"}, kBold),
-    LabelCell(21, 0, {"结论", "Conclusion"}, kYellowFill),
-    FormulaCell(21, 1, "", {R"(=If({R}<={RC},"拒绝零假设","接受零假设"))",
-                            R"(=If({R}<={RC},"Reject the null hypothesis","Accept the null hypothesis"))"},
-                kBold | kRedFont | kYellowFill),
-    GridFrame(21, 0, 1, 2),
-};
+constexpr auto kOneStatistics = Rows(
+    Row(LabelCell({"中间计算", "Intermediate Calculations"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"样本容量", "Sample Size"}), FormulaCell("N", "=Count({Data})")),
+           Row(LabelCell({"中位数", "Median"}), FormulaCell("", "=Median({Data})")),
+           Row(LabelCell({"k值", "k Value"}), ValueCell("K")),
+           Row(LabelCell({"r统计量", "r Statistics"}), ArrayCell("R", R"(=If(Left({TestType},1)="1",Min({Above},{Below}),If(Left({TestType},1)="2",{Below},{Above})))")),
+           Row(LabelCell({"r临界值", "r Critical"}), ValueCell("RC"))),
+    Row(),
+    Row(FormulaCell("IntervalCaption", "={Caption}", kBold)),
+    Framed(2,
+           // A sample too small for the level gives k = 0: no interval.
+           Row(LabelCell({"置信下限", "LCI"}), FormulaCell("LCI", R"(=If(Left({TestType},1)="3","",If({K}<1,"",Small({Data},{K}))))")),
+           Row(LabelCell({"置信上限", "UCI"}), FormulaCell("UCI", R"(=If(Left({TestType},1)="2","",If({K}<1,"",Large({Data},{K}))))"))),
+    Row(),
+    Row(LabelCell({"检验结果", "Result"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"结论", "Conclusion"}, kYellowFill), FormulaCell("", {R"(=If({R}<={RC},"拒绝零假设","接受零假设"))",
+                            R"(=If({R}<={RC},"Reject the null hypothesis","Accept the null hypothesis"))"}, kBold | kRedFont | kYellowFill))));
 // The chart's cells: its title, the interval's name and its plotted ends (the data's extremes
 // where a one-sided interval is open).
 constexpr ReportCell kOneGraphs[] = {
@@ -94,7 +85,7 @@ constexpr ReportBand kOneBands[] = {{.name = "Test", .rows = kOneRows},
 constexpr PlanEntry kOneEntries[] = {
     BandTable("Test", kOneHead),
     BandTable("Test", kHypothesisRows, 3),
-    BandTable("Test", kOneStatistics),
+    Below(BandTable("Test", kOneStatistics)),
     BandTable("Graphs", kOneGraphs),
 };
 
@@ -118,53 +109,36 @@ constexpr ReportCell kTwoHeads[] = {
     LabelCell(0, 1, {"样本B", "Sample B"}, kCentre),
 };
 // From the table's first column.
-constexpr ReportCell kTwoTable[] = {
-    LabelCell(0, 0, {"双样本中位数的卡方检验", "Chi-Square Test of the Hypothesis for the Median of Two Samples "}, kBold),
-    LabelCell(2, 0, {"数据", "Data"}, kBold),
-    LabelCell(3, 0, {"假设的中位数差异", "Hypothesized Difference of Median"}),
-    InputCell(3, 1, "HypoDiff", kPlain, {sh::xlValidateWholeNumber, sh::xlEqual, "0"}),
-    LabelCell(4, 0, {"置信水平", "Confidence level"}),
-    InputCell(4, 1, "Level", kPercent, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
-    GridFrame(3, 0, 2, 2),
-    LabelCell(6, 0, {"中间计算", "Intermediate Calculations"}, kBold),
-    LabelCell(7, 0, {"A样本尺寸", "Size of Sample A"}),
-    FormulaCell(7, 1, "SizeA", "=Count({A})"),
-    LabelCell(8, 0, {"A样本中位数", "Median of Sample A"}),
-    FormulaCell(8, 1, "", "=Median({A})"),
-    LabelCell(9, 0, {"B样本尺寸", "Size of Sample B"}),
-    FormulaCell(9, 1, "SizeB", "=Count({B})"),
-    LabelCell(10, 0, {"B样本中位数", "Median of Sample B"}),
-    FormulaCell(10, 1, "", "=Median({B})"),
-    LabelCell(11, 0, {"组合样本尺寸", "Size of Combined Sample"}),
-    FormulaCell(11, 1, "", "={SizeA}+{SizeB}"),
-    LabelCell(12, 0, {"组合样本中位数", "Median of Combined Sample"}),
-    FormulaCell(12, 1, "Median", "=Median({AB})"),
-    // The copies hold numbers only; each compared with the median as a number.
-    LabelCell(13, 0, {"A样本中大于组合样本中位数的个数", "Count of greater than Combined Median in Sample A"}),
-    FormulaCell(13, 1, "a", "=SumProduct(({A}>{Median})*1)"),
-    LabelCell(14, 0, {"B样本中大于组合样本中位数的个数", "Count of greater than Combined Median in Sample B"}),
-    FormulaCell(14, 1, "b", "=SumProduct(({B}>{Median})*1)"),
-    LabelCell(15, 0, {"A样本中小于组合样本中位数的个数", "Count of Less than Combined Median in Sample A"}),
-    FormulaCell(15, 1, "c", "=SumProduct(({A}<{Median})*1)"),
-    LabelCell(16, 0, {"B样本中小于组合样本中位数的个数", "Count of Less than Combined Median in Sample B"}),
-    FormulaCell(16, 1, "d", "=SumProduct(({B}<{Median})*1)"),
-    NameArea(13, 1, 4, 1, "Counts"),
-    LabelCell(17, 0, {"总个数", "Total Number"}),
-    FormulaCell(17, 1, "Total", "=Sum({Counts})"),
-    LabelCell(18, 0, "χ20", kPlain, "ChiLabel"),
-    // A margin of the table without values (every value at the median) leaves χ² undefined.
-    FormulaCell(18, 1, "Chi2",
-                R"(=If(({a}+{c})*({b}+{d})*({a}+{b})*({c}+{d})=0,"",({Total}*({a}*{d}-{b}*{c})^2)/(({a}+{c})*({b}+{d})*({a}+{b})*({c}+{d}))))"),
-    LabelCell(19, 0, {"χ2临界值", "χ2 Critical"}, kPlain, "CriticalLabel"),
-    FormulaCell(19, 1, "Critical", "=ChiInv(1-{Level},1)"),
-    GridFrame(7, 0, 13, 2),
-    LabelCell(21, 0, {"检验结果", "Result"}, kBold),
-    LabelCell(22, 0, {"结论", "Conclusion"}, kYellowFill),
-    FormulaCell(22, 1, "", {R"(=If({Chi2}="","",If({Chi2}<={Critical},"接受零假设","拒绝零假设")))",
-                            R"(=If({Chi2}="","",If({Chi2}<={Critical},"Accept the null hypothesis","Reject the null hypothesis")))"},
-                kBold | kRedFont | kYellowFill),
-    GridFrame(22, 0, 1, 2),
-};
+constexpr auto kTwoTable = Rows(
+    Row(LabelCell({"双样本中位数的卡方检验", "Chi-Square Test of the Hypothesis for the Median of Two Samples "}, kBold)),
+    Row(),
+    Row(LabelCell({"数据", "Data"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"假设的中位数差异", "Hypothesized Difference of Median"}), InputCell("HypoDiff", kPlain, {sh::xlValidateWholeNumber, sh::xlEqual, "0"})),
+           Row(LabelCell({"置信水平", "Confidence level"}), InputCell("Level", kPercent, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}))),
+    Row(),
+    Row(LabelCell({"中间计算", "Intermediate Calculations"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"A样本尺寸", "Size of Sample A"}), FormulaCell("SizeA", "=Count({A})")),
+           Row(LabelCell({"A样本中位数", "Median of Sample A"}), FormulaCell("", "=Median({A})")),
+           Row(LabelCell({"B样本尺寸", "Size of Sample B"}), FormulaCell("SizeB", "=Count({B})")),
+           Row(LabelCell({"B样本中位数", "Median of Sample B"}), FormulaCell("", "=Median({B})")),
+           Row(LabelCell({"组合样本尺寸", "Size of Combined Sample"}), FormulaCell("", "={SizeA}+{SizeB}")),
+           Row(LabelCell({"组合样本中位数", "Median of Combined Sample"}), FormulaCell("Median", "=Median({AB})")),
+           // The copies hold numbers only; each compared with the median as a number.
+           Row(LabelCell({"A样本中大于组合样本中位数的个数", "Count of greater than Combined Median in Sample A"}), Over(FormulaCell("a", "=SumProduct(({A}>{Median})*1)")), NameArea("Counts", 4)),
+           Row(LabelCell({"B样本中大于组合样本中位数的个数", "Count of greater than Combined Median in Sample B"}), FormulaCell("b", "=SumProduct(({B}>{Median})*1)")),
+           Row(LabelCell({"A样本中小于组合样本中位数的个数", "Count of Less than Combined Median in Sample A"}), FormulaCell("c", "=SumProduct(({A}<{Median})*1)")),
+           Row(LabelCell({"B样本中小于组合样本中位数的个数", "Count of Less than Combined Median in Sample B"}), FormulaCell("d", "=SumProduct(({B}<{Median})*1)")),
+           Row(LabelCell({"总个数", "Total Number"}), FormulaCell("Total", "=Sum({Counts})")),
+           // A margin of the table without values (every value at the median) leaves χ² undefined.
+           Row(LabelCell("χ20", kPlain, "ChiLabel"), FormulaCell("Chi2", R"(=If(({a}+{c})*({b}+{d})*({a}+{b})*({c}+{d})=0,"",({Total}*({a}*{d}-{b}*{c})^2)/(({a}+{c})*({b}+{d})*({a}+{b})*({c}+{d}))))")),
+           Row(LabelCell({"χ2临界值", "χ2 Critical"}, kPlain, "CriticalLabel"), FormulaCell("Critical", "=ChiInv(1-{Level},1)"))),
+    Row(),
+    Row(LabelCell({"检验结果", "Result"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"结论", "Conclusion"}, kYellowFill), FormulaCell("", {R"(=If({Chi2}="","",If({Chi2}<={Critical},"接受零假设","拒绝零假设")))",
+                            R"(=If({Chi2}="","",If({Chi2}<={Critical},"Accept the null hypothesis","Reject the null hypothesis")))"}, kBold | kRedFont | kYellowFill))));
 // The copies of both samples, framed down the longer, and right of a narrow gap the table, as
 // tall as the block; the block is every column down to the table's last row, and the copies'
 // rows below it are a live part of their own.

@@ -8,6 +8,7 @@
 #include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNp.h"
 #include "analyses/hypothesis/nonparametric/np_shared.h"
 #include "analyses/hypothesis/shared/hypothesis.h"
+#include "core/ordinal_table.h"
 #include "core/report_plan.h"
 #include "platform/sheet/format.h"
 #include "platform/sheet/worksheet.h"
@@ -26,33 +27,24 @@ constexpr ReportCell kTitle[] = {
     LabelCell(2, 0, {"选项", "Options"}, kBold),
     GridFrame(3, 0, 5, 2),
 };
-// The calculations: the samples' rank sums (kRankSums) under their head, and the test below
-// them. The upper- and lower-tailed p values compare sample 1 with sample 2: T1 is the rank
+// The calculations: the samples' rank sums (kRankSums) under their head, and the test over
+// them, in one grid with them (its rows left empty beside them). The upper- and lower-tailed p values compare sample 1 with sample 2: T1 is the rank
 // sum of the smaller sample, so when that is sample 2 the tails change places.
-constexpr ReportCell kCalculationsHead[] = {
-    LabelCell(9, 0, {"中间计算", "Intermediate Calculations"}, kBold)};
-constexpr ReportCell kTest[] = {
-    LabelCell(16, 0, {"样本总容量", "Total Sample Size"}),
-    FormulaCell(16, 1, "Total", "={N1}+{N2}"),
-    LabelCell(17, 0, {"t1检验统计量", "t1-Test Statistic"}),
-    FormulaCell(17, 1, "T1", "=If({N1}<={N2},{R1},{R2})"),
-    LabelCell(18, 0, {"t1均值", "t1 Mean"}),
-    FormulaCell(18, 1, "Mean", "=If({N1}<={N2},{N1}*({Total}+1)/2,{N2}*({Total}+1)/2)"),
-    LabelCell(19, 0, {"t1标准误差", "Standard Error of T1"}),
-    FormulaCell(19, 1, "SE", "=({N1}*{N2}*({Total}+1)/12)^0.5"),
-    LabelCell(20, 0, {"Z检验统计量", "Z Test Statistic"}),
-    FormulaCell(20, 1, "Z", "=({T1}-{Mean})/{SE}"),
-    GridFrame(10, 0, 11, 2),
-    LabelCell(22, 0, {"检验结果", "Result"}, kBold),
-    LabelCell(23, 0, {"p值", "p-Value"}),
-    FormulaCell(
-        23, 1, "P",
-        R"(=If(Left({TestType},1)="1",2*NormSDist(-Abs({Z})),If(Left({TestType},1)="2",If({N1}<={N2},NormSDist(-{Z}),NormSDist({Z})),If({N1}<={N2},NormSDist({Z}),NormSDist(-{Z})))))",
-        kBold | kRedFont),
-    LabelCell(24, 0, {"结论", "Conclusion"}, kYellowFill),
-    FormulaCell(24, 1, "", kPValueConclusion, kBold | kRedFont | kYellowFill),
-    GridFrame(23, 0, 2, 2),
-};
+constexpr auto kCalculationsHead = Rows(
+    Row(LabelCell({"中间计算", "Intermediate Calculations"}, kBold)));
+constexpr auto kTest = Rows(
+    Framed(2,
+           EmptyRows(6),
+           Row(LabelCell({"样本总容量", "Total Sample Size"}), FormulaCell("Total", "={N1}+{N2}")),
+           Row(LabelCell({"t1检验统计量", "t1-Test Statistic"}), FormulaCell("T1", "=If({N1}<={N2},{R1},{R2})")),
+           Row(LabelCell({"t1均值", "t1 Mean"}), FormulaCell("Mean", "=If({N1}<={N2},{N1}*({Total}+1)/2,{N2}*({Total}+1)/2)")),
+           Row(LabelCell({"t1标准误差", "Standard Error of T1"}), FormulaCell("SE", "=({N1}*{N2}*({Total}+1)/12)^0.5")),
+           Row(LabelCell({"Z检验统计量", "Z Test Statistic"}), FormulaCell("Z", "=({T1}-{Mean})/{SE}"))),
+    Row(),
+    Row(LabelCell({"检验结果", "Result"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"p值", "p-Value"}), FormulaCell("P", R"(=If(Left({TestType},1)="1",2*NormSDist(-Abs({Z})),If(Left({TestType},1)="2",If({N1}<={N2},NormSDist(-{Z}),NormSDist({Z})),If({N1}<={N2},NormSDist({Z}),NormSDist(-{Z})))))", kBold | kRedFont)),
+           Row(LabelCell({"结论", "Conclusion"}, kYellowFill), FormulaCell("", kPValueConclusion, kBold | kRedFont | kYellowFill))));
 
 // The pooled data table and right of a narrow gap the tables; the block is every column down
 // to the tables' last row, and the data table's rows below it are a live part of their own.
@@ -74,8 +66,8 @@ bool WriteWilcoxonRankSumTest(const Range& Sample1, const Range& Sample2, const 
     std::vector<PlanEntry> entries(PooledTableEntries().begin(), PooledTableEntries().end());
     entries.insert(entries.end(),
                    {BandTable("Tables", kTitle), BandTable("Tables", kHypothesisRows, 3),
-                    BandTable("Tables", kCalculationsHead),
-                    Below(BandTable("Tables", kRankSums), 0), BandTable("Tables", kTest)});
+                    Below(BandTable("Tables", kCalculationsHead)),
+                    Below(BandTable("Tables", kRankSums), 0), Over(BandTable("Tables", kTest))});
     ReportLayout lay(r, {kBands, entries, {}, {}, kParts}, {{"n", n}});
     NameHypothesisRows(r, {"假设均值", "Hypothesized Mean"});
     if (!lay.Begin()) return false;

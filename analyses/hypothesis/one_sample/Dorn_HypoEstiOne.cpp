@@ -126,7 +126,7 @@ ReportPlan OnePlan(std::vector<PlanEntry>& entries, std::span<const ReportCell> 
   if (raw) entries.assign(std::begin(kDataEntries), std::end(kDataEntries));
   entries.insert(entries.end(), {BandTable("Test", head), BandTable("Test", kHypothesisRows, 3),
                                  BandTable("Test", statistics), BandTable("Test", kIntermediate),
-                                 BandTable("Test", kIntervalBlock, 20), BandTable("Test", kResultBlock, 24)});
+                                 Below(BandTable("Test", kIntervalBlock)), Below(BandTable("Test", kResultBlock))});
   if (!raw) return {kTestBand, entries};
   AddSampleGraphs(entries, kPositionsHead, kBoxHead);
   return {kSampleGraphBands, entries};

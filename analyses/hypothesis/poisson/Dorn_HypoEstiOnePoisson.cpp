@@ -9,6 +9,7 @@
 #include "analyses/hypothesis/poisson/poisson_charts.h"
 #include "analyses/hypothesis/shared/hypothesis.h"
 #include "analyses/hypothesis/shared/test_charts.h"
+#include "core/ordinal_table.h"
 #include "core/renamed_table.h"
 #include "core/report_plan.h"
 #include "platform/sheet/constants.h"
@@ -92,24 +93,15 @@ constexpr ReportCell kInterval[] = {
 
 constexpr std::string_view kZ = "Sqrt({N}/({HypoValue}*{Length}))*({Rate}*{Length}-{HypoValue}*{Length})";
 
-constexpr ReportCell kResult[] = {
-    LabelCell(32, 0, {"检验结果", "Result"}, kBold),
-    LabelCell(33, 0, {"正态近似方法", "Normal Approximation Method"}),
-    LabelCell(34, 0, {"适用性", "Applicability"}),
-    FormulaCell(34, 1, "Applicability",
-                {R"(=If({Total}<=10,"不适用","适用"))", R"(=If({Total}<=10,"Inapplicability","Applicability"))"},
-                kBold | kRedFont),
-    LabelCell(35, 0, {"Z值", "Z Value"}),
-    FormulaCell(35, 1, "Z", R"(=If(IsError({ZExpression}),"",{ZExpression}))"),
-    LabelCell(36, 0, {"p值", "p-Value"}),
-    FormulaCell(36, 1, "PValue", "={ZPValue}", kBold | kRedFont),
-    LabelCell(37, 0, {"结论", "Conclusion"}, kYellowFill),
-    FormulaCell(37, 1, "Conclusion",
-                {R"(=If({PValue}<1-{Level},"拒绝零假设","接受零假设"))",
-                 R"(=If({PValue}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis"))"},
-                kBold | kRedFont | kYellowFill),
-    GridFrame(33, 0, 5, 2),
-};
+constexpr auto kResult = Rows(
+    Row(LabelCell({"检验结果", "Result"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"正态近似方法", "Normal Approximation Method"})),
+           Row(LabelCell({"适用性", "Applicability"}), FormulaCell("Applicability", {R"(=If({Total}<=10,"不适用","适用"))", R"(=If({Total}<=10,"Inapplicability","Applicability"))"}, kBold | kRedFont)),
+           Row(LabelCell({"Z值", "Z Value"}), FormulaCell("Z", R"(=If(IsError({ZExpression}),"",{ZExpression}))")),
+           Row(LabelCell({"p值", "p-Value"}), FormulaCell("PValue", "={ZPValue}", kBold | kRedFont)),
+           Row(LabelCell({"结论", "Conclusion"}, kYellowFill), FormulaCell("Conclusion", {R"(=If({PValue}<1-{Level},"拒绝零假设","接受零假设"))",
+                 R"(=If({PValue}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis"))"}, kBold | kRedFont | kYellowFill))));
 
 // Binds the caption and the bounds of the rate's ({Per} "/T") or of the mean's interval table.
 void BindIntervalTable(ReportNames& names, std::string_view table, bool rate, std::int32_t lang,
@@ -144,7 +136,7 @@ bool OneSamplePoissonRate(const Range& DataRange, const OnePoissonOptions& o) {
                                       BandTable("Test", statistics),
                                       Below(BandTable("Test", rate.cells())),
                                       Below(BandTable("Test", mean.cells())),
-                                      BandTable("Test", kResult)};
+                                      Below(BandTable("Test", kResult))};
     const std::span<const PlanEntry> graphs = OnePoissonGraphEntries();
     entries.insert(entries.end(), graphs.begin(), graphs.end());
     ReportLayout lay(r, {kBands, entries, kRows});

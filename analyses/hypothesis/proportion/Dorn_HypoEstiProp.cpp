@@ -12,6 +12,7 @@
 #include "analyses/hypothesis/proportion/Dorn_FisherExact.h"
 #include "analyses/hypothesis/proportion/prop_graphs.h"
 #include "analyses/hypothesis/shared/hypothesis.h"
+#include "core/ordinal_table.h"
 #include "core/report_plan.h"
 #include "platform/sheet/constants.h"
 
@@ -43,69 +44,39 @@ constexpr std::string_view kExactUpper =
     R"(If({Events}={Trials},1,({Events}+1)/({Events}+1+({Trials}-{Events})/FInv({Alpha},2*({Events}+1),2*({Trials}-{Events})))))";
 constexpr std::string_view kWaldHalfWidth = R"(Abs(NormSInv({Alpha})*({Proportion}*(1-{Proportion})/{Trials})^0.5))";
 
-constexpr ReportCell kOneProp[] = {
-    LabelCell(0, 0, {"单比例检验", "One Proportion Test"}, kBold),
-    LabelCell(2, 0, {"选项", "Options"}, kBold),
-    GridFrame(3, 0, 5, 2),
-    LabelCell(9, 0, {"统计量", "Statistics"}, kBold),
-    LabelCell(10, 0, {"试验数", "Trials"}),
-    InputCell(10, 1, "Trials", kPlain, {sh::xlValidateWholeNumber, sh::xlGreaterEqual, "={Events}"}),
-    LabelCell(11, 0, {"事件数", "Events"}),
-    InputCell(11, 1, "Events", kPlain, {sh::xlValidateWholeNumber, sh::xlLessEqual, "={Trials}"}),
-    LabelCell(12, 0, {"比例", "Proportion"}),
-    FormulaCell(12, 1, "Proportion", R"(=If(IsError({Events}/{Trials}),"",{Events}/{Trials}))"),
-    GridFrame(10, 0, 3, 2),
-    LabelCell(14, 0, {"中间计算", "Intermediate Calculations"}, kBold),
-    LabelCell(15, 0, {"Z检验统计量", "Z Test Statistics"}),
-    FormulaCell(15, 1, "Z",
-                R"(=If(IsError(({Proportion}-{HypoValue})/Sqrt({HypoValue}*(1-{HypoValue})/{Trials})),"",({Proportion}-{HypoValue})/Sqrt({HypoValue}*(1-{HypoValue})/{Trials})))"),
-    LabelCell(16, 0, {"p(X≤临界值)", "p(X≤Critical Value)"}),
-    FormulaCell(16, 1, "LowerTail",
-                "=If({KLo}<0,0,If(Or({KLo}>={Trials},{HypoValue}=0),1,BinomDist({KLo},{Trials},{HypoValue},1)))"),
-    LabelCell(17, 0, {"p(X≥临界值)", "p(X≥Critical Value)"}),
-    // P(X >= KHi) as the lower tail of the non-events, P(n - X <= n - KHi), so that it keeps
-    // its digits far below 1E-16 where 1 - P(X < KHi) would be 0.
-    FormulaCell(17, 1, "UpperTail",
-                "=If({KHi}<0,1,If({KHi}>{Trials},0,BinomDist({Trials}-{KHi},{Trials},1-{HypoValue},1)))"),
-    GridFrame(15, 0, 3, 2),
-    FormulaCell(19, 0, "IntervalCaption", "={Caption}", kBold),
-    LabelCell(20, 0, {"方法", "Method"}, kCentre),
-    LabelCell(20, 1, kNormalMethod, kCentre, "NormalHead"),
-    LabelCell(20, 2, {"精确方法", "Exact Method"}, kCentre, "ExactHead"),
-    LabelCell(21, 0, {"置信下限", "LCI"}, kYellowFill),
-    FormulaCell(21, 1, "NormalLCI",
-                R"(=If(Left({TestType},1)="1",{Proportion}-{WaldTwoSided},If(Left({TestType},1)="2",{Proportion}-{WaldOneSided},"")))",
-                kYellowFill),
-    FormulaCell(21, 2, "ExactLCI",
-                R"(=If(Left({TestType},1)="1",{ExactLowerTwoSided},If(Left({TestType},1)="2",{ExactLowerOneSided},"")))",
-                kYellowFill),
-    LabelCell(22, 0, {"置信上限", "UCI"}, kYellowFill),
-    FormulaCell(22, 1, "NormalUCI",
-                R"(=If(Left({TestType},1)="1",{Proportion}+{WaldTwoSided},If(Left({TestType},1)="2","",{Proportion}+{WaldOneSided})))",
-                kYellowFill),
-    FormulaCell(22, 2, "ExactUCI",
-                R"(=If(Left({TestType},1)="1",{ExactUpperTwoSided},If(Left({TestType},1)="2","",{ExactUpperOneSided})))",
-                kYellowFill),
-    GridFrame(20, 0, 3, 3),
-    LabelCell(24, 0, {"检验结果", "Test Result"}, kBold),
-    LabelCell(25, 0, {"方法", "Method"}, kCentre),
-    LabelCell(25, 1, kNormalMethod, kCentre),
-    LabelCell(25, 2, {"精确方法", "Exact Method"}, kCentre),
-    LabelCell(26, 0, {"适用性", "Applicability"}),
-    FormulaCell(26, 1, "Applicability", "=If(Or({Events}<5,{Trials}-{Events}<5),{ApplicabilityTexts})",
-                kBold | kRedFont),
-    LabelCell(27, 0, {"p值", "p-Value"}),
-    FormulaCell(27, 1, "NormalP", R"(=If({Z}="","",{NormalPValue}))", kBold | kRedFont),
-    FormulaCell(27, 2, "ExactP",
-                R"(=If(Left({TestType},1)="1",If({HypoValue}<>0.5,"",If({HypoValue}*{Trials}={Events},1,{LowerTail}+{UpperTail})),If(Left({TestType},1)="2",{UpperTail},{LowerTail})))",
-                kBold | kRedFont),
-    LabelCell(28, 0, {"结论", "Conclusion"}, kYellowFill),
-    FormulaCell(28, 1, "NormalConclusion", R"(=If({NormalP}="","",If({NormalP}<1-{Level},{Reject},{Accept})))",
-                kBold | kRedFont | kYellowFill),
-    FormulaCell(28, 2, "ExactConclusion", R"(=If({ExactP}="","",If({ExactP}<1-{Level},{Reject},{Accept})))",
-                kBold | kRedFont | kYellowFill),
-    GridFrame(25, 0, 4, 3),
-};
+constexpr auto kOneProp = Rows(
+    Row(LabelCell({"单比例检验", "One Proportion Test"}, kBold)),
+    Row(),
+    Row(LabelCell({"选项", "Options"}, kBold)),
+    Framed(2,
+           EmptyRows(5)),
+    Row(),
+    Row(LabelCell({"统计量", "Statistics"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"试验数", "Trials"}), InputCell("Trials", kPlain, {sh::xlValidateWholeNumber, sh::xlGreaterEqual, "={Events}"})),
+           Row(LabelCell({"事件数", "Events"}), InputCell("Events", kPlain, {sh::xlValidateWholeNumber, sh::xlLessEqual, "={Trials}"})),
+           Row(LabelCell({"比例", "Proportion"}), FormulaCell("Proportion", R"(=If(IsError({Events}/{Trials}),"",{Events}/{Trials}))"))),
+    Row(),
+    Row(LabelCell({"中间计算", "Intermediate Calculations"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"Z检验统计量", "Z Test Statistics"}), FormulaCell("Z", R"(=If(IsError(({Proportion}-{HypoValue})/Sqrt({HypoValue}*(1-{HypoValue})/{Trials})),"",({Proportion}-{HypoValue})/Sqrt({HypoValue}*(1-{HypoValue})/{Trials})))")),
+           Row(LabelCell({"p(X≤临界值)", "p(X≤Critical Value)"}), FormulaCell("LowerTail", "=If({KLo}<0,0,If(Or({KLo}>={Trials},{HypoValue}=0),1,BinomDist({KLo},{Trials},{HypoValue},1)))")),
+           // P(X >= KHi) as the lower tail of the non-events, P(n - X <= n - KHi), so that it keeps
+           // its digits far below 1E-16 where 1 - P(X < KHi) would be 0.
+           Row(LabelCell({"p(X≥临界值)", "p(X≥Critical Value)"}), FormulaCell("UpperTail", "=If({KHi}<0,1,If({KHi}>{Trials},0,BinomDist({Trials}-{KHi},{Trials},1-{HypoValue},1)))"))),
+    Row(),
+    Row(FormulaCell("IntervalCaption", "={Caption}", kBold)),
+    Framed(3,
+           Row(LabelCell({"方法", "Method"}, kCentre), LabelCell(kNormalMethod, kCentre, "NormalHead"), LabelCell({"精确方法", "Exact Method"}, kCentre, "ExactHead")),
+           Row(LabelCell({"置信下限", "LCI"}, kYellowFill), FormulaCell("NormalLCI", R"(=If(Left({TestType},1)="1",{Proportion}-{WaldTwoSided},If(Left({TestType},1)="2",{Proportion}-{WaldOneSided},"")))", kYellowFill), FormulaCell("ExactLCI", R"(=If(Left({TestType},1)="1",{ExactLowerTwoSided},If(Left({TestType},1)="2",{ExactLowerOneSided},"")))", kYellowFill)),
+           Row(LabelCell({"置信上限", "UCI"}, kYellowFill), FormulaCell("NormalUCI", R"(=If(Left({TestType},1)="1",{Proportion}+{WaldTwoSided},If(Left({TestType},1)="2","",{Proportion}+{WaldOneSided})))", kYellowFill), FormulaCell("ExactUCI", R"(=If(Left({TestType},1)="1",{ExactUpperTwoSided},If(Left({TestType},1)="2","",{ExactUpperOneSided})))", kYellowFill))),
+    Row(),
+    Row(LabelCell({"检验结果", "Test Result"}, kBold)),
+    Framed(3,
+           Row(LabelCell({"方法", "Method"}, kCentre), LabelCell(kNormalMethod, kCentre), LabelCell({"精确方法", "Exact Method"}, kCentre)),
+           Row(LabelCell({"适用性", "Applicability"}), FormulaCell("Applicability", "=If(Or({Events}<5,{Trials}-{Events}<5),{ApplicabilityTexts})", kBold | kRedFont)),
+           Row(LabelCell({"p值", "p-Value"}), FormulaCell("NormalP", R"(=If({Z}="","",{NormalPValue}))", kBold | kRedFont), FormulaCell("ExactP", R"(=If(Left({TestType},1)="1",If({HypoValue}<>0.5,"",If({HypoValue}*{Trials}={Events},1,{LowerTail}+{UpperTail})),If(Left({TestType},1)="2",{UpperTail},{LowerTail})))", kBold | kRedFont)),
+           Row(LabelCell({"结论", "Conclusion"}, kYellowFill), FormulaCell("NormalConclusion", R"(=If({NormalP}="","",If({NormalP}<1-{Level},{Reject},{Accept})))", kBold | kRedFont | kYellowFill), FormulaCell("ExactConclusion", R"(=If({ExactP}="","",If({ExactP}<1-{Level},{Reject},{Accept})))", kBold | kRedFont | kYellowFill))));
 
 // The hypothesised value's rule, over the input cell the shared rows write.
 constexpr ReportCell kProportionRule[] = {
@@ -132,56 +103,37 @@ void BindTexts(ReportNames& names, std::int32_t lang) {
 constexpr std::string_view kHalfWidth =
     R"(Abs(NormSInv((1-{Level})/If(Left({TestType},1)="1",2,1)))*({Proportion1}*(1-{Proportion1})/{Trials1}+{Proportion2}*(1-{Proportion2})/{Trials2})^0.5)";
 
-constexpr ReportCell kTwoProp[] = {
-    LabelCell(0, 0, {"双比例检验", "Two Proportions Test"}, kBold),
-    LabelCell(2, 0, {"选项", "Options"}, kBold),
-    GridFrame(3, 0, 5, 2),
-    LabelCell(9, 0, {"统计量", "Statistics"}, kBold),
-    LabelCell(10, 1, {"比例1", "Proportion 1"}, kCentre),
-    LabelCell(10, 2, {"比例2", "Proportion 2"}, kCentre),
-    LabelCell(11, 0, {"试验数", "Trials"}),
-    InputCell(11, 1, "Trials1", kPlain, {sh::xlValidateWholeNumber, sh::xlGreaterEqual, "={Events1}"}),
-    InputCell(11, 2, "Trials2", kPlain, {sh::xlValidateWholeNumber, sh::xlGreaterEqual, "={Events2}"}),
-    LabelCell(12, 0, {"事件数", "Events"}),
-    InputCell(12, 1, "Events1", kPlain, {sh::xlValidateWholeNumber, sh::xlLessEqual, "={Trials1}"}),
-    InputCell(12, 2, "Events2", kPlain, {sh::xlValidateWholeNumber, sh::xlLessEqual, "={Trials2}"}),
-    LabelCell(13, 0, {"比例", "Proportion"}),
-    FormulaCell(13, 1, "Proportion1", R"(=If(IsError({Events1}/{Trials1}),"",{Events1}/{Trials1}))"),
-    FormulaCell(13, 2, "Proportion2", R"(=If(IsError({Events2}/{Trials2}),"",{Events2}/{Trials2}))"),
-    GridFrame(10, 0, 4, 3),
-    LabelCell(15, 0, {"中间计算", "Intermediate Calculations"}, kBold),
-    LabelCell(16, 0, {"比例差值估计", "Estimate for Difference"}),
-    FormulaCell(16, 1, "Estimate", R"(=If(Or({Proportion1}="",{Proportion2}=""),"",{Proportion1}-{Proportion2}))"),
-    LabelCell(17, 0, {"合并比例", "Pooled Proportion"}),
-    FormulaCell(17, 1, "Pooled",
-                R"(=If(IsError(Sum({Events1}:{Events2})/Sum({Trials1}:{Trials2})),"",Sum({Events1}:{Events2})/Sum({Trials1}:{Trials2})))"),
-    LabelCell(18, 0, {"Z检验统计量", "Z Test Statistics"}),
-    // No events, or no non-events, in both samples: the pooled variance is 0 and Z undefined.
-    FormulaCell(18, 1, "Z",
-                R"(=If(Or({Pooled}="",{Pooled}*(1-{Pooled})=0),"",({Estimate}-{HypoValue})/({Pooled}*(1-{Pooled})*(1/{Trials1}+1/{Trials2}))^0.5))"),
-    GridFrame(16, 0, 3, 2),
-    LabelCell(24, 0, {"检验结果", "Test Result"}, kBold),
-    LabelCell(25, 0, {"方法", "Method"}, kCentre),
-    LabelCell(25, 1, {"正态近似检验", "Normal Approximation Test "}, kCentre),
-    LabelCell(25, 2, {"Fisher精确检验", "Fisher's Exact Test"}, kCentre),
-    LabelCell(26, 0, {"适用性", "Applicability"}),
-    FormulaCell(26, 1, "Applicability",
-                "=If(Or({Events1}<5,{Events2}<5,{Trials1}-{Events1}<5,{Trials2}-{Events2}<5),{ApplicabilityTexts})",
-                kBold | kRedFont),
-    LabelCell(27, 0, {"p值", "p-Value"}),
-    FormulaCell(27, 1, "NormalP", R"(=If({Z}="","",{NormalPValue}))", kBold | kRedFont),
-    // Fisher's p values are numbers computed when the report is written; once a count cell
-    // holds another value than they were computed from, they give way to the empty text.
-    FormulaCell(27, 2, "FisherP",
-                R"(=If(Or({HypoValue}<>0,{Trials1}<>{WrittenTrials1},{Events1}<>{WrittenEvents1},{Trials2}<>{WrittenTrials2},{Events2}<>{WrittenEvents2}),"",If(Left({TestType},1)="1",{FisherBoth},If(Left({TestType},1)="2",{FisherLeft},{FisherRight}))))",
-                kBold | kRedFont),
-    LabelCell(28, 0, {"结论", "Conclusion"}, kYellowFill),
-    FormulaCell(28, 1, "NormalConclusion", R"(=If({NormalP}="","",If({NormalP}<1-{Level},{Reject},{Accept})))",
-                kBold | kRedFont | kYellowFill),
-    FormulaCell(28, 2, "FisherConclusion", R"(=If({FisherP}="","",If({FisherP}<1-{Level},{Reject},{Accept})))",
-                kBold | kRedFont | kYellowFill),
-    GridFrame(25, 0, 4, 3),
-};
+constexpr auto kTwoProp = Rows(
+    Row(LabelCell({"双比例检验", "Two Proportions Test"}, kBold)),
+    Row(),
+    Row(LabelCell({"选项", "Options"}, kBold)),
+    Framed(2,
+           EmptyRows(5)),
+    Row(),
+    Row(LabelCell({"统计量", "Statistics"}, kBold)),
+    Framed(3,
+           Row(Skip(), LabelCell({"比例1", "Proportion 1"}, kCentre), LabelCell({"比例2", "Proportion 2"}, kCentre)),
+           Row(LabelCell({"试验数", "Trials"}), InputCell("Trials1", kPlain, {sh::xlValidateWholeNumber, sh::xlGreaterEqual, "={Events1}"}), InputCell("Trials2", kPlain, {sh::xlValidateWholeNumber, sh::xlGreaterEqual, "={Events2}"})),
+           Row(LabelCell({"事件数", "Events"}), InputCell("Events1", kPlain, {sh::xlValidateWholeNumber, sh::xlLessEqual, "={Trials1}"}), InputCell("Events2", kPlain, {sh::xlValidateWholeNumber, sh::xlLessEqual, "={Trials2}"})),
+           Row(LabelCell({"比例", "Proportion"}), FormulaCell("Proportion1", R"(=If(IsError({Events1}/{Trials1}),"",{Events1}/{Trials1}))"), FormulaCell("Proportion2", R"(=If(IsError({Events2}/{Trials2}),"",{Events2}/{Trials2}))"))),
+    Row(),
+    Row(LabelCell({"中间计算", "Intermediate Calculations"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"比例差值估计", "Estimate for Difference"}), FormulaCell("Estimate", R"(=If(Or({Proportion1}="",{Proportion2}=""),"",{Proportion1}-{Proportion2}))")),
+           Row(LabelCell({"合并比例", "Pooled Proportion"}), FormulaCell("Pooled", R"(=If(IsError(Sum({Events1}:{Events2})/Sum({Trials1}:{Trials2})),"",Sum({Events1}:{Events2})/Sum({Trials1}:{Trials2})))")),
+           // No events, or no non-events, in both samples: the pooled variance is 0 and Z undefined.
+           Row(LabelCell({"Z检验统计量", "Z Test Statistics"}), FormulaCell("Z", R"(=If(Or({Pooled}="",{Pooled}*(1-{Pooled})=0),"",({Estimate}-{HypoValue})/({Pooled}*(1-{Pooled})*(1/{Trials1}+1/{Trials2}))^0.5))"))));
+
+// The tests' result, under the interval (kIntervalBlock).
+constexpr auto kTwoPropResult = Rows(
+    Row(LabelCell({"检验结果", "Test Result"}, kBold)),
+    Framed(3,
+           Row(LabelCell({"方法", "Method"}, kCentre), LabelCell({"正态近似检验", "Normal Approximation Test "}, kCentre), LabelCell({"Fisher精确检验", "Fisher's Exact Test"}, kCentre)),
+           Row(LabelCell({"适用性", "Applicability"}), FormulaCell("Applicability", "=If(Or({Events1}<5,{Events2}<5,{Trials1}-{Events1}<5,{Trials2}-{Events2}<5),{ApplicabilityTexts})", kBold | kRedFont)),
+           // Fisher's p values are numbers computed when the report is written; once a count cell
+           // holds another value than they were computed from, they give way to the empty text.
+           Row(LabelCell({"p值", "p-Value"}), FormulaCell("NormalP", R"(=If({Z}="","",{NormalPValue}))", kBold | kRedFont), FormulaCell("FisherP", R"(=If(Or({HypoValue}<>0,{Trials1}<>{WrittenTrials1},{Events1}<>{WrittenEvents1},{Trials2}<>{WrittenTrials2},{Events2}<>{WrittenEvents2}),"",If(Left({TestType},1)="1",{FisherBoth},If(Left({TestType},1)="2",{FisherLeft},{FisherRight}))))", kBold | kRedFont)),
+           Row(LabelCell({"结论", "Conclusion"}, kYellowFill), FormulaCell("NormalConclusion", R"(=If({NormalP}="","",If({NormalP}<1-{Level},{Reject},{Accept})))", kBold | kRedFont | kYellowFill), FormulaCell("FisherConclusion", R"(=If({FisherP}="","",If({FisherP}<1-{Level},{Reject},{Accept})))", kBold | kRedFont | kYellowFill))));
 
 // A number as formula text with "." as the decimal point whatever the locale, to the 15
 // significant digits the host keeps of a number in a formula.
@@ -236,7 +188,8 @@ bool TwoPropTest(const TwoPropOptions& o) {
     const std::int32_t lang = r.Language();
     ReportNames& names = r.Names();
     std::vector<PlanEntry> entries = {BandTable("Test", kTwoProp), BandTable("Test", kHypothesisRows, 3),
-                                      BandTable("Test", kDifferenceRule, 3), BandTable("Test", kIntervalBlock, 20)};
+                                      BandTable("Test", kDifferenceRule, 3), Below(BandTable("Test", kIntervalBlock)),
+                                      Below(BandTable("Test", kTwoPropResult))};
     const std::span<const PlanEntry> graphs = PropGraphsEntries(PropKind::Two);
     entries.insert(entries.end(), graphs.begin(), graphs.end());
     ReportLayout lay(r, {kBands, entries});

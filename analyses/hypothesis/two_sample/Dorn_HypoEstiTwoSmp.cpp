@@ -13,6 +13,7 @@
 #include "analyses/hypothesis/shared/test_charts.h"
 #include "analyses/hypothesis/two_sample/Dorn_HypoEstiTwo.h"
 #include "core/data_arrays.h"
+#include "core/ordinal_table.h"
 #include "core/range_checks.h"
 #include "core/report_plan.h"
 #include "platform/sheet/constants.h"
@@ -37,51 +38,35 @@ constexpr ReportCell kHead[] = {
     InputCell(8, 1, "EqualVar", kPlain, {sh::xlValidateList, 0, "{YesNoList}"}),
     GridFrame(3, 0, 6, 2),
     LabelCell(10, 0, {"统计量", "Statistics"}, kBold),
-    LabelCell(11, 1, "Y1", kCentre),
+    LabelCell(11, 1, "Y1", kCentre, "Y1Head"),
     LabelCell(11, 2, "Y2", kCentre),
-    LabelCell(12, 0, {"样本容量", "Sample Size"}),
+    LabelCell(12, 0, {"样本容量", "Sample Size"}, kPlain, "SampleSizeLabel"),
     LabelCell(13, 0, {"样本平均值", "Sample Mean"}),
     LabelCell(14, 0, {"标准偏差", "Standard Deviation"}),
 };
-constexpr ReportCell kStatisticsRaw[] = {
-    FormulaCell(12, 1, "N1", "=Count({Data1})"),
-    FormulaCell(12, 2, "N2", "=Count({Data2})"),
-    FormulaCell(13, 1, "Mean1", R"(=If(IsError(Average({Data1})),"",Average({Data1})))"),
-    FormulaCell(13, 2, "Mean2", R"(=If(IsError(Average({Data2})),"",Average({Data2})))"),
-    FormulaCell(14, 1, "StDev1", R"(=If(IsError(StDev({Data1})),"",StDev({Data1})))"),
-    FormulaCell(14, 2, "StDev2", R"(=If(IsError(StDev({Data2})),"",StDev({Data2})))"),
-};
-constexpr ReportCell kStatisticsTyped[] = {
-    InputCell(12, 1, "N1", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "1"}),
-    InputCell(12, 2, "N2", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "1"}),
-    InputCell(13, 1, "Mean1"),
-    InputCell(13, 2, "Mean2"),
-    InputCell(14, 1, "StDev1", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
-    InputCell(14, 2, "StDev2", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
-};
-// The pooled test for an equal-variance choice beginning with "1", the Welch test (with its
-// degrees of freedom cut to a whole number) otherwise.
-constexpr ReportCell kTest[] = {
-    LabelCell(15, 0, {"均值标准误差", "Standard Error of the Mean"}),
-    FormulaCell(15, 1, "", R"(=If(IsError({StDev1}/{N1}^0.5),"",{StDev1}/{N1}^0.5))"),
-    FormulaCell(15, 2, "", R"(=If(IsError({StDev2}/{N2}^0.5),"",{StDev2}/{N2}^0.5))"),
-    GridFrame(11, 0, 5, 3),
-    LabelCell(17, 0, {"中间计算", "Intermediate Calculations"}, kBold),
-    LabelCell(18, 0, {"差值估计", "Estimate for Difference"}),
-    FormulaCell(18, 1, "DiffEstimate", "={Mean1}-{Mean2}"),
-    LabelCell(19, 0, {"合并标准差", "Pooled StDev"}),
-    FormulaCell(19, 1, "PooledStDev",
-                R"(=If(Left({EqualVar},1)="1",Sqrt(((({N1}-1)*{StDev1}^2)+(({N2}-1)*{StDev2}^2))/{DF}),""))"),
-    LabelCell(20, 0, {"自由度", "DF"}),
-    FormulaCell(20, 1, "DF",
-                R"(=If(Left({EqualVar},1)="1",{N1}+{N2}-2,Int(({StDev1}^2/{N1}+{StDev2}^2/{N2})^2/(({StDev1}^2/{N1})^2/({N1}-1)+({StDev2}^2/{N2})^2/({N2}-1)))))"),
-    LabelCell(21, 0, {"t0：查t分布表", "t0: Query Student Distribution Table"}),
-    FormulaCell(21, 1, "T0", R"(=TInv((1-{Level})*If(Left({TestType},1)="1",1,2),{DF}))"),
-    LabelCell(22, 0, {"t检验统计量", "t Test Statistics"}),
-    FormulaCell(22, 1, "T",
-                R"(=If(Left({EqualVar},1)="1",({DiffEstimate}-{HypoValue})/Sqrt({PooledStDev}^2*(1/{N1}+1/{N2})),({DiffEstimate}-{HypoValue})/({StDev1}^2/{N1}+{StDev2}^2/{N2})^0.5))"),
-    GridFrame(18, 0, 5, 2),
-};
+constexpr auto kStatisticsRaw = Rows(
+    Row(Skip(), FormulaCell("N1", "=Count({Data1})"), FormulaCell("N2", "=Count({Data2})")),
+    Row(Skip(), FormulaCell("Mean1", R"(=If(IsError(Average({Data1})),"",Average({Data1})))"), FormulaCell("Mean2", R"(=If(IsError(Average({Data2})),"",Average({Data2})))")),
+    Row(Skip(), FormulaCell("StDev1", R"(=If(IsError(StDev({Data1})),"",StDev({Data1})))"), FormulaCell("StDev2", R"(=If(IsError(StDev({Data2})),"",StDev({Data2})))")));
+constexpr auto kStatisticsTyped = Rows(
+    Row(Skip(), InputCell("N1", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "1"}), InputCell("N2", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "1"})),
+    Row(Skip(), InputCell("Mean1"), InputCell("Mean2")),
+    Row(Skip(), InputCell("StDev1", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}), InputCell("StDev2", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"})));
+// From the samples' heads, in one grid with the statistics (their rows left empty): the pooled
+// test for an equal-variance choice beginning with "1", the Welch test (with its degrees of
+// freedom cut to a whole number) otherwise.
+constexpr auto kTest = Rows(
+    Framed(3,
+           EmptyRows(4),
+           Row(LabelCell({"均值标准误差", "Standard Error of the Mean"}), FormulaCell("", R"(=If(IsError({StDev1}/{N1}^0.5),"",{StDev1}/{N1}^0.5))"), FormulaCell("", R"(=If(IsError({StDev2}/{N2}^0.5),"",{StDev2}/{N2}^0.5))"))),
+    Row(),
+    Row(LabelCell({"中间计算", "Intermediate Calculations"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"差值估计", "Estimate for Difference"}), FormulaCell("DiffEstimate", "={Mean1}-{Mean2}")),
+           Row(LabelCell({"合并标准差", "Pooled StDev"}), FormulaCell("PooledStDev", R"(=If(Left({EqualVar},1)="1",Sqrt(((({N1}-1)*{StDev1}^2)+(({N2}-1)*{StDev2}^2))/{DF}),""))")),
+           Row(LabelCell({"自由度", "DF"}), FormulaCell("DF", R"(=If(Left({EqualVar},1)="1",{N1}+{N2}-2,Int(({StDev1}^2/{N1}+{StDev2}^2/{N2})^2/(({StDev1}^2/{N1})^2/({N1}-1)+({StDev2}^2/{N2})^2/({N2}-1)))))")),
+           Row(LabelCell({"t0：查t分布表", "t0: Query Student Distribution Table"}), FormulaCell("T0", R"(=TInv((1-{Level})*If(Left({TestType},1)="1",1,2),{DF}))")),
+           Row(LabelCell({"t检验统计量", "t Test Statistics"}), FormulaCell("T", R"(=If(Left({EqualVar},1)="1",({DiffEstimate}-{HypoValue})/Sqrt({PooledStDev}^2*(1/{N1}+1/{N2})),({DiffEstimate}-{HypoValue})/({StDev1}^2/{N1}+{StDev2}^2/{N2})^0.5))"))));
 // The half-width of the interval, pooled or Welch, and the limits a one-sided test leaves open.
 constexpr std::string_view kHalfWidth =
     R"(If(Left({EqualVar},1)="1",{T0}*((({N1}-1)*{StDev1}^2+({N2}-1)*{StDev2}^2)/{DF}*(1/{N1}+1/{N2}))^0.5,{T0}*({StDev1}^2/{N1}+{StDev2}^2/{N2})^0.5))";
@@ -135,8 +120,9 @@ constexpr PlanEntry kGraphEntries[] = {
 ReportPlan TwoSamplePlan(std::vector<PlanEntry>& entries, std::span<const ReportCell> statistics, bool raw) {
   if (raw) entries.assign(std::begin(kDataEntries), std::end(kDataEntries));
   entries.insert(entries.end(), {BandTable("Test", kHead), BandTable("Test", kHypothesisRows, 3),
-                                 BandTable("Test", statistics), BandTable("Test", kTest),
-                                 BandTable("Test", kIntervalBlock, 24), BandTable("Test", kResultBlock, 28)});
+                                 AtRowOf(BandTable("Test", statistics), "SampleSizeLabel"),
+                                 AtRowOf(BandTable("Test", kTest), "Y1Head"), Below(BandTable("Test", kIntervalBlock)),
+                                 Below(BandTable("Test", kResultBlock))});
   if (!raw) return {kTestBand, entries};
   entries.insert(entries.end(), std::begin(kGraphEntries), std::end(kGraphEntries));
   return {kBands, entries};

@@ -8,6 +8,7 @@
 #include "analyses/hypothesis/shared/hypothesis.h"
 #include "analyses/hypothesis/shared/test_charts.h"
 #include "analyses/hypothesis/variance/Dorn_HypoEstiVar.h"
+#include "core/ordinal_table.h"
 #include "core/report_plan.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
@@ -28,134 +29,101 @@ constexpr Bilingual kScaleItems[] = {{"1、标准偏差", "1. Standard Deviation
 
 // Everything in columns 0 and 1, in both modes. The statistics rows of the sample size and
 // the standard deviation come from the mode's own table.
-constexpr ReportCell kReport[] = {
-    LabelCell(0, 0, {"单方差检验", "One Variance Test"}, kBold),
-    LabelCell(2, 0, {"选项", "Options"}, kBold),
-    LabelCell(3, 0, {"检验类型", "Test Type"}),
-    InputCell(3, 1, "TestType", kPlain, {sh::xlValidateList, 0, "{TestTypeList}"}),
-    LabelCell(4, 0, {"标准差或方差", "Std. Dev or Variance"}),
-    InputCell(4, 1, "Scale", kPlain, {sh::xlValidateList, 0, "{ScaleList}"}),
-    // No blank between the two words, as the report has always written it.
-    FormulaCell(5, 0, "", {R"(="假设"&If(Left({Scale},1)="1","标准差","方差"))",
-                           R"(="Hypothesized"&If(Left({Scale},1)="1","Std. Dev.","Variance"))"}),
-    InputCell(5, 1, "HypoValue", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
-    FormulaCell(6, 0, "", {R"(="则"&If(Left({Scale},1)="2","标准差","方差"))",
-                           R"(="Then "&If(Left({Scale},1)="2","Std. Dev.","Variance"))"}),
-    FormulaCell(6, 1, "Converted", R"(=If(Left({Scale},1)="1",{HypoValue}^2,{HypoValue}^0.5))"),
-    LabelCell(7, 0, {"零假设（H0）", "Null Hypothesis (H0)"}),
-    FormulaCell(7, 1, "", {R"(=If(Left({Scale})="1","标准差","方差")&"＝"&{HypoValue})",
-                           R"(=If(Left({Scale})="1","Std. Dev.","Variance")&"＝"&{HypoValue})"}),
-    LabelCell(8, 0, {"备择假设（H1）", "Alternative Hypothesis (H1)"}),
-    FormulaCell(8, 1, "",
-                {R"(=If(Left({Scale})="1","标准差","方差")&If(Left({TestType},1)="1","≠",If(Left({TestType},1)="2","＞","＜"))&{HypoValue})",
-                 R"(=If(Left({Scale})="1","Std. Dev.","Variance")&If(Left({TestType},1)="1","≠",If(Left({TestType},1)="2","＞","＜"))&{HypoValue})"}),
-    LabelCell(9, 0, {"置信水平", "Confidence level"}),
-    InputCell(9, 1, "Level", kPercent, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
-    GridFrame(3, 0, 7, 2),
-
-    LabelCell(11, 0, {"统计量", "Statistics"}, kBold),
-    LabelCell(12, 0, {"样本容量", "Sample Size"}),
-    LabelCell(13, 0, {"标准偏差", "Standard Deviation"}),
-    LabelCell(14, 0, {"方差", "Variance"}),
-    FormulaCell(14, 1, "Var", "={StDev}^2"),
-    GridFrame(12, 0, 3, 2),
-
-    LabelCell(16, 0, {"中间计算", "Intermediate Calculations"}, kBold),
-    LabelCell(17, 0, {"方法", "Method"}, kCentre),
-    LabelCell(17, 1, {"标准", "Standard"}, kCentre),
-    LabelCell(17, 2, "", kCentre),
-    LabelCell(18, 0, {"自由度", "DF"}),
-    FormulaCell(18, 1, "DF", "={N}-1"),
-    LabelCell(19, 0, {"卡方统计量", "Chi-Square"}),
-    FormulaCell(19, 1, "Chi", R"(={DF}*{Var}/{HypoValue}^If(Left({Scale},1)="2",1,2))"),
-
-    FormulaCell(21, 0, "SDCaption", {R"(={Level}*100&"%标准偏差置信区间")",
-                                     R"(={Level}*100&"% Confidence Interval of Std. Dev.")"}, kBold),
-    LabelCell(22, 0, {"方法", "Method"}, kCentre),
-    LabelCell(22, 1, {"标准", "Standard"}, kCentre, "SDHead"),
-    LabelCell(22, 2, "", kCentre),
-    LabelCell(23, 0, {"置信下限", "LCI"}, kYellowFill),
-    FormulaCell(23, 1, "SDLow",
-                R"(=If(Left({TestType},1)="1",({DF}*{Var}/ChiInv((1-{Level})/2,{DF}))^0.5,If(Left({TestType},1)="2",({DF}*{Var}/ChiInv((1-{Level}),{DF}))^0.5,"")))",
-                kYellowFill),
-    LabelCell(23, 2, "", kYellowFill),
-    LabelCell(24, 0, {"置信上限", "UCI"}, kYellowFill),
-    FormulaCell(24, 1, "SDUp",
-                R"(=If(Left({TestType},1)="1",({DF}*{Var}/ChiInv(1-(1-{Level})/2,{DF}))^0.5,If(Left({TestType},1)="2","",({DF}*{Var}/ChiInv(1-(1-{Level}),{DF}))^0.5)))",
-                kYellowFill),
-    LabelCell(24, 2, "", kYellowFill),
-
-    FormulaCell(26, 0, "VarCaption",
-                {R"(={Level}*100&"%方差置信区间")", R"(={Level}*100&"% Confidence Interval of Variance")"}, kBold),
-    LabelCell(27, 0, {"方法", "Method"}, kCentre),
-    LabelCell(27, 1, {"标准", "Standard"}, kCentre, "VarHead"),
-    LabelCell(27, 2, "", kCentre),
-    LabelCell(28, 0, {"置信下限", "LCI"}, kYellowFill),
-    FormulaCell(28, 1, "VarLow", R"(=If({SDLow}="","",{SDLow}^2))", kYellowFill),
-    LabelCell(28, 2, "", kYellowFill),
-    LabelCell(29, 0, {"置信上限", "UCI"}, kYellowFill),
-    FormulaCell(29, 1, "VarUp", R"(=If({SDUp}="","",{SDUp}^2))", kYellowFill),
-    LabelCell(29, 2, "", kYellowFill),
-
-    LabelCell(31, 0, {"检验结果", "Result"}, kBold),
-    LabelCell(32, 0, {"方法", "Method"}, kCentre),
-    LabelCell(32, 1, {"标准", "Standard"}, kCentre),
-    LabelCell(32, 2, "", kCentre),
-    LabelCell(33, 0, {"p值", "p-Value"}),
+constexpr auto kReport = Rows(
+    Row(LabelCell({"单方差检验", "One Variance Test"}, kBold)),
+    Row(),
+    Row(LabelCell({"选项", "Options"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"检验类型", "Test Type"}), InputCell("TestType", kPlain, {sh::xlValidateList, 0, "{TestTypeList}"})),
+           Row(LabelCell({"标准差或方差", "Std. Dev or Variance"}), InputCell("Scale", kPlain, {sh::xlValidateList, 0, "{ScaleList}"})),
+           // No blank between the two words, as the report has always written it.
+           Row(FormulaCell("", {R"(="假设"&If(Left({Scale},1)="1","标准差","方差"))",
+                           R"(="Hypothesized"&If(Left({Scale},1)="1","Std. Dev.","Variance"))"}), InputCell("HypoValue", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"})),
+           Row(FormulaCell("", {R"(="则"&If(Left({Scale},1)="2","标准差","方差"))",
+                           R"(="Then "&If(Left({Scale},1)="2","Std. Dev.","Variance"))"}), FormulaCell("Converted", R"(=If(Left({Scale},1)="1",{HypoValue}^2,{HypoValue}^0.5))")),
+           Row(LabelCell({"零假设（H0）", "Null Hypothesis (H0)"}), FormulaCell("", {R"(=If(Left({Scale})="1","标准差","方差")&"＝"&{HypoValue})",
+                           R"(=If(Left({Scale})="1","Std. Dev.","Variance")&"＝"&{HypoValue})"})),
+           Row(LabelCell({"备择假设（H1）", "Alternative Hypothesis (H1)"}), FormulaCell("", {R"(=If(Left({Scale})="1","标准差","方差")&If(Left({TestType},1)="1","≠",If(Left({TestType},1)="2","＞","＜"))&{HypoValue})",
+                 R"(=If(Left({Scale})="1","Std. Dev.","Variance")&If(Left({TestType},1)="1","≠",If(Left({TestType},1)="2","＞","＜"))&{HypoValue})"})),
+           Row(LabelCell({"置信水平", "Confidence level"}), InputCell("Level", kPercent, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}))),
+    Row(),
+    Row(LabelCell({"统计量", "Statistics"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"样本容量", "Sample Size"}, kPlain, "SampleSizeLabel")),
+           Row(LabelCell({"标准偏差", "Standard Deviation"})),
+           Row(LabelCell({"方差", "Variance"}), FormulaCell("Var", "={StDev}^2"))),
+    Row(),
+    Row(LabelCell({"中间计算", "Intermediate Calculations"}, kBold)),
+    Row(LabelCell({"方法", "Method"}, kCentre), LabelCell({"标准", "Standard"}, kCentre), LabelCell("", kCentre)),
+    Row(LabelCell({"自由度", "DF"}), FormulaCell("DF", "={N}-1")),
+    Row(LabelCell({"卡方统计量", "Chi-Square"}), FormulaCell("Chi", R"(={DF}*{Var}/{HypoValue}^If(Left({Scale},1)="2",1,2))")),
+    Row(),
+    Row(FormulaCell("SDCaption", {R"(={Level}*100&"%标准偏差置信区间")",
+                                     R"(={Level}*100&"% Confidence Interval of Std. Dev.")"}, kBold)),
+    Row(LabelCell({"方法", "Method"}, kCentre), LabelCell({"标准", "Standard"}, kCentre, "SDHead"), LabelCell("", kCentre)),
+    Row(LabelCell({"置信下限", "LCI"}, kYellowFill), FormulaCell("SDLow", R"(=If(Left({TestType},1)="1",({DF}*{Var}/ChiInv((1-{Level})/2,{DF}))^0.5,If(Left({TestType},1)="2",({DF}*{Var}/ChiInv((1-{Level}),{DF}))^0.5,"")))", kYellowFill), LabelCell("", kYellowFill)),
+    Row(LabelCell({"置信上限", "UCI"}, kYellowFill), FormulaCell("SDUp", R"(=If(Left({TestType},1)="1",({DF}*{Var}/ChiInv(1-(1-{Level})/2,{DF}))^0.5,If(Left({TestType},1)="2","",({DF}*{Var}/ChiInv(1-(1-{Level}),{DF}))^0.5)))", kYellowFill), LabelCell("", kYellowFill)),
+    Row(),
+    Row(FormulaCell("VarCaption", {R"(={Level}*100&"%方差置信区间")", R"(={Level}*100&"% Confidence Interval of Variance")"}, kBold)),
+    Row(LabelCell({"方法", "Method"}, kCentre), LabelCell({"标准", "Standard"}, kCentre, "VarHead"), LabelCell("", kCentre)),
+    Row(LabelCell({"置信下限", "LCI"}, kYellowFill), FormulaCell("VarLow", R"(=If({SDLow}="","",{SDLow}^2))", kYellowFill), LabelCell("", kYellowFill)),
+    Row(LabelCell({"置信上限", "UCI"}, kYellowFill), FormulaCell("VarUp", R"(=If({SDUp}="","",{SDUp}^2))", kYellowFill), LabelCell("", kYellowFill)),
+    Row(),
+    Row(LabelCell({"检验结果", "Result"}, kBold)),
+    Row(LabelCell({"方法", "Method"}, kCentre), LabelCell({"标准", "Standard"}, kCentre), LabelCell("", kCentre)),
     // The lower tail is the chi-square distribution function itself, GammaDist(x,DF/2,2), so
     // that a p value far below 1E-16 keeps its digits where 1 - ChiDist would be 0.
-    FormulaCell(33, 1, "P",
-                R"(=If(Left({TestType},1)="1",2*Min(ChiDist({Chi},{DF}),GammaDist({Chi},{DF}/2,2,True)),If(Left({TestType},1)="2",ChiDist({Chi},{DF}),GammaDist({Chi},{DF}/2,2,True))))",
-                kRedFont | kBold),
-    LabelCell(33, 2, "", kRedFont | kBold),
-    LabelCell(34, 0, {"结论", "Conclusion"}, kYellowFill),
-    FormulaCell(34, 1, "", kPValueConclusion, kRedFont | kBold | kYellowFill),
-};
+    Row(LabelCell({"p值", "p-Value"}), FormulaCell("P", R"(=If(Left({TestType},1)="1",2*Min(ChiDist({Chi},{DF}),GammaDist({Chi},{DF}/2,2,True)),If(Left({TestType},1)="2",ChiDist({Chi},{DF}),GammaDist({Chi},{DF}/2,2,True))))", kRedFont | kBold), LabelCell("", kRedFont | kBold)),
+    Row(LabelCell({"结论", "Conclusion"}, kYellowFill), FormulaCell("", kPValueConclusion, kRedFont | kBold | kYellowFill)));
 
-// The statistics typed in the dialog, as numbers in input cells.
-constexpr ReportCell kStatisticsTyped[] = {
-    InputCell(12, 1, "N", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "1"}),
-    InputCell(13, 1, "StDev", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
-    GridFrame(17, 0, 3, 2),
-    GridFrame(22, 0, 3, 2),
-    GridFrame(27, 0, 3, 2),
-    GridFrame(32, 0, 3, 2),
-};
+// The statistics typed in the dialog, as numbers in input cells, from the sample size's row
+// of the report, and the frames of its tables.
+constexpr auto kStatisticsTyped = Rows(
+    Row(Skip(), InputCell("N", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "1"})),
+    Row(Skip(), InputCell("StDev", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"})),
+    EmptyRows(3),
+    Framed(2,
+           EmptyRows(3)),
+    EmptyRows(2),
+    Framed(2,
+           EmptyRows(3)),
+    EmptyRows(2),
+    Framed(2,
+           EmptyRows(3)),
+    EmptyRows(2),
+    Framed(2,
+           EmptyRows(2),
+           Row()));
 
-// From raw data: the statistics over the data, and the adjusted method in column 2, whose
+// From raw data, from the sample size's row of the report: the statistics over the data, and
+// the adjusted method in column 2, whose
 // degrees of freedom r = 2n / (K + 2n / (n - 1)) follow from the kurtosis K (at least 1);
 // its chi-square quantiles and tails are interpolated between Int(r) and Int(r) + 1
 // ({QaTwoLow} ... {PaUp}, {PaLow}).
-constexpr ReportCell kStatisticsRaw[] = {
-    FormulaCell(12, 1, "N", "=Count({Data})"),
-    FormulaCell(13, 1, "StDev", R"(=If(IsError(StDev({Data})),"",StDev({Data})))"),
-    LabelCell(17, 2, {"调整的", "Adjusted"}, kCentre),
-    FormulaCell(18, 2, "DFAdj",
-                "=If(2*{N}/(Kurt({Data})+2*{N}/{DF})>1,2*{N}/(Kurt({Data})+2*{N}/{DF}),1)"),
-    FormulaCell(19, 2, "ChiAdj", R"(={DFAdj}*{StDev}^2/{HypoValue}^If(Left({Scale},1)="2",1,2))"),
-    GridFrame(17, 0, 3, 3),
-    LabelCell(22, 2, {"调整的", "Adjusted"}, kCentre, "SDHeadAdj"),
-    FormulaCell(23, 2, "SDLowAdj",
-                R"(=If(Left({TestType},1)="1",({DFAdj}*{Var}/({QaTwoLow}))^0.5,If(Left({TestType},1)="2",({DFAdj}*{Var}/({QaOneLow}))^0.5,"")))",
-                kYellowFill),
-    FormulaCell(24, 2, "SDUpAdj",
-                R"(=If(Left({TestType},1)="1",({DFAdj}*{Var}/({QaTwoUp}))^0.5,If(Left({TestType},1)="2","",({DFAdj}*{Var}/({QaOneUp}))^0.5)))",
-                kYellowFill),
-    GridFrame(22, 0, 3, 3),
-    LabelCell(27, 2, {"调整的", "Adjusted"}, kCentre, "VarHeadAdj"),
-    FormulaCell(28, 2, "VarLowAdj", R"(=If({SDLowAdj}="","",{SDLowAdj}^2))", kYellowFill),
-    FormulaCell(29, 2, "VarUpAdj", R"(=If({SDUpAdj}="","",{SDUpAdj}^2))", kYellowFill),
-    GridFrame(27, 0, 3, 3),
-    LabelCell(32, 2, {"调整的", "Adjusted"}, kCentre),
-    FormulaCell(33, 2, "PAdj",
-                R"(=If(Left({TestType},1)="1",2*Min({PaUp},{PaLow}),If(Left({TestType},1)="2",{PaUp},{PaLow})))",
-                kRedFont | kBold),
-    FormulaCell(34, 2, "",
-                {R"(=If({PAdj}<1-{Level},"拒绝零假设","接受零假设"))",
-                 R"(=If({PAdj}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis"))"},
-                kRedFont | kBold | kYellowFill),
-    GridFrame(32, 0, 3, 3),
-};
+constexpr auto kStatisticsRaw = Rows(
+    Row(Skip(), FormulaCell("N", "=Count({Data})")),
+    Row(Skip(), FormulaCell("StDev", R"(=If(IsError(StDev({Data})),"",StDev({Data})))")),
+    EmptyRows(3),
+    Framed(3,
+           Row(Skip(2), LabelCell({"调整的", "Adjusted"}, kCentre)),
+           Row(Skip(2), FormulaCell("DFAdj", "=If(2*{N}/(Kurt({Data})+2*{N}/{DF})>1,2*{N}/(Kurt({Data})+2*{N}/{DF}),1)")),
+           Row(Skip(2), FormulaCell("ChiAdj", R"(={DFAdj}*{StDev}^2/{HypoValue}^If(Left({Scale},1)="2",1,2))"))),
+    EmptyRows(2),
+    Framed(3,
+           Row(Skip(2), LabelCell({"调整的", "Adjusted"}, kCentre, "SDHeadAdj")),
+           Row(Skip(2), FormulaCell("SDLowAdj", R"(=If(Left({TestType},1)="1",({DFAdj}*{Var}/({QaTwoLow}))^0.5,If(Left({TestType},1)="2",({DFAdj}*{Var}/({QaOneLow}))^0.5,"")))", kYellowFill)),
+           Row(Skip(2), FormulaCell("SDUpAdj", R"(=If(Left({TestType},1)="1",({DFAdj}*{Var}/({QaTwoUp}))^0.5,If(Left({TestType},1)="2","",({DFAdj}*{Var}/({QaOneUp}))^0.5)))", kYellowFill))),
+    EmptyRows(2),
+    Framed(3,
+           Row(Skip(2), LabelCell({"调整的", "Adjusted"}, kCentre, "VarHeadAdj")),
+           Row(Skip(2), FormulaCell("VarLowAdj", R"(=If({SDLowAdj}="","",{SDLowAdj}^2))", kYellowFill)),
+           Row(Skip(2), FormulaCell("VarUpAdj", R"(=If({SDUpAdj}="","",{SDUpAdj}^2))", kYellowFill))),
+    EmptyRows(2),
+    Framed(3,
+           Row(Skip(2), LabelCell({"调整的", "Adjusted"}, kCentre)),
+           Row(Skip(2), FormulaCell("PAdj", R"(=If(Left({TestType},1)="1",2*Min({PaUp},{PaLow}),If(Left({TestType},1)="2",{PaUp},{PaLow})))", kRedFont | kBold)),
+           Row(Skip(2), FormulaCell("", {R"(=If({PAdj}<1-{Level},"拒绝零假设","接受零假设"))",
+                 R"(=If({PAdj}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis"))"}, kRedFont | kBold | kYellowFill))));
 
 // The adjusted method's chi-square quantile of right tail p and its two tails at {ChiAdj},
 // linear in the degrees of freedom between Int(r) and Int(r) + 1; the lower tail from the
@@ -253,7 +221,7 @@ bool OneVarTest(const Range& DataRange, const OneVarOptions& o) {
     const std::span<const ReportCell> statistics =
         known ? std::span<const ReportCell>(kStatisticsTyped) : kStatisticsRaw;
     const PlanEntry entries[] = {
-        BandTable("Test", kReport), BandTable("Test", statistics), BandTable("Graphs", kGraphs),
+        BandTable("Test", kReport), AtRowOf(BandTable("Test", statistics), "SampleSizeLabel"), BandTable("Graphs", kGraphs),
         BandTable("Graphs", known ? std::span<const ReportCell>(kGraphsTypedFrames) : kGraphsRaw)};
     ReportLayout lay(r, {kBands, entries, {}, kColumns});
     names.Text("TestTypeList", TestTypeList(lang));

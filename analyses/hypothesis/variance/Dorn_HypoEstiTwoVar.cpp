@@ -9,6 +9,7 @@
 #include "analyses/hypothesis/shared/graph_tables.h"
 #include "analyses/hypothesis/shared/test_charts.h"
 #include "analyses/hypothesis/variance/Dorn_HypoEstiVar.h"
+#include "core/ordinal_table.h"
 #include "core/range_checks.h"
 #include "core/renamed_table.h"
 #include "core/report_plan.h"
@@ -36,7 +37,7 @@ constexpr ReportCell kReport[] = {
     GridFrame(3, 0, 3, 2),
 
     LabelCell(7, 0, {"统计量", "Statistics"}, kBold),
-    LabelCell(8, 1, "Y1", kCentre),
+    LabelCell(8, 1, "Y1", kCentre, "Y1Head"),
     LabelCell(8, 2, "Y2", kCentre),
     LabelCell(9, 0, {"样本容量", "Sample Size"}),
     LabelCell(10, 0, {"样本方差", "Sample Variance"}),
@@ -81,62 +82,47 @@ constexpr Bilingual kSDCaption = {R"({Level}*100&"%标准偏差置信区间")",
 constexpr Bilingual kVarCaption = {R"({Level}*100&"%方差置信区间")",
                                    R"({Level}*100&"% Confidence Interval of Variance")"};
 
-constexpr ReportCell kTests[] = {
+constexpr auto kTests = Rows(
     // Twice the smaller tail: the side of F against 1 would give more than 1 where the
     // degrees of freedom differ. The lower tail is the upper tail of 1/F with the degrees of
     // freedom swapped, so that it keeps its digits far below 1E-16 (F is above 0).
-    LabelCell(31, 0, {"F检验结果", "F Test Result"}, kBold),
-    LabelCell(32, 0, {"p值", "p-Value"}),
-    FormulaCell(32, 1, "FP", "=2*Min(FDist({F},{DF1},{DF2}),FDist(1/{F},{DF2},{DF1}))",
-                kRedFont | kBold),
-    LabelCell(33, 0, {"结论", "Conclusion"}, kYellowFill),
-    FormulaCell(
-        33, 1, "",
-        {R"(=If({FP}<1-{Level},"拒绝零假设","接受零假设"))",
-         R"(=If({FP}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis"))"},
-        kRedFont | kBold | kYellowFill),
-    GridFrame(32, 0, 2, 2),
-    LabelCell(35, 0, {"Levene检验结果", "Levene Test Result"}, kBold),
-    LabelCell(36, 0, {"p值", "p-Value"}),
-    LabelCell(36, 1, "", kRedFont | kBold),
-    LabelCell(37, 0, {"结论", "Conclusion"}, kYellowFill),
-    LabelCell(37, 1, "", kRedFont | kBold | kYellowFill),
-    GridFrame(36, 0, 2, 2),
-};
+    Row(LabelCell({"F检验结果", "F Test Result"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"p值", "p-Value"}), FormulaCell("FP", "=2*Min(FDist({F},{DF1},{DF2}),FDist(1/{F},{DF2},{DF1}))", kRedFont | kBold)),
+           Row(LabelCell({"结论", "Conclusion"}, kYellowFill), FormulaCell("", {R"(=If({FP}<1-{Level},"拒绝零假设","接受零假设"))",
+         R"(=If({FP}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis"))"}, kRedFont | kBold | kYellowFill))),
+    Row(),
+    Row(LabelCell({"Levene检验结果", "Levene Test Result"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"p值", "p-Value"}), LabelCell("", kRedFont | kBold)),
+           Row(LabelCell({"结论", "Conclusion"}, kYellowFill), LabelCell("", kRedFont | kBold | kYellowFill))));
 
-constexpr ReportCell kStatisticsTyped[] = {
-    InputCell(9, 1, "N1", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "1"}),
-    InputCell(9, 2, "N2", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "1"}),
-    InputCell(10, 1, "Var1", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
-    InputCell(10, 2, "Var2", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
-    InputCell(11, 1, ""),
-    InputCell(11, 2, ""),
-    GridFrame(8, 0, 4, 3),
-};
+constexpr auto kStatisticsTyped = Rows(
+    Framed(3,
+           Row(),
+           Row(Skip(), InputCell("N1", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "1"}), InputCell("N2", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "1"})),
+           Row(Skip(), InputCell("Var1", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}), InputCell("Var2", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"})),
+           Row(Skip(), InputCell(""), InputCell(""))));
 
 // Levene's test on the absolute deviations from each sample's median, empty and text cells
 // being no values: W = (n1 + n2 - 2) * sum n_i (zbar_i - zbar)^2 / (SS1 + SS2), zbar the mean
 // of all deviations, the means of the two samples weighted by their sizes.
-constexpr ReportCell kStatisticsRaw[] = {
-    FormulaCell(9, 1, "N1", "=Count({Data1})"),
-    FormulaCell(9, 2, "N2", "=Count({Data2})"),
-    FormulaCell(10, 1, "Var1", R"(=If(IsError(Var({Data1})),"",Var({Data1})))"),
-    FormulaCell(10, 2, "Var2", R"(=If(IsError(Var({Data2})),"",Var({Data2})))"),
-    GridFrame(8, 0, 4, 3),
-    ArrayCell(17, 1, "Z1", "=Average(If(IsNumber({Data1}),Abs({Data1}-Median({Data1}))))"),
-    ArrayCell(17, 2, "", "=Average(If(IsNumber({Data2}),Abs({Data2}-Median({Data2}))))"),
-    ArrayCell(18, 1, "SS1", "=DevSq(If(IsNumber({Data1}),Abs({Data1}-Median({Data1}))))"),
-    ArrayCell(18, 2, "", "=DevSq(If(IsNumber({Data2}),Abs({Data2}-Median({Data2}))))"),
+constexpr auto kStatisticsRaw = Rows(
+    Framed(3,
+           Row(),
+           Row(Skip(), FormulaCell("N1", "=Count({Data1})"), FormulaCell("N2", "=Count({Data2})")),
+           Row(Skip(), FormulaCell("Var1", R"(=If(IsError(Var({Data1})),"",Var({Data1})))"), FormulaCell("Var2", R"(=If(IsError(Var({Data2})),"",Var({Data2})))")),
+           Row()),
+    EmptyRows(5),
+    Row(Skip(), ArrayCell("Z1", "=Average(If(IsNumber({Data1}),Abs({Data1}-Median({Data1}))))"), ArrayCell("", "=Average(If(IsNumber({Data2}),Abs({Data2}-Median({Data2}))))")),
+    Row(Skip(), ArrayCell("SS1", "=DevSq(If(IsNumber({Data1}),Abs({Data1}-Median({Data1}))))"), ArrayCell("", "=DevSq(If(IsNumber({Data2}),Abs({Data2}-Median({Data2}))))")),
     // Deviations without spread within the samples (each all equal, up to round-off of the
     // total sum of squares) leave W undefined: it and the verdict stay empty.
-    ArrayCell(19, 1, "W",
-              R"(=If(Sum({SSs})<=1E-12*({Between}+Sum({SSs})),"",({DF1}+{DF2})*{Between}/Sum({SSs})))"),
-    FormulaCell(36, 1, "LeveneP", R"(=If({W}="","",FDist({W},1,{N1}+{N2}-2)))", kRedFont | kBold),
-    FormulaCell(37, 1, "",
-                {R"(=If({LeveneP}="","",If({LeveneP}<1-{Level},"拒绝零假设","接受零假设")))",
-                 R"(=If({LeveneP}="","",If({LeveneP}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis")))"},
-                kRedFont | kBold | kYellowFill),
-};
+    Row(Skip(), ArrayCell("W", R"(=If(Sum({SSs})<=1E-12*({Between}+Sum({SSs})),"",({DF1}+{DF2})*{Between}/Sum({SSs})))")),
+    EmptyRows(16),
+    Row(Skip(), FormulaCell("LeveneP", R"(=If({W}="","",FDist({W},1,{N1}+{N2}-2)))", kRedFont | kBold)),
+    Row(Skip(), FormulaCell("", {R"(=If({LeveneP}="","",If({LeveneP}<1-{Level},"拒绝零假设","接受零假设")))",
+                 R"(=If({LeveneP}="","",If({LeveneP}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis")))"}, kRedFont | kBold | kYellowFill)));
 
 // The "Graphs" block's heads above the box-whisker statistics of Y1 and Y2.
 constexpr ReportCell kGraphHeads[] = {
@@ -219,7 +205,8 @@ bool TwoVarTest(const Range& Sample1, const Range& Sample2, const TwoVarOptions&
     std::vector<PlanEntry> entries = {BandTable("Test", kReport),
                                       Below(BandTable("Test", sd.cells())),
                                       Below(BandTable("Test", var.cells())),
-                                      BandTable("Test", kTests), BandTable("Test", statistics)};
+                                      Below(BandTable("Test", kTests)),
+                                      AtRowOf(BandTable("Test", statistics), "Y1Head")};
     if (!known) entries.insert(entries.end(), std::begin(kGraphEntries), std::end(kGraphEntries));
     ReportLayout lay(r, {known ? std::span<const ReportBand>(kTestBand) : kBands, entries}, {{"beyond", most}});
     if (!known) {
