@@ -14,7 +14,7 @@
 
 #include "analyses/capability/Dorn_QToolsCharts.h"
 #include "core/coef_database.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/references.h"
 #include "core/report_plan.h"
 #include "core/report_table.h"

@@ -4,6 +4,7 @@
 
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
+#include "core/globals.h"
 #include "host/dialogs.h"
 #include "platform/chart/chart_error.h"
 #include "platform/chart/chart_objects.h"

@@ -9,7 +9,7 @@
 #include "core/dialog_checks.h"
 #include "core/dialog_layout.h"
 #include "core/dialog_selection.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/level_check.h"
 #include "core/range_checks.h"
 #include "host/dialogs.h"

@@ -5,7 +5,7 @@
 #include "core/dialog_checks.h"
 #include "core/dialog_layout.h"
 #include "core/dialog_selection.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
