@@ -1,7 +1,7 @@
 #include "analyses/regression/frmRegMulti.h"
 #include "analyses/regression/reg_dialog.h"
+#include "core/dialog_registration.h"
 
-#include "host/dialogs.h"
 
 namespace Dorn_Regression {
 
