@@ -23,7 +23,6 @@
 
 #include "core/language.h"
 
-
 namespace Dorn_Func {
 
 // A fault of a report's tables or specs (a bad template, one name given to two places): a

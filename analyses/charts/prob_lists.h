@@ -9,7 +9,6 @@
 
 #include "core/language.h"
 
-
 namespace Dorn_Chart {
 
 inline constexpr std::string_view kMethodsEn[] = {

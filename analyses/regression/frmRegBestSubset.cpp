@@ -2,7 +2,6 @@
 #include "analyses/regression/reg_dialog.h"
 #include "core/dialog_registration.h"
 
-
 namespace Dorn_Regression {
 
 namespace frmRegBestSubset_cpp {
