@@ -7,6 +7,7 @@
 #include "core/form_setting.h"
 #include "core/globals.h"
 #include "core/host_links.h"
+#include "platform/cmdbars/command_bars.h"
 #include "platform/forms/form.h"
 #include "platform/sheet/application.h"
 #include "platform/ui/ui.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/cmdbars/command_bars.h"
+#include "platform/cmdbars/command_bars_fwd.h"
 #include "platform/forms/controls.h"
 
 class Dorn_Class {

@@ -9,7 +9,7 @@
 #include "core/dialog_setup.h"
 #include "core/dialog_wiring.h"
 #include "core/form_setting.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/output_options.h"
 #include "core/range_checks.h"
 #include "core/references.h"

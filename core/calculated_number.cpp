@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/globals.h"
+#include "core/language.h"
 #include "platform/formula/value.h"
 
 namespace Dorn_Func {

@@ -19,15 +19,7 @@ using platform::formula::Value;
 
 namespace {
 
-struct Tagged {
-  std::string tag;
-  Value value;
-};
-
-// Unallocated until the first load.
-std::optional<std::vector<Value>> DataArray;
-std::optional<std::vector<Tagged>> TaggedArray;
-std::int32_t Count = 0;
+using Tagged = TaggedArray::Item;
 
 [[noreturn]] void OutOfRange() { throw std::out_of_range("Subscript out of range"); }
 
@@ -52,39 +44,40 @@ std::int32_t Size(std::int64_t numbers) {
   return static_cast<std::int32_t>(numbers);
 }
 
-void TakeNumber(const Value& v, std::int32_t size) {
+void TakeNumber(const Value& v, std::int32_t size, std::int32_t& count) {
   if (!v.isNumber()) throw std::invalid_argument(std::string(kHoldsNotNumbers.in(UILanguage)));
-  if (++Count > size) OutOfRange();
+  if (++count > size) OutOfRange();
 }
 
 }  // namespace
 
-std::int32_t ArrayCount() { return Count; }
+std::int32_t ArrayCount(const DataArray& Array) { return Array.count; }
+std::int32_t ArrayCount(const TaggedArray& Array) { return Array.count; }
 
-std::int32_t LoadDataArray(const Range& Data) {
-  Count = 0;
+std::int32_t LoadDataArray(DataArray& Array, const Range& Data) {
+  Array.count = 0;
   const std::int32_t size = Size(WorksheetCount(Data));
-  DataArray.emplace(size);
+  Array.values.emplace(size);
   Visit(Data, [&](const Value& v) {
     if (!Taken(v)) return;
-    TakeNumber(v, size);
-    (*DataArray)[Count - 1] = v;
+    TakeNumber(v, size, Array.count);
+    (*Array.values)[Array.count - 1] = v;
   });
-  return Count;
+  return Array.count;
 }
 
-std::int32_t WriteDataArray(const Range& Target) {
-  if (!DataArray) OutOfRange();
-  const auto n = static_cast<std::int32_t>(DataArray->size());
-  for (std::int32_t i = 0; i < n; ++i) Target.cells(i + 1, 1).setValue((*DataArray)[i]);
+std::int32_t WriteDataArray(const DataArray& Array, const Range& Target) {
+  if (!Array.values) OutOfRange();
+  const auto n = static_cast<std::int32_t>(Array.values->size());
+  for (std::int32_t i = 0; i < n; ++i) Target.cells(i + 1, 1).setValue((*Array.values)[i]);
   return n;
 }
 
-std::int32_t SortDataArray(bool Descending) {
-  if (!DataArray) OutOfRange();
+std::int32_t SortDataArray(DataArray& Array, bool Descending) {
+  if (!Array.values) OutOfRange();
   // A load holds numbers only, and equal numbers cannot be told apart: any correct sort gives
   // the exchange sort's order.
-  auto& a = *DataArray;
+  auto& a = *Array.values;
   if (Descending)
     std::sort(a.begin(), a.end(), [](const Value& x, const Value& y) { return x.asNumber() > y.asNumber(); });
   else
@@ -93,32 +86,33 @@ std::int32_t SortDataArray(bool Descending) {
 }
 
 Range CopySample(const Range& Data, const Range& Target, bool Sorted) {
-  const std::int32_t n = LoadDataArray(Data);
-  if (Sorted) SortDataArray(false);
-  WriteDataArray(Target);
+  DataArray sample;
+  const std::int32_t n = LoadDataArray(sample, Data);
+  if (Sorted) SortDataArray(sample, false);
+  WriteDataArray(sample, Target);
   return Target.resize(1, 1).resize(n, 1);
 }
 
-std::int32_t LoadTaggedArray(const Range& Sample1, const Range& Sample2) {
-  Count = 0;
+std::int32_t LoadTaggedArray(TaggedArray& Array, const Range& Sample1, const Range& Sample2) {
+  Array.count = 0;
   const std::int32_t size = Size(WorksheetCount(Sample1) + WorksheetCount(Sample2));
-  TaggedArray.emplace(size);
+  Array.values.emplace(size);
   for (auto [sample, tag] : {std::pair{&Sample1, "A"}, std::pair{&Sample2, "B"}}) {
     Visit(*sample, [&, tag = tag](const Value& v) {
       if (!Taken(v)) return;
-      TakeNumber(v, size);
-      (*TaggedArray)[Count - 1] = Tagged{tag, v};
+      TakeNumber(v, size, Array.count);
+      (*Array.values)[Array.count - 1] = Tagged{tag, v};
     });
   }
-  return Count;
+  return Array.count;
 }
 
-std::int32_t WriteTaggedArray(const Range& Target) {
-  if (!TaggedArray) OutOfRange();
-  const auto n = static_cast<std::int32_t>(TaggedArray->size());
+std::int32_t WriteTaggedArray(const TaggedArray& Array, const Range& Target) {
+  if (!Array.values) OutOfRange();
+  const auto n = static_cast<std::int32_t>(Array.values->size());
   for (std::int32_t i = 0; i < n; ++i) {
-    Target.cells(i + 1, 1).setValue(Value((*TaggedArray)[i].tag));
-    Target.cells(i + 1, 2).setValue((*TaggedArray)[i].value);
+    Target.cells(i + 1, 1).setValue(Value((*Array.values)[i].tag));
+    Target.cells(i + 1, 2).setValue((*Array.values)[i].value);
   }
   return n;
 }
@@ -192,11 +186,11 @@ double TaggedNumber(const Tagged& t) { return t.value.asNumber(); }
 
 }  // namespace
 
-std::int32_t SortTaggedArray(bool Descending) {
-  if (!TaggedArray) OutOfRange();
+std::int32_t SortTaggedArray(TaggedArray& Array, bool Descending) {
+  if (!Array.values) OutOfRange();
   // A load holds numbers only.
-  ExchangeSortNumbers(*TaggedArray, TaggedNumber, Descending);
-  return static_cast<std::int32_t>(TaggedArray->size());
+  ExchangeSortNumbers(*Array.values, TaggedNumber, Descending);
+  return static_cast<std::int32_t>(Array.values->size());
 }
 
 std::int32_t CopyToColumn(const Range& Source, const Range& Target) {

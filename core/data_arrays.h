@@ -1,7 +1,7 @@
 #pragma once
-// The helper library's shared value array and two-sample (tagged) array: engines load
-// them from worksheet ranges, sort them and write them into a worksheet column, in one
-// uninterrupted sequence. The arrays are reached only through these routines.
+// The helper library's value array and two-sample (tagged) array: an engine owns one for a
+// sequence of loading it from worksheet ranges, sorting it and writing it into a worksheet
+// column. The arrays are read and changed only through these routines.
 //
 // None of them traps failures. A load takes every area of its range and numbers only: a range
 // without a number, or with a text, a logical or an error value among its numbers, throws
@@ -10,6 +10,9 @@
 // first load throws std::out_of_range ("Subscript out of range").
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/sheet/range.h"
 
@@ -17,20 +20,37 @@ namespace Dorn_Func {
 
 using platform::sheet::Range;
 
-std::int32_t LoadDataArray(const Range& Data);
-std::int32_t WriteDataArray(const Range& Target);
-std::int32_t SortDataArray(bool Descending);
+// The numbers of the last load, in reading order; unallocated until the first load.
+struct DataArray {
+  std::optional<std::vector<platform::formula::Value>> values;
+  std::int32_t count = 0;  // the values the last load stored
+};
 
-std::int32_t LoadTaggedArray(const Range& Sample1, const Range& Sample2);
-std::int32_t WriteTaggedArray(const Range& Target);
-std::int32_t SortTaggedArray(bool Descending);
+// The numbers of two samples, each tagged "A" or "B" by its sample.
+struct TaggedArray {
+  struct Item {
+    std::string tag;
+    platform::formula::Value value;
+  };
+  std::optional<std::vector<Item>> values;
+  std::int32_t count = 0;
+};
+
+std::int32_t LoadDataArray(DataArray& Array, const Range& Data);
+std::int32_t WriteDataArray(const DataArray& Array, const Range& Target);
+std::int32_t SortDataArray(DataArray& Array, bool Descending);
+
+std::int32_t LoadTaggedArray(TaggedArray& Array, const Range& Sample1, const Range& Sample2);
+std::int32_t WriteTaggedArray(const TaggedArray& Array, const Range& Target);
+std::int32_t SortTaggedArray(TaggedArray& Array, bool Descending);
 
 // The sample copy of a report: loads Data, sorts it ascending when Sorted, writes it down
 // from Target's first cell and returns the cells written.
 Range CopySample(const Range& Data, const Range& Target, bool Sorted);
 
-// The number of values stored by the last load of either array.
-std::int32_t ArrayCount();
+// The number of values stored by the array's last load.
+std::int32_t ArrayCount(const DataArray& Array);
+std::int32_t ArrayCount(const TaggedArray& Array);
 
 // Copies the cells of Source row by row into one column from Target's first cell down,
 // empty cells included; returns rows × columns.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/data_refusals.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "platform/formula/value.h"
 
 namespace Dorn_Func {

@@ -4,7 +4,7 @@
 
 #include "core/dialog_checks.h"
 #include "core/dialog_setup.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/range_checks.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"

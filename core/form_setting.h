@@ -5,10 +5,11 @@
 
 #include <string>
 
-#include "platform/profile/profile.h"
-
 namespace platform::forms {
 class Form;
+}
+namespace platform::profile {
+struct UserProfile;
 }
 
 namespace Dorn_Func {

@@ -1,10 +1,13 @@
 #pragma once
-// The add-in's shared state and the language rule every visible text follows.
+// The add-in's shared state: the host's Application object, the add-in's and the user's
+// folders, the UI language, the dialog being shown and the command-bar action text.
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "core/language.h"
 
 namespace platform::forms {
 class Form;
@@ -38,15 +41,6 @@ extern platform::forms::Form* CurrentForm;
 // "!<" + the add-in's ProgId + ">", the action text of every command-bar control.
 extern std::string OnActionText;
 
-inline constexpr std::int32_t kLangChinese = 2052;
-inline constexpr std::int32_t kLangEnglish = 1033;
-
-// The language rule: the Chinese form exactly when the language is 2052, the English
-// form for every other value (0 and unknown LCIDs included).
-template <class T>
-T ByLang(std::int32_t langId, T zh, T en) {
-  return langId == kLangChinese ? zh : en;
-}
 // A bilingual text in the current UI language, for dialogs and the host.
 inline std::string ByLang(std::string_view zh, std::string_view en) {
   return std::string(UILanguage == kLangChinese ? zh : en);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/globals.h"
+#include "core/language.h"
 #include "platform/sheet/range.h"
 
 namespace platform::sheet {

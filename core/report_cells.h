@@ -21,7 +21,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "core/globals.h"
+#include "core/language.h"
 
 namespace Dorn_Func {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/chart_style.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/chart_objects.h"

@@ -1,6 +1,6 @@
 #include "core/report_layout.h"
 
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/report_run.h"
 #include "core/report_style.h"
 #include "platform/formula/reference.h"

@@ -1,6 +1,6 @@
 #include "core/report_style.h"
 
-#include "core/globals.h"
+#include "core/language.h"
 #include "platform/sheet/format.h"
 
 namespace Dorn_Func {

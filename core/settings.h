@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/profile/profile.h"
+namespace platform::profile {
+struct UserProfile;
+}
 
 namespace Dorn_Func {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/references.h"
 #include "core/report_style.h"
 #include "core/report_table.h"

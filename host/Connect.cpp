@@ -10,6 +10,7 @@
 #include "host/help_launch.h"
 #include "host/hist_button.h"
 #include "host/menu.h"
+#include "platform/profile/profile.h"
 #include "platform/sheet/application.h"
 #include "platform/ui/ui.h"
 

@@ -1,18 +1,15 @@
 #pragma once
 // The add-in's dialogs as the dispatcher knows them: one row per dialog (its name,
 // owning subsystem, help topic and titles) and one object slot per dialog. Each
-// family registers how its dialogs are made as it lands; a dialog without a
-// factory does nothing when its command arrives, like a tag that is not listed.
-//
-// A family registers a dialog beside its definition:
-//
-//   static TavoxStat::DialogRegistration<frmDescStat> registerFrmDescStat("frmDescStat");
+// family registers how its dialogs are made beside their definitions
+// (core/dialog_registration.h); a dialog without a factory does nothing when its
+// command arrives, like a tag that is not listed.
 
-#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
 
+#include "core/dialog_registration.h"
 #include "platform/forms/form.h"
 
 namespace TavoxStat {
@@ -29,22 +26,10 @@ struct DialogInfo {
 std::span<const DialogInfo> DialogTable();
 const DialogInfo* FindDialog(std::string_view name);
 
-using DialogFactory = std::function<std::unique_ptr<platform::forms::Form>()>;
-
-// Records how a dialog is made. False (and nothing recorded) for a name that is
-// not one of the add-in's dialogs.
-bool RegisterDialog(std::string_view name, DialogFactory factory);
 bool HasDialogFactory(std::string_view name);
 // A new object of a dialog from its factory (not its slot), for tools that look at
 // a dialog's design; null when the dialog has no factory.
 std::unique_ptr<platform::forms::Form> MakeDialog(std::string_view name);
-
-template <class T>
-struct DialogRegistration {
-  explicit DialogRegistration(std::string_view name) {
-    RegisterDialog(name, [] { return platform::forms::Form::create<T>(); });
-  }
-};
 
 // The dialog's object: null until its first command, then the same object until
 // the add-in unloads.

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/settings.h"
 #include "platform/os/system.h"
+#include "platform/profile/profile.h"
 #include "platform/ui/ui.h"
 
 namespace TavoxStat {

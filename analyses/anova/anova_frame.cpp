@@ -8,7 +8,7 @@
 #include "core/dialog_checks.h"
 #include "core/dialog_setup.h"
 #include "core/dialog_wiring.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/range_checks.h"
 #include "core/report_run.h"
 #include "core/report_style.h"

@@ -13,7 +13,7 @@
 #include "analyses/anova/anova_frame.h"
 #include "analyses/anova/anova_layout.h"
 #include "analyses/anova/anova_three.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 
 namespace Dorn_ANOVA {
 

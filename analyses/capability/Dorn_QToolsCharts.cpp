@@ -9,7 +9,7 @@
 
 #include "analyses/capability/Dorn_QTools.h"
 #include "core/chart_style.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/report_run.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"

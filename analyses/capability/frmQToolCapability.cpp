@@ -5,7 +5,7 @@
 #include "analyses/capability/Dorn_QTools.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 #include "platform/sheet/application.h"
 
 namespace Dorn_QTools {

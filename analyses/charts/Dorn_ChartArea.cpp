@@ -8,7 +8,7 @@
 #include "analyses/charts/chart_shared.h"
 #include "analyses/charts/line_charts.h"
 #include "analyses/charts/line_shared.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/references.h"
 #include "core/report_plan.h"
 #include "core/report_table.h"

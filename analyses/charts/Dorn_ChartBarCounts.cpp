@@ -16,7 +16,7 @@
 #include "analyses/charts/bar_shared.h"
 #include "analyses/charts/category_tables.h"
 #include "analyses/charts/chart_shared.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/references.h"
 #include "core/report_run.h"
 #include "core/report_table.h"

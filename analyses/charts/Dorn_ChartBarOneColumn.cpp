@@ -3,7 +3,7 @@
 
 #include "analyses/charts/bar_charts.h"
 #include "analyses/charts/bar_one_y.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/report_run.h"
 
 namespace Dorn_Chart {

@@ -13,7 +13,7 @@
 #include "analyses/charts/Dorn_Chart.h"
 #include "analyses/charts/chart_shared.h"
 #include "analyses/charts/grouped_block.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/references.h"
 #include "core/report_run.h"
 #include "platform/sheet/worksheet.h"

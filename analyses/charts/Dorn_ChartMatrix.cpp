@@ -10,7 +10,7 @@
 #include "analyses/charts/chart_shared.h"
 #include "analyses/charts/grouped_block.h"
 #include "analyses/charts/scatter_charts.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/references.h"
 #include "core/report_run.h"
 #include "platform/chart/axis.h"

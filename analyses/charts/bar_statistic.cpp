@@ -1,5 +1,5 @@
 #include "analyses/charts/bar_statistic.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/report_names.h"
 
 #include <algorithm>

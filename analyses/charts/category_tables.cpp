@@ -4,7 +4,7 @@
 #include <set>
 
 #include "analyses/charts/chart_shared.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/range_checks.h"
 #include "core/references.h"
 #include "core/report_run.h"

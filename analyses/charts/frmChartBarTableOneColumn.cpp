@@ -4,7 +4,7 @@
 #include "analyses/charts/bar_dialog.h"
 #include "analyses/charts/chart_dialog_layout.h"
 #include "core/Dorn_Func.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 #include "platform/sheet/application.h"
 
 namespace Dorn_Chart {

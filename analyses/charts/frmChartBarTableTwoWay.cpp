@@ -3,7 +3,7 @@
 #include "analyses/charts/bar_charts.h"
 #include "analyses/charts/bar_dialog.h"
 #include "analyses/charts/chart_dialog_layout.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 
 namespace Dorn_Chart {
 

@@ -8,7 +8,7 @@
 #include "analyses/charts/chart_dialog_layout.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 #include "platform/sheet/application.h"
 
 namespace Dorn_Chart {

@@ -6,7 +6,7 @@
 #include "analyses/charts/chart_dialog_layout.h"
 #include "analyses/charts/grouped_dialog.h"
 #include "core/Dorn_Func.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 #include "platform/formula/number_text.h"
 
 namespace Dorn_Chart {

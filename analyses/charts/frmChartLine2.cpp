@@ -4,7 +4,7 @@
 #include "analyses/charts/line_charts.h"
 #include "analyses/charts/line_dialog.h"
 #include "core/Dorn_Func.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 #include "platform/sheet/application.h"
 
 namespace Dorn_Chart {

@@ -8,7 +8,7 @@
 #include "analyses/charts/prob_lists.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 #include "platform/formula/number_text.h"
 
 namespace Dorn_Chart {

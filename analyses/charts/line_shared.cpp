@@ -5,7 +5,7 @@
 #include "analyses/charts/bar_statistic.h"
 #include "analyses/charts/category_tables.h"
 #include "analyses/charts/chart_shared.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/references.h"
 #include "core/report_run.h"
 #include "core/typed_entry.h"

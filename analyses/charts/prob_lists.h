@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/globals.h"
+#include "core/language.h"
 
 namespace Dorn_Chart {
 

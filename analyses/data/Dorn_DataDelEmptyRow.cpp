@@ -7,7 +7,7 @@
 
 #include "analyses/data/Dorn_DataProcess.h"
 #include "analyses/data/data_checks.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/report_plan.h"
 #include "core/report_style.h"
 #include "platform/sheet/application.h"

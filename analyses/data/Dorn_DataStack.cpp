@@ -10,7 +10,7 @@
 
 #include "analyses/data/Dorn_DataProcess.h"
 #include "analyses/data/data_checks.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/report_layout.h"
 #include "core/report_plan.h"
 #include "core/report_table.h"

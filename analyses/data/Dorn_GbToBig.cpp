@@ -12,7 +12,7 @@
 #include <set>
 #include <system_error>
 
-#include "core/globals.h"
+#include "core/language.h"
 #include "platform/chart/chart_objects.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"

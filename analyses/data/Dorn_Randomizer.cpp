@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "analyses/data/randomizer_table.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/report_layout.h"
 #include "core/report_plan.h"
 

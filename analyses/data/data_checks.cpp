@@ -41,8 +41,9 @@ std::optional<Dorn_Func::Range> FirstAreaData(Dorn_Func::Report& r, const Dorn_F
 
 Dorn_Func::PlanHook NumbersDown(std::string_view area, const Dorn_Func::Range& data) {
   return {area, [data](const Dorn_Func::Range& at) {
-            Dorn_Func::LoadDataArray(data);
-            Dorn_Func::WriteDataArray(at.cells(1, 1));
+            Dorn_Func::DataArray numbers;
+            Dorn_Func::LoadDataArray(numbers, data);
+            Dorn_Func::WriteDataArray(numbers, at.cells(1, 1));
           }};
 }
 

@@ -2,7 +2,7 @@
 
 #include "analyses/data/Dorn_DataProcess.h"
 #include "analyses/data/data_dialogs.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 
 namespace Dorn_DataProcess {
 

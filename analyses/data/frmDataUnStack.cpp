@@ -7,7 +7,7 @@
 #include "analyses/data/Dorn_DataProcess.h"
 #include "analyses/data/data_dialogs.h"
 #include "core/dialog_checks.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 #include "platform/formula/reference.h"
 
 namespace Dorn_DataProcess {

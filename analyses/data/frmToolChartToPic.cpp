@@ -4,7 +4,8 @@
 
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
+#include "core/globals.h"
 #include "platform/chart/chart_error.h"
 #include "platform/chart/chart_objects.h"
 #include "platform/chart/chart_picture.h"

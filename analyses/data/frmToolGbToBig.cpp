@@ -8,7 +8,7 @@
 #include "analyses/data/data_dialogs.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 #include "platform/formula/number_text.h"
 #include "platform/forms/controls.h"
 #include "platform/ui/ui.h"

@@ -8,7 +8,7 @@
 #include "analyses/data/data_dialogs.h"
 #include "analyses/data/randomizer_table.h"
 #include "core/Dorn_Func.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 #include "platform/forms/controls.h"
 
 namespace Dorn_Randomizer {

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <system_error>
 
-#include "core/globals.h"
+#include "core/language.h"
 #include "platform/os/system.h"
 
 namespace Dorn_DataProcess {

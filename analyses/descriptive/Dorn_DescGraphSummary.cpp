@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/calculated_number.h"
-#include "core/globals.h"
 #include "core/histogram_classes.h"
+#include "core/language.h"
 #include "core/report_plan.h"
 #include "core/report_table.h"
 #include "core/stat_helpers.h"

@@ -7,8 +7,8 @@
 
 #include "core/chart_style.h"
 #include "core/data_arrays.h"
-#include "core/globals.h"
 #include "core/joined_text.h"
+#include "core/language.h"
 #include "core/range_checks.h"
 #include "core/report_plan.h"
 #include "platform/chart/axis.h"

@@ -3,7 +3,7 @@
 #include "analyses/descriptive/Dorn_DescStat.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 
 namespace Dorn_DescStat {
 

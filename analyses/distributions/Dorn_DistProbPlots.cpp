@@ -13,7 +13,7 @@
 #include "analyses/distributions/Dorn_DistProb.h"
 #include "core/chart_style.h"
 #include "core/data_arrays.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/range_checks.h"
 #include "core/report_layout.h"
 #include "core/report_plan.h"

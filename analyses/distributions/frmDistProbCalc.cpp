@@ -6,8 +6,8 @@
 #include "analyses/distributions/Dorn_DistProb.h"
 #include "analyses/distributions/frmDistProb.h"
 #include "core/Dorn_Func.h"
+#include "core/dialog_registration.h"
 #include "core/level_check.h"
-#include "host/dialogs.h"
 
 namespace Dorn_DistProb {
 

@@ -4,7 +4,7 @@
 #include "analyses/distributions/frmDistProb.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 
 namespace Dorn_DistProb {
 

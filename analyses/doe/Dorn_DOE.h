@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/globals.h"
+#include "core/language.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_DOE {

@@ -10,7 +10,7 @@
 
 #include "analyses/doe/Dorn_DOE.h"
 #include "analyses/doe/classic_doe_sheet.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/references.h"
 #include "core/report_plan.h"
 #include "core/report_run.h"

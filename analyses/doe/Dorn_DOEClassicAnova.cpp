@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "analyses/doe/classic_doe_sheet.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/report_style.h"
 #include "core/report_table.h"
 #include "platform/common/xl_constants.h"

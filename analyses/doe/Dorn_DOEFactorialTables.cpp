@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "analyses/doe/doe2k_analysis.h"
-#include "core/globals.h"
 #include "core/histogram_classes.h"
+#include "core/language.h"
 #include "core/report_plan.h"
 #include "core/stat_helpers.h"
 #include "platform/sheet/format.h"

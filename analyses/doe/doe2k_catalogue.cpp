@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "core/coef_database.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "platform/db/recordset.h"
 
 namespace Dorn_DOE {

@@ -1,6 +1,6 @@
 #include "analyses/doe/doe_notice.h"
 
-#include "core/globals.h"
+#include "core/language.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui.h"
 

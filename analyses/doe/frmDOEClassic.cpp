@@ -8,7 +8,7 @@
 #include "core/Dorn_Func.h"
 #include "core/coef_database.h"
 #include "core/dialog_layout.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
 

@@ -2,7 +2,7 @@
 
 #include "analyses/eda/Dorn_EDA.h"
 #include "analyses/eda/eda_dialog.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 
 namespace Dorn_EDA {
 

@@ -3,7 +3,7 @@
 #include "analyses/eda/Dorn_EDA.h"
 #include "analyses/eda/eda_dialog.h"
 #include "core/Dorn_Func.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 #include "platform/forms/controls.h"
 
 namespace Dorn_EDA {

@@ -17,7 +17,7 @@
 #include "analyses/msa/msa_anova_sheet.h"
 #include "analyses/msa/msa_study.h"
 #include "core/coef_database.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/ordinal_table.h"
 #include "core/references.h"
 #include "core/report_plan.h"

@@ -8,7 +8,7 @@
 #include "analyses/msa/Dorn_MSAAnova.h"
 #include "analyses/msa/msa_anova_sheet.h"
 #include "analyses/msa/msa_study.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/report_plan.h"
 #include "core/report_run.h"
 #include "core/report_style.h"

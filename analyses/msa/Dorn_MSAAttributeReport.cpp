@@ -15,7 +15,7 @@
 
 #include "analyses/msa/Dorn_MSAAttribute.h"
 #include "analyses/msa/msa_study.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/references.h"
 #include "core/report_plan.h"
 #include "core/report_run.h"

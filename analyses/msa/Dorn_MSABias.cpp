@@ -153,7 +153,8 @@ bool MSABias(const Range& DataRange, const BiasOptions& Options) {
   return RunReport(out, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, kBiasRule);
     if (!data) return false;
-    const std::int32_t n = LoadDataArray(*data);
+    DataArray readings;
+    const std::int32_t n = LoadDataArray(readings, *data);
     const double d2Star = GetMSAd2Star(1, n);
     if (d2Star == 0) return RefuseCount(r, n);
     const double d2 = GetMSAd2(n), df = GetMSAdf(1, n);
@@ -173,7 +174,7 @@ bool MSABias(const Range& DataRange, const BiasOptions& Options) {
 
     const Range bins = names.Cells("Bins");
     lay.Write({{"Numbers", [&](const Range& at) { WriteNumbers(at, n); }},
-               {"Readings", [&](const Range& at) { WriteDataArray(at.cells(1, 1)); }},
+               {"Readings", [&](const Range& at) { WriteDataArray(readings, at.cells(1, 1)); }},
                {.name = "NextBins", .bind = [&](std::int32_t i, ReportNames& row) { row.Cell("Upper", bins.cells(i + 2, 1)); }}});
     r.Fill("RefValue", Options.RefValue);
     r.Fill("Classes", static_cast<double>(GetHistClassCount(n)));

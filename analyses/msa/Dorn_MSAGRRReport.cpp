@@ -13,7 +13,7 @@
 #include "analyses/msa/msa_grr_sheet.h"
 #include "analyses/msa/msa_study.h"
 #include "core/coef_database.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/ordinal_table.h"
 #include "core/references.h"
 #include "core/report_plan.h"

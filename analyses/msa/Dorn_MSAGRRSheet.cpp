@@ -11,7 +11,7 @@
 #include "analyses/msa/Dorn_MSAGRR.h"
 #include "analyses/msa/msa_grr_sheet.h"
 #include "analyses/msa/msa_study.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/references.h"
 #include "core/report_plan.h"
 #include "core/report_run.h"

@@ -5,7 +5,7 @@
 
 #include "analyses/msa/Dorn_MSA.h"
 #include "analyses/msa/msa_study.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/report_plan.h"
 #include "core/report_table.h"
 #include "platform/sheet/application.h"

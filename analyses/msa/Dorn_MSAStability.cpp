@@ -5,7 +5,7 @@
 
 #include "analyses/msa/Dorn_MSA.h"
 #include "core/coef_database.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/ordinal_table.h"
 #include "core/range_checks.h"
 #include "core/report_plan.h"

@@ -3,8 +3,8 @@
 #include "analyses/msa/Dorn_MSABias.h"
 #include "analyses/msa/msa_dialog_layout.h"
 #include "core/dialog_checks.h"
+#include "core/dialog_registration.h"
 #include "core/level_check.h"
-#include "host/dialogs.h"
 
 namespace Dorn_MSA {
 

@@ -7,7 +7,7 @@
 #include "analyses/msa/msa_dialog_layout.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/worksheet.h"

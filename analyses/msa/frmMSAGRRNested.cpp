@@ -7,8 +7,8 @@
 #include "analyses/msa/msa_study.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
+#include "core/dialog_registration.h"
 #include "core/level_check.h"
-#include "host/dialogs.h"
 #include "platform/sheet/application.h"
 
 namespace Dorn_MSA {

@@ -3,9 +3,9 @@
 #include "analyses/msa/Dorn_MSALinearity.h"
 #include "analyses/msa/msa_dialog_layout.h"
 #include "core/dialog_checks.h"
-#include "core/globals.h"
+#include "core/dialog_registration.h"
+#include "core/language.h"
 #include "core/level_check.h"
-#include "host/dialogs.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
 

@@ -2,7 +2,7 @@
 
 #include "analyses/msa/Dorn_MSAStability.h"
 #include "analyses/msa/msa_dialog_layout.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 
 namespace Dorn_MSA {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "core/dialog_checks.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/range_checks.h"
 #include "core/report_cells.h"
 #include "core/stat_helpers.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/report_plan.h"
 #include "core/report_table.h"
 #include "platform/sheet/worksheet.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/dialog_checks.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/references.h"
 #include "core/report_layout.h"
 #include "core/report_plan.h"

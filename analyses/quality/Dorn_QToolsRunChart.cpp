@@ -13,8 +13,8 @@
 #include <string>
 
 #include "analyses/quality/quality_report.h"
-#include "core/globals.h"
 #include "core/joined_text.h"
+#include "core/language.h"
 #include "core/references.h"
 #include "core/report_plan.h"
 #include "core/report_table.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "analyses/quality/quality_report.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/references.h"
 #include "core/report_plan.h"
 #include "core/report_table.h"

@@ -3,8 +3,8 @@
 #include "analyses/quality/Dorn_QToolsGantt.h"
 #include "analyses/quality/quality_dialog.h"
 #include "core/Dorn_Func.h"
+#include "core/dialog_registration.h"
 #include "core/dialog_selection.h"
-#include "host/dialogs.h"
 #include "platform/sheet/application.h"
 
 namespace Dorn_QTools {

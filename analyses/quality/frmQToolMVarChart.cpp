@@ -4,7 +4,7 @@
 #include "analyses/quality/quality_dialog.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_checks.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 #include "platform/sheet/application.h"
 
 namespace Dorn_QTools {

@@ -4,8 +4,8 @@
 #include "analyses/quality/quality_dialog.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
+#include "core/dialog_registration.h"
 #include "core/level_check.h"
-#include "host/dialogs.h"
 
 namespace Dorn_QTools {
 

@@ -13,7 +13,7 @@
 #include "analyses/regression/regression_charts.h"
 #include "analyses/regression/regression_data.h"
 #include "analyses/regression/shared_tables.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/report_run.h"
 #include "platform/formula/value.h"
 

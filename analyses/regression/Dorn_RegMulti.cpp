@@ -14,7 +14,7 @@
 #include "analyses/regression/regression_data.h"
 #include "analyses/regression/shared_tables.h"
 #include "core/data_arrays.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/range_checks.h"
 #include "core/report_run.h"
 #include "platform/chart/chart.h"

@@ -16,7 +16,7 @@
 #include "analyses/regression/shared_tables.h"
 #include "analyses/regression/simple_tables.h"
 #include "core/data_arrays.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/ordinal_table.h"
 #include "core/range_checks.h"
 #include "core/report_run.h"

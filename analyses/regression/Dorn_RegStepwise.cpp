@@ -25,7 +25,7 @@
 #include "analyses/regression/stepwise_expressions.h"
 #include "analyses/regression/stepwise_steps.h"
 #include "core/data_arrays.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/references.h"
 #include "core/report_plan.h"
 #include "core/report_style.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/coef_database.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/report_run.h"
 #include "platform/db/recordset.h"
 

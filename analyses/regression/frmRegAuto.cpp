@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "core/Dorn_Func.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 
 namespace Dorn_Regression {
 

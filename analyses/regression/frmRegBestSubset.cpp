@@ -1,7 +1,6 @@
 #include "analyses/regression/frmRegBestSubset.h"
 #include "analyses/regression/reg_dialog.h"
-
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 
 namespace Dorn_Regression {
 

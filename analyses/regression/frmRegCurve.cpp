@@ -6,7 +6,7 @@
 #include "analyses/regression/curve_families.h"
 #include "analyses/regression/reg_dialog.h"
 #include "core/Dorn_Func.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 #include "platform/forms/controls.h"
 
 namespace Dorn_Regression {

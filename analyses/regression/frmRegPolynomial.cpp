@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "core/Dorn_Func.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 
 namespace Dorn_Regression {
 

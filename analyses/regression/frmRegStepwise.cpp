@@ -4,7 +4,7 @@
 
 #include "analyses/regression/stepwise_expressions.h"
 #include "core/Dorn_Func.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
 #include "platform/ui/message_box.h"

@@ -6,7 +6,7 @@
 
 #include "analyses/regression/regression_data.h"
 #include "core/chart_style.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"

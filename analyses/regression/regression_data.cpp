@@ -1,6 +1,6 @@
 #include "analyses/regression/regression_data.h"
 
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/references.h"
 #include "core/report_run.h"
 #include "platform/formula/value.h"

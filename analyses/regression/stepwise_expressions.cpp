@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/globals.h"
+#include "core/language.h"
 #include "platform/formula/formula.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/worksheet.h"

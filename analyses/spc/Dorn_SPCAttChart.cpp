@@ -11,7 +11,7 @@
 #include "analyses/spc/Dorn_SPC.h"
 #include "analyses/spc/Dorn_SPCCauseTests.h"
 #include "analyses/spc/spc_datasheet.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/report_plan.h"
 #include "core/report_table.h"
 #include "platform/chart/chart.h"

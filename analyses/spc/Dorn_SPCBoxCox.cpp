@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "analyses/spc/Dorn_SPC.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/references.h"
 #include "core/report_plan.h"
 #include "core/report_table.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/references.h"
 #include "core/report_run.h"
 #include "core/report_table.h"

@@ -12,7 +12,7 @@
 
 #include "core/coef_database.h"
 #include "core/data_rule.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/report_run.h"
 #include "core/report_table.h"
 #include "platform/chart/chart.h"

@@ -12,7 +12,7 @@
 #include "analyses/spc/var_chart_info.h"
 #include "analyses/spc/var_chart_kinds.h"
 #include "core/data_rule.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/report_plan.h"
 #include "core/report_table.h"
 #include "platform/sheet/application.h"

@@ -7,7 +7,7 @@
 
 #include "analyses/spc/Dorn_SPC.h"
 #include "core/Dorn_Func.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
 

@@ -5,7 +5,7 @@
 #include "analyses/spc/Dorn_SPC.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 
 namespace Dorn_SPC {
 

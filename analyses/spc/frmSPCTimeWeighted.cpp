@@ -8,7 +8,7 @@
 #include "analyses/spc/Dorn_SPC.h"
 #include "analyses/spc/spc_dialog.h"
 #include "core/Dorn_Func.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 #include "platform/forms/controls.h"
 
 namespace Dorn_SPC {

@@ -9,7 +9,7 @@
 #include "analyses/spc/spc_dialog.h"
 #include "analyses/spc/var_chart_kinds.h"
 #include "core/Dorn_Func.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 #include "platform/forms/controls.h"
 
 namespace Dorn_SPC {

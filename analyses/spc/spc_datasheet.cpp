@@ -1,6 +1,6 @@
 #include "analyses/spc/spc_datasheet.h"
 
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/report_plan.h"
 #include "core/report_style.h"
 #include "platform/sheet/application.h"

@@ -15,8 +15,8 @@
 
 #include "analyses/tables/Dorn_Table.h"
 #include "analyses/tables/table_frame.h"
-#include "core/globals.h"
 #include "core/joined_text.h"
+#include "core/language.h"
 #include "core/references.h"
 #include "core/report_plan.h"
 

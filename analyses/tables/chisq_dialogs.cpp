@@ -8,11 +8,11 @@
 #include "analyses/tables/table_dialogs.h"
 #include "core/dialog_checks.h"
 #include "core/dialog_layout.h"
+#include "core/dialog_registration.h"
 #include "core/dialog_selection.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/level_check.h"
 #include "core/range_checks.h"
-#include "host/dialogs.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
 

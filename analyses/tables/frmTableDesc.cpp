@@ -4,9 +4,9 @@
 #include "analyses/tables/table_dialogs.h"
 #include "core/dialog_checks.h"
 #include "core/dialog_layout.h"
+#include "core/dialog_registration.h"
 #include "core/dialog_selection.h"
-#include "core/globals.h"
-#include "host/dialogs.h"
+#include "core/language.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
 

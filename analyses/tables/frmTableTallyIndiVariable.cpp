@@ -3,7 +3,7 @@
 #include "analyses/tables/Dorn_Table.h"
 #include "analyses/tables/table_dialogs.h"
 #include "core/dialog_layout.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 
 namespace Dorn_Table {
 

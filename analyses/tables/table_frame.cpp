@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/references.h"
 #include "core/report_run.h"
 #include "core/report_table.h"

@@ -7,7 +7,7 @@
 #include "analyses/timeseries/forecast_dialog.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
 #include "platform/forms/frame.h"

@@ -13,6 +13,7 @@
 #include "app/gui/host_text.h"
 #include "app/gui/qt_convert.h"
 #include "platform/chart/chart.h"
+#include "platform/chart/chart_objects.h"
 #include "platform/chart/constants.h"
 #include "platform/formula/address.h"
 #include "platform/sheet/application.h"

@@ -25,6 +25,7 @@
 #include "app/gui/sheet_print.h"
 #include "app/gui/sheet_view.h"
 #include "app/gui/workbench.h"
+#include "platform/chart/chart_objects.h"
 #include "platform/cmdbars/command_bars.h"
 #include "platform/sheet/application.h"
 

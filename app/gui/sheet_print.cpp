@@ -12,6 +12,7 @@
 #include "app/gui/qt_convert.h"
 #include "app/gui/series_source.h"
 #include "app/gui/sheet_painter.h"
+#include "platform/chart/chart_objects.h"
 #include "platform/sheet/application.h"
 
 namespace app::gui {

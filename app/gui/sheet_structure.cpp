@@ -13,6 +13,7 @@
 #include "app/gui/qt_convert.h"
 #include "app/gui/sheet_view.h"
 #include "app/gui/workbench.h"
+#include "platform/chart/chart_objects.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/area_snapshot.h"
 

@@ -22,6 +22,7 @@
 #include "app/gui/qt_convert.h"
 #include "app/gui/series_source.h"
 #include "app/gui/sheet_painter.h"
+#include "platform/chart/chart_objects.h"
 #include "platform/formula/number_format.h"
 #include "platform/sheet/application.h"
 

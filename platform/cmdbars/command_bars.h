@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/cmdbars/command_bars_fwd.h"
 #include "platform/common/property.h"
 #include "platform/forms/signal.h"
 
@@ -42,11 +43,6 @@ class CommandBarError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-class CommandBar;
-class CommandBars;
-class CommandBarControl;
-using ControlPtr = std::shared_ptr<CommandBarControl>;
 
 // The controls of a bar or of a popup, in display order.
 class CommandBarControls {

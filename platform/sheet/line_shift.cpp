@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/chart/chart_objects.h"
 #include "platform/formula/ast.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/host_error.h"
@@ -428,7 +429,7 @@ ShiftedFormulas Worksheet::shiftLines(bool rows, std::int32_t at, std::int32_t c
   merges_.shift(rows, at, count);
   shiftTables(tables_, rows, at, count);
   geometry_.shift(rows, at, count);
-  charts_.shift(rows, at, count);
+  charts_->shift(rows, at, count);
 
   const Area beyond = linesOf(shift, at, (rows ? formula::kMaxRows : formula::kMaxCols) - 1);
   std::vector<Area> dirty{beyond};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/chart/chart_objects.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/host_error.h"
 #include "platform/sheet/sheet_removal.h"
@@ -44,7 +45,7 @@ Worksheet& SheetCollection::add(Worksheet* before, Worksheet* after) {
 // ---- Workbook ----
 
 Workbook::Workbook(Application& app, std::uint32_t id, std::string name)
-    : app_(&app), id_(id), name_(std::move(name)) {}
+    : app_(&app), id_(id), name_(std::move(name)), charts_(std::make_unique<chart::ChartSheets>()) {}
 
 Workbook::~Workbook() {
   for (const auto& ws : sheets_) app_->unregisterSheet(ws->id());

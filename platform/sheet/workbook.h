@@ -8,12 +8,15 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/chart/chart_objects.h"
 #include "platform/formula/number_format.h"
 #include "platform/sheet/format.h"
 #include "platform/sheet/line_shift.h"
 #include "platform/sheet/names.h"
 #include "platform/sheet/sheet_settings.h"
+
+namespace platform::chart {
+class ChartSheets;
+}
 
 namespace platform::sheet {
 
@@ -113,7 +116,7 @@ class Workbook {
   Worksheet& restoreSheet(DetachedSheet detached);
   void setActiveSheet(Worksheet* ws) { active_ = ws; }
   // The workbook's chart sheets (the host's Charts collection).
-  chart::ChartSheets& charts() { return charts_; }
+  chart::ChartSheets& charts() { return *charts_; }
   NameTable& nameTable() { return names_; }
   const NameTable& nameTable() const { return names_; }
   // The next free "Sheet<n>" name.
@@ -136,7 +139,8 @@ class Workbook {
   std::vector<std::unique_ptr<Worksheet>> sheets_;
   Worksheet* active_ = nullptr;
   NameTable names_;
-  chart::ChartSheets charts_;
+  // Held apart, so that the workbook's users need not read the chart model.
+  std::unique_ptr<chart::ChartSheets> charts_;
 };
 
 }  // namespace platform::sheet

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/chart/chart_objects.h"
+#include "platform/chart/series_text.h"
+#include "platform/chart/shapes.h"
 #include "platform/formula/ast.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/host_error.h"
@@ -47,11 +50,26 @@ Worksheet::Worksheet(Workbook& book, formula::SheetId id, std::string name)
   if (id_ == formula::kNoSheet) id_ = book.application().registerSheet(this);
   cells_ = CellStore(id_);
   seriesSource_ = std::make_unique<chart::EvalSeriesSource>(book.application().calculator(), id_);
-  charts_.dataSource(seriesSource_.get());
-  charts_.cellPositions(&positions_);
+  charts_ = std::make_unique<chart::ChartObjects>();
+  charts_->dataSource(seriesSource_.get());
+  charts_->cellPositions(&positions_);
   selection_ = {Area{id_, 0, 0, 0, 0}};
   activeCell_ = CellRef{id_, 0, 0};
 }
+
+Worksheet::~Worksheet() = default;
+
+void Worksheet::protect() {
+  protected_ = true;
+  charts_->protect(true);
+}
+
+void Worksheet::unprotect() {
+  protected_ = false;
+  charts_->protect(false);
+}
+
+chart::Shapes Worksheet::shapes() { return chart::Shapes(*charts_); }
 
 Application& Worksheet::application() const { return book_->application(); }
 

@@ -8,9 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/chart/chart_objects.h"
-#include "platform/chart/series_text.h"
-#include "platform/chart/shapes.h"
 #include "platform/sheet/cell_store.h"
 #include "platform/sheet/comment.h"
 #include "platform/sheet/conditional_format.h"
@@ -23,6 +20,12 @@
 #include "platform/sheet/rich_text.h"
 #include "platform/sheet/sheet_settings.h"
 #include "platform/sheet/validation.h"
+
+namespace platform::chart {
+class ChartObjects;
+class EvalSeriesSource;
+class Shapes;
+}  // namespace platform::chart
 
 namespace platform::sheet {
 
@@ -37,6 +40,7 @@ enum XlSheetVisibility : std::int32_t { xlSheetVisible = -1, xlSheetHidden = 0, 
 class Worksheet {
  public:
   Worksheet(Workbook& book, formula::SheetId id, std::string name);
+  ~Worksheet();
   Worksheet(const Worksheet&) = delete;
   Worksheet& operator=(const Worksheet&) = delete;
 
@@ -65,14 +69,8 @@ class Worksheet {
   void calculate();
   void remove();  // the host's Delete
 
-  void protect() {
-    protected_ = true;
-    charts_.protect(true);
-  }
-  void unprotect() {
-    protected_ = false;
-    charts_.protect(false);
-  }
+  void protect();
+  void unprotect();
   bool protectContents() const { return protected_; }
   // Visible, hidden or very hidden (XlSheetVisibility), as the file had it.
   std::int32_t visible() const { return visible_; }
@@ -109,10 +107,10 @@ class Worksheet {
   const std::vector<formula::TableShape>& tables() const { return tables_; }
   SheetGeometry& geometry() { return geometry_; }
   // The sheet's embedded charts (the host's ChartObjects).
-  chart::ChartObjects& chartObjects() { return charts_; }
-  const chart::ChartObjects& chartObjects() const { return charts_; }
+  chart::ChartObjects& chartObjects() { return *charts_; }
+  const chart::ChartObjects& chartObjects() const { return *charts_; }
   // The sheet's drawings as shapes: charts standing alone and groups of charts.
-  chart::Shapes shapes() { return chart::Shapes(charts_); }
+  chart::Shapes shapes();
   const SheetGeometry& geometry() const { return geometry_; }
   // Pictures a workbook file placed on the sheet, kept for its next save.
   // Frozen panes, zoom, tab colour and page setup, as the file had them or a person set them.
@@ -215,7 +213,8 @@ class Worksheet {
   // The sheet's charts read their series, names and linked titles through the formula
   // engine, as the host's charts read their cells.
   std::unique_ptr<chart::EvalSeriesSource> seriesSource_;
-  chart::ChartObjects charts_;
+  // Held apart, so that the sheet's users need not read the chart model.
+  std::unique_ptr<chart::ChartObjects> charts_;
   std::vector<Picture> pictures_;
   SheetSettings settings_;
   std::vector<formula::Area> selection_;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/Dorn_Func.h"
+#include "core/globals.h"
 #include "core/host_links.h"
 #include "platform/cmdbars/command_bars.h"
 #include "platform/sheet/application.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <stdexcept>
 
 #include "core_fixture.h"
 #include "platform/sheet/worksheet.h"
@@ -27,41 +28,45 @@ class DataArrays : public core_testing::CoreTest {
 };
 
 TEST_F(DataArrays, BlanksAreSkippedAndOrderKept) {
+  DataArray values;
   column("A1", {5.0, Value(), 3.0, Value(""), 4.0});
-  EXPECT_EQ(LoadDataArray(at("A1:A5")), 3);
-  EXPECT_EQ(ArrayCount(), 3);
-  EXPECT_EQ(WriteDataArray(at("C1")), 3);
+  EXPECT_EQ(LoadDataArray(values, at("A1:A5")), 3);
+  EXPECT_EQ(ArrayCount(values), 3);
+  EXPECT_EQ(WriteDataArray(values, at("C1")), 3);
   EXPECT_EQ(read("C1", 4), (std::vector<Value>{5.0, 3.0, 4.0, Value()}));
 
-  EXPECT_EQ(SortDataArray(false), 3);
-  WriteDataArray(at("D1:F9"));
+  EXPECT_EQ(SortDataArray(values, false), 3);
+  WriteDataArray(values, at("D1:F9"));
   EXPECT_EQ(read("D1", 3), (std::vector<Value>{3.0, 4.0, 5.0}));
-  SortDataArray(true);
-  WriteDataArray(at("E1"));
+  SortDataArray(values, true);
+  WriteDataArray(values, at("E1"));
   EXPECT_EQ(read("E1", 3), (std::vector<Value>{5.0, 4.0, 3.0}));
 }
 
 TEST_F(DataArrays, BlockIsReadRowByRowAndALaterLoadReplacesTheArray) {
+  DataArray values;
   at("A1").setValue(Value(1.0));
   at("B1").setValue(Value(2.0));
   at("A2").setValue(Value(3.0));
   at("B2").setValue(Value(4.0));
-  EXPECT_EQ(LoadDataArray(at("A1:B2")), 4);
-  WriteDataArray(at("D1"));
+  EXPECT_EQ(LoadDataArray(values, at("A1:B2")), 4);
+  WriteDataArray(values, at("D1"));
   EXPECT_EQ(read("D1", 4), (std::vector<Value>{1.0, 2.0, 3.0, 4.0}));
-  EXPECT_EQ(LoadDataArray(at("B2")), 1);
-  EXPECT_EQ(SortDataArray(false), 1);
-  EXPECT_EQ(WriteDataArray(at("E1")), 1);
+  EXPECT_EQ(LoadDataArray(values, at("B2")), 1);
+  EXPECT_EQ(SortDataArray(values, false), 1);
+  EXPECT_EQ(WriteDataArray(values, at("E1")), 1);
   EXPECT_EQ(read("E1", 2), (std::vector<Value>{4.0, Value()}));
 }
 
 // A load refuses, by the toolkit's messages, a range without a number and one with a text
 // among its numbers; it takes every area of its range, as the count of its numbers does.
 TEST_F(DataArrays, LoadTakesNumbersOnlyFromEveryArea) {
+  DataArray values;
   column("A1", {"x", "y"});
   auto message = [](const Range& r) {
     try {
-      LoadDataArray(r);
+      DataArray refused;
+      LoadDataArray(refused, r);
     } catch (const std::invalid_argument& e) {
       return std::string(e.what());
     }
@@ -73,33 +78,53 @@ TEST_F(DataArrays, LoadTakesNumbersOnlyFromEveryArea) {
   column("C1", {5.0, 3.0});
   column("D1", {4.0, 1.0, 2.0});
   const Range twoAreas = at("C1:C2,D1:D3");
-  EXPECT_EQ(LoadDataArray(twoAreas), 5);
-  EXPECT_EQ(SortDataArray(false), 5);
-  WriteDataArray(at("E1"));
+  EXPECT_EQ(LoadDataArray(values, twoAreas), 5);
+  EXPECT_EQ(SortDataArray(values, false), 5);
+  WriteDataArray(values, at("E1"));
   EXPECT_EQ(read("E1", 5), (std::vector<Value>{1.0, 2.0, 3.0, 4.0, 5.0}));
 }
 
+// Each caller owns its array: a write or sort before its own first load is refused, and
+// loading another array leaves it as it was.
+TEST_F(DataArrays, EachArrayIsItsCallersOwn) {
+  DataArray first, second;
+  EXPECT_THROW(WriteDataArray(first, at("E1")), std::out_of_range);
+  EXPECT_THROW(SortDataArray(first, false), std::out_of_range);
+  TaggedArray pooled;
+  EXPECT_THROW(WriteTaggedArray(pooled, at("E1")), std::out_of_range);
+  column("A1", {3.0, 1.0});
+  column("B1", {8.0, 9.0, 7.0});
+  EXPECT_EQ(LoadDataArray(first, at("A1:A2")), 2);
+  EXPECT_EQ(LoadDataArray(second, at("B1:B3")), 3);
+  EXPECT_EQ(SortDataArray(first, false), 2);
+  EXPECT_EQ(WriteDataArray(first, at("E1")), 2);
+  EXPECT_EQ(read("E1", 3), (std::vector<Value>{1.0, 3.0, Value()}));
+  EXPECT_EQ(ArrayCount(second), 3);
+}
+
 TEST_F(DataArrays, TaggedArrayKeepsTagsWithTheirValues) {
+  TaggedArray pooled;
   column("A1", {7.0, 1.0, 4.0});
   column("B1", {3.0, 9.0});
-  EXPECT_EQ(LoadTaggedArray(at("A1:A3"), at("B1:B2")), 5);
-  WriteTaggedArray(at("D1"));
+  EXPECT_EQ(LoadTaggedArray(pooled, at("A1:A3"), at("B1:B2")), 5);
+  WriteTaggedArray(pooled, at("D1"));
   EXPECT_EQ(read("D1", 5), (std::vector<Value>{"A", "A", "A", "B", "B"}));
-  EXPECT_EQ(SortTaggedArray(false), 5);
-  WriteTaggedArray(at("D1"));
+  EXPECT_EQ(SortTaggedArray(pooled, false), 5);
+  WriteTaggedArray(pooled, at("D1"));
   EXPECT_EQ(read("D1", 5, 0), (std::vector<Value>{"A", "B", "A", "A", "B"}));
   EXPECT_EQ(read("D1", 5, 1), (std::vector<Value>{1.0, 3.0, 4.0, 7.0, 9.0}));
 }
 
 TEST_F(DataArrays, TiedValuesTakeTheExchangeSortsOrderOfTags) {
+  TaggedArray pooled;
   // The exchange sort is not stable: A:2, B:2, B:1 sorts to B:1, B:2, A:2 (the 1 is
   // exchanged with the first 2, which lands behind the other), where a stable sort
   // would keep A:2 before B:2.
   column("A1", {2.0});
   column("B1", {2.0, 1.0});
-  LoadTaggedArray(at("A1"), at("B1:B2"));
-  SortTaggedArray(false);
-  WriteTaggedArray(at("D1"));
+  LoadTaggedArray(pooled, at("A1"), at("B1:B2"));
+  SortTaggedArray(pooled, false);
+  WriteTaggedArray(pooled, at("D1"));
   EXPECT_EQ(read("D1", 3, 0), (std::vector<Value>{"B", "B", "A"}));
   EXPECT_EQ(read("D1", 3, 1), (std::vector<Value>{1.0, 2.0, 2.0}));
 }
@@ -108,6 +133,7 @@ TEST_F(DataArrays, TiedValuesTakeTheExchangeSortsOrderOfTags) {
 // exchange scheme (every pair i < j, exchanged when out of order) leaves them: random samples
 // with many ties, both directions, against the scheme itself.
 TEST_F(DataArrays, TiedNumbersEndWhereTheExchangeSchemeLeavesThem) {
+  TaggedArray pooled;
   std::mt19937 random(20261217);
   for (int trial = 0; trial < 300; ++trial) {
     const int n1 = 1 + static_cast<int>(random() % 25), n2 = static_cast<int>(random() % 25);
@@ -124,9 +150,9 @@ TEST_F(DataArrays, TiedNumbersEndWhereTheExchangeSchemeLeavesThem) {
         for (std::size_t j = i + 1; j < expected.size(); ++j)
           if (descending ? expected[i].second < expected[j].second : expected[i].second > expected[j].second)
             std::swap(expected[i], expected[j]);
-      LoadTaggedArray(at("A1").resize(n1, 1), at("B1").resize(std::max(n2, 1), 1));
-      ASSERT_EQ(SortTaggedArray(descending), n1 + n2);
-      WriteTaggedArray(at("D1"));
+      LoadTaggedArray(pooled, at("A1").resize(n1, 1), at("B1").resize(std::max(n2, 1), 1));
+      ASSERT_EQ(SortTaggedArray(pooled, descending), n1 + n2);
+      WriteTaggedArray(pooled, at("D1"));
       for (int i = 0; i < n1 + n2; ++i) {
         ASSERT_EQ(at("D1").offset(i, 0).value(), Value(expected[i].first)) << "row " << i;
         ASSERT_EQ(at("D1").offset(i, 1).value(), Value(expected[i].second)) << "row " << i;

@@ -6,6 +6,7 @@
 #include "core/coef_database.h"
 #include "core/dialog_checks.h"
 #include "core/settings.h"
+#include "platform/profile/profile.h"
 #include "support/decimal_comma.h"
 
 namespace core_decimal_comma_test {

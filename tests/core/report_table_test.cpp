@@ -1,7 +1,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/report_style.h"
 #include "core/report_table.h"
 #include "core_fixture.h"

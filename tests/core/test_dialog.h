@@ -3,6 +3,7 @@
 // table, the set-up on activation, ClearCurrentForm on unload, entries saved on OK.
 
 #include "core/Dorn_Func.h"
+#include "core/globals.h"
 #include "platform/forms/form.h"
 
 namespace core_testing {

@@ -18,6 +18,7 @@
 
 #include "core/Dorn_Func.h"
 #include "core/coef_database.h"
+#include "core/globals.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/io/workbook_io.h"

@@ -6,7 +6,7 @@
 
 #include "analyses/hypothesis/shared/graph_tables.h"
 #include "core/data_arrays.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/references.h"
 #include "core/report_chart.h"
 #include "core/report_run.h"

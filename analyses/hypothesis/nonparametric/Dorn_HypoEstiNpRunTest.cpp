@@ -198,9 +198,10 @@ bool WriteRunTestDiff(const Range& Sample1, const Range& Sample2, const NpOption
     if (!lay.Begin()) return false;
 
     lay.Write({{"Codes", [&](const Range& tags) {
-      LoadTaggedArray(samples->first, samples->second);
-      SortTaggedArray(false);
-      WriteTaggedArray(tags);
+      TaggedArray pooled;
+      LoadTaggedArray(pooled, samples->first, samples->second);
+      SortTaggedArray(pooled, false);
+      WriteTaggedArray(pooled, tags);
       tags.setHorizontalAlignment(sh::xlCenter);
     }}});
     WriteResults(r, lay.Band("Results").cells(1, 1), false, o.ConfLevel);

@@ -11,7 +11,7 @@
 #include "analyses/hypothesis/two_sample/two_sample_dialogs.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
 

@@ -141,9 +141,10 @@ std::vector<Dorn_Func::PlanHook> PooledTableHooks(const Range& sample1, const Ra
   for (std::int32_t i = 0; i < n; ++i) positions[static_cast<std::size_t>(i)] = i + 1;
   return {{"Tags",
            [sample1, sample2](const Range& tags) {
-             Dorn_Func::LoadTaggedArray(sample1, sample2);
-             Dorn_Func::SortTaggedArray(false);
-             Dorn_Func::WriteTaggedArray(tags);
+             Dorn_Func::TaggedArray pooled;
+             Dorn_Func::LoadTaggedArray(pooled, sample1, sample2);
+             Dorn_Func::SortTaggedArray(pooled, false);
+             Dorn_Func::WriteTaggedArray(pooled, tags);
              tags.setHorizontalAlignment(platform::sheet::xlCenter);
            }},
           {"Numbers", [positions](const Range& at) { WriteColumn(at, positions); }}};

@@ -3,7 +3,7 @@
 #include "analyses/hypothesis/one_sample/one_sample_dialogs.h"
 #include "analyses/hypothesis/shared/test_layout.h"
 #include "core/Dorn_Func.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 
 namespace Dorn_HypoEsti {
 

@@ -107,8 +107,9 @@ void WritePositions(Report& r, const Range& first, const Range& values, std::str
 }
 
 std::int32_t CopySample(const Range& sample, const Range& first) {
-  LoadDataArray(sample);
-  return WriteDataArray(first);
+  DataArray values;
+  LoadDataArray(values, sample);
+  return WriteDataArray(values, first);
 }
 
 void WriteHistogramTable(Report& r, const Range& at, const Bilingual& title, std::int32_t classes,

@@ -4,7 +4,7 @@
 #include "analyses/hypothesis/two_sample/Dorn_HypoEstiTwo.h"
 #include "analyses/hypothesis/two_sample/two_sample_dialogs.h"
 #include "core/Dorn_Func.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 #include "platform/forms/controls.h"
 
 namespace Dorn_HypoEsti {

@@ -7,7 +7,7 @@
 #include "analyses/hypothesis/variance/Dorn_HypoEstiVar.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
-#include "host/dialogs.h"
+#include "core/dialog_registration.h"
 #include "platform/forms/controls.h"
 
 namespace Dorn_HypoEsti {

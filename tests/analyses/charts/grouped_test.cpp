@@ -6,6 +6,7 @@
 #include "analyses/charts/frmChartIndi.h"
 #include "analyses/charts/frmChartInterval.h"
 #include "charts_fixture.h"
+#include "platform/chart/series_text.h"
 #include "platform/forms/controls.h"
 
 namespace charts_grouped_test {

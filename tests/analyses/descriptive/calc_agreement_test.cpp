@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "analyses/descriptive/Dorn_DescStat.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/report_table.h"
 #include "platform/chart/chart_objects.h"
 #include "platform/chart/series.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "analyses/descriptive/Dorn_DescStat.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/report_style.h"
 #include "core/report_table.h"
 #include "platform/sheet/application.h"

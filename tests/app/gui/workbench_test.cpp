@@ -36,6 +36,7 @@
 #include "app/gui/sheet_view.h"
 #include "app/gui/workbench.h"
 #include "gui_fixture.h"
+#include "platform/chart/shapes.h"
 #include "platform/cmdbars/command_bars.h"
 #include "platform/io/workbook_io.h"
 #include "support/decimal_comma.h"

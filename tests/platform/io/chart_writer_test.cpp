@@ -13,6 +13,7 @@
 
 #include "io_fixture.h"
 #include "platform/chart/chart.h"
+#include "platform/chart/shapes.h"
 #include "platform/common/xl_constants.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"

@@ -1,3 +1,4 @@
+#include "core/globals.h"
 #include "tools/samplegen/lib/example_workbooks.h"
 
 #include <gtest/gtest.h>

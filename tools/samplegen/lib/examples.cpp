@@ -1,3 +1,4 @@
+#include "core/language.h"
 #include "tools/samplegen/lib/example_workbooks.h"
 
 #include "analyses/msa/Dorn_MSAAnova.h"
@@ -7,7 +8,6 @@
 #include "analyses/anova/Dorn_ANOVA.h"
 #include "analyses/quality/Dorn_QToolsMVarChart.h"
 #include "analyses/doe/Dorn_DOE.h"
-#include "core/globals.h"
 #include "platform/formula/number_text.h"
 #include "platform/formula/value.h"
 #include "platform/sheet/worksheet.h"
