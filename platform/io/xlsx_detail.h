@@ -148,10 +148,12 @@ struct PartCounters {
 // The sheet part of `ws` and the parts it refers to. `parts`, when given, holds the sheet's
 // merged cells, sizes, validation, comments and conditional formats, and charts besides the
 // worksheet's own. The sheet part is handed to `piece` a megabyte at a time as it is
-// written; SheetOutput::xml holds the rest of it.
+// written; SheetOutput::xml holds the rest of it. Each chart part goes to `chartPart` as soon
+// as it is made, when given, else into SheetOutput::parts.
 SheetOutput writeSheet(sheet::Worksheet& ws, const SheetParts* parts, bool active, StylesPart& styles,
                        SharedStringsPart& strings, PartCounters& counters, ChartConstants& constants,
-                       std::vector<std::string>& notes, const std::function<void(std::string)>& piece);
+                       std::vector<std::string>& notes, const std::function<void(std::string)>& piece,
+                       const std::function<void(PackagePart)>& chartPart = {});
 
 // The hidden sheet holding the chart constants, one constant per row; its text but the end goes
 // to `piece` a megabyte at a time.

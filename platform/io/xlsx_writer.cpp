@@ -312,10 +312,17 @@ class PackageAssembly {
                           : ws.visible() == sheet::xlSheetVeryHidden      ? " state=\"veryHidden\""
                                                                            : " state=\"hidden\"";
       const std::size_t part = addSheet(ws.name(), state);
-      // A large sheet is packed while it is written, a megabyte at a time.
+      // A large sheet is packed while it is written, a megabyte at a time, and each chart
+      // (a cache of every point) as soon as it is made.
       detail::SheetOutput out = detail::writeSheet(
           ws, parts ? parts->find(ws.id()) : nullptr, active, styles_, strings_, counters_, constants_, notes,
-          [&](std::string piece) { zip_.append(part, std::move(piece)); });
+          [&](std::string piece) { zip_.append(part, std::move(piece)); },
+          [&](detail::PackagePart chart) {
+            typed(chart.name, chart.contentType);
+            const std::size_t k = zip_.add(std::move(chart.name));
+            for (std::size_t at = 0; at < chart.data.size(); at += detail::ZipWriter::kPiece)
+              zip_.append(k, chart.data.substr(at, detail::ZipWriter::kPiece));
+          });
       zip_.append(part, std::move(out.xml));
       if (!out.rels.empty())
         zip_.add("xl/worksheets/_rels/sheet" + std::to_string(i + 1) + ".xml.rels", detail::relationshipsXml(out.rels));
