@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "platform/formula/number_text.h"
 #include "platform/io/chart_file_text.h"
 #include "platform/io/xlsx_detail.h"
+#include "platform/io/zip_writer.h"
 #include "platform/sheet/format.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
@@ -347,12 +349,14 @@ const char* labelPosition(int position, GroupKind::Kind kind) {
 class PartWriter {
  public:
   PartWriter(const ch::ChartObject& obj, const sheet::Worksheet& ws, ChartConstants& constants,
-             std::vector<std::string>& notes)
-      : obj_(obj), c_(obj.Chart()), ws_(ws), constants_(constants), notes_(notes) {}
+             std::vector<std::string>& notes, const std::function<void(std::string)>& piece)
+      : obj_(obj), c_(obj.Chart()), ws_(ws), constants_(constants), notes_(notes), piece_(piece) {}
 
   std::string write() {
     collectGroups();
-    std::string s =
+    std::string s;
+    out_ = &s;
+    s =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
         "<c:chartSpace xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" "
         "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
@@ -576,6 +580,7 @@ class PartWriter {
           s += "\"><c:v>";
           s += num(values[i].asNumber());
           s += "</c:v></c:pt>";
+          if (&s == out_) handOver();
         }
       s += "</c:numCache>" + bound + "</c:numRef>";
     }
@@ -1016,8 +1021,18 @@ class PartWriter {
   const ch::ChartObject& obj_;
   const ch::Chart& c_;
   const sheet::Worksheet& ws_;
+  // The part's text so far goes to `piece_` once it fills a piece: a cache of a million points
+  // is never held whole.
+  void handOver() {
+    if (!piece_ || out_->size() < ZipWriter::kPiece) return;
+    piece_(std::move(*out_));
+    out_->clear();
+  }
+
   ChartConstants& constants_;
   std::vector<std::string>& notes_;
+  const std::function<void(std::string)>& piece_;
+  std::string* out_ = nullptr;  // the part's own text, which handOver() empties
   std::vector<Group> groups_;
   bool usesAxes_[2] = {false, false};
   bool categoryX_[2] = {false, false};
@@ -1027,8 +1042,9 @@ class PartWriter {
 }  // namespace
 
 std::string chartPartXml(const ch::ChartObject& obj, const sheet::Worksheet& ws,
-                         ChartConstants& constants, std::vector<std::string>& notes) {
-  return PartWriter(obj, ws, constants, notes).write();
+                         ChartConstants& constants, std::vector<std::string>& notes,
+                         const std::function<void(std::string)>& piece) {
+  return PartWriter(obj, ws, constants, notes, piece).write();
 }
 
 }  // namespace platform::io::detail

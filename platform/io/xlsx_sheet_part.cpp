@@ -930,7 +930,7 @@ struct PlacedChart {
 class DrawingWriter {
  public:
   DrawingWriter(sheet::Worksheet& ws, PartCounters& counters, ChartConstants& constants, std::vector<std::string>& notes,
-                SheetOutput& out, const std::function<void(PackagePart)>& handOver)
+                SheetOutput& out, const PartSink* handOver)
       : ws_(ws), g_(ws.geometry()), counters_(counters), constants_(constants), notes_(notes), out_(out),
         handOver_(handOver) {}
 
@@ -983,14 +983,18 @@ class DrawingWriter {
   // group's own coordinates are.
   std::string frame(const chart::ChartObject& obj, bool grouped) {
     const std::string part = "xl/charts/chart" + std::to_string(++counters_.charts) + ".xml";
-    PackagePart chartPart{part, "application/vnd.openxmlformats-officedocument.drawingml.chart+xml",
-                          chartPartXml(obj, ws_, constants_, notes_)};
-    // A chart of many points is handed over as soon as it is made, so that the parts of a
-    // sheet's charts are not all held at once.
-    if (handOver_)
-      handOver_(std::move(chartPart));
-    else
-      out_.parts.push_back(std::move(chartPart));
+    const std::string type = "application/vnd.openxmlformats-officedocument.drawingml.chart+xml";
+    if (handOver_) {
+      // A chart of many points is handed over as it is made, so that neither its text nor the
+      // parts of the sheet's other charts are held whole.
+      const PartSink& sink = *handOver_;
+      const std::size_t k = sink.add(part, type);
+      std::string rest =
+          chartPartXml(obj, ws_, constants_, notes_, [&](std::string piece) { sink.append(k, std::move(piece)); });
+      sink.append(k, std::move(rest));
+    } else {
+      out_.parts.push_back({part, type, chartPartXml(obj, ws_, constants_, notes_)});
+    }
     rels_.push_back({"chart", "../charts/chart" + std::to_string(counters_.charts) + ".xml"});
     return "<xdr:graphicFrame macro=\"\"><xdr:nvGraphicFramePr><xdr:cNvPr id=\"" + std::to_string(++shapeId_) +
            "\" name=\"" + xmlEscape(obj.Name()) + "\"" + (obj.Visible() ? "" : " hidden=\"1\"") +
@@ -1043,7 +1047,7 @@ class DrawingWriter {
   ChartConstants& constants_;
   std::vector<std::string>& notes_;
   SheetOutput& out_;
-  const std::function<void(PackagePart)>& handOver_;
+  const PartSink* handOver_;
   std::vector<PartRelationship> rels_;  // the drawing's
   std::size_t shapeId_ = 1;
 };
@@ -1098,7 +1102,7 @@ void addTableParts(const std::vector<formula::TableShape>& tables, PartCounters&
 SheetOutput writeSheet(sheet::Worksheet& ws, const SheetParts* parts, bool active, StylesPart& styles,
                        SharedStringsPart& strings, PartCounters& counters, ChartConstants& constants,
                        std::vector<std::string>& notes, const std::function<void(std::string)>& piece,
-                       const std::function<void(PackagePart)>& chartPart) {
+                       const PartSink* chartParts) {
   SheetOutput out;
   std::vector<std::string> references;  // the sheet's <drawing> and <legacyDrawing>
 
@@ -1108,7 +1112,7 @@ SheetOutput writeSheet(sheet::Worksheet& ws, const SheetParts* parts, bool activ
   for (const chart::ChartObject& obj : ws.chartObjects()) charts.push_back({&obj, &ws.chartObjects()});
   if (parts)
     for (const chart::ChartObject& obj : parts->charts) charts.push_back({&obj, &parts->charts});
-  if (!charts.empty() || !ws.pictures().empty()) DrawingWriter(ws, counters, constants, notes, out, chartPart).write(charts, references);
+  if (!charts.empty() || !ws.pictures().empty()) DrawingWriter(ws, counters, constants, notes, out, chartParts).write(charts, references);
 
   const sheet::CommentStore& comments = parts ? parts->comments : ws.comments();
   if (!comments.all().empty()) addCommentParts(comments, counters, out, references);

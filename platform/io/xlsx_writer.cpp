@@ -312,17 +312,16 @@ class PackageAssembly {
                           : ws.visible() == sheet::xlSheetVeryHidden      ? " state=\"veryHidden\""
                                                                            : " state=\"hidden\"";
       const std::size_t part = addSheet(ws.name(), state);
-      // A large sheet is packed while it is written, a megabyte at a time, and each chart
-      // (a cache of every point) as soon as it is made.
+      // A large sheet is packed while it is written, a megabyte at a time, and so is each
+      // chart (a cache of every point).
+      const detail::PartSink chartParts{[&](std::string name, std::string type) {
+                                          typed(name, type);
+                                          return zip_.add(std::move(name));
+                                        },
+                                        [&](std::size_t k, std::string piece) { zip_.append(k, std::move(piece)); }};
       detail::SheetOutput out = detail::writeSheet(
           ws, parts ? parts->find(ws.id()) : nullptr, active, styles_, strings_, counters_, constants_, notes,
-          [&](std::string piece) { zip_.append(part, std::move(piece)); },
-          [&](detail::PackagePart chart) {
-            typed(chart.name, chart.contentType);
-            const std::size_t k = zip_.add(std::move(chart.name));
-            for (std::size_t at = 0; at < chart.data.size(); at += detail::ZipWriter::kPiece)
-              zip_.append(k, chart.data.substr(at, detail::ZipWriter::kPiece));
-          });
+          [&](std::string piece) { zip_.append(part, std::move(piece)); }, &chartParts);
       zip_.append(part, std::move(out.xml));
       if (!out.rels.empty())
         zip_.add("xl/worksheets/_rels/sheet" + std::to_string(i + 1) + ".xml.rels", detail::relationshipsXml(out.rels));
