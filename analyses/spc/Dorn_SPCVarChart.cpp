@@ -218,8 +218,9 @@ bool BuildVarControlChart(const Range& Data, const VarChartOptions& o) {
     NameReport(r, kind);
     if (!lay.Begin()) return false;
 
+    FillVarChartFactors(r, n, o.ChartCode);
     WriteReport(r, lay, *data, o, m);
-    FillVarChartInfo(r, o.SpecU, o.SpecC, o.SpecL, n, o.ChartCode);
+    FillVarChartInfo(r, o.SpecU, o.SpecC, o.SpecL, n, o.ChartCode, false);
 
     FitColumns(r, lay);
     DrawVarCharts(r, o.ChartCode, o.lines, lay.Under("Datasheet", 1));
