@@ -492,6 +492,7 @@ std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path
   const SaveTarget target = checkTarget(path);
   std::vector<std::string> notes;
   detail::ZipWriter zip;
+  zip.spillInto(target.file.parent_path().string());
   PackageAssembly package(book, zip);
   package.addLeadingParts();
   package.addSheets(parts, notes);
