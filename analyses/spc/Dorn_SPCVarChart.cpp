@@ -137,8 +137,9 @@ void WriteMRTests(Report& r, const Range& cells) {
   row.Cell("Test", cells.cells(1, 3));
   row.Cell("Sel", header.cells(2, 2));
   row.Cell("Letter", header.cells(1, 2));
-  cells.columns(2).setFormula(row.Fill(kMRRowCount));
+  // The row's count after the test it counts, so that it is computed once.
   cells.columns(3).setFormula(row.Fill(kMRTest));
+  cells.columns(2).setFormula(row.Fill(kMRRowCount));
 }
 
 // The columns fitted to what the cells show once computed, the anchor's and the ID column at
