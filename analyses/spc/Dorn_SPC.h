@@ -56,9 +56,15 @@ std::int32_t GetSPCChartLastN();
 // factors' and the charts' names.
 void NameVarChartInfo(Dorn_Func::Report& r, std::int32_t SubgroupSize, std::int32_t ChartKind);
 // The block's cells once written: the specifications as typed (empty: none), the subgroup
-// size, the date formats and the factors of the kind.
+// size, the date formats and, unless FillVarChartFactors filled them (`factors` false), the
+// factors of the kind.
 void FillVarChartInfo(Dorn_Func::Report& r, std::string_view UpperSpec, std::string_view CenterSpec,
-                      std::string_view LowerSpec, std::int32_t SubgroupSize, std::int32_t ChartKind);
+                      std::string_view LowerSpec, std::int32_t SubgroupSize, std::int32_t ChartKind,
+                      bool factors = true);
+// The factors of the kind alone, into the block's cells once it is taken: filled before the
+// formulas that read them (the limits, σ and the special-cause tests down the datasheet) are
+// written, those are computed once rather than again when the factors arrive.
+void FillVarChartFactors(Dorn_Func::Report& r, std::int32_t SubgroupSize, std::int32_t ChartKind);
 
 // The block alone at the report's anchor, as a driver that writes its own datasheet takes it
 // (83 rows by 3 columns, column 3 narrowed to a gap): PlaceVarChartInfo names its cells for a

@@ -193,7 +193,6 @@ void WriteCauseTests(Report& r, const CauseTable& t, const Range& cells) {
     helper.setFormulaArrayEach(names.Fill(kTest4Rising));
     helper.font().setColor(sh::rgb(255, 255, 255));
   }
-  cells.columns(2).setFormula(names.Fill(kRowCount));
   const std::string_view tests[9] = {{}, t.lowerLimitMayBeEmpty ? kTest1LowerMayBeEmpty : kTest1, kTest2, kTest3,
                                      kTest4, kTest5, kTest6, kTest7, kTest8};
   // Without a spread (σ, or the row's limit beyond the centre line, within round-off of 0)
@@ -208,6 +207,8 @@ void WriteCauseTests(Report& r, const CauseTable& t, const Range& cells) {
     else
       column.setFormula(formula);
   }
+  // The count of each row after the tests it counts, so that it is computed once.
+  cells.columns(2).setFormula(names.Fill(kRowCount));
 }
 
 std::string JoinedLetters(const Range& first, std::int32_t tests) {

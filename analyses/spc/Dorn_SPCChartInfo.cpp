@@ -59,15 +59,20 @@ void NameVarChartInfo(Report& r, std::int32_t SubgroupSize, std::int32_t ChartKi
   names.Text("DispChartName", std::string(kind.spread.info.in(lang)));
 }
 
-void FillVarChartInfo(Report& r, std::string_view UpperSpec, std::string_view CenterSpec, std::string_view LowerSpec,
-                      std::int32_t SubgroupSize, std::int32_t ChartKind) {
+void FillVarChartFactors(Report& r, std::int32_t SubgroupSize, std::int32_t ChartKind) {
   const VarChartKind& kind = VarChartKindOf(ChartKind);
-  FillSpecifications(r, UpperSpec, CenterSpec, LowerSpec);
-  FillSubgroupDates(r, SubgroupSize);
   // A moving range takes every factor from the row of two values: it spans two consecutive
   // values.
   const std::int32_t N = kind.movingRange ? 2 : SubgroupSize;
   for (int i = 0; i < 4; ++i) r.Fill(kFactorCells[i], GetSPCChartCoef(N, kind.factors[i].field));
+}
+
+void FillVarChartInfo(Report& r, std::string_view UpperSpec, std::string_view CenterSpec, std::string_view LowerSpec,
+                      std::int32_t SubgroupSize, std::int32_t ChartKind, bool factors) {
+  const VarChartKind& kind = VarChartKindOf(ChartKind);
+  FillSpecifications(r, UpperSpec, CenterSpec, LowerSpec);
+  FillSubgroupDates(r, SubgroupSize);
+  if (factors) FillVarChartFactors(r, SubgroupSize, ChartKind);
   // An individuals chart of several columns plots the rows' averages: its σ estimate is the
   // σ of an average, no within σ of single parts, so the indices and tails built on it stay
   // empty (CR and the tail probabilities follow the cells they read): Cp, CPU, CPL and Cpk

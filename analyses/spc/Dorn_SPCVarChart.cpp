@@ -137,8 +137,9 @@ void WriteMRTests(Report& r, const Range& cells) {
   row.Cell("Test", cells.cells(1, 3));
   row.Cell("Sel", header.cells(2, 2));
   row.Cell("Letter", header.cells(1, 2));
-  cells.columns(2).setFormula(row.Fill(kMRRowCount));
+  // The row's count after the test it counts, so that it is computed once.
   cells.columns(3).setFormula(row.Fill(kMRTest));
+  cells.columns(2).setFormula(row.Fill(kMRRowCount));
 }
 
 // The columns fitted to what the cells show once computed, the anchor's and the ID column at
@@ -219,8 +220,9 @@ bool BuildVarControlChart(const Range& Data, const VarChartOptions& o) {
     r.DrawsChartsOn();
     if (!lay.Begin()) return false;
 
+    FillVarChartFactors(r, n, o.ChartCode);
     WriteReport(r, lay, *data, o, m);
-    FillVarChartInfo(r, o.SpecU, o.SpecC, o.SpecL, n, o.ChartCode);
+    FillVarChartInfo(r, o.SpecU, o.SpecC, o.SpecL, n, o.ChartCode, false);
 
     FitColumns(r, lay);
     DrawVarCharts(r, o.ChartCode, o.lines, lay.Under("Datasheet", 1));

@@ -9,7 +9,9 @@
 // The I-MR report is measured against plain I/O too: its saved report with every formula
 // replaced by its value, opened and saved through the runner, beside the report itself (goal at
 // most 2.5 times that) and beside reopening the saved report, which recalculates it (goal at
-// most 2 times).
+// most 2 times). So is the I-MR chart of 10^6 values, ours alone ("IMR1M"; goal at most 12
+// times the time of 10^5 and 800 MB). --benchmark_filter='Ours/IMR($|-)' runs the three runs of
+// 10^5 values alone, --benchmark_filter=Ours/IMR1M those of 10^6.
 //
 // Environment: TAVO_BENCH_VALUES sets another number of values (profiling); TAVO_BENCH_LIMIT
 // the time limit of one run in seconds (default 1800).
@@ -111,8 +113,29 @@ bool writeValuesOnly(const fs::path& from, const fs::path& to) {
   return true;
 }
 
+// The values-only open and save of the saved report <key>.xlsx ("<key>-values") and its
+// reopening ("<key>-reopen"), registered after the report's own run.
+void addPlainIo(const fs::path& dir, const std::string& key) {
+  const bench_support::Command valuesOnly{key + "-values", "", "", {}, key + "-plain.xlsx"};
+  const bench_support::Command reopen{key + "-reopen", "", "", {}, key + ".xlsx"};
+  bench_support::add("Ours/" + valuesOnly.key, [dir, key, valuesOnly](benchmark::State& state) {
+    if (!fs::exists(dir / (key + ".xlsx")) ||
+        bench_support::inChild([&](std::vector<double>&) {
+          return writeValuesOnly(dir / (key + ".xlsx"), dir / (key + "-plain.xlsx"));
+        }).seconds < 0) {
+      state.SkipWithError("no values-only copy of the report");
+      for (auto _ : state) {
+      }
+      return;
+    }
+    bench_support::ours(state, dir, valuesOnly);
+  });
+  bench_support::add("Ours/" + reopen.key, [dir, reopen](benchmark::State& state) { bench_support::ours(state, dir, reopen); });
+}
+
 // The I-MR report beside its values-only copy opened and saved, and beside reopening it.
-void printPlainIo(const std::string& report, const std::string& valuesOnly, const std::string& reopen) {
+void printPlainIo(const std::string& report) {
+  const std::string valuesOnly = report + "-values", reopen = report + "-reopen";
   const auto& r = bench_support::results();
   auto seconds = [&](const std::string& key) { return r.count(key) ? r.at(key).seconds : -1.0; };
   const double plain = seconds(valuesOnly);
@@ -149,11 +172,15 @@ int main(int argc, char** argv) {
   fs::copy_file(fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "addin" / "Coef.dll",
                 dir / "addin" / "Coef.dll", fs::copy_options::overwrite_existing);
   writeZMRWorkbook(dir, 10000);
-  // The I-MR chart of individual readings: a tenth of the values, one column.
+  // The I-MR chart of individual readings: a tenth of the values, one column; and all of them.
   const long imrValues = n / 10;
   {
     std::ofstream out(dir / "imr.csv");
     bench_support::writeNormalSample(out, imrValues, 50.0, 2.0, 2);
+  }
+  {
+    std::ofstream out(dir / "imr1m.csv");
+    bench_support::writeNormalSample(out, n, 50.0, 2.0, 2);
   }
   const std::vector<bench_support::Command> all = {
       {"BoxCox", "ShowfrmSPCBoxCoxTran", selection("boxcox", n, 1), {}, "boxcox.csv"},
@@ -172,28 +199,27 @@ int main(int argc, char** argv) {
       {"ZMR", "", "", {}, "zmr.xlsx"},
       {"IMR", "ShowfrmSPCVarImR", "imr!A1:A" + std::to_string(imrValues + 1), {}, "imr.csv"}};
   bench_support::registerCommands(dir, all);
-  // The I-MR report's plain I/O and its reopening, after the report was saved as IMR.xlsx.
-  const bench_support::Command valuesOnly{"IMR-values", "", "", {}, "IMR-plain.xlsx"};
-  const bench_support::Command reopen{"IMR-reopen", "", "", {}, "IMR.xlsx"};
-  bench_support::add("Ours/IMR-values", [dir, valuesOnly](benchmark::State& state) {
-    if (!fs::exists(dir / "IMR.xlsx") ||
-        bench_support::inChild([&](std::vector<double>&) {
-          return writeValuesOnly(dir / "IMR.xlsx", dir / "IMR-plain.xlsx");
-        }).seconds < 0) {
-      state.SkipWithError("no values-only copy of the I-MR report");
-      for (auto _ : state) {
-      }
-      return;
-    }
-    bench_support::ours(state, dir, valuesOnly);
-  });
-  bench_support::add("Ours/IMR-reopen", [dir, reopen](benchmark::State& state) { bench_support::ours(state, dir, reopen); });
+  // The I-MR report's plain I/O and its reopening, after the report was saved as IMR.xlsx; the
+  // same of 10^6 values, ours alone (Calc runs past any limit on it).
+  addPlainIo(dir, "IMR");
+  const bench_support::Command imr1m{"IMR1M", "ShowfrmSPCVarImR", "imr1m!A1:A" + std::to_string(n + 1), {}, "imr1m.csv"};
+  bench_support::add("Ours/IMR1M", [dir, imr1m](benchmark::State& state) { bench_support::ours(state, dir, imr1m); });
+  addPlainIo(dir, "IMR1M");
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::printf("%ld values\n", n);
   bench_support::printRatios(all);
-  printPlainIo("IMR", valuesOnly.key, reopen.key);
+  printPlainIo("IMR");
+  const auto& r = bench_support::results();
+  if (r.count("IMR1M") && r.at("IMR1M").seconds > 0) {
+    std::printf("%-24s ours %.2f s (peak %.0f MiB, goal <= 800 MiB)", "IMR1M", r.at("IMR1M").seconds,
+                r.at("IMR1M").peakMiB);
+    if (r.count("IMR") && r.at("IMR").seconds > 0)
+      std::printf(": %.1fx the I-MR of a tenth (goal <= 12x)", r.at("IMR1M").seconds / r.at("IMR").seconds);
+    std::printf("\n");
+  }
+  printPlainIo("IMR1M");
   fs::remove_all(dir);
   return 0;
 }

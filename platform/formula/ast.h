@@ -125,6 +125,25 @@ bool sameFormula(const Formula& a, const Formula& b);
 // `block`'s sheet), so its text in the block's first cell, shifted, reads as it does in every
 // other cell, as a file's shared formula is read.
 bool staysOnGrid(const Formula& f, const Area& block);
+
+// The file text of a formula shared by many cells of one sheet (a group, a block of one-cell
+// array formulas), laid out once: the text between its references stays as it is, and only
+// the references are written for each cell. appendAt(out, origin) appends what
+// renderFileFormula(f, sheets, origin, callerSheet) gives without its "=", for any `origin` on
+// the sheet of the one it was laid out at. `fixed` may be rewritten piece by piece (escaped for
+// a file), as references never hold characters a file escapes.
+struct FileFormulaText {
+  FileFormulaText(const Formula& f, const SheetResolver& sheets, CellRef origin, SheetId callerSheet = kCallerSheet);
+  void appendAt(std::string& out, const CellRef& origin) const;
+
+  struct Ref {
+    RefSpec ref;
+    bool shortForm = true;
+  };
+  std::vector<std::string> fixed;  // one more than refs: fixed[0] refs[0] fixed[1] ... fixed[n]
+  std::vector<Ref> refs;
+};
+
 // The subtree at `node` as a formula of its own.
 std::shared_ptr<const Formula> copySubtree(const Formula& f, std::int32_t node);
 

@@ -112,6 +112,13 @@ class Renderer {
         } else {
           out_ += prefix(n.sheet);
         }
+        if (pieces_) {
+          // The text so far is fixed; the reference is written for each cell.
+          pieces_->fixed.push_back(std::move(out_));
+          out_.clear();
+          pieces_->refs.push_back({n.ref, !rangeOperand});
+          return;
+        }
         out_ += formatRefBody(n.ref, origin_, d_, !rangeOperand);
         return;
       case NodeKind::Name:
@@ -170,6 +177,8 @@ class Renderer {
   }
 
   std::string take() { return std::move(out_); }
+  // References are left out of the text and laid out in `pieces` instead.
+  void layOut(FileFormulaText& pieces) { pieces_ = &pieces; }
 
  private:
   bool endsInNameOrNumber(std::int32_t i) const {
@@ -208,6 +217,7 @@ class Renderer {
   SheetId callerSheet_;
   bool fileNames_;
   std::string out_;
+  FileFormulaText* pieces_ = nullptr;
 };
 
 }  // namespace
@@ -223,6 +233,21 @@ std::string renderFileFormula(const Formula& f, const SheetResolver& sheets, Cel
   Renderer r(f, sheets, origin, Dialect::A1, callerSheet, true);
   r.render(f.root);
   return "=" + r.take();
+}
+
+FileFormulaText::FileFormulaText(const Formula& f, const SheetResolver& sheets, CellRef origin, SheetId callerSheet) {
+  Renderer r(f, sheets, origin, Dialect::A1, callerSheet, true);
+  r.layOut(*this);
+  r.render(f.root);
+  fixed.push_back(r.take());
+}
+
+void FileFormulaText::appendAt(std::string& out, const CellRef& origin) const {
+  out += fixed[0];
+  for (std::size_t i = 0; i < refs.size(); ++i) {
+    out += formatRefBody(refs[i].ref, origin, Dialect::A1, refs[i].shortForm);
+    out += fixed[i + 1];
+  }
 }
 
 }  // namespace platform::formula

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "platform/formula/number_text.h"
 #include "platform/io/chart_file_text.h"
 #include "platform/io/xlsx_detail.h"
+#include "platform/io/zip_writer.h"
 #include "platform/sheet/format.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
@@ -347,12 +349,14 @@ const char* labelPosition(int position, GroupKind::Kind kind) {
 class PartWriter {
  public:
   PartWriter(const ch::ChartObject& obj, const sheet::Worksheet& ws, ChartConstants& constants,
-             std::vector<std::string>& notes)
-      : obj_(obj), c_(obj.Chart()), ws_(ws), constants_(constants), notes_(notes) {}
+             std::vector<std::string>& notes, const std::function<void(std::string)>& piece)
+      : obj_(obj), c_(obj.Chart()), ws_(ws), constants_(constants), notes_(notes), piece_(piece) {}
 
   std::string write() {
     collectGroups();
-    std::string s =
+    std::string s;
+    out_ = &s;
+    s =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
         "<c:chartSpace xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" "
         "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
@@ -366,7 +370,7 @@ class PartWriter {
     if (std::any_of(groups_.begin(), groups_.end(), [](const Group& g) { return g.kind.kind == GroupKind::Pie3D; }))
       s += "<c:view3D>" + val("rotX", 30L) + val("rotY", 0L) + flag("rAngAx", false) + "</c:view3D>";
     s += "<c:plotArea>" + plotAreaLayout();
-    for (const Group& g : groups_) s += group(g);
+    for (const Group& g : groups_) group(g, s);
     s += axes();
     s += spPr(fillXml(c_.PlotArea().Fill()), lineXml(c_.PlotArea().Border()));
     s += "</c:plotArea>";
@@ -530,6 +534,12 @@ class PartWriter {
   // a reference with its cached values; constants are written into the constants sheet and
   // referred to there. `numbersOnly` for values (texts are blanks there).
   std::string data(const char* tag, const ch::SeriesData& d, bool numbersOnly) {
+    std::string s;
+    data(tag, d, numbersOnly, s);
+    return s;
+  }
+  // The same appended to `s`: the cache of a long series is written once, in place.
+  void data(const char* tag, const ch::SeriesData& d, bool numbersOnly, std::string& s) {
     std::string ref, bound;
     std::vector<formula::Value> values;
     if (d.isFormula()) {
@@ -538,7 +548,8 @@ class PartWriter {
         notes_.push_back(obj_.Name() + ": series text that refers to nothing is written empty (" +
                          d.formula() + ")");
       } else if (std::string_view(tag) == "cat" && !src.literal && src.levels.size() > 1) {
-        return "<c:cat>" + multiLevel(src, boundTo(src, d.formula())) + "</c:cat>";
+        s += "<c:cat>" + multiLevel(src, boundTo(src, d.formula())) + "</c:cat>";
+        return;
       } else {
         bound = boundTo(src, d.formula());
         values = std::move(src.values);
@@ -551,7 +562,7 @@ class PartWriter {
     bool texts = false;
     if (!numbersOnly)
       for (const auto& v : values) texts = texts || v.isText();
-    std::string s = std::string("<c:") + tag + ">";
+    s += std::string("<c:") + tag + ">";
     if (ref.empty()) {
       s += "<c:numLit>" + val("ptCount", 0L) + "</c:numLit>";
     } else if (texts) {
@@ -563,12 +574,17 @@ class PartWriter {
            "</c:f><c:numCache><c:formatCode>General</c:formatCode>" +
            val("ptCount", static_cast<long>(values.size()));
       for (std::size_t i = 0; i < values.size(); ++i)
-        if (values[i].isNumber())
-          s += "<c:pt idx=\"" + std::to_string(i) + "\"><c:v>" + num(values[i].asNumber()) +
-               "</c:v></c:pt>";
+        if (values[i].isNumber()) {
+          s += "<c:pt idx=\"";
+          s += std::to_string(i);
+          s += "\"><c:v>";
+          s += num(values[i].asNumber());
+          s += "</c:v></c:pt>";
+          if (&s == out_) handOver();
+        }
       s += "</c:numCache>" + bound + "</c:numRef>";
     }
-    return s + "</c:" + tag + ">";
+    s += std::string("</c:") + tag + ">";
   }
 
   // The texts a scatter series' labels show when they name the points' categories and its x
@@ -767,12 +783,13 @@ class PartWriter {
 
   ch::ChartGroup& cg(const Group& g) const { return const_cast<ch::Chart&>(c_).chartGroup(g.family, g.axisGroup); }
 
-  std::string series(const ch::Series& s, const Group& g) {
+  // A series appended to `x`.
+  void series(const ch::Series& s, const Group& g, std::string& x) {
     const GroupKind::Kind kind = g.kind.kind;
     const bool scatter = kind == GroupKind::Scatter;
     const bool marked = kind == GroupKind::Line || scatter || kind == GroupKind::Radar;
     const long index = c_.SeriesCollection().indexOf(s) - 1;
-    std::string x = "<c:ser>" + val("idx", index) + val("order", index) + seriesName(s);
+    x += "<c:ser>" + val("idx", index) + val("order", index) + seriesName(s);
     // A scatter group draws lines unless told not to: a series that joins no points says so.
     bool noLine = scatter && !s.drawsLine();
     // What the model leaves to the host's automatic look is written in the colours the
@@ -808,62 +825,74 @@ class PartWriter {
     }
     bool hasX = !s.XValues().isEmpty();
     if (scatter) {
-      if (hasX) x += data("xVal", s.XValues(), false);
-      x += data("yVal", s.Values(), true);
+      if (hasX) data("xVal", s.XValues(), false, x);
+      data("yVal", s.Values(), true, x);
     } else {
-      if (hasX) x += data("cat", s.XValues(), false);
-      x += data("val", s.Values(), true);
+      if (hasX) data("cat", s.XValues(), false, x);
+      data("val", s.Values(), true, x);
     }
     if (kind == GroupKind::Line || scatter) {
       int t = s.ChartType();
       bool smooth = s.Smooth() || t == ch::xlXYScatterSmooth || t == ch::xlXYScatterSmoothNoMarkers;
       x += flag("smooth", smooth);
     }
-    return x + "</c:ser>";
+    x += "</c:ser>";
   }
 
-  std::string group(const Group& g) {
+  // A chart group appended to `out`, its series written in place.
+  void group(const Group& g, std::string& out) {
     ch::ChartGroup& cg = this->cg(g);
     bool vary = cg.VaryByCategories();
     std::string ids = val("axId", axisId(g.axisGroup, 1)) + val("axId", axisId(g.axisGroup, 2));
-    std::string sers;
-    for (const ch::Series* s : g.series) sers += series(*s, g);
+    // What the group writes before its series and after them.
+    std::string head, tail;
     switch (g.kind.kind) {
       case GroupKind::Bar: {
-        std::string s = "<c:barChart>" + val("barDir", g.kind.horizontal ? "bar" : "col") +
-                        val("grouping", g.kind.grouping) + flag("varyColors", vary) + sers +
-                        val("gapWidth", static_cast<long>(cg.GapWidth()));
+        head = "<c:barChart>" + val("barDir", g.kind.horizontal ? "bar" : "col") + val("grouping", g.kind.grouping) +
+               flag("varyColors", vary);
+        tail = val("gapWidth", static_cast<long>(cg.GapWidth()));
         int overlap = g.kind.grouping == "clustered" ? cg.Overlap() : 100;
-        if (overlap != 0) s += val("overlap", static_cast<long>(overlap));
-        return s + ids + "</c:barChart>";
+        if (overlap != 0) tail += val("overlap", static_cast<long>(overlap));
+        tail += ids + "</c:barChart>";
+        break;
       }
-      case GroupKind::Line: {
-        std::string s =
-            "<c:lineChart>" + val("grouping", g.kind.grouping) + flag("varyColors", vary) + sers;
-        if (cg.HasDropLines()) s += "<c:dropLines/>";
-        if (cg.HasHiLoLines()) s += "<c:hiLowLines/>";
-        return s + flag("marker", true) + ids + "</c:lineChart>";
-      }
+      case GroupKind::Line:
+        head = "<c:lineChart>" + val("grouping", g.kind.grouping) + flag("varyColors", vary);
+        if (cg.HasDropLines()) tail += "<c:dropLines/>";
+        if (cg.HasHiLoLines()) tail += "<c:hiLowLines/>";
+        tail += flag("marker", true) + ids + "</c:lineChart>";
+        break;
       case GroupKind::Area:
-        return "<c:areaChart>" + val("grouping", g.kind.grouping) + flag("varyColors", vary) +
-               sers + (cg.HasDropLines() ? "<c:dropLines/>" : "") + ids + "</c:areaChart>";
+        head = "<c:areaChart>" + val("grouping", g.kind.grouping) + flag("varyColors", vary);
+        tail = (cg.HasDropLines() ? "<c:dropLines/>" : "") + ids + "</c:areaChart>";
+        break;
       case GroupKind::Scatter:
-        return "<c:scatterChart>" + val("scatterStyle", "lineMarker") + flag("varyColors", vary) +
-               sers + ids + "</c:scatterChart>";
+        head = "<c:scatterChart>" + val("scatterStyle", "lineMarker") + flag("varyColors", vary);
+        tail = ids + "</c:scatterChart>";
+        break;
       case GroupKind::Pie:
-        return "<c:pieChart>" + flag("varyColors", vary) + sers +
-               val("firstSliceAng", static_cast<long>(cg.FirstSliceAngle())) + "</c:pieChart>";
+        head = "<c:pieChart>" + flag("varyColors", vary);
+        tail = val("firstSliceAng", static_cast<long>(cg.FirstSliceAngle())) + "</c:pieChart>";
+        break;
       case GroupKind::Pie3D:
-        return "<c:pie3DChart>" + flag("varyColors", vary) + sers + "</c:pie3DChart>";
+        head = "<c:pie3DChart>" + flag("varyColors", vary);
+        tail = "</c:pie3DChart>";
+        break;
       case GroupKind::Doughnut:
-        return "<c:doughnutChart>" + flag("varyColors", vary) + sers +
-               val("firstSliceAng", static_cast<long>(cg.FirstSliceAngle())) +
+        head = "<c:doughnutChart>" + flag("varyColors", vary);
+        tail = val("firstSliceAng", static_cast<long>(cg.FirstSliceAngle())) +
                val("holeSize", static_cast<long>(cg.DoughnutHoleSize())) + "</c:doughnutChart>";
+        break;
       case GroupKind::Radar:
-        return "<c:radarChart>" + val("radarStyle", g.kind.grouping) + flag("varyColors", vary) +
-               sers + ids + "</c:radarChart>";
+        head = "<c:radarChart>" + val("radarStyle", g.kind.grouping) + flag("varyColors", vary);
+        tail = ids + "</c:radarChart>";
+        break;
+      default:
+        return;
     }
-    return {};
+    out += head;
+    for (const ch::Series* s : g.series) series(*s, g, out);
+    out += tail;
   }
 
   static std::string crossing(const ch::Axis* other, const char* fallback) {
@@ -992,8 +1021,18 @@ class PartWriter {
   const ch::ChartObject& obj_;
   const ch::Chart& c_;
   const sheet::Worksheet& ws_;
+  // The part's text so far goes to `piece_` once it fills a piece: a cache of a million points
+  // is never held whole.
+  void handOver() {
+    if (!piece_ || out_->size() < ZipWriter::kPiece) return;
+    piece_(std::move(*out_));
+    out_->clear();
+  }
+
   ChartConstants& constants_;
   std::vector<std::string>& notes_;
+  const std::function<void(std::string)>& piece_;
+  std::string* out_ = nullptr;  // the part's own text, which handOver() empties
   std::vector<Group> groups_;
   bool usesAxes_[2] = {false, false};
   bool categoryX_[2] = {false, false};
@@ -1003,8 +1042,9 @@ class PartWriter {
 }  // namespace
 
 std::string chartPartXml(const ch::ChartObject& obj, const sheet::Worksheet& ws,
-                         ChartConstants& constants, std::vector<std::string>& notes) {
-  return PartWriter(obj, ws, constants, notes).write();
+                         ChartConstants& constants, std::vector<std::string>& notes,
+                         const std::function<void(std::string)>& piece) {
+  return PartWriter(obj, ws, constants, notes, piece).write();
 }
 
 }  // namespace platform::io::detail

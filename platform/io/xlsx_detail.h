@@ -68,9 +68,12 @@ double chartLineWeight(const chart::Border& b);
 inline constexpr const char* kSeriesTextUri = "{9C5D3E1A-4B7F-4E2A-8D61-7A61766F5354}";
 inline constexpr const char* kSeriesTextNamespace = "urn:tavostat:chart";
 
-// The complete chart part (c:chartSpace) of chart object `obj` on `ws`.
+// The complete chart part (c:chartSpace) of chart object `obj` on `ws`; when `piece` is given,
+// the part's text is handed to it a megabyte at a time as it is written (the caches of long
+// series) and the rest is returned.
 std::string chartPartXml(const chart::ChartObject& obj, const sheet::Worksheet& ws,
-                         ChartConstants& constants, std::vector<std::string>& notes);
+                         ChartConstants& constants, std::vector<std::string>& notes,
+                         const std::function<void(std::string)>& piece = {});
 
 // Text for XML: markup characters escaped, characters XML 1.0 cannot hold left out.
 std::string xmlEscape(const std::string& s);
@@ -148,10 +151,16 @@ struct PartCounters {
 // The sheet part of `ws` and the parts it refers to. `parts`, when given, holds the sheet's
 // merged cells, sizes, validation, comments and conditional formats, and charts besides the
 // worksheet's own. The sheet part is handed to `piece` a megabyte at a time as it is
-// written; SheetOutput::xml holds the rest of it.
+// written; SheetOutput::xml holds the rest of it. Each chart part goes to `chartParts` as it
+// is made, a megabyte at a time, when given, else into SheetOutput::parts.
+struct PartSink {
+  std::function<std::size_t(std::string name, std::string contentType)> add;  // a part, empty
+  std::function<void(std::size_t part, std::string piece)> append;
+};
 SheetOutput writeSheet(sheet::Worksheet& ws, const SheetParts* parts, bool active, StylesPart& styles,
                        SharedStringsPart& strings, PartCounters& counters, ChartConstants& constants,
-                       std::vector<std::string>& notes, const std::function<void(std::string)>& piece);
+                       std::vector<std::string>& notes, const std::function<void(std::string)>& piece,
+                       const PartSink* chartParts = nullptr);
 
 // The hidden sheet holding the chart constants, one constant per row; its text but the end goes
 // to `piece` a megabyte at a time.

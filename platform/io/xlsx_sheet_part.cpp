@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <queue>
 #include <string>
 #include <unordered_map>
@@ -240,6 +241,10 @@ struct ColumnCursor {
   // its last row: an index into the writer's shared blocks, or -1 for a formula written plain.
   long shared = -1;
   std::int32_t sharedTo = -1;
+  // The text of the column's last formula written cell by cell, laid out once for the cells
+  // below that share its tree (escaped for the file).
+  const formula::Formula* laidOut = nullptr;
+  std::optional<formula::FileFormulaText> text;
 
   std::int32_t contentRow() const { return run < runs.size() ? runs[run].row + offset : kNone; }
   std::int32_t blankRow() {
@@ -527,8 +532,9 @@ class SheetWriter {
     return cur.shared;
   }
 
-  void formulaCell(std::int32_t row, std::int32_t col, const sheet::FormulaCell& fc, std::size_t xfIndex,
+  void formulaCell(ColumnCursor& cur, std::int32_t row, const sheet::FormulaCell& fc, std::size_t xfIndex,
                    long shared) {
+    const std::int32_t col = cur.col;
     if (shared >= 0 && !fc.array) {
       const SharedBlock& block = shared_[static_cast<std::size_t>(shared)];
       cellStart(col, xfIndex, typeOf(fc.cached));
@@ -571,7 +577,17 @@ class SheetWriter {
       cellStart(col, xfIndex, typeOf(fc.cached));
       out_ += "<f>";
     }
-    appendEscaped(out_, withoutEquals(formula::renderFileFormula(*fc.formula, calc_, {ws_.id(), row, col})));
+    const formula::CellRef at{ws_.id(), row, col};
+    if (cur.laidOut != fc.formula) {
+      cur.text.emplace(*fc.formula, calc_, at);
+      for (std::string& piece : cur.text->fixed) {
+        std::string escaped;
+        appendEscaped(escaped, piece);
+        piece = std::move(escaped);
+      }
+      cur.laidOut = fc.formula;
+    }
+    cur.text->appendAt(out_, at);
     out_ += "</f>";
     shownValue(fc.cached);
     out_ += "</c>";
@@ -618,7 +634,7 @@ class SheetWriter {
         break;
       case sheet::CellKind::Formula: {
         const sheet::CellView v = run.at(i);
-        formulaCell(row, col, *v.formula, xfIndex, sharedBlockAt(cur, row));
+        formulaCell(cur, row, *v.formula, xfIndex, sharedBlockAt(cur, row));
         break;
       }
       case sheet::CellKind::Empty: break;
@@ -914,8 +930,9 @@ struct PlacedChart {
 class DrawingWriter {
  public:
   DrawingWriter(sheet::Worksheet& ws, PartCounters& counters, ChartConstants& constants, std::vector<std::string>& notes,
-                SheetOutput& out)
-      : ws_(ws), g_(ws.geometry()), counters_(counters), constants_(constants), notes_(notes), out_(out) {}
+                SheetOutput& out, const PartSink* handOver)
+      : ws_(ws), g_(ws.geometry()), counters_(counters), constants_(constants), notes_(notes), out_(out),
+        handOver_(handOver) {}
 
   void write(const std::vector<PlacedChart>& charts, std::vector<std::string>& references) {
     const std::string drawing = "xl/drawings/drawing" + std::to_string(++counters_.drawings) + ".xml";
@@ -966,8 +983,18 @@ class DrawingWriter {
   // group's own coordinates are.
   std::string frame(const chart::ChartObject& obj, bool grouped) {
     const std::string part = "xl/charts/chart" + std::to_string(++counters_.charts) + ".xml";
-    out_.parts.push_back({part, "application/vnd.openxmlformats-officedocument.drawingml.chart+xml",
-                          chartPartXml(obj, ws_, constants_, notes_)});
+    const std::string type = "application/vnd.openxmlformats-officedocument.drawingml.chart+xml";
+    if (handOver_) {
+      // A chart of many points is handed over as it is made, so that neither its text nor the
+      // parts of the sheet's other charts are held whole.
+      const PartSink& sink = *handOver_;
+      const std::size_t k = sink.add(part, type);
+      std::string rest =
+          chartPartXml(obj, ws_, constants_, notes_, [&](std::string piece) { sink.append(k, std::move(piece)); });
+      sink.append(k, std::move(rest));
+    } else {
+      out_.parts.push_back({part, type, chartPartXml(obj, ws_, constants_, notes_)});
+    }
     rels_.push_back({"chart", "../charts/chart" + std::to_string(counters_.charts) + ".xml"});
     return "<xdr:graphicFrame macro=\"\"><xdr:nvGraphicFramePr><xdr:cNvPr id=\"" + std::to_string(++shapeId_) +
            "\" name=\"" + xmlEscape(obj.Name()) + "\"" + (obj.Visible() ? "" : " hidden=\"1\"") +
@@ -1020,6 +1047,7 @@ class DrawingWriter {
   ChartConstants& constants_;
   std::vector<std::string>& notes_;
   SheetOutput& out_;
+  const PartSink* handOver_;
   std::vector<PartRelationship> rels_;  // the drawing's
   std::size_t shapeId_ = 1;
 };
@@ -1096,7 +1124,8 @@ void addTableParts(const std::vector<formula::TableShape>& tables, PartCounters&
 
 SheetOutput writeSheet(sheet::Worksheet& ws, const SheetParts* parts, bool active, StylesPart& styles,
                        SharedStringsPart& strings, PartCounters& counters, ChartConstants& constants,
-                       std::vector<std::string>& notes, const std::function<void(std::string)>& piece) {
+                       std::vector<std::string>& notes, const std::function<void(std::string)>& piece,
+                       const PartSink* chartParts) {
   SheetOutput out;
   std::vector<std::string> references;  // the sheet's <drawing> and <legacyDrawing>
 
@@ -1106,7 +1135,7 @@ SheetOutput writeSheet(sheet::Worksheet& ws, const SheetParts* parts, bool activ
   for (const chart::ChartObject& obj : ws.chartObjects()) charts.push_back({&obj, &ws.chartObjects()});
   if (parts)
     for (const chart::ChartObject& obj : parts->charts) charts.push_back({&obj, &parts->charts});
-  if (!charts.empty() || !ws.pictures().empty()) DrawingWriter(ws, counters, constants, notes, out).write(charts, references);
+  if (!charts.empty() || !ws.pictures().empty()) DrawingWriter(ws, counters, constants, notes, out, chartParts).write(charts, references);
 
   const sheet::CommentStore& comments = parts ? parts->comments : ws.comments();
   if (!comments.all().empty()) addCommentParts(comments, counters, out, references);

@@ -312,10 +312,16 @@ class PackageAssembly {
                           : ws.visible() == sheet::xlSheetVeryHidden      ? " state=\"veryHidden\""
                                                                            : " state=\"hidden\"";
       const std::size_t part = addSheet(ws.name(), state);
-      // A large sheet is packed while it is written, a megabyte at a time.
+      // A large sheet is packed while it is written, a megabyte at a time, and so is each
+      // chart (a cache of every point).
+      const detail::PartSink chartParts{[&](std::string name, std::string type) {
+                                          typed(name, type);
+                                          return zip_.add(std::move(name));
+                                        },
+                                        [&](std::size_t k, std::string piece) { zip_.append(k, std::move(piece)); }};
       detail::SheetOutput out = detail::writeSheet(
           ws, parts ? parts->find(ws.id()) : nullptr, active, styles_, strings_, counters_, constants_, notes,
-          [&](std::string piece) { zip_.append(part, std::move(piece)); });
+          [&](std::string piece) { zip_.append(part, std::move(piece)); }, &chartParts);
       zip_.append(part, std::move(out.xml));
       if (!out.rels.empty())
         zip_.add("xl/worksheets/_rels/sheet" + std::to_string(i + 1) + ".xml.rels", detail::relationshipsXml(out.rels));
@@ -486,6 +492,7 @@ std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path
   const SaveTarget target = checkTarget(path);
   std::vector<std::string> notes;
   detail::ZipWriter zip;
+  zip.spillInto(target.file.parent_path().string());
   PackageAssembly package(book, zip);
   package.addLeadingParts();
   package.addSheets(parts, notes);

@@ -1,5 +1,6 @@
 #include "platform/io/zip_writer.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -62,6 +63,28 @@ ZipWriter::ZipWriter() = default;
 ZipWriter::~ZipWriter() {
   for (auto& f : packing_)
     if (f.valid()) f.wait();
+  if (spill_ >= 0) ::close(spill_);
+}
+
+void ZipWriter::spillInto(const std::string& folder) {
+  if (spill_ < 0) spill_ = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+}
+
+void ZipWriter::spill(Piece& p) {
+  if (spill_ < 0 || p.packed.empty()) return;
+  std::lock_guard<std::mutex> lock(spillMutex_);
+  const std::uint64_t at = spilled_;
+  std::size_t done = 0;
+  while (done < p.packed.size()) {
+    const ssize_t n = ::pwrite(spill_, p.packed.data() + done, p.packed.size() - done, static_cast<off_t>(at + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // the disk takes no more: the piece stays in memory
+    done += static_cast<std::size_t>(n);
+  }
+  spilled_ += done;
+  p.spilledAt = static_cast<std::int64_t>(at);
+  p.spilledSize = done;
+  std::string().swap(p.packed);
 }
 
 std::size_t ZipWriter::add(std::string name, std::string data) {
@@ -88,9 +111,10 @@ void ZipWriter::append(std::size_t part, std::string piece) {
   Piece& p = parts_[part].pieces.emplace_back();
   p.data = std::move(piece);
   p.size = p.data.size();
-  packing_.push_back(std::async(std::launch::async, [&p] {
+  packing_.push_back(std::async(std::launch::async, [this, &p] {
     pack(p.data.data(), p.data.size(), false, p.packed, p.crc);
     std::string().swap(p.data);
+    spill(p);
   }));
 }
 
@@ -158,7 +182,7 @@ void ZipWriter::write(int fd, const std::string& shownName) {
     std::uint64_t packedSize = 0, total = 0;
     for (const Piece& p : part.pieces) {
       crc = static_cast<std::uint32_t>(crc32_combine(crc, p.crc, static_cast<z_off_t>(p.size)));
-      packedSize += p.packed.size();
+      packedSize += p.packedSize();
       total += p.size;
     }
     if (packedSize > kZipLimit || total > kZipLimit || offset > kZipLimit) throw tooLarge();
@@ -189,7 +213,20 @@ void ZipWriter::write(int fd, const std::string& shownName) {
     std::string local;
     header(local, false);
     emit(local.data(), local.size());
+    std::string back;  // a spilled piece read back
     for (Piece& p : part.pieces) {
+      if (p.spilledAt >= 0) {
+        back.resize(p.spilledSize);
+        std::size_t got = 0;
+        while (ok && got < back.size()) {
+          const ssize_t n = ::pread(spill_, back.data() + got, back.size() - got, static_cast<off_t>(p.spilledAt + got));
+          if (n < 0 && errno == EINTR) continue;
+          if (n <= 0) ok = false;
+          else got += static_cast<std::size_t>(n);
+        }
+        emit(back.data(), back.size());
+        continue;
+      }
       emit(p.packed.data(), p.packed.size());
       std::string().swap(p.packed);
     }

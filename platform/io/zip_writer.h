@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <future>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ class ZipWriter {
   void set(std::size_t part, std::string data);
   // Appends `piece` to the content of `part`, packing it on another core at once.
   void append(std::size_t part, std::string piece);
+  // The packed pieces of appended parts go into a file of the writer's own without a name in
+  // `folder` (the target's, whose disk takes the package anyway) until write() copies them
+  // out, so that a large package is not held in memory until it is written. Where no such
+  // file can be made, or one cannot take more, they stay in memory.
+  void spillInto(const std::string& folder);
 
   // Packs what is left and writes the package through `fd`, an empty file opened for writing,
   // and syncs it to the disk; the descriptor stays open. Throws IoError naming `shownName`
@@ -41,6 +47,9 @@ class ZipWriter {
   struct Piece {
     std::string data;    // what is to be packed; emptied once packed
     std::string packed;  // a raw deflate stream ending on a byte boundary
+    std::int64_t spilledAt = -1;  // where the packed bytes lie in the spill file, if there
+    std::uint64_t spilledSize = 0;
+    std::uint64_t packedSize() const { return spilledAt >= 0 ? spilledSize : packed.size(); }
     std::uint64_t size = 0;
     std::uint32_t crc = 0;
     bool last = false;
@@ -50,9 +59,13 @@ class ZipWriter {
     std::deque<Piece> pieces;  // stable addresses for the packers
   };
   void waitForOne();
+  void spill(Piece& p);
 
   std::deque<Part> parts_;  // stable addresses too: pieces are packed while parts are added
   std::deque<std::future<void>> packing_;  // pieces being packed, oldest first
+  int spill_ = -1;
+  std::uint64_t spilled_ = 0;
+  std::mutex spillMutex_;
 };
 
 }  // namespace platform::io::detail

@@ -135,6 +135,31 @@ TEST(Parser, OneFormulaServesEveryCellOfASharedFormula) {
   EXPECT_EQ(renderFormula(*f, ctx, ctx.cell("A1")), "=#REF!+$A$1+#REF!+#REF!");
 }
 
+// A formula's file text laid out once gives each cell of its column what rendering it there
+// gives: relative, absolute and mixed rows, range operands, other sheets and workbooks, the
+// file prefix of later functions, text holding a reference's letters, a group's row held the
+// other way, and rows where a reference falls off the grid.
+TEST(Parser, FileTextLaidOutOnceIsEachCellsText) {
+  FakeContext ctx;
+  const CellRef top = ctx.cell("D5");
+  std::vector<FormulaPtr> formulas;
+  for (const char* text : {"=A4+$A$1*C$2-$B4", "=SUM(OFFSET(C5,-2,,3)>=$C$1:$C$3)", "=STDEV.S(A1:A4,'My Sheet'!B5)",
+                           "=IF(A5=\"B5 & <C5>\",[Book2.xlsx]Data!A1,Rate)", "=SUM(C:C)+SUM(2:3)+1E-12", "=PI()"})
+    formulas.push_back(parseFormula(text, ctx, top));
+  // $A$5 in D5 and $A$6 in D6: a row written absolute that moves with the cell.
+  formulas.push_back(groupWith(parseFormula("=$A$5*2", ctx, top), 4, *parseFormula("=$A$6*2", ctx, ctx.cell("D6")), 5));
+  ASSERT_TRUE(formulas.back());
+  for (const FormulaPtr& f : formulas) {
+    const FileFormulaText laidOut(*f, ctx, top);
+    for (std::int32_t row : {4, 5, 0, 1, 2, kMaxRows - 1}) {
+      const CellRef at{top.sheet, row, top.col};
+      std::string text;
+      laidOut.appendAt(text, at);
+      EXPECT_EQ("=" + text, renderFileFormula(*f, ctx, at)) << renderFormula(*f, ctx, top) << " row " << row;
+    }
+  }
+}
+
 TEST(Parser, TextWrittenAlikeRowByRowGivesOneFormula) {
   // "=A2*2" in B2 and "=A3*2" in B3 read alike: the cells share the formula parsed first.
   FakeContext ctx;

@@ -144,6 +144,44 @@ TEST(ChartWriter, NativeChartsKeepTheirNamesRangesAndGradient) {
             "=OFFSET(Sheet1!$B$1,0,0,Sheet1!$D$1,1)");
 }
 
+// A chart whose caches span several megabytes goes to the package in pieces as it is written:
+// the part reads back whole, every point of both series in order, the second series and the
+// group's end after the first one's cache, and the workbook opens with its chart again.
+TEST(ChartWriter, AChartOfManyPointsIsWrittenInPiecesThatJoinExactly) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  constexpr int kPoints = 40000;
+  for (int r = 0; r < kPoints; ++r) {
+    ws.cellStore().setNumber(r, 0, r + 1);
+    ws.cellStore().setNumber(r, 1, 1000 + r / 8.0);
+  }
+  chart::ChartObject& obj = ws.chartObjects().Add(10, 10, 400, 250);
+  chart::Chart& c = obj.Chart();
+  c.ChartType(chart::xlLineMarkers);
+  for (const char* values : {"=Sheet1!$B$1:$B$40000", "=Sheet1!$A$1:$A$40000"}) {
+    chart::Series& s = c.SeriesCollection().NewSeries();
+    s.XValues(chart::SeriesData("=Sheet1!$A$1:$A$40000"));
+    s.Values(chart::SeriesData(values));
+  }
+  const std::string path = dir.file("points.xlsx");
+  saveXlsx(book, path);
+  const std::string xml = io_test::readPart(path, "xl/charts/chart1.xml");
+  ASSERT_GT(xml.size(), std::size_t(3) << 20);
+  EXPECT_TRUE(xml.starts_with("<?xml"));
+  EXPECT_TRUE(xml.ends_with("</c:chartSpace>"));
+  EXPECT_EQ(io_test::count(xml, "<c:pt idx="), 4u * kPoints);
+  const std::size_t second = xml.find("<c:ser><c:idx val=\"1\"/>");
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_NE(xml.rfind("<c:pt idx=\"39999\"><c:v>5999.875</c:v></c:pt>", second), std::string::npos);
+  EXPECT_NE(xml.find("<c:pt idx=\"39999\"><c:v>40000</c:v></c:pt></c:numCache>", second), std::string::npos);
+  EXPECT_NE(xml.find("</c:lineChart>", second), std::string::npos);
+  sheet::Workbook& back = openWorkbook(app, path);
+  ASSERT_EQ(back.worksheets().item(1).chartObjects().Count(), 1);
+  EXPECT_EQ(back.worksheets().item(1).chartObjects().Item(1).Chart().SeriesCollection().Count(), 2);
+}
+
 // A chart of what the library cannot write: columns with a line on the secondary axis, custom
 // error bars from a range and from constants, constant values, a title linked to a cell on a
 // sheet whose name needs quoting and escaping, and a trendline label placed by hand.
