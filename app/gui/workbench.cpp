@@ -125,7 +125,10 @@ void Workbench::buildWindow() {
   statusBar()->addPermanentWidget(summary_);
   statusBar()->showMessage(hostText("就绪", "Ready"));
   progress_ = std::make_unique<RunProgress>(*statusBar(), [this] { return showsOpenSheet(); });
-  app_->calculator().setProgress([this] { progress_->tick(); });
+  // Not while the grid draws: the formulas it computes first are no time to draw the windows.
+  app_->calculator().setProgress([this] {
+    if (!view_->painting()) progress_->tick();
+  });
   // A circular reference met while computing is named in the status bar once the work is
   // done, as a spreadsheet names it; the cells of the circle show 0.
   app_->calculator().setCircularNotice([this](const platform::formula::CellRef& cell) {

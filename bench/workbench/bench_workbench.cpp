@@ -40,20 +40,27 @@ int valueCount() {
   return n && std::atoi(n) > 0 ? std::atoi(n) : 50000;
 }
 
-// Counts the paint events of a widget: what was drawn anew, and when.
+// The times on `clock` (ms) at which a widget was drawn anew: each once its paint event has
+// been handled.
 class PaintWatch : public QObject {
  public:
   PaintWatch(QWidget* w, const QElapsedTimer& clock) : widget_(w), clock_(clock) { w->installEventFilter(this); }
   ~PaintWatch() override { widget_->removeEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint && clock_.isValid()) times.push_back(clock_.elapsed());
-    return false;
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::Paint || inside_ || !clock_.isValid()) return false;
+    // Handed on from here, so that the time taken is when the drawing is done.
+    inside_ = true;
+    QCoreApplication::sendEvent(watched, e);
+    inside_ = false;
+    times.push_back(clock_.elapsed());
+    return true;
   }
   std::vector<qint64> times;
 
  private:
   QWidget* widget_;
   const QElapsedTimer& clock_;
+  bool inside_ = false;
 };
 
 // One workbench with the add-in, shared by the measurements.
@@ -288,11 +295,21 @@ void BM_EditACellOfAnotherWorkbook(benchmark::State& state) {
 }
 BENCHMARK(BM_EditACellOfAnotherWorkbook)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The report's sheet shown from its top, the value typed into A2 and Enter, or the typing
-// undone: the time to the grid drawn anew with the report's cells in view recomputed.
-// `redrawn` is 1 when the grid was drawn, `mean_follows` 1 when the report's mean (D4) shows
-// the mean of the values as they are then.
+// The report's sheet shown from its top with A2 selected, a value typed into A2 and Enter, or
+// the typing undone: the time to the grid drawn anew, the event loop turning as it does for a
+// person, with the report's cells in view recomputed. `computed_ms` is the longest time until
+// the whole report was computed (the rest follows the drawing), `redrawn` 1 when the grid was
+// drawn every time, `mean_follows` 1 when the report's mean (D4) showed the mean of the values
+// as they were then.
 enum class DescStep { Edit, Undo };
+
+// The event loop turned until what it had to do is done and no formula waits (a recalculation
+// left for later is done by then).
+void settle(sheet::Application& app) {
+  for (int i = 0; i < 100 && app.calculator().hasDirty(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  app.ensureCalculated();
+  QCoreApplication::processEvents();
+}
 void descriptiveStep(benchmark::State& state, DescStep step) {
   DescReport& d = desc();
   auto& window = host().bench.window;
@@ -302,9 +319,8 @@ void descriptiveStep(benchmark::State& state, DescStep step) {
     return;
   }
   auto* view = window.sheetView();
-  QElapsedTimer clock;
-  clock.start();
   bool redrawn = true, follows = true;
+  double computedMs = 0;
   int n = 0;
   for (auto _ : state) {
     if (view->sheet() != ws) {
@@ -312,18 +328,23 @@ void descriptiveStep(benchmark::State& state, DescStep step) {
       window.refreshFromModel();
     }
     view->scrollToTopLeft(0, 0);
-    QCoreApplication::processEvents();
+    view->select({ws->id(), 1, 0, 1, 0}, 1, 0);
     if (step == DescStep::Undo) view->enterText(1, 0, std::to_string(1000 + ++n));
-    QCoreApplication::processEvents();
+    settle(window.application());
+    QElapsedTimer clock;
     PaintWatch draws(view->viewport(), clock);
-    state.SetIterationTime(secondsOf([&] {
-      if (step == DescStep::Edit) view->enterText(1, 0, std::to_string(1000 + ++n));
-      else window.runCommand(128);
-    }));
+    clock.start();
+    if (step == DescStep::Edit) view->enterText(1, 0, std::to_string(1000 + ++n));
+    else window.runCommand(128);
+    while (draws.times.empty() && clock.elapsed() < 600000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     redrawn = redrawn && !draws.times.empty();
+    state.SetIterationTime((draws.times.empty() ? clock.elapsed() : draws.times.front()) / 1000.0);
+    settle(window.application());
+    computedMs = std::max(computedMs, double(clock.elapsed()));
     const double sum = window.application().evaluate("SUM(A2:A" + std::to_string(valueCount() + 1) + ")").at(0, 0).asNumber();
     follows = follows && std::fabs(ws->range("D4").value().asNumber() - sum / valueCount()) < 1e-9 * std::fabs(sum);
   }
+  state.counters["computed_ms"] = computedMs;
   state.counters["redrawn"] = redrawn ? 1 : 0;
   state.counters["mean_follows"] = follows ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QStatusBar>
 #include <QTimer>
 #include <string>
@@ -63,6 +64,35 @@ TEST_F(RunProgressTest, ARecalculationAfterAnEditEndsReadyWithoutTheBusyCursor) 
   ASSERT_TRUE(view->enterText(0, 0, "5"));
   EXPECT_EQ(ws().range("B" + std::to_string(kCells)).value(), Value(5.0 + kCells));
   // The run of its own ends when the event loop turns again.
+  QCoreApplication::processEvents();
+  EXPECT_EQ(status(), "Ready");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// An edit draws the formulas in view at once and computes the rest when the event loop turns:
+// cells scrolled into view or copied before then are computed first all the same.
+TEST_F(RunProgressTest, AnEditComputesTheCellsInViewFirstAndTheRestWhenTheLoopTurns) {
+  readersOfA1();
+  QCoreApplication::processEvents();
+  auto* view = bench.window.sheetView();
+  auto& calc = bench.app.calculator();
+  const auto id = ws().id();
+  auto shown = [&](std::int32_t row) { return ws().cellStore().get(row, 1).value(); };
+  ASSERT_TRUE(view->enterText(0, 0, "5"));
+  EXPECT_EQ(shown(0), Value(6.0));
+  EXPECT_TRUE(calc.isDirty({id, kCells - 1, 1}));
+
+  view->scrollTo(kCells - 1, 1);
+  view->grab();
+  EXPECT_EQ(shown(kCells - 1), Value(5.0 + kCells));
+  EXPECT_TRUE(calc.isDirty({id, 999, 1}));
+  view->select({id, 999, 1, 999, 1}, 999, 1);
+  bench.window.runCommand(19);
+  EXPECT_EQ(QApplication::clipboard()->text(), "1005\n");
+
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(calc.hasDirty());
+  EXPECT_EQ(shown(1499), Value(1505.0));
   QCoreApplication::processEvents();
   EXPECT_EQ(status(), "Ready");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
