@@ -1,12 +1,16 @@
 // The workbench on a long run, offscreen: the I-MR control chart of TAVO_BENCH_VALUES values
 // (50,000 unless set) run from the add-in's menu through its dialog, with the status bar's
-// texts timed while it runs; then the costs a person meets beside the report: switching to
+// drawing timed while it runs; then the costs a person meets beside the report: switching to
 // the report's sheet and back, one cell edited on it, the values' column and the whole sheet
-// selected (the status bar sums them), and one cell edited in another workbook.
+// selected (the status bar sums them), and one cell edited in another workbook. Apart from
+// it, the descriptive report of as many values with their standardised values, a data cell
+// of it edited and the edit undone.
 //
 // Counters: `longest_gap_ms` is the longest time the status bar went without being drawn anew
-// from the OK click to "Ready" (what a person waits for a sign of life), `status_draws` how
-// often it was drawn, `ready` 1 when the run ended on "Ready".
+// from the OK click to "Ready" and on to the report's first drawing (what a person waits for
+// a sign of life), `status_draws` how often it was drawn, `first_draw_ms` how long the report
+// took to be drawn after "Ready", `ready` 1 when the run ended on "Ready". The descriptive
+// report's edit and its undo are timed to the grid drawn anew (see descriptiveStep).
 
 #include <benchmark/benchmark.h>
 
@@ -138,9 +142,9 @@ void tick(const char* box) {
 }
 
 // The I-MR report of the values, run once on a sheet of its own, with the status bar's
-// drawing timed from the OK click to "Ready".
+// drawing timed from the OK click to "Ready" and the report's first drawing after it.
 struct ImrRun {
-  double longestGapMs = 0, runSeconds = 0;
+  double longestGapMs = 0, runSeconds = 0, firstDrawMs = -1;
   int statusDraws = 0;
   bool ready = false;
   int dataTab = 0, reportTab = -1;
@@ -151,12 +155,23 @@ struct ImrRun {
     QElapsedTimer clock;
     QStatusBar* status = h.bench.window.statusBar();
     PaintWatch draws(status, clock);
+    PaintWatch grid(h.bench.window.sheetView()->viewport(), clock);
     if (!h.run("ShowfrmSPCVarImR", [] { tick("chkOutputToNewSheet"); }, clock)) return;
-    runSeconds = clock.isValid() ? clock.elapsed() / 1000.0 : 0;
-    // Up to the last drawing of the run, which shows "Ready".
+    const qint64 readyAt = clock.isValid() ? clock.elapsed() : 0;
+    runSeconds = readyAt / 1000.0;
+    // The grid drawn for the first time once the run has ended.
+    const std::size_t before = grid.times.size();
+    while (grid.times.size() == before && clock.elapsed() < readyAt + 60000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    std::vector<qint64> times;
+    for (qint64 t : draws.times)
+      if (t <= readyAt) times.push_back(t);
+    if (grid.times.size() > before) {
+      firstDrawMs = double(grid.times[before] - readyAt);
+      times.push_back(grid.times[before]);
+    }
     qint64 last = 0;
-    for (qint64 t : draws.times) {
-      if (t > clock.elapsed()) break;
+    for (qint64 t : times) {
       // Each gap over a quarter of a second, from the OK click, for a profiler's timeline.
       if (t - last > 250)
         std::fprintf(stderr, "gap %lld ms from %lld ms (monotonic %.3f s)\n", static_cast<long long>(t - last),
@@ -222,6 +237,7 @@ void BM_ImrRunInTheWindow(benchmark::State& state) {
   state.counters["values"] = valueCount();
   state.counters["longest_gap_ms"] = r.longestGapMs;
   state.counters["status_draws"] = r.statusDraws;
+  state.counters["first_draw_ms"] = r.firstDrawMs;
   state.counters["ready"] = r.ready ? 1 : 0;
 }
 BENCHMARK(BM_ImrRunInTheWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

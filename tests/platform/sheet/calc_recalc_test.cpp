@@ -215,8 +215,8 @@ TEST_F(CalcTest, LongChainsComputeWithoutDeepRecursion) {
   EXPECT_EQ(sheet.cells(n, 1).value(), Value(double(n - 1)));
 }
 
-// A front end hears of a long run every so many cells written or computed, and may read the
-// cells at each call.
+// A front end hears of a long run every so many cells written, computed or measured to fit
+// their columns, and may read the cells at each call.
 TEST_F(CalcTest, AProgressHookHearsOfLongRuns) {
   const int n = 1000;
   int calls = 0;
@@ -234,6 +234,9 @@ TEST_F(CalcTest, AProgressHookHearsOfLongRuns) {
   app.calculate();
   EXPECT_GE(calls - whileWriting, n / 64);
   EXPECT_EQ(sheet.cells(n, 1).value(), Value(double(n + 1)));
+  const int beforeFitting = calls;
+  at("A:B").entireColumn().autoFit();
+  EXPECT_GE(calls - beforeFitting, n / 64);
   app.calculator().setProgress({});
 }
 
