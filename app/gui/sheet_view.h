@@ -59,6 +59,8 @@ class SheetView : public QAbstractScrollArea {
   void refresh();
   // True while the grid is being drawn: nothing may draw the windows then.
   bool painting() const { return painting_; }
+  // True while the rest of a recalculation waits for the grid to be drawn.
+  bool calculationWaits() const { return restOfCalculation_.isActive(); }
 
   // The row header's width in pixels now: room for the longest row number in view.
   int rowHeaderWidth() const { return rowHeaderWidth_; }

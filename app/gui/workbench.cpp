@@ -122,6 +122,17 @@ void Workbench::buildWindow() {
   setCentralWidget(central);
   summary_ = new QLabel(this);
   summary_->setObjectName(QStringLiteral("selectionSummary"));
+  summaryLater_ = new QTimer(this);
+  summaryLater_->setSingleShot(true);
+  summaryLater_->setInterval(0);
+  connect(summaryLater_, &QTimer::timeout, this, [this] {
+    try {
+      app_->ensureCalculated();
+    } catch (const std::exception&) {
+      // A failed recalculation leaves the values it had; the sums are of those.
+    }
+    updateSummary(false);
+  });
   statusBar()->addPermanentWidget(summary_);
   statusBar()->showMessage(hostText("就绪", "Ready"));
   progress_ = std::make_unique<RunProgress>(*statusBar(), [this] { return showsOpenSheet(); });
@@ -323,13 +334,18 @@ void Workbench::refreshFromModel() {
   updateStates();
 }
 
-void Workbench::updateSummary() {
+void Workbench::updateSummary(bool wait) {
   summary_->clear();
   summary_->hide();
+  summaryLater_->stop();
   sheet::Worksheet* ws = app_->activeSheet();
   if (!ws || view_->sheet() != ws) return;
   const std::vector<platform::formula::Area> areas = view_->selection();
   if (areas.size() == 1 && areas.front().count() == 1) return;
+  if (wait && view_->calculationWaits()) {
+    summaryLater_->start();
+    return;
+  }
   // The sheet's own functions over each area, so that the sums read as =SUM() gives them. An
   // error value among the numbers leaves the count alone, as a spreadsheet shows it.
   double sum = 0, count = 0, numbers = 0;

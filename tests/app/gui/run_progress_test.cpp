@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
 #include <string>
@@ -96,6 +97,21 @@ TEST_F(RunProgressTest, AnEditComputesTheCellsInViewFirstAndTheRestWhenTheLoopTu
   QCoreApplication::processEvents();
   EXPECT_EQ(status(), "Ready");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The status bar's sums of a selection wait for the rest of a recalculation, then show it.
+TEST_F(RunProgressTest, TheSelectionsSumsAfterAnEditComeWithTheRestOfTheRecalculation) {
+  readersOfA1();
+  auto* view = bench.window.sheetView();
+  view->select({ws().id(), kCells - 3, 1, kCells - 1, 1}, kCells - 3, 1);
+  QCoreApplication::processEvents();
+  QLabel* summary = bench.window.selectionSummary();
+  EXPECT_TRUE(summary->text().contains("Sum: " + QString::number(3 + 3 * kCells - 3)));
+  ASSERT_TRUE(view->enterText(0, 0, "5"));
+  EXPECT_FALSE(summary->isVisibleTo(&bench.window));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(summary->isVisibleTo(&bench.window));
+  EXPECT_TRUE(summary->text().contains("Sum: " + QString::number(15 + 3 * kCells - 3))) << summary->text().toStdString();
 }
 
 }  // namespace gui_run_progress_test
