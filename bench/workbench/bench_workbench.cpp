@@ -275,6 +275,34 @@ void BM_EditACellOfTheReportSheet(benchmark::State& state) {
 }
 BENCHMARK(BM_EditACellOfTheReportSheet)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The report's first chart (of every reading) scrolled to from the top of its sheet and
+// drawn.
+void BM_ShowTheReportsFirstChart(benchmark::State& state) {
+  ImrRun& r = imr();
+  auto& window = host().bench.window;
+  for (auto _ : state) {
+    if (r.reportTab < 0) {
+      state.SkipWithError("the report did not come");
+      break;
+    }
+    window.sheetTabs()->setCurrentIndex(r.reportTab);
+    auto* view = window.sheetView();
+    view->scrollToTopLeft(0, 0);
+    QCoreApplication::processEvents();
+    auto& charts = view->sheet()->chartObjects();
+    if (charts.Count() == 0) {
+      state.SkipWithError("the report has no chart");
+      break;
+    }
+    const QString name = QString::fromStdString(charts.Item(1).Name());
+    state.SetIterationTime(secondsOf([&] {
+      view->showChart(name);
+      window.repaint();
+    }));
+  }
+}
+BENCHMARK(BM_ShowTheReportsFirstChart)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // Selecting the values' column, then the whole sheet: the status bar's Average, Count and
 // Sum of the selection come with each.
 void BM_SelectTheValuesAndTheWholeSheet(benchmark::State& state) {
