@@ -309,8 +309,12 @@ void SheetView::scrollContentsBy(int, int) {
 // ---- charts ----
 
 void SheetView::rebuildCharts() {
+  // Hidden at once: until the event loop deletes them they would still be drawn.
   for (auto& c : charts_)
-    if (c) c->deleteLater();
+    if (c) {
+      c->hide();
+      c->deleteLater();
+    }
   charts_.clear();
   sources_.clear();
   if (!sheet_) return;

@@ -275,6 +275,29 @@ void BM_EditACellOfTheReportSheet(benchmark::State& state) {
 }
 BENCHMARK(BM_EditACellOfTheReportSheet)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Selecting the values' column, then the whole sheet: the status bar's Average, Count and
+// Sum of the selection come with each.
+void BM_SelectTheValuesAndTheWholeSheet(benchmark::State& state) {
+  ImrRun& r = imr();
+  auto& window = host().bench.window;
+  window.sheetTabs()->setCurrentIndex(r.dataTab);
+  QCoreApplication::processEvents();
+  auto* view = window.sheetView();
+  const auto id = view->sheet()->id();
+  constexpr std::int32_t rows = platform::formula::kMaxRows - 1, cols = platform::formula::kMaxCols - 1;
+  bool shown = false;
+  for (auto _ : state) {
+    state.SetIterationTime(secondsOf([&] {
+      view->select({id, 0, 0, rows, 0}, 0, 0);
+      view->select({id, 0, 0, rows, cols}, 0, 0);
+    }));
+    shown = window.selectionSummary()->isVisibleTo(&window);
+    view->select({id, 0, 0, 0, 0}, 0, 0);
+  }
+  state.counters["summary_shown"] = shown ? 1 : 0;
+}
+BENCHMARK(BM_SelectTheValuesAndTheWholeSheet)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // The report's first chart (of every reading) scrolled to from the top of its sheet and
 // drawn.
 void BM_ShowTheReportsFirstChart(benchmark::State& state) {
@@ -302,29 +325,6 @@ void BM_ShowTheReportsFirstChart(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ShowTheReportsFirstChart)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-// Selecting the values' column, then the whole sheet: the status bar's Average, Count and
-// Sum of the selection come with each.
-void BM_SelectTheValuesAndTheWholeSheet(benchmark::State& state) {
-  ImrRun& r = imr();
-  auto& window = host().bench.window;
-  window.sheetTabs()->setCurrentIndex(r.dataTab);
-  QCoreApplication::processEvents();
-  auto* view = window.sheetView();
-  const auto id = view->sheet()->id();
-  constexpr std::int32_t rows = platform::formula::kMaxRows - 1, cols = platform::formula::kMaxCols - 1;
-  bool shown = false;
-  for (auto _ : state) {
-    state.SetIterationTime(secondsOf([&] {
-      view->select({id, 0, 0, rows, 0}, 0, 0);
-      view->select({id, 0, 0, rows, cols}, 0, 0);
-    }));
-    shown = window.selectionSummary()->isVisibleTo(&window);
-    view->select({id, 0, 0, 0, 0}, 0, 0);
-  }
-  state.counters["summary_shown"] = shown ? 1 : 0;
-}
-BENCHMARK(BM_SelectTheValuesAndTheWholeSheet)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_EditACellOfAnotherWorkbook(benchmark::State& state) {
   imr();
