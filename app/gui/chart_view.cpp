@@ -675,6 +675,9 @@ void Builder::attach(QAbstractSeries* s, int group, bool xy) {
     addPoints(area->upperSeries()->points());
   } else if (auto* line = qobject_cast<QXYSeries*>(s)) {
     addPoints(line->points());
+    for (const ChartOverlay::Markers& m : overlay_.markers)
+      if (m.series == s)
+        for (const QPointF& q : m.at) across.add(q.x()), along.add(q.y());
   } else if (auto* bars = qobject_cast<QAbstractBarSeries*>(s)) {
     auto type = bars->type();
     if (type == QAbstractSeries::SeriesTypePercentBar || type == QAbstractSeries::SeriesTypeHorizontalPercentBar) {
@@ -808,6 +811,8 @@ void Builder::addXY(const Plotted& p) {
   std::vector<std::vector<QPointF>> pieces{pts};
   if (pen.style() != Qt::NoPen) pieces = piecesOf(p, xy);
   int style = markerStyleOf(*p.model, p.type, p.number);
+  // From this many points on, a series of markers alone is drawn by the overlay.
+  constexpr std::size_t kQtMarkers = 2000;
   auto make = [&](const std::vector<QPointF>& points) {
     QXYSeries* piece = nullptr;
     if (pen.style() == Qt::NoPen)
@@ -815,7 +820,13 @@ void Builder::addXY(const Plotted& p) {
     else
       piece = smooth ? static_cast<QXYSeries*>(new QSplineSeries) : static_cast<QXYSeries*>(new QLineSeries);
     piece->setName(p.name);
-    for (const QPointF& q : points) piece->append(q);
+    ChartOverlay::Markers* drawn = nullptr;
+    if (pen.style() == Qt::NoPen && points.size() >= kQtMarkers) {
+      overlay_.markers.push_back({piece, points, {}});
+      drawn = &overlay_.markers.back();
+    } else {
+      for (const QPointF& q : points) piece->append(q);
+    }
     if (auto* scatter = qobject_cast<QScatterSeries*>(piece)) {
       scatter->setPen(QPen(Qt::NoPen));
       scatter->setBorderColor(Qt::transparent);
@@ -826,6 +837,7 @@ void Builder::addXY(const Plotted& p) {
       QColor fill = colourOf(p.model->marker().background()).value_or(lineColour);
       QColor edge = colourOf(p.model->marker().foreground()).value_or(lineColour);
       QImage img = markerImage(style, p.model->MarkerSize(), fill, edge);
+      if (drawn) drawn->image = img;
       piece->setLightMarker(img);
       piece->setMarkerSize(img.width());
       piece->setPointsVisible(true);
@@ -1476,6 +1488,20 @@ void drawEdgeMarkers(QPainter& painter, QChart& c) {
   }
 }
 
+// The markers the overlay keeps for series of many points, each whole where its point lies in
+// the plot, as Qt and drawEdgeMarkers together draw those of a smaller series.
+void drawOverlayMarkers(QPainter& painter, QChart& c, const std::vector<ChartOverlay::Markers>& markers) {
+  const QRectF plot = QRectF(c.mapToScene(c.plotArea().topLeft()), c.plotArea().size()).adjusted(-0.5, -0.5, 0.5, 0.5);
+  for (const ChartOverlay::Markers& m : markers) {
+    if (m.image.isNull() || !m.series->isVisible()) continue;
+    const QPointF half(m.image.width() / 2.0, m.image.height() / 2.0);
+    for (const QPointF& p : m.at) {
+      const QPointF at = c.mapToScene(c.mapToPosition(p, m.series));
+      if (plot.contains(at)) painter.drawImage(at - half, m.image);
+    }
+  }
+}
+
 // A pie's disc, as wide as the plot area leaves room for: its top an ellipse flattened by the
 // sine of the elevation, and below it the front half of its rim (3 o'clock round to 9 o'clock),
 // each slice's part a shade darker; each label at its slice's middle inside the top, or beyond
@@ -1709,6 +1735,7 @@ void ChartView::drawForeground(QPainter* painter, const QRectF& rect) {
     painter->drawText(QRectF(corner, size), Qt::AlignCenter, l.text);
   }
   drawEdgeMarkers(*painter, *c);
+  drawOverlayMarkers(*painter, *c, overlay_.markers);
   for (const ChartOverlay::Categories& k : overlay_.categories) drawCategoryLabels(*painter, *c, k);
   if (!overlay_.legend.rows.empty()) {
     const QRectF box = c->legend()->geometry();

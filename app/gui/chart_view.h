@@ -147,6 +147,15 @@ struct ChartOverlay {
   std::vector<Categories> categories;
   std::vector<Crossing> crossings;
   std::vector<PointLabel> pointLabels;
+  // The markers of a series of markers alone with more points than Qt draws well (it keeps
+  // one item for each marker): the series is given none of them, and its markers are drawn
+  // here, each whole where its point lies in the plot. No image: a series showing nothing.
+  struct Markers {
+    QAbstractSeries* series = nullptr;
+    std::vector<QPointF> at;  // in data values
+    QImage image;
+  };
+  std::vector<Markers> markers;
   std::vector<BarLabel> barLabels;
   std::vector<Pie> pies;
   Legend legend;

@@ -4,6 +4,9 @@
 // and array constants. Charts thus follow their data when cells change or a name's range
 // grows.
 
+#include <string>
+#include <unordered_map>
+
 #include "platform/chart/series_text.h"
 #include "platform/formula/reference.h"
 #include "platform/sheet/application.h"
@@ -16,17 +19,27 @@ class WorkbookSeriesSource : public platform::chart::EvalSeriesSource {
   // Text without a sheet resolves on `sheet`, the sheet that holds the chart.
   WorkbookSeriesSource(platform::sheet::Application& app, platform::formula::SheetId sheet)
       : EvalSeriesSource(app.calculator(), sheet), app_(&app) {}
+  // The format of the text's first cell. A chart is built anew from a new source whenever the
+  // workbook changes, so each text's is read once: a series labelled at every one of a million
+  // points asks for it a million times, and each read goes through the whole series.
   std::string numberFormat(std::string_view text) const override {
+    if (auto it = formats_.find(std::string(text)); it != formats_.end()) return it->second;
+    std::string format;
     const platform::chart::SeriesReading r = read(text);
-    if (!r.ok() || r.reference.areas.empty()) return {};
-    const platform::formula::Area& a = r.reference.areas.front();
-    if (!app_->sheetById(a.sheet)) return {};
-    const platform::sheet::Range first(*app_, a.sheet, {{a.sheet, a.row1, a.col1, a.row1, a.col1}});
-    return first.numberFormat().value_or("");
+    if (r.ok() && !r.reference.areas.empty()) {
+      const platform::formula::Area& a = r.reference.areas.front();
+      if (app_->sheetById(a.sheet)) {
+        const platform::sheet::Range first(*app_, a.sheet, {{a.sheet, a.row1, a.col1, a.row1, a.col1}});
+        format = first.numberFormat().value_or("");
+      }
+    }
+    formats_.emplace(std::string(text), format);
+    return format;
   }
 
  private:
   platform::sheet::Application* app_;
+  mutable std::unordered_map<std::string, std::string> formats_;
 };
 
 }  // namespace app::gui

@@ -456,7 +456,8 @@ bool SheetView::putOnClipboard(bool cut) {
     return false;
   }
   const Area a = areas.front();
-  // The system's clipboard gets the shown values as tab-separated lines.
+  // The system's clipboard gets the shown values as tab-separated lines, every one computed.
+  app_->ensureCalculated();
   const Area text = usedPart(*sheet_, a);
   QStringList lines;
   for (std::int32_t r = text.row1; r <= text.row2; ++r) {

@@ -230,6 +230,13 @@ QString SheetPainter::drawnText(std::int32_t row, std::int32_t col) const {
   return box ? box->text : QString();
 }
 
+Area SheetPainter::cellsRead(const Area& cells) {
+  constexpr std::int32_t kTextRunsFrom = 20;  // columns
+  Area read = cells;
+  read.col1 = std::max(0, cells.col1 - kTextRunsFrom);
+  return read;
+}
+
 void SheetPainter::paint(QPainter& p, const Area& cells, QPoint origin, const QRect& clip, bool gridlines) const {
   const std::int32_t r1 = cells.row1, c1 = cells.col1, r2 = cells.row2, c2 = cells.col2;
   const auto& merges = ws_->merges().all();
@@ -259,9 +266,7 @@ void SheetPainter::paint(QPainter& p, const Area& cells, QPoint origin, const QR
       p.fillRect(r, Qt::white);
   }
 
-  // Texts: cells left of the view are read too, since their text may run into it.
-  const std::int32_t from = std::max(0, c1 - 20);
-  Area textArea{ws_->id(), r1, from, r2, c2};
+  const Area textArea = cellsRead(Area{ws_->id(), r1, c1, r2, c2});
   const auto& store = ws_->cellStore();
   store.visit(textArea, [&](std::int32_t row, std::int32_t col, const sheet::CellView& cell) {
     const Area* m = mergedAt(merges, row, col);

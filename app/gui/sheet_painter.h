@@ -53,6 +53,9 @@ class SheetPainter {
   // Draws `cells` with the sheet's pixel (0, 0) at `origin` of the painter, inside `clip`.
   void paint(QPainter& p, const platform::formula::Area& cells, QPoint origin, const QRect& clip,
              bool gridlines) const;
+  // The cells whose values paint() reads to draw `cells`: those left of them too, since their
+  // text may run into them.
+  static platform::formula::Area cellsRead(const platform::formula::Area& cells);
 
   // The text a cell is drawn with in its column: a number that does not fit shows fewer digits
   // (General) or "#"; empty for an empty cell.

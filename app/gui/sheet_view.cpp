@@ -75,6 +75,15 @@ SheetView::SheetView(sheet::Application& app, QWidget* parent) : QAbstractScroll
   inputMessage_->setStyleSheet(QStringLiteral("QLabel { background: #FFFFE1; border: 1px solid #767676; padding: 3px; }"));
   inputMessage_->hide();
   connect(this, &SheetView::selectionChanged, this, [this] { showCellAids(); });
+  restOfCalculation_.setSingleShot(true);
+  restOfCalculation_.setInterval(0);
+  connect(&restOfCalculation_, &QTimer::timeout, this, [this] {
+    try {
+      app_->ensureCalculated();
+    } catch (const std::exception&) {
+      // A failed recalculation leaves the values it had.
+    }
+  });
 }
 
 SheetView::~SheetView() = default;
@@ -113,11 +122,7 @@ void SheetView::refresh() {
     closeEditor();
   }
   if (sheet_) {
-    try {
-      app_->ensureCalculated();
-    } catch (const std::exception&) {
-      // A failed recalculation leaves the values it had; the grid shows those.
-    }
+    calculateShown();
     formula::CellRef a = activeCell();
     cursorRow_ = std::clamp(cursorRow_, 0, formula::kMaxRows - 1);
     cursorCol_ = std::clamp(cursorCol_, 0, formula::kMaxCols - 1);
@@ -128,6 +133,17 @@ void SheetView::refresh() {
   rebuildCharts();
   showCellAids();
   viewport()->update();
+  // A timer of no interval fires after the drawing the update asked for.
+  if (app_->calculator().hasDirty()) restOfCalculation_.start();
+}
+
+void SheetView::calculateShown() {
+  if (!sheet_) return;
+  try {
+    for (const Pane& pane : panes()) app_->calculateFirst(SheetPainter::cellsRead(pane.cells));
+  } catch (const std::exception&) {
+    // A failed recalculation leaves the values it had; the grid shows those.
+  }
 }
 
 // Row numbers of six digits and more (a sheet of 10^6 rows scrolled down) widen the header
@@ -294,8 +310,12 @@ void SheetView::scrollContentsBy(int, int) {
 // ---- charts ----
 
 void SheetView::rebuildCharts() {
+  // Hidden at once: until the event loop deletes them they would still be drawn.
   for (auto& c : charts_)
-    if (c) c->deleteLater();
+    if (c) {
+      c->hide();
+      c->deleteLater();
+    }
   charts_.clear();
   sources_.clear();
   if (!sheet_) return;
@@ -362,14 +382,13 @@ std::vector<ChartView*> SheetView::chartViews() {
 
 // ---- painting ----
 
-void SheetView::paintEvent(QPaintEvent*) {
-  QPainter p(viewport());
-  p.fillRect(viewport()->rect(), Qt::white);
-  if (!sheet_) return;
-  QRect cells(rowHeaderWidth(), kColumnHeaderHeight, viewport()->width() - rowHeaderWidth(),
-              viewport()->height() - kColumnHeaderHeight);
+std::vector<SheetView::Pane> SheetView::panes() const {
+  std::vector<Pane> out;
+  if (!sheet_) return out;
+  const QRect cells(rowHeaderWidth(), kColumnHeaderHeight, viewport()->width() - rowHeaderWidth(),
+                    viewport()->height() - kColumnHeaderHeight);
   const int scrollX = horizontalScrollBar()->value(), scrollY = verticalScrollBar()->value();
-  // Up to four panes: the frozen rows and columns stay, the rest scrolls.
+  // The frozen rows and columns stay, the rest scrolls.
   const std::int32_t fr = frozenRows(), fc = frozenColumns();
   const int fw = columnX(fc), fh = rowY(fr);
   for (bool frozenY : {true, false}) {
@@ -380,15 +399,34 @@ void SheetView::paintEvent(QPaintEvent*) {
                  frozenX ? fw : cells.width() - fw, frozenY ? fh : cells.height() - fh);
       pane = pane.intersected(cells);
       if (pane.isEmpty()) continue;
-      Area shown{sheet_->id(), frozenY ? 0 : rowAt(sy + fh), frozenX ? 0 : columnAt(sx + fw),
-                 frozenY ? fr - 1 : rowAt(sy + cells.height()), frozenX ? fc - 1 : columnAt(sx + cells.width())};
-      p.save();
-      p.setClipRect(pane);
-      SheetPainter(*sheet_, zoomPercent_ / 100.0)
-          .paint(p, shown, QPoint(rowHeaderWidth() - sx, kColumnHeaderHeight - sy), pane, gridlines());
-      p.restore();
+      const Area shown{sheet_->id(), frozenY ? 0 : rowAt(sy + fh), frozenX ? 0 : columnAt(sx + fw),
+                       frozenY ? fr - 1 : rowAt(sy + cells.height()), frozenX ? fc - 1 : columnAt(sx + cells.width())};
+      out.push_back({pane, shown, sx, sy});
     }
   }
+  return out;
+}
+
+void SheetView::paintEvent(QPaintEvent*) {
+  // What scrolled into view before the rest of a recalculation ran is computed first.
+  painting_ = true;
+  calculateShown();
+  painting_ = false;
+  QPainter p(viewport());
+  p.fillRect(viewport()->rect(), Qt::white);
+  if (!sheet_) return;
+  const QRect cells(rowHeaderWidth(), kColumnHeaderHeight, viewport()->width() - rowHeaderWidth(),
+                    viewport()->height() - kColumnHeaderHeight);
+  for (const Pane& pane : panes()) {
+    p.save();
+    p.setClipRect(pane.rect);
+    SheetPainter(*sheet_, zoomPercent_ / 100.0)
+        .paint(p, pane.cells, QPoint(rowHeaderWidth() - pane.scrollX, kColumnHeaderHeight - pane.scrollY), pane.rect,
+               gridlines());
+    p.restore();
+  }
+  const std::int32_t fr = frozenRows(), fc = frozenColumns();
+  const int fw = columnX(fc), fh = rowY(fr);
   p.save();
   p.setClipRect(cells);
   paintSelection(p);

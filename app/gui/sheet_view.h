@@ -8,6 +8,7 @@
 #include <QAbstractScrollArea>
 #include <QPoint>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <map>
 #include <memory>
@@ -53,8 +54,13 @@ class SheetView : public QAbstractScrollArea {
   void setHistory(EditHistory* history) { history_ = history; }
 
   // Reads the model again: cells, sizes and selection are repainted and the charts are
-  // drawn anew from the chart model.
+  // drawn anew from the chart model. The formulas in view are computed before they are
+  // drawn; the rest of a recalculation follows once the grid has been drawn.
   void refresh();
+  // True while the grid is being drawn: nothing may draw the windows then.
+  bool painting() const { return painting_; }
+  // True while the rest of a recalculation waits for the grid to be drawn.
+  bool calculationWaits() const { return restOfCalculation_.isActive(); }
 
   // The row header's width in pixels now: room for the longest row number in view.
   int rowHeaderWidth() const { return rowHeaderWidth_; }
@@ -235,6 +241,16 @@ class SheetView : public QAbstractScrollArea {
 
   void paintHeaders(QPainter& p);
   void paintSelection(QPainter& p);
+  // The panes of the grid in viewport pixels, each with the cells it shows and how far it is
+  // scrolled: up to four, as the frozen rows and columns part them.
+  struct Pane {
+    QRect rect;
+    platform::formula::Area cells;
+    int scrollX = 0, scrollY = 0;
+  };
+  std::vector<Pane> panes() const;
+  // The formulas the panes show brought up to date, with what they read.
+  void calculateShown();
 
   // The fill handle at the bottom right of a single selection, and its drag: the selection
   // it starts from and the cells it would fill (the source when none yet).
@@ -268,6 +284,9 @@ class SheetView : public QAbstractScrollArea {
   qint64 clipboardSerial_ = 0;
   bool cutPending_ = false;
   int zoomPercent_ = 100;
+  bool painting_ = false;
+  // The rest of a recalculation, run when the event loop turns after the grid was drawn.
+  QTimer restOfCalculation_;
   // The selected chart or group, its handles and the drag that moves or sizes it (handle -1
   // moves; the place in points as it was when pressed).
   std::string chartSelected_;

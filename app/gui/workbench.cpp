@@ -122,10 +122,24 @@ void Workbench::buildWindow() {
   setCentralWidget(central);
   summary_ = new QLabel(this);
   summary_->setObjectName(QStringLiteral("selectionSummary"));
+  summaryLater_ = new QTimer(this);
+  summaryLater_->setSingleShot(true);
+  summaryLater_->setInterval(0);
+  connect(summaryLater_, &QTimer::timeout, this, [this] {
+    try {
+      app_->ensureCalculated();
+    } catch (const std::exception&) {
+      // A failed recalculation leaves the values it had; the sums are of those.
+    }
+    updateSummary(false);
+  });
   statusBar()->addPermanentWidget(summary_);
   statusBar()->showMessage(hostText("就绪", "Ready"));
   progress_ = std::make_unique<RunProgress>(*statusBar(), [this] { return showsOpenSheet(); });
-  app_->calculator().setProgress([this] { progress_->tick(); });
+  // Not while the grid draws: the formulas it computes first are no time to draw the windows.
+  app_->calculator().setProgress([this] {
+    if (!view_->painting()) progress_->tick();
+  });
   // A circular reference met while computing is named in the status bar once the work is
   // done, as a spreadsheet names it; the cells of the circle show 0.
   app_->calculator().setCircularNotice([this](const platform::formula::CellRef& cell) {
@@ -320,13 +334,18 @@ void Workbench::refreshFromModel() {
   updateStates();
 }
 
-void Workbench::updateSummary() {
+void Workbench::updateSummary(bool wait) {
   summary_->clear();
   summary_->hide();
+  summaryLater_->stop();
   sheet::Worksheet* ws = app_->activeSheet();
   if (!ws || view_->sheet() != ws) return;
   const std::vector<platform::formula::Area> areas = view_->selection();
   if (areas.size() == 1 && areas.front().count() == 1) return;
+  if (wait && view_->calculationWaits()) {
+    summaryLater_->start();
+    return;
+  }
   // The sheet's own functions over each area, so that the sums read as =SUM() gives them. An
   // error value among the numbers leaves the count alone, as a spreadsheet shows it.
   double sum = 0, count = 0, numbers = 0;

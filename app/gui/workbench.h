@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPrinter;
 class QTabBar;
+class QTimer;
 class QToolBar;
 class QTranslator;
 
@@ -123,8 +124,9 @@ class Workbench : public QMainWindow, public WorkbenchHost {
   // Paste Special and its Values.
   void addPasteSpecial(class QMenu* menu);
   // The status bar's Average, Count and Sum of the selection, where it holds two values or
-  // more (Average and Sum of its numbers), as a spreadsheet shows them.
-  void updateSummary();
+  // more (Average and Sum of its numbers), as a spreadsheet shows them. While the rest of a
+  // recalculation waits for the grid to be drawn, they come after it (`wait`).
+  void updateSummary(bool wait = true);
   // The host's menus, buttons and Qt's own texts follow the language the add-in came to speak.
   void followLanguage();
   void busy(const std::function<void()>& work);
@@ -179,6 +181,7 @@ class Workbench : public QMainWindow, public WorkbenchHost {
   // The host's items in the built-in menus, with the command whose state they follow.
   std::vector<std::pair<QPointer<QAction>, int>> hostItems_;
   std::unique_ptr<RunProgress> progress_;
+  QTimer* summaryLater_ = nullptr;
   std::unique_ptr<QTranslator> chineseQtTexts_;
 };
 

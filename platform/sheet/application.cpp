@@ -191,4 +191,15 @@ void Application::ensureCalculated() {
   calculating_ = false;
 }
 
+void Application::calculateFirst(const formula::Area& area) {
+  if (!isAutomatic() || calculating_ || !calc_.hasDirty()) return;
+  if (!calc_.dependencies().volatileUnits().empty()) {
+    ensureCalculated();
+    return;
+  }
+  calculating_ = true;
+  calc_.calculateDirtyIn(area);
+  calculating_ = false;
+}
+
 }  // namespace platform::sheet

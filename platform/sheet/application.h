@@ -94,6 +94,11 @@ class Application {
   void afterChange();
   // Brings values up to date before a read when calculation is automatic.
   void ensureCalculated();
+  // In automatic calculation, the formulas of `area` brought up to date now, with what they
+  // read, and the others left for the next ensureCalculated: what a front end shows comes
+  // first. Everything at once where volatile formulas are (they change with every
+  // calculation, so each cell computed twice would show two draws).
+  void calculateFirst(const formula::Area& area);
   bool isAutomatic() const { return calculation_ != xlCalculationManual; }
   const std::optional<Range>& clipboard() const { return clipboard_; }
   void setClipboard(std::optional<Range> source) { clipboard_ = std::move(source); }

@@ -130,6 +130,9 @@ class Calculator final : public formula::EvalContext {
   // Called every so often while cells change or are computed, so that a front end can show
   // that a long run goes on. The cells are whole at each call; the hook only reads them.
   void setProgress(std::function<void()> hook) { progress_ = std::move(hook); }
+  // One more cell gone through by another long pass of the model over cells (fitting columns
+  // to their texts), which the progress hook hears of as of cells computed.
+  void cellPassed() { progressed(); }
   // Called with the cell whose formula closes a circular reference, for the first circle each
   // computation meets, so that a front end names it as the host's status bar does; the cells
   // of the circle show 0. The hook must not change cells.

@@ -664,9 +664,11 @@ void Range::autoFit() const {
   constexpr std::size_t kPart = 1 << 16;
   std::map<std::int32_t, int> widest;
   std::vector<SheetGeometry::CellText> rowTexts;
+  Calculator& calc = app_->calculator();
   for (const Area& a : areas_) {
     std::vector<SheetGeometry::CellText> texts;
     ws.cellStore().visit(a, [&](std::int32_t r, std::int32_t c, const CellView& v) {
+      calc.cellPassed();
       const CellFormat& f = ws.formats().at(r, c);
       texts.push_back({r, c, shownText(v.value(), f.numberFormat, ws.parent().dateSystem()), f.font, f.alignment.wrapText,
                        SheetGeometry::borderWidthPixels(f.border(Side::Left)) +

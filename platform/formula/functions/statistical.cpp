@@ -373,20 +373,60 @@ struct KeptSort {
 };
 constexpr std::size_t kKeptSorts = 8;
 constexpr std::size_t kKeptSortNumbers = std::size_t{1} << 21;  // beyond the latest, in all
+// A sample that differs from a kept one in at most this many places is sorted from its sort.
+constexpr std::size_t kFewChanges = 8;
 thread_local std::vector<KeptSort> kept;
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The sort of `x` from the sort of `k`, a sample of its size, when they differ in at most
+// kFewChanges places (a column edited in a cell): each number changed moves to its place, the
+// numbers between shifting by one, in the time of a copy. Null when they differ more, or where
+// a number is NaN, which has no place.
+std::shared_ptr<const std::vector<double>> resorted(const KeptSort& k, Sample x) {
+  std::vector<std::size_t> changed;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    const auto [a, b] = std::mismatch(x.begin() + static_cast<std::ptrdiff_t>(i), x.end(),
+                                      k.input.begin() + static_cast<std::ptrdiff_t>(i), sameBits);
+    if (a == x.end()) break;
+    i = static_cast<std::size_t>(a - x.begin());
+    if (changed.size() == kFewChanges || std::isnan(*a) || std::isnan(*b)) return nullptr;
+    changed.push_back(i);
+  }
+  auto out = std::make_shared<std::vector<double>>(*k.sorted);
+  std::vector<double>& s = *out;
+  for (std::size_t i : changed) {
+    const double was = k.input[i], now = x[i];
+    // The very number that was (0 and -0 compare equal but are not the same).
+    auto [lo, hi] = std::equal_range(s.begin(), s.end(), was);
+    const auto from = std::find_if(lo, hi, [&](double v) { return sameBits(v, was); });
+    if (from == hi) return nullptr;
+    const auto to = std::upper_bound(s.begin(), s.end(), now);
+    if (to > from) {
+      std::move(from + 1, to, from);
+      *(to - 1) = now;
+    } else {
+      std::move_backward(to, from, from + 1);
+      *to = now;
+    }
+  }
+  return out;
+}
 }  // namespace
 
 std::shared_ptr<const std::vector<double>> sortedSample(Sample x) {
   const bool keep = x.size() >= kSharedSortMin;
   if (keep)
     for (auto it = kept.begin(); it != kept.end(); ++it)
-      if (it->input.size() == x.size() &&
-          std::equal(x.begin(), x.end(), it->input.begin(),
-                     [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; })) {
+      if (it->input.size() == x.size() && std::equal(x.begin(), x.end(), it->input.begin(), sameBits)) {
         std::rotate(kept.begin(), it, it + 1);
         return kept.front().sorted;
       }
-  auto sorted = std::make_shared<const std::vector<double>>(sortedCopy(x));
+  std::shared_ptr<const std::vector<double>> sorted;
+  if (keep)
+    for (auto it = kept.begin(); it != kept.end() && !sorted; ++it)
+      if (it->input.size() == x.size()) sorted = resorted(*it, x);
+  if (!sorted) sorted = std::make_shared<const std::vector<double>>(sortedCopy(x));
   if (keep) {
     kept.insert(kept.begin(), KeptSort{std::vector<double>(x.begin(), x.end()), sorted});
     std::size_t last = 1, numbers = 0;

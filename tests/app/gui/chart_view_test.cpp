@@ -501,6 +501,57 @@ TEST(ChartView, AnEmptyTextIsNoPointOfAnXYSeries) {
   EXPECT_GT(x->min(), 73);
 }
 
+// A series of markers alone with thousands of points gives Qt none of them (it keeps an item
+// for each marker, which took minutes at a million): the overlay draws them, the axes still
+// reach them, and the picture is the one Qt draws of one point fewer (the extra point lies on
+// the first) but at the plot's edges, where Qt's clipped markers are drawn over whole again.
+TEST(ChartView, MarkersOfManyPointsAreDrawnByTheOverlayAsQtDrawsThem) {
+  Sheet s;
+  const int n = 1999;
+  for (int i = 1; i <= n; ++i) {
+    s.ws.cells(i, 1).setValue(Value(double(i)));
+    s.ws.cells(i, 2).setValue(Value(double(i % 7)));
+  }
+  s.ws.cells(n + 1, 1).setValue(Value(1.0));
+  s.ws.cells(n + 1, 2).setValue(Value(1.0));
+  struct Drawn {
+    QImage image;
+    QRectF plot;
+    std::size_t qtPoints = 0, overlaid = 0;
+  };
+  auto draw = [&](int points) {
+    chart::Chart& c = s.add(chart::xlXYScatter, 400, 260);
+    chart::Series& dots = c.SeriesCollection().NewSeries();
+    dots.XValues("=Sheet1!$A$1:$A$" + std::to_string(points));
+    dots.Values("=Sheet1!$B$1:$B$" + std::to_string(points));
+    app::gui::ChartView view(c, &s.source, "dots");
+    Drawn d;
+    d.image = view.picture(QSize(400, 260));
+    d.plot = view.chart()->plotArea();
+    for (QAbstractSeries* series : view.chart()->series())
+      if (auto* xy = qobject_cast<QXYSeries*>(series)) d.qtPoints += std::size_t(xy->count());
+    if (!view.overlay().markers.empty()) d.overlaid = view.overlay().markers.front().at.size();
+    return d;
+  };
+  const Drawn few = draw(n), many = draw(n + 1);
+  EXPECT_EQ(few.qtPoints, std::size_t(n));
+  EXPECT_EQ(few.overlaid, 0u);
+  EXPECT_EQ(many.qtPoints, 0u);
+  EXPECT_EQ(many.overlaid, std::size_t(n + 1));
+  ASSERT_EQ(few.image.size(), many.image.size());
+  ASSERT_EQ(few.plot, many.plot);
+  const QRectF inside = many.plot.adjusted(6, 6, -6, -6);
+  int differ = 0, marked = 0;
+  for (int y = 0; y < few.image.height(); ++y)
+    for (int x = 0; x < few.image.width(); ++x) {
+      const QColor a = few.image.pixelColor(x, y), b = many.image.pixelColor(x, y);
+      if (a != b && inside.contains(QPointF(x + 0.5, y + 0.5))) ++differ;
+      if (a.blue() > a.red() + 64) ++marked;  // the markers' dark blue
+    }
+  EXPECT_EQ(differ, 0);
+  EXPECT_GT(marked, 2000);
+}
+
 // Categories that are numbers show in their cells' number format, General as a cell shows it
 // (at most 11 characters) rather than 15 digits that no label has room for.
 TEST(ChartView, NumberCategoriesShowInTheirNumberFormat) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
 #include <string>
@@ -66,6 +68,50 @@ TEST_F(RunProgressTest, ARecalculationAfterAnEditEndsReadyWithoutTheBusyCursor) 
   QCoreApplication::processEvents();
   EXPECT_EQ(status(), "Ready");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// An edit draws the formulas in view at once and computes the rest when the event loop turns:
+// cells scrolled into view or copied before then are computed first all the same.
+TEST_F(RunProgressTest, AnEditComputesTheCellsInViewFirstAndTheRestWhenTheLoopTurns) {
+  readersOfA1();
+  QCoreApplication::processEvents();
+  auto* view = bench.window.sheetView();
+  auto& calc = bench.app.calculator();
+  const auto id = ws().id();
+  auto shown = [&](std::int32_t row) { return ws().cellStore().get(row, 1).value(); };
+  ASSERT_TRUE(view->enterText(0, 0, "5"));
+  EXPECT_EQ(shown(0), Value(6.0));
+  EXPECT_TRUE(calc.isDirty({id, kCells - 1, 1}));
+
+  view->scrollTo(kCells - 1, 1);
+  view->grab();
+  EXPECT_EQ(shown(kCells - 1), Value(5.0 + kCells));
+  EXPECT_TRUE(calc.isDirty({id, 999, 1}));
+  view->select({id, 999, 1, 999, 1}, 999, 1);
+  bench.window.runCommand(19);
+  EXPECT_EQ(QApplication::clipboard()->text(), "1005\n");
+
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(calc.hasDirty());
+  EXPECT_EQ(shown(1499), Value(1505.0));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(status(), "Ready");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The status bar's sums of a selection wait for the rest of a recalculation, then show it.
+TEST_F(RunProgressTest, TheSelectionsSumsAfterAnEditComeWithTheRestOfTheRecalculation) {
+  readersOfA1();
+  auto* view = bench.window.sheetView();
+  view->select({ws().id(), kCells - 3, 1, kCells - 1, 1}, kCells - 3, 1);
+  QCoreApplication::processEvents();
+  QLabel* summary = bench.window.selectionSummary();
+  EXPECT_TRUE(summary->text().contains("Sum: " + QString::number(3 + 3 * kCells - 3)));
+  ASSERT_TRUE(view->enterText(0, 0, "5"));
+  EXPECT_FALSE(summary->isVisibleTo(&bench.window));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(summary->isVisibleTo(&bench.window));
+  EXPECT_TRUE(summary->text().contains("Sum: " + QString::number(15 + 3 * kCells - 3))) << summary->text().toStdString();
 }
 
 }  // namespace gui_run_progress_test

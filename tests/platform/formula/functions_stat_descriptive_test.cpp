@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -275,6 +278,48 @@ TEST(StatDescriptive, LargeSamplesAskedInTurnGetTheirOwnOrderStatistics) {
   EXPECT_EQ(quartile(columns[0], 1), Value(1024.0));
   EXPECT_EQ(median(columns[0]), Value(2048.0));
   EXPECT_EQ(quartile(columns[1], 3), Value(2 * 3073.0));
+}
+
+// A large sample changed in a few numbers after it was sorted (a cell of its column edited)
+// comes sorted as a sort of its own numbers sorts it: the same numbers, bit for bit, in order.
+TEST(StatDescriptive, ASampleChangedInAFewNumbersComesSortedAsItsOwnSort) {
+  const std::size_t n = kSharedSortMin + 3;
+  std::vector<double> base(n);
+  for (std::size_t i = 0; i < n; ++i) base[i] = static_cast<double>((i * 7919) % 1000) - 500;  // repeats
+  base[5] = 0.0;
+  base[6] = -0.0;
+  struct Change {
+    const char* what;
+    std::vector<std::pair<std::size_t, double>> cells;
+  };
+  const Change changes[] = {
+      {"one raised past the rest", {{10, 1e9}}},
+      {"one lowered past the rest", {{n - 1, -1e9}}},
+      {"one to a number it holds already", {{20, 17.0}}},
+      {"one to the same number", {{30, base[30]}}},
+      {"0 to -0", {{5, -0.0}}},
+      {"-0 to 0", {{6, 0.0}}},
+      {"two swapped", {{1, base[2]}, {2, base[1]}}},
+      {"eight, the first and the last among them", {{0, 3}, {1, 4}, {2, 5}, {3, 6}, {4, -7}, {9, 1e300}, {11, -1e300}, {n - 1, 2.5}}},
+      {"nine", {{0, 3}, {1, 4}, {2, 5}, {3, 6}, {4, -7}, {9, 1e300}, {11, -1e300}, {12, 8}, {n - 1, 2.5}}},
+  };
+  auto bits = [](const std::vector<double>& v) {
+    std::vector<std::uint64_t> out(v.size());
+    std::memcpy(out.data(), v.data(), v.size() * sizeof(double));
+    return out;
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    sortedSample(base);
+    std::vector<double> x = base;
+    for (const auto& [i, v] : c.cells) x[i] = v;
+    const std::vector<double> got = *sortedSample(x);
+    ASSERT_TRUE(std::is_sorted(got.begin(), got.end()));
+    std::vector<std::uint64_t> want = bits(x), have = bits(got);
+    std::sort(want.begin(), want.end());
+    std::sort(have.begin(), have.end());
+    EXPECT_EQ(have, want);  // the same numbers, each as often
+  }
 }
 
 TEST(StatDescriptive, TrimmeanDropsAnEvenCountRoundedDown) {

@@ -65,6 +65,44 @@ TEST_F(CalcTest, RangeCalculateComputesThatRangeAndWhatItNeeds) {
 // RAND is (k + 0.5) / 2^53 from the top 53 bits k of std::mt19937_64. The C++ standard
 // ([rand.predef]) fixes the 10000th output of a default-seeded (5489) mt19937_64 as
 // 9981545732273789042, so after 9999 draws the next RAND is (that >> 11 + 0.5) / 2^53.
+// What a front end shows comes first: the formulas of an area and what they read, computed
+// without the others, which the next read brings up to date. Nothing in manual calculation;
+// everything at once where a volatile formula is.
+TEST_F(CalcTest, AnAreaComputedFirstLeavesTheRestForTheNextRead) {
+  put("A1", 1.0);
+  formula("B1", "=A1+1");
+  formula("C1", "=B1+1");
+  formula("Z100", "=A1*3");
+  formula("C2:C50", "=$A$1*ROW()");  // a block, of which the area holds two rows
+  EXPECT_EQ(num("Z100"), 3);
+  auto shown = [&](const char* address) {
+    const Range r = at(address);
+    return sheet.cellStore().get(r.row() - 1, r.column() - 1).value();
+  };
+  const formula::CellRef z100{sheet.id(), 99, 25}, c50{sheet.id(), 49, 2};
+  put("A1", 10.0);
+  app.calculateFirst(formula::Area{sheet.id(), 0, 2, 2, 2});  // C1:C3
+  EXPECT_EQ(shown("C1"), Value(12.0));
+  EXPECT_EQ(shown("B1"), Value(11.0));
+  EXPECT_EQ(shown("C3"), Value(30.0));
+  EXPECT_TRUE(app.calculator().isDirty(z100));
+  EXPECT_TRUE(app.calculator().isDirty(c50));
+  EXPECT_EQ(num("Z100"), 30);
+  EXPECT_EQ(shown("C50"), Value(500.0));
+
+  app.setCalculation(xlCalculationManual);
+  put("A1", 20.0);
+  app.calculateFirst(formula::Area{sheet.id(), 0, 2, 0, 2});
+  EXPECT_EQ(shown("C1"), Value(12.0));
+  app.setCalculation(xlCalculationAutomatic);
+
+  formula("Y1", "=RAND()");
+  put("A1", 5.0);
+  app.calculateFirst(formula::Area{sheet.id(), 0, 2, 0, 2});
+  EXPECT_FALSE(app.calculator().isDirty(z100));
+  EXPECT_EQ(shown("Z100"), Value(15.0));
+}
+
 TEST_F(CalcTest, RandIsTheGeneratorsTop53BitsCentredAndASeedRepeatsIt) {
   app.calculator().seedRandom(5489);
   for (int i = 0; i < 9999; ++i) app.calculator().random();
@@ -177,8 +215,8 @@ TEST_F(CalcTest, LongChainsComputeWithoutDeepRecursion) {
   EXPECT_EQ(sheet.cells(n, 1).value(), Value(double(n - 1)));
 }
 
-// A front end hears of a long run every so many cells written or computed, and may read the
-// cells at each call.
+// A front end hears of a long run every so many cells written, computed or measured to fit
+// their columns, and may read the cells at each call.
 TEST_F(CalcTest, AProgressHookHearsOfLongRuns) {
   const int n = 1000;
   int calls = 0;
@@ -196,6 +234,9 @@ TEST_F(CalcTest, AProgressHookHearsOfLongRuns) {
   app.calculate();
   EXPECT_GE(calls - whileWriting, n / 64);
   EXPECT_EQ(sheet.cells(n, 1).value(), Value(double(n + 1)));
+  const int beforeFitting = calls;
+  at("A:B").entireColumn().autoFit();
+  EXPECT_GE(calls - beforeFitting, n / 64);
   app.calculator().setProgress({});
 }
 
