@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QStatusTipEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -466,6 +467,24 @@ void Workbench::goToNameBox() {
     showMessage(this, QMessageBox::Warning, hostMessage("引用无效。", "Reference is not valid."));
     syncFormulaBar();
   }
+}
+
+bool Workbench::event(QEvent* event) {
+  if (event->type() == QEvent::StatusTip) {
+    const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+    if (!tip.isEmpty()) {
+      if (!beforeTip_) beforeTip_ = statusBar()->currentMessage();
+      statusBar()->showMessage(tip);
+    } else if (beforeTip_) {
+      // A message written while the tip showed (a command started from the menu) stays.
+      if (statusBar()->currentMessage().isEmpty() || tipShown_ == statusBar()->currentMessage())
+        statusBar()->showMessage(*beforeTip_);
+      beforeTip_.reset();
+    }
+    tipShown_ = tip;
+    return true;
+  }
+  return QMainWindow::event(event);
 }
 
 bool Workbench::eventFilter(QObject* watched, QEvent* event) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,9 @@ class Workbench : public QMainWindow, public WorkbenchHost {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A menu item's status tip shows in the status bar while it is hovered; when it ends, the
+  // status bar's own message ("Ready" and the like) comes back instead of an empty bar.
+  bool event(QEvent* event) override;
 
  private:
   // The constructor's steps.
@@ -183,6 +187,9 @@ class Workbench : public QMainWindow, public WorkbenchHost {
   std::unique_ptr<RunProgress> progress_;
   QTimer* summaryLater_ = nullptr;
   std::unique_ptr<QTranslator> chineseQtTexts_;
+  // The status bar's message from before a status tip replaced it, while one shows.
+  std::optional<QString> beforeTip_;
+  QString tipShown_;
 };
 
 // The add-in of a workbench, connected as the host connects it at start-up: loaded from

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabBar>
 #include <QTest>
 #include <cstdio>
@@ -448,6 +449,28 @@ TEST_F(HostCommands, ValidatedCellsOfferTheirListShowTheirMessageAndAlertByStyle
   EXPECT_FALSE(view->enterText(4, 1, "5"));
   app::gui::setChineseUi(false);
   ASSERT_TRUE(chinese.done()) << chinese.failure();
+}
+
+// A hovered menu item's status tip takes the status bar for as long as it shows; an item
+// without a tip leaves "Ready" where it is, and a message written while a tip showed stays.
+TEST_F(HostCommands, AStatusTipGivesTheStatusBarBackWhenItEnds) {
+  QStatusBar* bar = bench.window.statusBar();
+  auto tip = [&](const QString& text) {
+    QStatusTipEvent event(text);
+    QCoreApplication::sendEvent(&bench.window, &event);
+  };
+  ASSERT_EQ(bar->currentMessage(), "Ready");
+  tip({});
+  EXPECT_EQ(bar->currentMessage(), "Ready");
+  tip("Opens a workbook");
+  EXPECT_EQ(bar->currentMessage(), "Opens a workbook");
+  tip("Saves the workbook");
+  tip({});
+  EXPECT_EQ(bar->currentMessage(), "Ready");
+  tip("Opens a workbook");
+  bar->showMessage("Working...");
+  tip({});
+  EXPECT_EQ(bar->currentMessage(), "Working...");
 }
 
 }  // namespace gui_host_commands_test
