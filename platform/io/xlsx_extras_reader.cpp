@@ -319,7 +319,9 @@ class NotKept {
       for (std::string* text : {&line.zh, &line.en})
         if (const std::size_t at = text->find("%d"); at != std::string::npos) text->replace(at, 2, std::to_string(e.count));
       if (!e.sheet.empty()) {
-        line.zh = "工作表“" + e.sheet + "”上的" + line.zh;
+        // A count after the sheet is set apart by a space, as numbers in Chinese text are.
+        const bool number = !line.zh.empty() && std::isdigit(static_cast<unsigned char>(line.zh.front()));
+        line.zh = "工作表“" + e.sheet + "”上的" + (number ? " " : "") + line.zh;
         line.en += " on the sheet \"" + e.sheet + "\"";
       }
       out.push_back(std::move(line));
