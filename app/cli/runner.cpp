@@ -213,13 +213,15 @@ bool Runner::openWorkbook(Session& session) {
   }
   try {
     platform::sheet::Workbook& book = platform::io::openWorkbook(session.app, *options_.open);
+    // In the run's language when it has one.
+    const bool chinese = options_.lang && *options_.lang == 2052;
     if (services_.err && !book.notKept().empty()) {
       *services_.err << "tavostat run: note: '" << *options_.open
-                     << "' holds what the program does not keep, which a save leaves out:\n";
-      for (const auto& line : book.notKept()) *services_.err << "tavostat run: note:   " << line << "\n";
+                     << (chinese ? "' 含有本程序不保留的内容，保存时将略去：\n"
+                                 : "' holds what the program does not keep, which a save leaves out:\n");
+      for (const auto& line : book.notKept(chinese)) *services_.err << "tavostat run: note:   " << line << "\n";
     }
-    // In the run's language when it has one.
-    if (const std::string note = platform::io::notComputedNote(book, options_.lang && *options_.lang == 2052);
+    if (const std::string note = platform::io::notComputedNote(book, chinese);
         services_.err && !note.empty())
       *services_.err << "tavostat run: note: " << note << "\n";
     return true;

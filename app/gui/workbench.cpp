@@ -548,7 +548,7 @@ bool Workbench::openFile(const QString& path) {
     showMessage(this, QMessageBox::Information,
                              hostMessage("此工作簿含有本程序不保留的内容，保存时将略去：\n\n",
                                       "This workbook holds what the program does not keep; saving leaves it out:\n\n") +
-                                 qs(joinLines(opened->notKept())));
+                                 qs(joinLines(opened->notKept(chineseMessages()))));
   // So does which functions it does not compute, whose cells keep what the file stored or,
   // where it stored nothing, show #NAME?.
   if (opened && !platform::io::notComputedNote(*opened, false).empty())
@@ -580,7 +580,7 @@ bool Workbench::saveAs(sheet::Workbook& book, const QString& path) {
   }
   if (!target.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) target += QStringLiteral(".xlsx");
   // Saving over the file the workbook came from loses what the workbook does not keep of it.
-  if (std::vector<std::string> lost = platform::io::lossOnSave(book, us(target)); !lost.empty()) {
+  if (std::vector<std::string> lost = platform::io::lossOnSave(book, us(target), chineseMessages()); !lost.empty()) {
     const auto answer = QMessageBox::question(
         this, qs(kAppTitle),
         hostMessage("覆盖此文件将丢失本程序不保留的内容：\n\n",

@@ -182,7 +182,7 @@ bool firstLineHasTab(std::string_view text) {
 
 }  // namespace
 
-void readCsv(sheet::Worksheet& ws, std::string_view bytes, std::vector<std::string>* notes, Separator separator) {
+void readCsv(sheet::Worksheet& ws, std::string_view bytes, std::vector<LocalText>* notes, Separator separator) {
   const TextEncoding encoding = detectEncoding(bytes);
   // UTF-8 text is read where it lies; any other is converted once.
   std::string converted;
@@ -197,39 +197,53 @@ void readCsv(sheet::Worksheet& ws, std::string_view bytes, std::vector<std::stri
   // which one the text was read in, and which others read it too, so that a wrong guess is
   // seen.
   if (notes && isGuessed(encoding)) {
-    std::string line = std::string("the text's encoding, which the file does not name: it was read as ") +
-                       encodingName(encoding);
+    LocalText line{std::string("文本的编码，文件未指明：按 ") + encodingName(encoding) + " 读取",
+                   std::string("the text's encoding, which the file does not name: it was read as ") +
+                       encodingName(encoding)};
     const std::vector<TextEncoding> others = alsoDecodesAs(bytes, encoding);
-    for (std::size_t i = 0; i < others.size(); ++i)
-      line += std::string(i == 0 ? "; it could also be " : i + 1 == others.size() ? " or " : ", ") +
-              encodingName(others[i]);
+    for (std::size_t i = 0; i < others.size(); ++i) {
+      line.zh += std::string(i == 0 ? "；也可能是 " : i + 1 == others.size() ? " 或 " : "、") + encodingName(others[i]);
+      line.en += std::string(i == 0 ? "; it could also be " : i + 1 == others.size() ? " or " : ", ") +
+                 encodingName(others[i]);
+    }
     notes->push_back(line);
   }
   char sep = separator == Separator::Tab ? '\t' : ',';
   if (separator == Separator::Detect) {
     sep = firstLineHasTab(text) ? '\t' : ',';
     if (notes)
-      notes->push_back(sep == '\t' ? "the fields' separator, which the file does not name: it was read as tab-separated text "
-                                     "(its first line holds a tab)"
-                                   : "the fields' separator, which the file does not name: it was read as comma-separated "
-                                     "text (its first line holds no tab)");
+      notes->push_back(sep == '\t' ? LocalText{"字段的分隔符，文件未指明：按制表符分隔的文本读取（其第一行含有制表符）",
+                                               "the fields' separator, which the file does not name: it was read as "
+                                               "tab-separated text (its first line holds a tab)"}
+                                   : LocalText{"字段的分隔符，文件未指明：按逗号分隔的文本读取（其第一行不含制表符）",
+                                               "the fields' separator, which the file does not name: it was read as "
+                                               "comma-separated text (its first line holds no tab)"});
   }
   CsvHandler handler(ws);
   parseCsv(text, sep, handler);
   if (notes && handler.cut() == 1)
-    notes->push_back("the field at " + handler.firstCut() + ": a text longer than " + groupedCount(kMaxCellText) +
-                     " characters, cut to that length, the most a cell holds");
+    notes->push_back({"位于 " + handler.firstCut() + " 的字段：长于 " + groupedCount(kMaxCellText) +
+                          " 个字符的文本，已截断为单元格最多能容纳的长度",
+                      "the field at " + handler.firstCut() + ": a text longer than " + groupedCount(kMaxCellText) +
+                          " characters, cut to that length, the most a cell holds"});
   else if (notes && handler.cut() > 1)
-    notes->push_back(std::to_string(handler.cut()) + " fields longer than " + groupedCount(kMaxCellText) +
-                     " characters, the first at " + handler.firstCut() + ", cut to that length, the most a cell holds");
+    notes->push_back({std::to_string(handler.cut()) + " 个长于 " + groupedCount(kMaxCellText) + " 个字符的字段（第一个在 " +
+                          handler.firstCut() + "），已截断为单元格最多能容纳的长度",
+                      std::to_string(handler.cut()) + " fields longer than " + groupedCount(kMaxCellText) +
+                          " characters, the first at " + handler.firstCut() + ", cut to that length, the most a cell holds"});
   if (notes && handler.nulFields() > 0)
-    notes->push_back((handler.nulFields() == 1 ? "NUL characters in the field at " + handler.firstNul()
-                                               : "NUL characters in " + std::to_string(handler.nulFields()) +
-                                                     " fields, the first at " + handler.firstNul()) +
-                     ", which a cell cannot hold: they were left out of its text");
+    notes->push_back({(handler.nulFields() == 1 ? "位于 " + handler.firstNul() + " 的字段中的 NUL 字符"
+                                                : std::to_string(handler.nulFields()) + " 个字段中的 NUL 字符（第一个在 " +
+                                                      handler.firstNul() + "）") +
+                          "，单元格无法容纳：已从其文本中略去",
+                      (handler.nulFields() == 1 ? "NUL characters in the field at " + handler.firstNul()
+                                                : "NUL characters in " + std::to_string(handler.nulFields()) +
+                                                      " fields, the first at " + handler.firstNul()) +
+                          ", which a cell cannot hold: they were left out of its text"});
   if (notes && !handler.unclosedQuote.empty())
-    notes->push_back("the quoted field at " + handler.unclosedQuote +
-                     ", whose quote is never closed: it holds the rest of the file");
+    notes->push_back({"位于 " + handler.unclosedQuote + " 的带引号字段，其引号从未闭合：它包含文件的其余部分",
+                      "the quoted field at " + handler.unclosedQuote +
+                          ", whose quote is never closed: it holds the rest of the file"});
   // An entry that does not parse as a formula stays as its text, as the host keeps it.
   auto& calc = ws.application().calculator();
   for (const PendingFormula& f : handler.formulas()) {

@@ -28,7 +28,7 @@ enum class Separator : std::uint8_t { Comma, Tab, Detect };
 // constant. `notes` receives a line for each guess (the encoding, the separator it found)
 // and for what the file holds that the cells do not: NUL characters, a quote never closed,
 // fields longer than a cell holds.
-void readCsv(sheet::Worksheet& ws, std::string_view bytes, std::vector<std::string>* notes = nullptr,
+void readCsv(sheet::Worksheet& ws, std::string_view bytes, std::vector<LocalText>* notes = nullptr,
              Separator separator = Separator::Comma);
 
 // Fills `book` (whose sheets are replaced) from an .xlsx or .ods file held in `bytes`: every
@@ -46,7 +46,7 @@ void readSpreadsheet(sheet::Workbook& book, std::string_view bytes, FileFormat f
 // worksheet's cells with their values and types, dates as dated serial numbers. Formulas
 // arrive as the values they last showed; `notKept` receives lines saying so and what else is
 // not read. Throws IoError.
-void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<std::string>* notKept);
+void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalText>* notKept);
 
 class Package;
 

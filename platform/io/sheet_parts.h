@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/chart/chart_objects.h"
+#include "platform/common/local_text.h"
 #include "platform/formula/reference.h"
 #include "platform/sheet/comment.h"
 #include "platform/sheet/conditional_format.h"
@@ -42,9 +43,9 @@ class WorkbookParts {
   }
   void erase(formula::SheetId sheet) { parts_.erase(sheet); }
 
-  // What the file held that the workbook does not keep, one line each ("3 shapes on the
-  // sheet \"Data\"", "macros"): the readers fill it.
-  std::vector<std::string> notKept;
+  // What the file held that the workbook does not keep, one line each in both languages
+  // ("3 shapes on the sheet \"Data\"", "macros"): the readers fill it.
+  std::vector<LocalText> notKept;
   // The functions of its formulas the host does not compute, whose cells keep the results
   // the file stored.
   std::vector<std::string> notComputed;

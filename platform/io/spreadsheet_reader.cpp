@@ -1088,29 +1088,36 @@ void readOds(const Package& package, std::string_view bytes, WorkbookImport& boo
     PendingName name{"_xlnm.Print_Area", ranges.substr(0, space), sheet, ss::formula_grammar_t::ods, true};
     book.addName(std::move(name));
     if (space != std::string::npos && book.parts() && sheet < book.sheets().size())
-      book.parts()->notKept.push_back("the print ranges after the first on the sheet \"" +
-                                      book.sheets()[sheet]->ws_.name() + "\"");
+      book.parts()->notKept.push_back({"工作表“" + book.sheets()[sheet]->ws_.name() + "”上第一个之后的打印区域",
+                                       "the print ranges after the first on the sheet \"" +
+                                           book.sheets()[sheet]->ws_.name() + "\""});
   }
   readOdsSettings(package, book);
   readOdsProperties(package, book.workbook().properties());
   if (WorkbookParts* parts = book.parts()) {
-    auto note = [&](int n, const char* one, const char* many) {
+    auto note = [&](int n, const LocalText& one, const LocalText& many) {
       if (n == 1) parts->notKept.push_back(one);
-      if (n > 1) parts->notKept.push_back(std::to_string(n) + " " + many);
+      if (n > 1) parts->notKept.push_back({std::to_string(n) + " " + many.zh, std::to_string(n) + " " + many.en});
     };
-    note(cells.frames, "a picture, chart or embedded object", "pictures, charts and embedded objects");
-    note(cells.shapes, "a shape", "shapes");
-    note(cells.comments, "a comment", "comments");
+    note(cells.frames, {"一个图片、图表或嵌入对象", "a picture, chart or embedded object"},
+         {"个图片、图表和嵌入对象", "pictures, charts and embedded objects"});
+    note(cells.shapes, {"一个形状", "a shape"}, {"个形状", "shapes"});
+    note(cells.comments, {"一条批注", "a comment"}, {"条批注", "comments"});
     for (const auto& [sheet, count] : cells.unreadValidation)
       if (sheet < book.sheets().size())
-        parts->notKept.push_back("the data validation of " + groupedCount(count) + (count == 1 ? " cell" : " cells") +
-                                 " on the sheet \"" + book.sheets()[sheet]->ws_.name() +
-                                 "\", whose condition the program has no rule for");
+        parts->notKept.push_back({"工作表“" + book.sheets()[sheet]->ws_.name() + "”上 " + groupedCount(count) +
+                                      " 个单元格的数据验证，程序没有其条件的规则",
+                                  "the data validation of " + groupedCount(count) + (count == 1 ? " cell" : " cells") +
+                                      " on the sheet \"" + book.sheets()[sheet]->ws_.name() +
+                                      "\", whose condition the program has no rule for"});
     if (cells.cut > 0)
-      parts->notKept.push_back((cells.cut == 1 ? "a text" : std::to_string(cells.cut) + " texts") + " longer than " +
-                               groupedCount(kMaxCellText) + " characters (" + cells.firstCut +
-                               (cells.cut == 1 ? ")" : " the first)") + ", cut to what a cell holds");
-    if (!package.partNames("Basic/").empty() || !package.partNames("Scripts/").empty()) parts->notKept.push_back("macros");
+      parts->notKept.push_back(
+          {(cells.cut == 1 ? "一个" : std::to_string(cells.cut) + " 个") + "长于 " + groupedCount(kMaxCellText) +
+               " 个字符的文本（" + (cells.cut == 1 ? "" : "第一个在 ") + cells.firstCut + "），已截断为单元格能容纳的长度",
+           (cells.cut == 1 ? "a text" : std::to_string(cells.cut) + " texts") + " longer than " +
+               groupedCount(kMaxCellText) + " characters (" + cells.firstCut +
+               (cells.cut == 1 ? ")" : " the first)") + ", cut to what a cell holds"});
+    if (!package.partNames("Basic/").empty() || !package.partNames("Scripts/").empty()) parts->notKept.push_back({"宏", "macros"});
     // The page layouts are not read: one a person changed from the program's own is told.
     const std::string styles = package.read("styles.xml").value_or("");
     bool scaled = false;
@@ -1118,7 +1125,7 @@ void readOds(const Package& package, std::string_view bytes, WorkbookImport& boo
          at = styles.find("style:scale-to", at + 1))
       scaled = !std::string_view(styles).substr(at).starts_with("style:scale-to=\"100%\"");
     if (scaled || styles.find("style:print-orientation=\"landscape\"") != std::string::npos)
-      parts->notKept.push_back("the page setup of the .ods workbook (orientation, scale)");
+      parts->notKept.push_back({".ods 工作簿的页面设置（方向、缩放）", "the page setup of the .ods workbook (orientation, scale)"});
   }
 }
 

@@ -600,10 +600,11 @@ struct WorkbookImport::FormulaNotes {
 namespace {
 
 // "A1, B2, C3 and 4 more".
-std::string cellList(const std::vector<std::string>& cells, std::size_t count) {
+std::string cellList(const std::vector<std::string>& cells, std::size_t count, bool chinese) {
   std::string out;
-  for (const std::string& c : cells) out += (out.empty() ? "" : ", ") + c;
-  if (count > cells.size()) out += " and " + std::to_string(count - cells.size()) + " more";
+  for (const std::string& c : cells) out += (out.empty() ? "" : chinese ? "、" : ", ") + c;
+  if (count > cells.size())
+    out += chinese ? "等另外 " + std::to_string(count - cells.size()) + " 个" : " and " + std::to_string(count - cells.size()) + " more";
   return out;
 }
 
@@ -638,11 +639,17 @@ void WorkbookImport::build() {
     parts_->notComputedWithoutResult = std::move(notes.withoutResult);
   }
   if (notes.linkedCount > 0 && parts_)
-    parts_->notKept.push_back("formulas that refer to other workbooks or programs, which are not read: their cells (" +
-                              cellList(notes.linkedCells, notes.linkedCount) + ") hold the values the file stored");
+    parts_->notKept.push_back(
+        {"引用其他工作簿或程序的公式，未被读取：其单元格（" + cellList(notes.linkedCells, notes.linkedCount, true) +
+             "）保留文件存储的值",
+         "formulas that refer to other workbooks or programs, which are not read: their cells (" +
+             cellList(notes.linkedCells, notes.linkedCount, false) + ") hold the values the file stored"});
   if (notes.unreadCount > 0 && parts_)
-    parts_->notKept.push_back("formulas the program cannot read (" + notes.firstUnread + "): their cells (" +
-                              cellList(notes.unreadCells, notes.unreadCount) + ") hold the values the file stored");
+    parts_->notKept.push_back(
+        {"程序无法读取的公式（" + notes.firstUnread + "）：其单元格（" + cellList(notes.unreadCells, notes.unreadCount, true) +
+             "）保留文件存储的值",
+         "formulas the program cannot read (" + notes.firstUnread + "): their cells (" +
+             cellList(notes.unreadCells, notes.unreadCount, false) + ") hold the values the file stored"});
 }
 
 // Formats: one modify per distinct rectangle, cells of one xf merged down each column.
@@ -697,11 +704,14 @@ void WorkbookImport::buildFormats() {
     });
   }
   if (parts_ && !gradientAt.empty())
-    parts_->notKept.push_back("gradient fills of cells (the first in " + gradientAt + "), which are read without a fill");
+    parts_->notKept.push_back({"单元格的渐变填充（第一个在 " + gradientAt + "），读取时不带填充",
+                               "gradient fills of cells (the first in " + gradientAt + "), which are read without a fill"});
   if (parts_ && !standardAt.empty()) {
     const sheet::Font& normal = book_.normalFont();
-    parts_->notKept.push_back("cells in the font Arial 10 (the first in " + standardAt + "), which a save gives the Normal style's " +
-                              normal.name + " " + formula::shortestNumberText(normal.size));
+    const std::string font = normal.name + " " + formula::shortestNumberText(normal.size);
+    parts_->notKept.push_back({"字体为 Arial 10 的单元格（第一个在 " + standardAt + "），保存时改用“常规”样式的 " + font,
+                               "cells in the font Arial 10 (the first in " + standardAt +
+                                   "), which a save gives the Normal style's " + font});
   }
 }
 
@@ -742,9 +752,12 @@ void WorkbookImport::buildNames() {
     if (const std::string kept = keptName(def.name, scope); kept != def.name) {
       if (parts_)
         parts_->notKept.push_back(
-            (sheet::isValidName(def.name) ? "the second name \"" + def.name + "\" of its scope, which a workbook holds once"
-                                          : "the name \"" + def.name + "\", which is not a valid name") +
-            ": kept as \"" + kept + "\"");
+            {(sheet::isValidName(def.name) ? "在其范围内第二次出现的名称“" + def.name + "”，工作簿只容许一个"
+                                           : "名称“" + def.name + "”，它不是有效的名称") +
+                 "：保留为“" + kept + "”",
+             (sheet::isValidName(def.name) ? "the second name \"" + def.name + "\" of its scope, which a workbook holds once"
+                                           : "the name \"" + def.name + "\", which is not a valid name") +
+                 ": kept as \"" + kept + "\""});
       def.name = kept;
     }
     def.scope = scope;
@@ -754,7 +767,9 @@ void WorkbookImport::buildNames() {
     } catch (const formula::FormulaError& e) {
       // A name for cells of another workbook is left out, and told.
       if (format_ == FileFormat::Xlsx && linksOutside(n.text)) {
-        if (parts_) parts_->notKept.push_back("the name \"" + def.name + "\", which refers to another workbook");
+        if (parts_)
+          parts_->notKept.push_back({"名称“" + def.name + "”，它引用另一工作簿",
+                                     "the name \"" + def.name + "\", which refers to another workbook"});
         continue;
       }
       throw IoError("The name \"" + n.name + "\" in the file has a definition that cannot be read (" +

@@ -71,10 +71,10 @@ std::string notComputedNote(const std::vector<std::string>& functions, bool chin
 // their cells: they show #NAME?."). Empty when there are none.
 std::string notComputedNote(const sheet::Workbook& book, bool chinese);
 
-// What saving `book` at `path` loses: the lines of book.notKept() when `path` is the file the
-// workbook was opened from (what that file holds beside what the workbook keeps), else none.
-// Front ends ask, or refuse, before such a save.
-std::vector<std::string> lossOnSave(const sheet::Workbook& book, const std::string& path);
+// What saving `book` at `path` loses: the lines of book.notKept(chinese) when `path` is the
+// file the workbook was opened from (what that file holds beside what the workbook keeps),
+// else none. Front ends ask, or refuse, before such a save.
+std::vector<std::string> lossOnSave(const sheet::Workbook& book, const std::string& path, bool chinese = false);
 
 // Saves `book` as .xlsx at `path`. Every formula cell carries the value our engine computed.
 // A sheet's merged cells, sizes, validation, comments and conditional formats come from

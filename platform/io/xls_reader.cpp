@@ -135,9 +135,10 @@ int report(const char* path, std::string_view bytes, Writer& w) {
   // Our own walk of the records first: FreeXL stops silently where a damaged sheet does.
   const XlsRecords walk = walkXlsRecords(bytes);
   if (!walk.damage.empty()) return damaged(walk.damage);
-  for (const std::string& note : walk.notes) {
+  for (const LocalText& note : walk.notes) {
     w.put('N');
-    w.text(note);
+    w.text(note.zh);
+    w.text(note.en);
   }
   if (walk.formulas || !walk.known) w.put('F');
   if (int rc = freexl_open(path, &h); rc != FREEXL_OK)
@@ -331,7 +332,7 @@ std::string validName(const std::string& name, sheet::Workbook& book, std::size_
 
 }  // namespace
 
-void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<std::string>* notKept) {
+void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalText>* notKept) {
   MemoryFile file(bytes);
   if (!file.ok()) throw IoError("the file cannot be read.");
   const std::string records = runChild(file, bytes);
@@ -340,7 +341,7 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<std::str
   std::size_t sheets = 0;
   std::uint64_t onSheet = 0, inAll = 0;
   bool formulas = false;  // whether the file holds formulas, or may (a file the walk does not know)
-  std::vector<std::string> notes;
+  std::vector<LocalText> notes;
   // The place of the next cell, counted in the workbook's budget.
   auto cell = [&]() -> std::pair<std::int32_t, std::int32_t> {
     const auto r = in.get<std::uint32_t>();
@@ -359,7 +360,11 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<std::str
           default: throw IoError(kDamaged);
         }
       case 'D': throw IoError(in.text());
-      case 'N': notes.push_back(in.text()); break;
+      case 'N': {
+        std::string zh = in.text();
+        notes.push_back({std::move(zh), in.text()});
+        break;
+      }
       case 'F': formulas = true; break;
       case 'E': end = true; break;
       case 'S': {
@@ -436,8 +441,11 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<std::str
   if (sheets == 0) throw IoError("The file holds no worksheet.");
   if (notKept) {
     notKept->insert(notKept->end(), notes.begin(), notes.end());
-    if (formulas) notKept->push_back("the formulas of the .xls workbook: each cell holds the value its formula last showed");
-    notKept->push_back("formats, names, comments, charts and pictures: of a .xls workbook only the cells' values are read");
+    if (formulas)
+      notKept->push_back({".xls 工作簿的公式：每个单元格保留其公式最后显示的值",
+                          "the formulas of the .xls workbook: each cell holds the value its formula last showed"});
+    notKept->push_back({"格式、名称、批注、图表和图片：.xls 工作簿只读取单元格的值",
+                        "formats, names, comments, charts and pictures: of a .xls workbook only the cells' values are read"});
   }
 }
 

@@ -292,11 +292,14 @@ std::string rowText(std::uint32_t row) { return groupedCount(std::uint64_t(row) 
 
 // The note of `count` records of a sheet that are no records of its cells (`what`), the first
 // at byte `first` of the workbook stream.
-void noteOddRecords(const std::string& sheetName, std::size_t count, std::size_t first, const char* what,
-                    std::vector<std::string>& notes) {
+void noteOddRecords(const std::string& sheetName, std::size_t count, std::size_t first, const LocalText& what,
+                    std::vector<LocalText>& notes) {
   if (count == 0) return;
-  notes.push_back("the sheet \"" + sheetName + "\": " + (count == 1 ? std::string("a record") : groupedCount(count) + " records") +
-                  " " + what + ", the first at byte " + groupedCount(first) + " of the workbook stream, where a cell may be missing");
+  notes.push_back({"工作表“" + sheetName + "”：" + (count == 1 ? std::string("一条") : groupedCount(count) + " 条") +
+                       what.zh + "的记录，第一条在工作簿流的第 " + groupedCount(first) + " 字节，该处可能缺少一个单元格",
+                   "the sheet \"" + sheetName + "\": " + (count == 1 ? std::string("a record") : groupedCount(count) + " records") +
+                       " " + what.en + ", the first at byte " + groupedCount(first) +
+                       " of the workbook stream, where a cell may be missing"});
 }
 
 // What the workbook's own records say of every sheet's cells: how each cell format shows a
@@ -384,12 +387,14 @@ class SheetCells {
     awaiting_.reset();
   }
 
-  void note(std::vector<std::string>& notes) {
+  void note(std::vector<LocalText>& notes) {
     other();
     if (missing_)
-      notes.push_back("the sheet \"" + sheet_.name + "\": the text a formula last showed is missing from the file at " +
-                      firstMissing_ + (missing_ > 1 ? " and " + groupedCount(missing_ - 1) + " more cells" : std::string()) +
-                      ", left empty");
+      notes.push_back({"工作表“" + sheet_.name + "”：公式最后显示的文本在文件中缺失，位于 " + firstMissing_ +
+                           (missing_ > 1 ? " 等另外 " + groupedCount(missing_ - 1) + " 个单元格" : std::string()) + "，留为空",
+                       "the sheet \"" + sheet_.name + "\": the text a formula last showed is missing from the file at " +
+                           firstMissing_ + (missing_ > 1 ? " and " + groupedCount(missing_ - 1) + " more cells" : std::string()) +
+                           ", left empty"});
   }
 
  private:
@@ -423,7 +428,7 @@ class SheetCells {
 
 // One worksheet's records from `offset` to its end; the damage found, or empty.
 std::string walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& sheet, Globals& globals,
-                      std::vector<std::string>& notes) {
+                      std::vector<LocalText>& notes) {
   SheetCells own(sheet, globals);
   std::size_t unknown = 0, firstUnknown = 0;
   // Records of other kinds met among the cells (a cell record whose type was damaged into
@@ -543,8 +548,9 @@ std::string walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& s
     else own.other();
   }
   own.note(notes);
-  noteOddRecords(sheet.name, unknown, firstUnknown, "of a kind no .xls workbook holds", notes);
-  noteOddRecords(sheet.name, strays, firstStray, "of a kind that does not stand among its cells", notes);
+  noteOddRecords(sheet.name, unknown, firstUnknown, {"任何 .xls 工作簿都不含的类型", "of a kind no .xls workbook holds"}, notes);
+  noteOddRecords(sheet.name, strays, firstStray, {"不应位于其单元格之间的类型", "of a kind that does not stand among its cells"},
+                 notes);
   // Rows declared to hold cells past the last that does: the sheet stops early.
   if (declaredRow > lastRow && rows && declaredRow < std::int64_t(rows))
     return where + "is incomplete: its rows declare cells up to row " + rowText(static_cast<std::uint32_t>(declaredRow)) +

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/common/local_text.h"
 #include "platform/formula/value.h"
 
 namespace platform::io::detail {
@@ -44,7 +45,7 @@ struct XlsRecords {
   std::vector<XlsSheetRecords> sheets;  // the worksheets, in the workbook's order
   // Records of a kind no BIFF8 workbook holds, one line per sheet: a cell record whose type
   // was damaged reads as one, and its cell is missing.
-  std::vector<std::string> notes;
+  std::vector<LocalText> notes;
   // Whether the walk knew the file's records (BIFF8); an older file is left to FreeXL alone.
   bool known = false;
   std::uint64_t formulas = 0;  // formula cells, whose formulas are not read

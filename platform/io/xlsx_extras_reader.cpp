@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/local_text.h"
 #include "platform/formula/address.h"
 #include "platform/formula/number_text.h"
 #include "platform/io/io_error.h"
@@ -295,13 +296,14 @@ void readCommentVisibility(const XmlTree& vml, sheet::CommentStore& store) {
   }
 }
 
-// What the workbook leaves out of a file, counted by kind and sheet, as one line each:
-// "a pivot table on the sheet \"Data\"", "3 shapes on the sheet \"Data\"", "macros".
+// What the workbook leaves out of a file, counted by kind and sheet, as one line each in
+// both languages: "a pivot table on the sheet \"Data\"" / "工作表“Data”上的一个数据透视表",
+// "3 shapes on the sheet \"Data\"", "macros".
 class NotKept {
  public:
   // `one` is the line for one; `many` the line for n ("%d shapes"), or empty when the kind
   // is not counted.
-  void add(std::string one, std::string many, const std::string& sheet = {}, int n = 1) {
+  void add(LocalText one, LocalText many = {}, const std::string& sheet = {}, int n = 1) {
     if (n <= 0) return;
     for (Entry& e : entries_)
       if (e.one == one && e.sheet == sheet) {
@@ -310,15 +312,18 @@ class NotKept {
       }
     entries_.push_back({std::move(one), std::move(many), sheet, n});
   }
-  std::vector<std::string> lines() const {
-    std::vector<std::string> out;
+  std::vector<LocalText> lines() const {
+    std::vector<LocalText> out;
     for (const Entry& e : entries_) {
-      std::string line = e.one;
-      if (e.count > 1 && !e.many.empty()) {
-        line = e.many;
-        if (const std::size_t at = line.find("%d"); at != std::string::npos) line.replace(at, 2, std::to_string(e.count));
+      LocalText line = e.count > 1 && !e.many.en.empty() ? e.many : e.one;
+      for (std::string* text : {&line.zh, &line.en})
+        if (const std::size_t at = text->find("%d"); at != std::string::npos) text->replace(at, 2, std::to_string(e.count));
+      if (!e.sheet.empty()) {
+        // A count after the sheet is set apart by a space, as numbers in Chinese text are.
+        const bool number = !line.zh.empty() && std::isdigit(static_cast<unsigned char>(line.zh.front()));
+        line.zh = "工作表“" + e.sheet + "”上的" + (number ? " " : "") + line.zh;
+        line.en += " on the sheet \"" + e.sheet + "\"";
       }
-      if (!e.sheet.empty()) line += " on the sheet \"" + e.sheet + "\"";
       out.push_back(std::move(line));
     }
     return out;
@@ -326,11 +331,16 @@ class NotKept {
 
  private:
   struct Entry {
-    std::string one, many, sheet;
+    LocalText one, many;
+    std::string sheet;
     int count = 0;
   };
   std::vector<Entry> entries_;
 };
+
+const LocalText kFormControl{"一个窗体控件", "a form control"};
+const LocalText kFormControls{"%d 个窗体控件", "%d form controls"};
+const LocalText kUnreadDrawing{"一个无法读取的绘图", "a drawing that cannot be read"};
 
 bool isOn(const std::string& v) { return v == "1" || v == "true"; }
 
@@ -356,14 +366,14 @@ bool tableLosesSome(const XmlTree& xml) {
 
 // What a sheet part says beyond what the workbook keeps of it.
 void noteSheetContent(const XmlTree& xml, const std::string& sheet, NotKept& lost) {
-  lost.add("a hyperlink", "%d hyperlinks", sheet, countElements(xml, "hyperlink"));
-  lost.add("sparklines", "", sheet, countElements(xml, "sparklineGroup"));
+  lost.add({"一个超链接", "a hyperlink"}, {"%d 个超链接", "%d hyperlinks"}, sheet, countElements(xml, "hyperlink"));
+  lost.add({"迷你图", "sparklines"}, {}, sheet, countElements(xml, "sparklineGroup"));
   int otherRules = 0;
   for (const Element* r : xml.descendants(xml.root(), "cfRule"))
     if (r->attr("type") != "cellIs" && r->attr("type") != "expression") ++otherRules;
-  lost.add("a conditional format of a kind the program does not keep",
-           "%d conditional formats of kinds the program does not keep", sheet, otherRules);
-  if (inside(xml, xml.root(), "autoFilter")) lost.add("a filter", "", sheet);
+  lost.add({"程序不保留的一种条件格式", "a conditional format of a kind the program does not keep"},
+           {"%d 个程序不保留的条件格式", "%d conditional formats of kinds the program does not keep"}, sheet, otherRules);
+  if (inside(xml, xml.root(), "autoFilter")) lost.add({"筛选", "a filter"}, {}, sheet);
   // Of the window and page settings the sheet keeps frozen panes, zoom, tab colour,
   // orientation, scale or fit, paper, margins and the header and footer of every page; the
   // rest is told.
@@ -372,23 +382,23 @@ void noteSheetContent(const XmlTree& xml, const std::string& sheet, NotKept& los
     if (const Element* view = xml.child(*views, "sheetView"))
       if (const Element* pane = xml.child(*view, "pane");
           pane && pane->attr("state") != "frozen" && pane->attr("state") != "frozenSplit")
-        lost.add("split panes", "", sheet);
-  if (countElements(xml, "brk") > 0) lost.add("page breaks", "", sheet);
+        lost.add({"拆分窗格", "split panes"}, {}, sheet);
+  if (countElements(xml, "brk") > 0) lost.add({"分页符", "page breaks"}, {}, sheet);
   if (const Element* print = xml.child(top, "printOptions");
       print && (isOn(print->attr("gridLines")) || isOn(print->attr("headings")) ||
                 isOn(print->attr("horizontalCentered")) || isOn(print->attr("verticalCentered"))))
-    lost.add("print options (gridlines, headings, centring)", "", sheet);
+    lost.add({"打印选项（网格线、行号列标、居中）", "print options (gridlines, headings, centring)"}, {}, sheet);
   if (const Element* hf = xml.child(top, "headerFooter")) {
     bool other = false;
     for (const char* tag : {"evenHeader", "evenFooter", "firstHeader", "firstFooter"})
       if (const Element* e = xml.child(*hf, tag); e && !e->text.empty()) other = true;
-    if (other) lost.add("headers or footers of first or even pages", "", sheet);
+    if (other) lost.add({"首页或偶数页的页眉页脚", "headers or footers of first or even pages"}, {}, sheet);
   }
   // The protection itself is kept (the sheet reader reads it); its password is not, so a save
   // writes the sheet protected without one.
   if (const Element* p = xml.child(xml.root(), "sheetProtection");
       p && isOn(p->attr("sheet")) && (!p->attr("password").empty() || !p->attr("hashValue").empty()))
-    lost.add("the password of the sheet's protection", "", sheet);
+    lost.add({"工作表保护的密码", "the password of the sheet's protection"}, {}, sheet);
 }
 
 // A whole number of an attribute within [lo, hi]; nullopt when it has none or another.
@@ -480,8 +490,8 @@ void readDocumentProperties(const Package& package, sheet::DocumentProperties& p
       for (const char* type : kCustomPropertyTypes)
         if ((value = custom->child(*p, type))) break;
       if (!value || p->attr("name").empty()) {
-        lost.add("a document property of a kind the program does not keep",
-                 "%d document properties of kinds the program does not keep");
+        lost.add({"程序不保留的一种文档属性", "a document property of a kind the program does not keep"},
+                 {"%d 个程序不保留的文档属性", "%d document properties of kinds the program does not keep"});
         continue;
       }
       props.custom.push_back({p->attr("name"), value->name, value->text});
@@ -540,15 +550,15 @@ void readXlsxExtras(const Package& package, sheet::Workbook& book, WorkbookParts
   NotKept lost;
   readDocumentProperties(package, book.properties(), lost);
   for (const Relationship& r : rels) {
-    if (r.is("vbaProject")) lost.add("macros", "macros");
-    if (r.is("externalLink")) lost.add("a link to another workbook", "links to other workbooks");
-    if (r.is("connections")) lost.add("data connections", "data connections");
-    if (r.is("slicerCache") || r.is("timelineCache")) lost.add("a slicer", "slicers");
+    if (r.is("vbaProject")) lost.add({"宏", "macros"}, {"宏", "macros"});
+    if (r.is("externalLink")) lost.add({"指向另一工作簿的链接", "a link to another workbook"}, {"指向其他工作簿的链接", "links to other workbooks"});
+    if (r.is("connections")) lost.add({"数据连接", "data connections"}, {"数据连接", "data connections"});
+    if (r.is("slicerCache") || r.is("timelineCache")) lost.add({"一个切片器", "a slicer"}, {"切片器", "slicers"});
   }
   // An element without a lock set protects nothing (some writers always write one).
   if (const Element* p = workbook->child(top, "workbookProtection");
       p && (isOn(p->attr("lockStructure")) || isOn(p->attr("lockWindows")) || isOn(p->attr("lockRevision"))))
-    lost.add("the workbook's protection", "");
+    lost.add({"工作簿的保护", "the workbook's protection"});
   sheet::Worksheet* chartData = nullptr;
   // The sheet the workbook was saved on is the one it opens on.
   const Element* views = workbook->child(top, "bookViews");
@@ -567,7 +577,8 @@ void readXlsxExtras(const Package& package, sheet::Workbook& book, WorkbookParts
     auto rel = std::find_if(rels.begin(), rels.end(), [&](const Relationship& r) { return r.id == rid; });
     if (rel != rels.end() && !rel->is("worksheet")) {
       // Chart sheets, dialog sheets and macro sheets are no worksheets of the workbook.
-      lost.add((rel->is("chartsheet") ? "the chart sheet \"" : "the sheet \"") + s->attr("name") + "\"", "");
+      lost.add({(rel->is("chartsheet") ? "图表工作表“" : "工作表“") + s->attr("name") + "”",
+                (rel->is("chartsheet") ? "the chart sheet \"" : "the sheet \"") + s->attr("name") + "\""});
       continue;
     }
     if (!ws || rel == rels.end() || rel->external) continue;
@@ -593,37 +604,37 @@ void readXlsxExtras(const Package& package, sheet::Workbook& book, WorkbookParts
     }
     for (const Relationship& r : sheetRels) {
       const std::string& sheet = ws->name();
-      if (r.is("pivotTable")) lost.add("a pivot table", "%d pivot tables", sheet);
+      if (r.is("pivotTable")) lost.add({"一个数据透视表", "a pivot table"}, {"%d 个数据透视表", "%d pivot tables"}, sheet);
       // A table keeps its cells, columns, style, totals and calculated columns; not its
       // filter, sort order or column formats.
       if (r.is("table") && !r.external)
         if (const std::optional<XmlTree> table = read(r.target); table && tableLosesSome(*table))
-          lost.add("the filter, sort order or column formats of a table",
-                   "the filters, sort orders or column formats of %d tables", sheet);
-      if (r.is("oleObject") || r.is("package")) lost.add("an embedded object", "%d embedded objects", sheet);
-      if (r.is("control")) lost.add("a form control", "%d form controls", sheet);
-      if (r.is("slicer") || r.is("timeline")) lost.add("a slicer", "%d slicers", sheet);
-      if (r.is("image")) lost.add("a background picture", "", sheet);
+          lost.add({"表格的筛选、排序或列格式", "the filter, sort order or column formats of a table"},
+                   {"%d 个表格的筛选、排序或列格式", "the filters, sort orders or column formats of %d tables"}, sheet);
+      if (r.is("oleObject") || r.is("package")) lost.add({"一个嵌入对象", "an embedded object"}, {"%d 个嵌入对象", "%d embedded objects"}, sheet);
+      if (r.is("control")) lost.add(kFormControl, kFormControls, sheet);
+      if (r.is("slicer") || r.is("timeline")) lost.add({"一个切片器", "a slicer"}, {"%d 个切片器", "%d slicers"}, sheet);
+      if (r.is("image")) lost.add({"背景图片", "a background picture"}, {}, sheet);
       if (r.external) continue;
       if (r.is("vmlDrawing")) {
         if (std::optional<std::string> text = package.read(r.target)) {
           if (std::optional<XmlTree> vml = readLegacyDrawing(std::move(*text))) {
             readCommentVisibility(*vml, p.comments);
             // Boxes of the legacy drawing other than comments: buttons, check boxes, shapes.
-            if (int n = legacyObjects(*vml)) lost.add("a form control", "%d form controls", sheet, n);
+            if (int n = legacyObjects(*vml)) lost.add(kFormControl, kFormControls, sheet, n);
           } else {
-            lost.add("a drawing that cannot be read", "", sheet);
+            lost.add(kUnreadDrawing, {}, sheet);
           }
         }
       }
       if (r.is("drawing")) {
         DrawingContent d = readDrawing(package, r.target, p.geometry, defaultRowHeight(*xml), ws->chartObjects());
         for (sheet::Picture& picture : d.pictures) ws->pictures().push_back(std::move(picture));
-        lost.add("a shape", "%d shapes", sheet, d.shapes);
-        lost.add("a chart that cannot be read", "%d charts that cannot be read", sheet, d.unreadCharts);
-        lost.add("a picture whose image is missing", "%d pictures whose images are missing", sheet,
+        lost.add({"一个形状", "a shape"}, {"%d 个形状", "%d shapes"}, sheet, d.shapes);
+        lost.add({"一个无法读取的图表", "a chart that cannot be read"}, {"%d 个无法读取的图表", "%d charts that cannot be read"}, sheet, d.unreadCharts);
+        lost.add({"一张缺少图像的图片", "a picture whose image is missing"}, {"%d 张缺少图像的图片", "%d pictures whose images are missing"}, sheet,
                  d.unreadPictures);
-        if (d.unreadable) lost.add("a drawing that cannot be read", "", sheet);
+        if (d.unreadable) lost.add(kUnreadDrawing, {}, sheet);
       }
     }
   }
@@ -633,7 +644,7 @@ void readXlsxExtras(const Package& package, sheet::Workbook& book, WorkbookParts
     book.removeSheet(*chartData);
   }
   // After what the cell reader told (formulas referring to other workbooks).
-  for (std::string& line : lost.lines()) parts.notKept.push_back(std::move(line));
+  for (LocalText& line : lost.lines()) parts.notKept.push_back(std::move(line));
 }
 
 }  // namespace platform::io::detail

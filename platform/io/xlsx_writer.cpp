@@ -477,13 +477,13 @@ std::vector<std::string> distinctNotes(std::vector<std::string> notes, const she
 
 }  // namespace
 
-std::vector<std::string> lossOnSave(const sheet::Workbook& book, const std::string& path) {
+std::vector<std::string> lossOnSave(const sheet::Workbook& book, const std::string& path, bool chinese) {
   if (book.notKept().empty() || book.openedFrom().empty()) return {};
   std::error_code ec1, ec2;
   const fs::path a = fs::weakly_canonical(fs::absolute(path), ec1);
   const fs::path b = fs::weakly_canonical(book.openedFrom(), ec2);
   if (ec1 || ec2 || a != b) return {};
-  return book.notKept();
+  return book.notKept(chinese);
 }
 
 std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path,

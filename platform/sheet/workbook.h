@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/common/local_text.h"
 #include "platform/formula/number_format.h"
 #include "platform/sheet/format.h"
 #include "platform/sheet/line_shift.h"
@@ -58,15 +59,21 @@ class Workbook {
   bool saved() const { return saved_; }
   void setSaved(bool saved) { saved_ = saved; }
   // What the file the workbook was opened from holds that the workbook does not keep, one
-  // line each ("2 shapes on the sheet \"Data\""), and that file: saving over it loses them.
-  const std::vector<std::string>& notKept() const { return notKept_; }
+  // line each ("2 shapes on the sheet \"Data\""), in English or in Chinese, and that file:
+  // saving over it loses them.
+  const std::vector<std::string>& notKept(bool chinese = false) const { return chinese ? notKeptZh_ : notKept_; }
   // The document's title, author and the like.
   DocumentProperties& properties() { return properties_; }
   const DocumentProperties& properties() const { return properties_; }
   const std::string& openedFrom() const { return openedFrom_; }
-  void setOpenedFrom(std::string file, std::vector<std::string> notKept) {
+  void setOpenedFrom(std::string file, const std::vector<LocalText>& notKept) {
     openedFrom_ = std::move(file);
-    notKept_ = std::move(notKept);
+    notKept_.clear();
+    notKeptZh_.clear();
+    for (const LocalText& line : notKept) {
+      notKept_.push_back(line.en);
+      notKeptZh_.push_back(line.zh);
+    }
   }
   // The functions of the file's formulas the host does not compute ("XLOOKUP", a macro
   // add-in's "MyFunc"), whose cells keep the results the file stored.
@@ -131,7 +138,7 @@ class Workbook {
   bool readOnly_ = false;
   formula::DateSystem dateSystem_ = formula::DateSystem::D1900;
   std::string openedFrom_;
-  std::vector<std::string> notKept_;
+  std::vector<std::string> notKept_, notKeptZh_;
   std::vector<std::string> notComputed_;
   std::vector<std::string> notComputedWithoutResult_;
   DocumentProperties properties_;

@@ -421,6 +421,59 @@ TEST_F(RunnerTest, SavingOverAFileWithContentNotKeptNeedsAllowLoss) {
   EXPECT_EQ(valuesOf(path("macros.xlsx"), "A2:A3"), (std::vector<Value>{Value(10.5), Value(11.25)}));
 }
 
+// What an opened file holds beyond what the workbook keeps is told in the run's language:
+// an .xlsx file's hyperlinks, sparklines and macros, an .ods file's frames, shape and macros.
+TEST_F(RunnerTest, ContentNotKeptIsToldInTheRunsLanguage) {
+  ASSERT_EQ(run({"--open", path("data.csv"), "--save", path("plain.xlsx")}).status, 0);
+  io_test::repackage(
+      path("plain.xlsx"), path("linked.xlsx"), {{"xl/vbaProject.bin", "macro project"}},
+      {{"xl/_rels/workbook.xml.rels",
+        [](std::string& xml) {
+          xml.insert(xml.rfind("</Relationships>"),
+                     "<Relationship Id=\"rId99\" Type=\"http://schemas.openxmlformats.org/"
+                     "officeDocument/2006/relationships/vbaProject\" Target=\"vbaProject.bin\"/>");
+        }},
+       {"xl/worksheets/sheet1.xml", [](std::string& xml) {
+          xml.insert(xml.rfind("</worksheet>"),
+                     "<hyperlinks><hyperlink ref=\"A2\" location=\"B2\"/><hyperlink ref=\"A3\" location=\"B3\"/>"
+                     "</hyperlinks><extLst><ext uri=\"{05C60535-1F16-4fd2-B633-F4F36F0B64E0}\" "
+                     "xmlns:x14=\"http://schemas.microsoft.com/office/spreadsheetml/2009/9/main\"><x14:sparklineGroups>"
+                     "<x14:sparklineGroup><x14:sparklines/></x14:sparklineGroup></x14:sparklineGroups></ext></extLst>");
+        }}});
+  const char* source = std::getenv("TAVO_SOURCE_DIR");
+  io_test::repackage(std::string(source ? source : ".") + "/tests/platform/io/other_writers/libreoffice.ods",
+                     path("drawn.ods"), {{"Basic/Standard/Module1.xml", "<module/>"}},
+                     {{"content.xml", [](std::string& xml) {
+                        const std::string table = "<table:table table:name=\"Numbers\" table:style-name=\"ta1\">";
+                        xml.insert(xml.find(table) + table.size(),
+                                   "<table:shapes><draw:frame draw:name=\"Logo\"/><draw:frame draw:name=\"Chart\"/>"
+                                   "<draw:custom-shape draw:name=\"Arrow\"/></table:shapes>");
+                      }}});
+  struct Case {
+    const char* file;
+    const char* lang;
+    const char* heading;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"linked.xlsx", "1033", "holds what the program does not keep, which a save leaves out:",
+       {"macros", "2 hyperlinks on the sheet \"data\"", "sparklines on the sheet \"data\""}},
+      {"linked.xlsx", "2052", "含有本程序不保留的内容，保存时将略去：",
+       {"宏", "工作表“data”上的 2 个超链接", "工作表“data”上的迷你图"}},
+      {"drawn.ods", "1033", "holds what the program does not keep, which a save leaves out:",
+       {"2 pictures, charts and embedded objects", "a shape", "macros"}},
+      {"drawn.ods", "2052", "含有本程序不保留的内容，保存时将略去：", {"2 个图片、图表和嵌入对象", "一个形状", "宏"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.lang);
+    Outcome r = run({"--open", path(c.file), "--lang", c.lang});
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::string expected = "tavostat run: note: '" + path(c.file) + "' " + c.heading + "\n";
+    for (const std::string& line : c.lines) expected += "tavostat run: note:   " + line + "\n";
+    EXPECT_NE(r.err.find(expected), std::string::npos) << r.err;
+  }
+}
+
 // A workbook whose formulas call functions the program does not compute opens with a note
 // naming them, in the run's language, and saves with the results their file stored.
 TEST_F(RunnerTest, FunctionsNotComputedAreNamedAndTheirStoredResultsSaved) {

@@ -170,6 +170,11 @@ TEST(NotKept, OpeningSavingAndSavingOverTheSourceSayWhatIsNotKept) {
     ASSERT_EQ(pictures.size(), c.pictures);
     // Saving over the source loses what is not kept; saving elsewhere loses nothing there.
     EXPECT_EQ(lossOnSave(book, source), c.notKept);
+    // Each line is told in Chinese too, line for line.
+    const std::vector<std::string>& chinese = book.notKept(true);
+    ASSERT_EQ(chinese.size(), c.notKept.size());
+    for (std::size_t i = 0; i < chinese.size(); ++i) EXPECT_NE(chinese[i], c.notKept[i]);
+    EXPECT_EQ(lossOnSave(book, source, true), chinese);
     const std::string copy = dir.file(std::string(c.name) + " copy.xlsx");
     EXPECT_TRUE(lossOnSave(book, copy).empty());
     std::vector<std::string> notes = saveXlsx(book, copy);
