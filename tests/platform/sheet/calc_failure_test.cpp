@@ -108,5 +108,18 @@ TEST_F(CalcFailureTest, ManualCalculateCanBeAskedAgainAfterAFailure) {
   EXPECT_EQ(num("D1"), 15);
 }
 
+// An area larger than any array may be transposes to #NUM!, as MMULT's product and the
+// operators' arrays of such an area are, instead of failing the recalculation for its memory.
+TEST_F(CalcFailureTest, TransposingMoreThanAnArrayHoldsIsNum) {
+  put("A1", 1.0);
+  put("B2", "x");
+  at("G1").setFormulaArray("=TRANSPOSE(A:E)");
+  at("H1").setFormulaArray("=TRANSPOSE(1:1048576)");
+  formula("I1", "=A1+1");
+  EXPECT_EQ(get("G1"), Value(formula::ErrorCode::Num));
+  EXPECT_EQ(get("H1"), Value(formula::ErrorCode::Num));
+  EXPECT_EQ(num("I1"), 2);
+}
+
 }  // namespace sheet_calc_failure_test
 }  // namespace platform::sheet
