@@ -854,7 +854,6 @@ void Calculator::computeFully(const std::vector<Item>& roots) {
   }
   driving_ = true;
   const std::size_t computingAt = computing_.size();
-  const int depthAt = depth_;
   try {
     computePasses(roots);
     // The cells a circle was met in are those being computed when it was: the cells of the
@@ -872,7 +871,7 @@ void Calculator::computeFully(const std::vector<Item>& roots) {
       computePasses(roots);
     }
   } catch (...) {
-    abandonPass(computingAt, depthAt);
+    abandonPass(computingAt);
     throw;
   }
   driving_ = false;
@@ -880,13 +879,12 @@ void Calculator::computeFully(const std::vector<Item>& roots) {
   inCircle_.clear();
 }
 
-void Calculator::abandonPass(std::size_t computingAt, int depthAt) {
+void Calculator::abandonPass(std::size_t computingAt) {
   // A cell is marked up to date only once its value is stored, so the cell that failed and
   // every one not reached are still dirty; what the pass held about cells on their way goes.
   computing_.resize(computingAt);
   computingAreas_.resize(computingAt);
   computingResolved_.resize(computingAt);
-  depth_ = depthAt;
   cut_.reset();
   cutChain_.clear();
   waiting_.clear();
@@ -1079,7 +1077,12 @@ void Calculator::ensureComputed(const Item& item) {
     return;
   }
   ++depth_;
-  computeFully({item});
+  try {
+    computeFully({item});
+  } catch (...) {
+    --depth_;
+    throw;
+  }
   --depth_;
 }
 
