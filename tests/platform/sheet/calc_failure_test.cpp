@@ -29,9 +29,13 @@ Operand failOnceThen(CallArgs& a) {
   }
   return a.scalar(0);
 }
-const std::array<FunctionSpec, 2> kFailing = {{
+// TEST.COUNT() gives a new number each time it is computed, without being volatile.
+int computedCount = 0;
+Operand countComputed(CallArgs&) { return Value(double(++computedCount)); }
+const std::array<FunctionSpec, 3> kFailing = {{
     {"TEST.FAILIF", 2, 2, "bs", failIf},
     {"TEST.FAILONCE", 1, 1, "s", failOnceThen},
+    {"TEST.COUNT", 0, 0, "", countComputed},
 }};
 
 class CalcFailureTest : public WorkbookTest {
@@ -106,6 +110,23 @@ TEST_F(CalcFailureTest, ManualCalculateCanBeAskedAgainAfterAFailure) {
   app.calculate();
   EXPECT_EQ(num("C1"), 11);
   EXPECT_EQ(num("D1"), 15);
+}
+
+// Calculating a range that fails part way: what reads a cell of it that changed before the
+// failure is computed again by the next recalculation.
+TEST_F(CalcFailureTest, ARangeCalculateThatFailsLeavesItsReadersOutOfDate) {
+  app.setCalculation(xlCalculationManual);
+  put("A1", 1.0);
+  formula("B1", "=TEST.FAILONCE(A1)");
+  formula("B2", "=TEST.COUNT()");
+  formula("C2", "=B2*10");
+  app.calculate();
+  ASSERT_EQ(num("C2"), num("B2") * 10);
+  failOnce = true;
+  EXPECT_THROW(at("B1:B2").calculate(), std::bad_alloc);
+  app.calculate();
+  EXPECT_EQ(num("C2"), num("B2") * 10);
+  EXPECT_EQ(num("B1"), 1);
 }
 
 // An area larger than any array may be transposes to #NUM!, as MMULT's product and the
