@@ -183,12 +183,27 @@ void Application::afterChange() {
   if (isAutomatic()) pending_ = true;
 }
 
+namespace {
+// Sets a flag for a scope, and clears it however the scope ends: a recalculation that
+// throws must not leave the application believing it still runs.
+class FlagScope {
+ public:
+  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~FlagScope() { flag_ = false; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+}  // namespace
+
 void Application::ensureCalculated() {
   if (!isAutomatic() || calculating_ || (!pending_ && !calc_.hasDirty())) return;
-  calculating_ = true;
+  FlagScope running(calculating_);
+  // On a failure pending_ stays set: the next call computes what is still dirty.
   calc_.calculateAll();
   pending_ = false;
-  calculating_ = false;
 }
 
 void Application::calculateFirst(const formula::Area& area) {
@@ -197,9 +212,8 @@ void Application::calculateFirst(const formula::Area& area) {
     ensureCalculated();
     return;
   }
-  calculating_ = true;
+  FlagScope running(calculating_);
   calc_.calculateDirtyIn(area);
-  calculating_ = false;
 }
 
 }  // namespace platform::sheet

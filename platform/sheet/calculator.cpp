@@ -853,24 +853,56 @@ void Calculator::computeFully(const std::vector<Item>& roots) {
     return;
   }
   driving_ = true;
-  computePasses(roots);
-  // The cells a circle was met in are those being computed when it was: the cells of the
-  // circle waiting elsewhere in the walk are found now, and all of them computed again
-  // showing 0, with what reads them.
-  if (!circleSeeds_.empty()) {
-    std::vector<Dependent> again;
-    for (CellKey key : circleOf(circleSeeds_)) {
-      std::int32_t k = 0;
-      if (auto u = unitOf(cellOf(key), k)) again.push_back({u->key, k, k});
-      inCircle_.insert(key);
-    }
-    circleSeeds_.clear();
-    markDirty(std::move(again));
+  const std::size_t computingAt = computing_.size();
+  try {
     computePasses(roots);
+    // The cells a circle was met in are those being computed when it was: the cells of the
+    // circle waiting elsewhere in the walk are found now, and all of them computed again
+    // showing 0, with what reads them.
+    if (!circleSeeds_.empty()) {
+      std::vector<Dependent> again;
+      for (CellKey key : circleOf(circleSeeds_)) {
+        std::int32_t k = 0;
+        if (auto u = unitOf(cellOf(key), k)) again.push_back({u->key, k, k});
+        inCircle_.insert(key);
+      }
+      circleSeeds_.clear();
+      markDirty(std::move(again));
+      computePasses(roots);
+    }
+  } catch (...) {
+    abandonPass(computingAt);
+    throw;
   }
   driving_ = false;
   circleSeeds_.clear();
   inCircle_.clear();
+}
+
+void Calculator::abandonPass(std::size_t computingAt) {
+  // A cell is marked up to date only once its value is stored, so the cell that failed and
+  // every one not reached are still dirty; what the pass held about cells on their way goes.
+  computing_.resize(computingAt);
+  computingAreas_.resize(computingAt);
+  computingResolved_.resize(computingAt);
+  cut_.reset();
+  cutChain_.clear();
+  waiting_.clear();
+  waitingAt_.clear();
+  driving_ = false;
+  inCircle_.clear();
+  // A circle met on the way was not yet computed again showing 0: its cells, and what reads
+  // them, wait for the next pass.
+  std::vector<Dependent> again;
+  if (!circleSeeds_.empty())
+    for (CellKey key : circleOf(circleSeeds_)) {
+      std::int32_t k = 0;
+      if (auto u = unitOf(cellOf(key), k)) again.push_back({u->key, k, k});
+    }
+  circleSeeds_.clear();
+  // What a function was keeping when it failed may be half made.
+  shared_.clear();
+  if (!again.empty()) markDirty(std::move(again));
 }
 
 void Calculator::computePasses(const std::vector<Item>& roots) {
@@ -1045,7 +1077,12 @@ void Calculator::ensureComputed(const Item& item) {
     return;
   }
   ++depth_;
-  computeFully({item});
+  try {
+    computeFully({item});
+  } catch (...) {
+    --depth_;
+    throw;
+  }
   --depth_;
 }
 
@@ -1304,7 +1341,29 @@ void Calculator::calculateArea(const Area& area) {
     }
     dirty_.add(u.key);
   });
-  computeFully(roots);
+  // Readers outside the area are out of date once a cell of it changed; they wait for the
+  // next calculation.
+  auto readersOutside = [&] {
+    shared_.forget(area);
+    std::vector<Dependent> readers;
+    readersOf(area, readers);
+    std::vector<Dependent> outside;
+    for (const Dependent& d : readers) {
+      auto u = unitAt(d.unit);
+      if (!u) continue;
+      const Area cells = u->array ? u->array->area
+                                  : Area{u->sheet, u->row1 + d.first, u->col, u->row1 + d.last, u->col};
+      if (!inside(cells, area)) outside.push_back(d);
+    }
+    markDirty(std::move(outside));
+  };
+  try {
+    computeFully(roots);
+  } catch (...) {
+    // Some cells of the area may have changed before the failure.
+    readersOutside();
+    throw;
+  }
   if (!before.empty()) {
     std::size_t i = 0;
     bool same = true;
@@ -1313,19 +1372,7 @@ void Calculator::calculateArea(const Area& area) {
         same = ws->cellStore().get(r, c).value() == before[i++];
     if (same) return;
   }
-  shared_.forget(area);
-  // Readers outside the area are now out of date; they wait for the next calculation.
-  std::vector<Dependent> readers;
-  readersOf(area, readers);
-  std::vector<Dependent> outside;
-  for (const Dependent& d : readers) {
-    auto u = unitAt(d.unit);
-    if (!u) continue;
-    const Area cells = u->array ? u->array->area
-                                : Area{u->sheet, u->row1 + d.first, u->col, u->row1 + d.last, u->col};
-    if (!inside(cells, area)) outside.push_back(d);
-  }
-  markDirty(std::move(outside));
+  readersOutside();
 }
 
 void Calculator::calculateDirtyIn(const Area& area) {

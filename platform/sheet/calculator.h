@@ -202,6 +202,9 @@ class Calculator final : public formula::EvalContext {
   void computeFully(const std::vector<Item>& roots);
   // The pass loop of computeFully.
   void computePasses(const std::vector<Item>& roots);
+  // A computation that threw ends: the state of its passes goes back to what it was at the
+  // start, and the cells it left out of date are computed by the next one.
+  void abandonPass(std::size_t computingAt);
   // Whether `item` holds a cell waiting in a pass cut short: a circle, whose cells are marked.
   bool waitsForItself(const Item& item);
   // Appends the formula cells `cell` reads (array formulas by their first cell), at most

@@ -359,6 +359,9 @@ Operand TRANSPOSE(CallArgs& a) {
   } else {
     if (!op.reference().isSingleArea()) return ErrorCode::Value;
     const Area& area = op.reference().areas[0];
+    // An area larger than any array may be is #NUM!, as its array would be, before its
+    // memory is asked for.
+    if (area.count() > kMaxArrayCells) return ErrorCode::Num;
     Array used = readArea(area, a.context());
     src = Array(area.rows(), area.cols());
     for (std::int32_t r = 0; r < used.rows(); ++r)
