@@ -38,7 +38,7 @@ const std::array<FunctionSpec, 3> kFailing = {{
     {"TEST.COUNT", 0, 0, "", countComputed},
 }};
 
-class CalcFailureTest : public WorkbookTest {
+class FailedRecalculation : public WorkbookTest {
  protected:
   static void SetUpTestSuite() { formula::registerFunctions(kFailing); }
   void TearDown() override { failOnce = false; }
@@ -58,7 +58,7 @@ class CalcFailureTest : public WorkbookTest {
 
 // The failure reaches the caller; the cells it left uncomputed are computed by the next
 // recalculation, whether an unrelated cell or one the failed formula reads changes.
-TEST_F(CalcFailureTest, AFailedRecalculationLeavesNothingStale) {
+TEST_F(FailedRecalculation, AFailedRecalculationLeavesNothingStale) {
   build("=TEST.FAILONCE(A1)*2");
   failOnce = true;
   EXPECT_THROW(
@@ -79,7 +79,7 @@ TEST_F(CalcFailureTest, AFailedRecalculationLeavesNothingStale) {
 
 // A formula that fails for what it reads fails each recalculation until that changes; then
 // every cell shows its value again.
-TEST_F(CalcFailureTest, AFormulaFailingForItsInputRecoversWhenTheInputChanges) {
+TEST_F(FailedRecalculation, AFormulaFailingForItsInputRecoversWhenTheInputChanges) {
   build("=TEST.FAILIF(A1>5,A1*2)");
   EXPECT_THROW(
       {
@@ -101,7 +101,7 @@ TEST_F(CalcFailureTest, AFormulaFailingForItsInputRecoversWhenTheInputChanges) {
 }
 
 // Calculate in manual mode fails the same way and succeeds once asked again.
-TEST_F(CalcFailureTest, ManualCalculateCanBeAskedAgainAfterAFailure) {
+TEST_F(FailedRecalculation, ManualCalculateCanBeAskedAgainAfterAFailure) {
   build("=TEST.FAILONCE(A1)*2");
   app.setCalculation(xlCalculationManual);
   put("A1", 5.0);
@@ -114,7 +114,7 @@ TEST_F(CalcFailureTest, ManualCalculateCanBeAskedAgainAfterAFailure) {
 
 // Calculating a range that fails part way: what reads a cell of it that changed before the
 // failure is computed again by the next recalculation.
-TEST_F(CalcFailureTest, ARangeCalculateThatFailsLeavesItsReadersOutOfDate) {
+TEST_F(FailedRecalculation, ARangeCalculateThatFailsLeavesItsReadersOutOfDate) {
   app.setCalculation(xlCalculationManual);
   put("A1", 1.0);
   formula("B1", "=TEST.FAILONCE(A1)");
@@ -131,7 +131,7 @@ TEST_F(CalcFailureTest, ARangeCalculateThatFailsLeavesItsReadersOutOfDate) {
 
 // An area larger than any array may be transposes to #NUM!, as MMULT's product and the
 // operators' arrays of such an area are, instead of failing the recalculation for its memory.
-TEST_F(CalcFailureTest, TransposingMoreThanAnArrayHoldsIsNum) {
+TEST_F(FailedRecalculation, TransposingMoreThanAnArrayHoldsIsNum) {
   put("A1", 1.0);
   put("B2", "x");
   at("G1").setFormulaArray("=TRANSPOSE(A:E)");
