@@ -28,6 +28,10 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "app/gui/gui_fixture.h"
 #include "app/gui/host_text.h"
@@ -401,4 +405,17 @@ BENCHMARK(BM_UndoTheEditOfTheDescriptiveReport)->Iterations(3)->UseManualTime()-
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The add-in's settings (language, last command, dialog entries) go to a folder of the run's
+// own, so that a measurement neither reads nor changes the user's.
+int main(int argc, char** argv) {
+  const fs::path settings = fs::temp_directory_path() / ("tavo-bench-workbench-" + std::to_string(::getpid()));
+  fs::create_directories(settings);
+  ::setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
+  ::setenv("XDG_DATA_HOME", (settings / "data").c_str(), 1);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::error_code ec;
+  fs::remove_all(settings, ec);
+  return 0;
+}
