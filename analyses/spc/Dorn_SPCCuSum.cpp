@@ -12,6 +12,7 @@
 
 #include "analyses/spc/Dorn_SPCTimeWeighted.h"
 #include "core/dialog_checks.h"
+#include "core/ordinal_table.h"
 #include "core/report_plan.h"
 #include "platform/chart/constants.h"
 #include "platform/sheet/constants.h"
@@ -26,38 +27,29 @@ namespace sh = platform::sheet;
 namespace ch = platform::chart;
 using platform::formula::Value;
 
-// Rows 10 to 14: the target typed under its label and carried into the value column (the
-// pair draws the target line), m (the subgroup size), h and k.
-constexpr ReportCell kParameterRows[] = {
-    LabelCell(10, 0, {"目标", "Target"}),
-    InputCell(11, 0, "TargetInput"),
-    FormulaCell(11, 1, "TargetValue", "={TargetInput}"),
-    LabelCell(12, 0, "m"),
-    FormulaCell(12, 1, "m", "={SubgroupSize}"),
-    LabelCell(13, 0, "h"),
-    InputCell(13, 1, "h"),
-    LabelCell(14, 0, "k"),
-    InputCell(14, 1, "k"),
-};
+// The information's rows of both charts: the target typed under its label and carried into
+// the value column (the pair draws the target line), m (the subgroup size), h and k.
+constexpr auto kParameterRows = Rows(
+    Row(LabelCell({"目标", "Target"})),
+    Row(InputCell("TargetInput"), FormulaCell("TargetValue", "={TargetInput}")),
+    Row(LabelCell("m"), FormulaCell("m", "={SubgroupSize}")),
+    Row(LabelCell("h"), InputCell("h")),
+    Row(LabelCell("k"), InputCell("k")));
 
-constexpr ReportCell kOneSidedRows[] = {
-    LabelCell(15, 0, {"快速初始响应", "Fast Initial Response"}),
-    InputCell(15, 1, "FIR"),
-    LabelCell(16, 0, {"估计σ方法", "σ Estimate Method"}),
-    // The decision lines ±H over the x range 1 to the subgroup count.
-    LabelCell(22, 0, {"图的统计量", "Statistics for Chart"}, kBold),
-    LabelCell(23, 0, {"X轴", "X Axes"}),
-    NumberCell(24, 0, 1),
-    FormulaCell(24, 1, "", "={Count}"),
-    NameArea(24, 0, 1, 1, "XAxesFirst"),
-    LabelCell(25, 0, "UCL"),
-    FormulaCell(26, 0, "H", "={h}*{SigmaX}"),
-    FormulaCell(26, 1, "", "={H}"),
-    LabelCell(27, 0, "LCL"),
-    FormulaCell(28, 0, "NegH", "=-{H}"),
-    FormulaCell(28, 1, "", "={NegH}"),
-    GridFrame(23, 0, 6, 2),
-};
+// The one-sided chart's information with its head start, and under it the decision lines ±H
+// over the x range 1 to the subgroup count.
+constexpr auto kOneSidedRows =
+    Rows(kParameterRows, Row(LabelCell({"快速初始响应", "Fast Initial Response"}), InputCell("FIR")));
+constexpr auto kOneSidedInfo = time_weighted::InfoRows(LabelCell({"估计σ方法", "σ Estimate Method"}), kOneSidedRows);
+constexpr auto kOneSidedLines = Rows(
+    Row(LabelCell({"图的统计量", "Statistics for Chart"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"X轴", "X Axes"})),
+           Row(Over(NameArea("XAxesFirst")), NumberCell(1), FormulaCell("", "={Count}")),
+           Row(LabelCell("UCL")),
+           Row(FormulaCell("H", "={h}*{SigmaX}"), FormulaCell("", "={H}")),
+           Row(LabelCell("LCL")),
+           Row(FormulaCell("NegH", "=-{H}"), FormulaCell("", "={NegH}"))));
 
 // A subgroup without an average has no sums; the next one goes on from the last sums above it
 // ({PrevUp}, {PrevLo}: LastAbove) or the head start.
@@ -96,30 +88,22 @@ constexpr ChartName kOneSidedNames[] = {
     {"LCL", "=Offset({NegH},,,,2)"},
 };
 
-constexpr ReportCell kVMaskRows[] = {
-    LabelCell(15, 0, {"估计标准差", "Estimate Sigma"}),
-    LabelCell(16, 0, {"估计方法", "Estimate method"}),
-    // The mask: slope s = k·σx̄, vertex (x, y) = (last ID + h/k, last CuSum), the arms at
-    // abscissa 0, and the x range 0 to the subgroup count of the target line.
-    LabelCell(22, 0, {"图的统计量", "Statistics for Chart"}, kBold),
-    LabelCell(23, 0, {"斜率", "Slope"}),
-    FormulaCell(23, 1, "Slope", "={k}*{SigmaX}"),
-    LabelCell(24, 0, "y"),
-    // The vertex stands at the last subgroup that has a sum; until h and k are typed there is
-    // no mask, and its cells stay empty.
-    FormulaCell(24, 1, "VertexY", "=Lookup(9.99E+307,Offset({FirstSum},,,{Count}))"),
-    LabelCell(25, 0, "x"),
-    FormulaCell(25, 1, "VertexX",
-                R"(=If(Or(Not(IsNumber({h})),Not(IsNumber({k}))),"",Lookup(9.99E+307,Offset({FirstSum},,,{Count}),Offset({FirstId},,,{Count}))+{h}/{k}))"),
-    LabelCell(26, 0, "UCL 0"),
-    FormulaCell(26, 1, "UCL0", R"(=If({VertexX}="","",{VertexY}+{Slope}*{VertexX}))"),
-    LabelCell(27, 0, "LCL 0"),
-    FormulaCell(27, 1, "LCL0", R"(=If({VertexX}="","",{VertexY}-{Slope}*{VertexX}))"),
-    NumberCell(28, 0, 0),
-    FormulaCell(28, 1, "", "={Count}"),
-    NameArea(28, 0, 1, 1, "XAxesFirst"),
-    GridFrame(23, 0, 6, 2),
-};
+// The V mask's information, and under it the mask: slope s = k·σx̄, vertex (x, y) = (last ID +
+// h/k, last CuSum), the arms at abscissa 0, and the x range 0 to the subgroup count of the
+// target line.
+constexpr auto kVMaskRows = Rows(kParameterRows, Row(LabelCell({"估计标准差", "Estimate Sigma"})));
+constexpr auto kVMaskInfo = time_weighted::InfoRows(LabelCell({"估计方法", "Estimate method"}), kVMaskRows);
+constexpr auto kVMaskLines = Rows(
+    Row(LabelCell({"图的统计量", "Statistics for Chart"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"斜率", "Slope"}), FormulaCell("Slope", "={k}*{SigmaX}")),
+           // The vertex stands at the last subgroup that has a sum; until h and k are typed there
+           // is no mask, and its cells stay empty.
+           Row(LabelCell("y"), FormulaCell("VertexY", "=Lookup(9.99E+307,Offset({FirstSum},,,{Count}))")),
+           Row(LabelCell("x"), FormulaCell("VertexX", R"(=If(Or(Not(IsNumber({h})),Not(IsNumber({k}))),"",Lookup(9.99E+307,Offset({FirstSum},,,{Count}),Offset({FirstId},,,{Count}))+{h}/{k}))")),
+           Row(LabelCell("UCL 0"), FormulaCell("UCL0", R"(=If({VertexX}="","",{VertexY}+{Slope}*{VertexX}))")),
+           Row(LabelCell("LCL 0"), FormulaCell("LCL0", R"(=If({VertexX}="","",{VertexY}-{Slope}*{VertexX}))")),
+           Row(Over(NameArea("XAxesFirst")), NumberCell(0), FormulaCell("", "={Count}"))));
 
 constexpr std::string_view kFirstSum = R"(=If(IsNumber({~FirstAvg}),{~FirstAvg}-{TargetValue},""))";
 constexpr std::string_view kNextSum = R"(=If(IsNumber({~SecondAvg}),{PrevSum}+({~SecondAvg}-{TargetValue}),""))";
@@ -172,12 +156,12 @@ constexpr ReportCell kFirstSumRow[] = {FormulaCell(4, 0, "", kFirstSum)};
 constexpr ReportCell kNextSumRows[] = {FormulaCell(5, 0, "", kNextSum)};
 constexpr ReportCell kArms[] = {FormulaCell(0, 1, "", kLowerArm), FormulaCell(0, 2, "", kUpperArm)};
 
-// Both reports: the block with the target, m, h and k and the rows of the report (`own`), the
-// coefficient table at row 30, the datasheet, the sums, the signals and the log: 500 rows, or
-// as deep as the report, by n + 33 columns.
+// Both reports: the information with the target, m, h and k and the report's lines under it,
+// the coefficient table under them, the datasheet, the sums, the signals and the log: 500
+// rows, or as deep as the report, by n + 33 columns.
 constexpr auto kOneSidedEntries =
-    Joined(TimeWeightedInfoEntries(false), std::array{BandTable("Info", kParameterRows), BandTable("Info", kOneSidedRows)},
-                TimeWeightedDatasheetEntries(30, kXHead, false),
+    Joined(TimeWeightedInfoEntries(false, kOneSidedInfo, kOneSidedRows), std::array{Below(BandTable("Info", kOneSidedLines))},
+                TimeWeightedDatasheetEntries(kXHead, false),
                 std::array{
                     BandTable("Parameters", time_weighted::kParametersTitle),
                     BandTable("Parameters", kOneSidedHeads),
@@ -187,8 +171,8 @@ constexpr auto kOneSidedEntries =
                 },
                 kTimeWeightedSignalEntries);
 constexpr auto kVMaskEntries =
-    Joined(TimeWeightedInfoEntries(false), std::array{BandTable("Info", kParameterRows), BandTable("Info", kVMaskRows)},
-                TimeWeightedDatasheetEntries(30, kXHead, false),
+    Joined(TimeWeightedInfoEntries(false, kVMaskInfo, kVMaskRows), std::array{Below(BandTable("Info", kVMaskLines))},
+                TimeWeightedDatasheetEntries(kXHead, false),
                 std::array{
                     BandTable("Parameters", time_weighted::kParametersTitle),
                     BandTable("Parameters", kVMaskHeads),

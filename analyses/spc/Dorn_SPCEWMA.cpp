@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analyses/spc/Dorn_SPCTimeWeighted.h"
+#include "core/ordinal_table.h"
 #include "core/report_plan.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"
@@ -20,22 +21,18 @@ using namespace Dorn_Func;
 namespace sh = platform::sheet;
 using platform::formula::Value;
 
-// Rows 10 to 16 of column 0 and their cells: λ, the μ0 estimate (typed, the mean of the
-// subgroup averages or of their medians) and the titles of the σ0 rows.
-constexpr ReportCell kEWMARows[] = {
-    LabelCell(10, 0, "λ"),
-    InputCell(10, 1, "Lambda", kPlain, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
-    LabelCell(11, 0, {"估计平均值初始值", "Estimate Average 0"}),
-    LabelCell(12, 0, {"估计方法", "Estimate method"}, kItalic | kCentre),
-    InputCell(12, 1, "AvgMethod", kPlain, {sh::xlValidateList, 0, "{MeanMethods}"}),
-    LabelCell(13, 0, {"平均值初始值", "Average 0"}, kItalic | kCentre),
-    FormulaCell(13, 1, "Avg0",
-                R"(=If(Left({AvgMethod},1)="1",{AvgInput},If(Left({AvgMethod},1)="2",Average({AvgColumn}),Average({MedianColumn}))))"),
-    LabelCell(14, 0, {"在此自行输入", "Input at Here"}, kItalic | kCentre),
-    InputCell(14, 1, "AvgInput"),
-    LabelCell(15, 0, {"估计标准差初始值", "Estimate Sigma 0"}),
-    LabelCell(16, 0, {"估计方法", "Estimate method"}, kItalic | kCentre),
-};
+// The information's own rows: λ, the μ0 estimate (typed, the mean of the subgroup averages or
+// of their medians) and the title of the σ0 rows.
+constexpr auto kOwnRows = Rows(
+    Row(LabelCell("λ"), InputCell("Lambda", kPlain, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"})),
+    Row(LabelCell({"估计平均值初始值", "Estimate Average 0"})),
+    Row(LabelCell({"估计方法", "Estimate method"}, kItalic | kCentre),
+        InputCell("AvgMethod", kPlain, {sh::xlValidateList, 0, "{MeanMethods}"})),
+    Row(LabelCell({"平均值初始值", "Average 0"}, kItalic | kCentre),
+        FormulaCell("Avg0", R"(=If(Left({AvgMethod},1)="1",{AvgInput},If(Left({AvgMethod},1)="2",Average({AvgColumn}),Average({MedianColumn}))))")),
+    Row(LabelCell({"在此自行输入", "Input at Here"}, kItalic | kCentre), InputCell("AvgInput")),
+    Row(LabelCell({"估计标准差初始值", "Estimate Sigma 0"})));
+constexpr auto kInfo = time_weighted::InfoRows(LabelCell({"估计方法", "Estimate method"}, kItalic | kCentre), kOwnRows);
 
 // The statistic and its limits, per subgroup row. A subgroup without an average has no EWMA;
 // the next one goes on from {LastEWMA}, the last EWMA above it (or μ0).
@@ -66,11 +63,10 @@ constexpr ReportCell kLimitRows[] = {
     FormulaCell(0, 3, "", kUpper),
 };
 
-// The block with λ and the μ0 estimate, the coefficient table at row 22, the datasheet with
-// the medians, the parameters, the signals and the log: 500 rows, or as deep as the report, by
-// n + 33 columns.
-constexpr auto kEntries = Joined(TimeWeightedInfoEntries(true), std::array{BandTable("Info", kEWMARows)},
-                                      TimeWeightedDatasheetEntries(22, kReadingHead, true),
+// The information with λ and the μ0 estimate, the coefficient table under it, the datasheet
+// with the medians, the parameters, the signals and the log: 500 rows, or as deep as the
+// report, by n + 33 columns.
+constexpr auto kEntries = Joined(TimeWeightedInfoEntries(true, kInfo, kOwnRows), TimeWeightedDatasheetEntries(kReadingHead, true),
                                       std::array{
                                           BandTable("Parameters", time_weighted::kParametersTitle),
                                           BandTable("Parameters", kParameterHeads),

@@ -4,14 +4,15 @@
 // cell, the coefficient table of d2 and c4, the datasheet with its subgroup statistics, the
 // signal and log columns, the column widths and the chart's place and look.
 //
-// A report is a plan of the bands kTimeWeightedBands: the left block (columns 0 and 1, with
-// each engine's own rows 10 to 16 and the coefficient table below), the datasheet (ID No.,
-// the dates, the n measurements), its statistics, the engine's parameters, the signals and
-// the log, each after a narrow spacer; subgroup i stands on row 3 + i. An engine's entries are
-// TimeWeightedInfoEntries, its own rows, TimeWeightedDatasheetEntries, its parameters and
-// kTimeWeightedSignalEntries, joined.
+// A report is a plan of the bands kTimeWeightedBands: the left block (columns 0 and 1: the
+// information with each engine's own rows, InfoRows, and the coefficient table below), the
+// datasheet (ID No., the dates, the n measurements), its statistics, the engine's parameters,
+// the signals and the log, each after a narrow spacer; subgroup i stands on row 3 + i. An
+// engine's entries are TimeWeightedInfoEntries, its tables under the information,
+// TimeWeightedDatasheetEntries, its parameters and kTimeWeightedSignalEntries, joined.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -20,6 +21,7 @@
 
 #include "analyses/spc/Dorn_SPC.h"
 #include "analyses/spc/spc_datasheet.h"
+#include "core/ordinal_table.h"
 #include "core/report_plan.h"
 
 namespace platform::chart {
@@ -33,58 +35,49 @@ namespace time_weighted {
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
-// Rows 0 to 3: the specifications (an upper one above the centre, a lower one below it), which
-// the Z-MR template has too; rows 4 to 6: the subgroup size and the first and last date
-// (kSubgroupDates); rows 8 and 9: the count of numbered subgroups.
-inline constexpr ReportCell kSpecificationRows[] = {
-    LabelCell(0, 0, {"控制图信息", "Control chart information"}, kBold),
-    LabelCell(1, 0, {"规格上限", "Upper Spec"}),
-    InputCell(1, 1, "USL", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "={CSL}"}),
-    LabelCell(2, 0, {"规格中心", "Center Spec"}),
-    InputCell(2, 1, "CSL"),
-    LabelCell(3, 0, {"规格下限", "Lower Spec"}),
-    InputCell(3, 1, "LSL", kPlain, {sh::xlValidateDecimal, sh::xlLess, "={CSL}"}),
-};
-inline constexpr ReportCell kInfoRows[] = {
-    GridFrame(1, 0, 6, 2),
-    LabelCell(8, 0, {"统计量", "Statistics"}, kBold),
-    LabelCell(9, 0, {"子组个数", "Subgroups Count"}),
-    FormulaCell(9, 1, "Count", "=Count({IdColumn})"),
-};
+// The specifications (an upper one above the centre, a lower one below it) under the title,
+// which the Z-MR template has too; the subgroup size and the dates (kSubgroupDates) under them.
+inline constexpr auto kSpecificationRows = Rows(
+    Row(LabelCell({"控制图信息", "Control chart information"}, kBold)),
+    Row(LabelCell({"规格上限", "Upper Spec"}), InputCell("USL", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "={CSL}"})),
+    Row(LabelCell({"规格中心", "Center Spec"}), InputCell("CSL")),
+    Row(LabelCell({"规格下限", "Lower Spec"}), InputCell("LSL", kPlain, {sh::xlValidateDecimal, sh::xlLess, "={CSL}"})));
 
-// Rows 16 to 20: σ0 by the method chosen in the sheet (the first character of its cell): typed
-// in, the mean moving range / d2 of the span, R̄ / d2 or S̄ / c4 of the subgroup size; the
+// The information from the title down, in one grid with the specifications and dates: the count
+// of numbered subgroups, the rows of an engine's own table `own` left for it (written after
+// these, at the row under {Count}: TimeWeightedInfoEntries), and σ0 by the method chosen in
+// the sheet (the first character of its cell, under the engine's label `method`): typed in,
+// the mean moving range / d2 of the span, R̄ / d2 or S̄ / c4 of the subgroup size; the
 // coefficient looked up in the report's own table by its N.
-inline constexpr ReportCell kSigmaRows[] = {
-    InputCell(16, 1, "SigmaMethod", kPlain, {sh::xlValidateList, 0, "{SigmaMethods}"}),
-    LabelCell(17, 0, {"标准差初始值", "Sigma 0"}, kItalic | kCentre),
-    FormulaCell(17, 1, "Sigma0",
-                R"(=If(Left({SigmaMethod},1)="1",{SigmaInput},If(Left({SigmaMethod},1)="2",Average({MRColumn})/{Coef},If(Left({SigmaMethod},1)="3",Average({RangeColumn})/{Coef},Average({StDevColumn})/{Coef}))))"),
-    LabelCell(18, 0, {"在此自行输入", "Input at Here"}, kItalic | kCentre),
-    InputCell(18, 1, "SigmaInput", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
-    LabelCell(19, 0, {"移动极差的周期", "Periods of MR"}, kItalic | kCentre),
-    InputCell(19, 1, "Periods", kPlain, {sh::xlValidateList, 0, "2,3,4,5,6,7,8,9,10"}),
-    LabelCell(20, 0,
-              {R"(=If(Left({SigmaMethod},1)="1","系数",If(Left({SigmaMethod},1)="4","c4","d2")))",
-               R"(=If(Left({SigmaMethod},1)="1","Coefficient",If(Left({SigmaMethod},1)="4","c4","d2")))"},
-              kItalic | kCentre),
-    FormulaCell(20, 1, "Coef",
-                R"(=If(Left({SigmaMethod},1)="4",VLookup({SubgroupSize},{C4Table},2,False),If(Left({SigmaMethod},1)="3",VLookup({SubgroupSize},{D2Table},2,False),If(Left({SigmaMethod},1)="2",VLookup({Periods},{D2Table},2,False),""))))"),
-    GridFrame(9, 0, 12, 2),
-};
+template <std::size_t N>
+constexpr auto InfoRows(RowCell method, const TableRows<N>& own) {
+  return Rows(
+      Row(),
+      Framed(2, EmptyRows(6)),
+      Row(),
+      Row(LabelCell({"统计量", "Statistics"}, kBold)),
+      Framed(2,
+             Row(LabelCell({"子组个数", "Subgroups Count"}), FormulaCell("Count", "=Count({IdColumn})")),
+             EmptyRows(own.rows),
+             Row(method, InputCell("SigmaMethod", kPlain, {sh::xlValidateList, 0, "{SigmaMethods}"})),
+             Row(LabelCell({"标准差初始值", "Sigma 0"}, kItalic | kCentre),
+                 FormulaCell("Sigma0", R"(=If(Left({SigmaMethod},1)="1",{SigmaInput},If(Left({SigmaMethod},1)="2",Average({MRColumn})/{Coef},If(Left({SigmaMethod},1)="3",Average({RangeColumn})/{Coef},Average({StDevColumn})/{Coef}))))")),
+             Row(LabelCell({"在此自行输入", "Input at Here"}, kItalic | kCentre),
+                 InputCell("SigmaInput", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"})),
+             Row(LabelCell({"移动极差的周期", "Periods of MR"}, kItalic | kCentre),
+                 InputCell("Periods", kPlain, {sh::xlValidateList, 0, "2,3,4,5,6,7,8,9,10"})),
+             Row(LabelCell({R"(=If(Left({SigmaMethod},1)="1","系数",If(Left({SigmaMethod},1)="4","c4","d2")))",
+                            R"(=If(Left({SigmaMethod},1)="1","Coefficient",If(Left({SigmaMethod},1)="4","c4","d2")))"},
+                           kItalic | kCentre),
+                 FormulaCell("Coef", R"(=If(Left({SigmaMethod},1)="4",VLookup({SubgroupSize},{C4Table},2,False),If(Left({SigmaMethod},1)="3",VLookup({SubgroupSize},{D2Table},2,False),If(Left({SigmaMethod},1)="2",VLookup({Periods},{D2Table},2,False),""))))"))));
+}
 
-// From the coefficient table's title row: d2 in rows 2 to 25 by N, c4 in rows 28 to 51.
-inline constexpr ReportCell kCoefTable[] = {
-    LabelCell(0, 0, {"系数表", "Coefficient Table"}, kBold),
-    LabelCell(1, 0, "N", kCentre),
-    LabelCell(1, 1, "d2", kCentre),
-    LabelCell(27, 0, "N", kCentre),
-    LabelCell(27, 1, "c4", kCentre),
-    NameArea(1, 0, 25, 2, "D2Table"),
-    NameArea(27, 0, 25, 2, "C4Table"),
-    GridFrame(1, 0, 25, 2),
-    GridFrame(27, 0, 25, 2),
-};
+// The coefficient table: d2 by N under its heads, then c4 by N (the values the engine's).
+inline constexpr auto kCoefTable = Rows(
+    Row(LabelCell({"系数表", "Coefficient Table"}, kBold)),
+    Framed(2, Row(Over(NameArea("D2Table", 25, 2)), LabelCell("N", kCentre), LabelCell("d2", kCentre)), EmptyRows(24)),
+    Row(),
+    Framed(2, Row(Over(NameArea("C4Table", 25, 2)), LabelCell("N", kCentre), LabelCell("c4", kCentre)), EmptyRows(24)));
 
 inline constexpr auto kDatasheetHeads = DatasheetHeads({"子组编号", "ID No."});
 
@@ -145,16 +138,18 @@ inline constexpr Dorn_Func::ReportBand kTimeWeightedBands[] = {
     {.name = "Log", .spaced = true},
 };
 
-// The information and σ0 rows (an engine's own rows 10 to 16 come after them) and the columns
-// of the datasheet their formulas read, from the first subgroup row to the sheet's last row
-// so that subgroups typed below the datasheet count.
-constexpr std::array<Dorn_Func::PlanEntry, 12> TimeWeightedInfoEntries(bool median) {
+// The information `info` (InfoRows of `own`) under the specifications and dates, the columns
+// of the datasheet their formulas read, from the first subgroup row to the sheet's last row so
+// that subgroups typed below the datasheet count, and the engine's own rows `own` in the rows
+// left for them.
+constexpr std::array<Dorn_Func::PlanEntry, 12> TimeWeightedInfoEntries(bool median,
+                                                                       std::span<const Dorn_Func::ReportCell> info,
+                                                                       std::span<const Dorn_Func::ReportCell> own) {
   using namespace Dorn_Func;
   using namespace time_weighted;
   return {BandTable("Info", kSpecificationRows),
           BandTable("Info", kSubgroupDates),
-          BandTable("Info", kInfoRows),
-          BandTable("Info", kSigmaRows),
+          BandTable("Info", info),
           BandColumn("Datasheet", "IdColumn", 4, 0),
           BandColumn("Datasheet", "DateColumn", 4, 1),
           BandColumn("Datasheet", "ValueBlock", 4, 2, "n"),
@@ -162,19 +157,20 @@ constexpr std::array<Dorn_Func::PlanEntry, 12> TimeWeightedInfoEntries(bool medi
           When(BandColumn("Statistics", "MedianColumn", 4, 1), "median"),
           BandColumn("Statistics", "RangeColumn", 4, median ? 2 : 1),
           BandColumn("Statistics", "StDevColumn", 4, median ? 3 : 2),
-          BandColumn("Statistics", "MRColumn", 4, median ? 4 : 3)};
+          BandColumn("Statistics", "MRColumn", 4, median ? 4 : 3),
+          AtRowOf(BandTable("Info", own, 1), "Count")};
 }
 
-// The coefficient table at row `coefRow` with its values, the datasheet (the heads `xHead` over
-// the measurements) and its statistics, the median's where `median`.
+// The coefficient table a row below what the information holds, with its values, the datasheet
+// (the heads `xHead` over the measurements) and its statistics, the median's where `median`.
 constexpr std::array<Dorn_Func::PlanEntry, 16> TimeWeightedDatasheetEntries(
-    std::int32_t coefRow, std::span<const Dorn_Func::ReportCell> xHead, bool median) {
+    std::span<const Dorn_Func::ReportCell> xHead, bool median) {
   using namespace Dorn_Func;
   using namespace time_weighted;
   const std::int32_t stats = median ? 5 : 4;
   return Joined(
-      std::array{BandTable("Info", kCoefTable, coefRow),
-                 BandArea("Info", "Coefficients", coefRow, 0, 52, 2)},
+      std::array{Below(BandTable("Info", kCoefTable)),
+                 Over(BandArea("Info", "Coefficients", 0, 0, 52, 2))},
       ReadingsDatasheet(kDatasheetHeads, xHead),
       std::array{
           BandFrame("Datasheet", 3, 0, {"m", 1}, {"n", 2}),
