@@ -265,8 +265,7 @@ constexpr ReportCell kStatistics[] = {
 constexpr PlanName kStatisticsNames[] = {
     {"Names", 8, 2, 1, "T"},       {"EffectRow", 11, 2, 1, "T"},     {"EffectTable", 11, 2, 6, "T"},
     {"TermCoefs", 12, 1, 1, {"T", 1}}, {"Curvature", 12, {"T", 2}},   {"BlockCoefs", 12, {"TC", 2}, 1, "blockCodes"},
-    {"Sums", 14, 2, 1, "T"},       {"TRow", 15, 2, 1, "T"},          {"ResidualDF", 36, 1},
-    {"DF", 36, 1},                 {"ERow", 11, 2, 1, "T"},
+    {"Sums", 14, 2, 1, "T"},       {"TRow", 15, 2, 1, "T"},          {"ERow", 11, 2, 1, "T"},
 };
 
 // Effects and coefficients from the statistics title: the constant in column 1, term i in

@@ -6,6 +6,7 @@
 #include "analyses/doe/doe2k_analysis.h"
 #include "core/histogram_classes.h"
 #include "core/language.h"
+#include "core/ordinal_table.h"
 #include "core/report_plan.h"
 #include "core/stat_helpers.h"
 #include "platform/sheet/format.h"
@@ -69,6 +70,9 @@ constexpr ReportCell kAnova[] = {
     FormulaCell(11, 2, "", "=DEVSQ(Y)"),
     GridFrame(1, 0, 11, 7),
     NameArea(2, 1, 6, 1, "TestedDF"),
+    // The residual error's degrees of freedom, which the statistics' tests and diagnostics read.
+    NameArea(8, 1, 1, 1, "ResidualDF"),
+    NameArea(8, 1, 1, 1, "DF"),
 };
 
 // The effects of one order: their degrees of freedom and sum of squares by the lengths of the
@@ -89,41 +93,35 @@ constexpr ReportCell kTested[] = {
 };
 
 // The adjusted sums of squares of the residual error and its parts, as they stand: written
-// after the tested sources', down the column.
-constexpr ReportCell kErrorAdj[] = {
-    FormulaCell(8, 3, "", "={~ResSS}"),
-    FormulaCell(9, 3, "LofAdj", "={~LofSS}"),
-    FormulaCell(10, 3, "PEAdj", "={~PESS}"),
-};
+// after the tested sources', down the column from the residual error's row.
+constexpr auto kErrorAdj = Rows(
+    Row(Skip(3), FormulaCell("", "={~ResSS}")),
+    Row(Skip(3), FormulaCell("LofAdj", "={~LofSS}")),
+    Row(Skip(3), FormulaCell("PEAdj", "={~PESS}")));
 
-// The effect plots at row 41 of the statistics: the Pareto table of the terms ranked by their
-// absolute t values, or by their absolute effects against the margin of error (Lenth) where
-// there are no residual degrees of freedom (S empty), and the normal probability plot of the
-// effects.
-constexpr ReportCell kEffectPlots[] = {
-    LabelCell(41, 0, {"效应图", "Effect Plots"}, kBold),
-    LabelCell(42, 0, {"排列图", "Pareto"}, kBold, "ParetoTitle"),
-    LabelCell(43, 0, {"项", "Terms"}, kCentre, "ParetoTermsHead"),
-    FormulaCell(43, 1, "ParetoHead", {R"(=IF(S<>"","T值","效应"))", R"(=IF(S<>"","T-Value","Effect"))"}, kCentre),
-};
+// The effect plots under the analysis of variance: the Pareto table of the terms ranked by
+// their absolute t values, or by their absolute effects against the margin of error (Lenth)
+// where there are no residual degrees of freedom (S empty), and the normal probability plot of
+// the effects, beside it from the Pareto table's title; the terms of both from the row under
+// the head {ParetoHead}.
+constexpr auto kEffectPlots = Rows(
+    Row(LabelCell({"效应图", "Effect Plots"}, kBold)),
+    Row(LabelCell({"排列图", "Pareto"}, kBold, "ParetoTitle")),
+    Row(LabelCell({"项", "Terms"}, kCentre, "ParetoTermsHead"),
+        FormulaCell("ParetoHead", {R"(=IF(S<>"","T值","效应"))", R"(=IF(S<>"","T-Value","Effect"))"}, kCentre)));
 constexpr ReportCell kRedLineRow[] = {
     LabelCell(0, 0, {"红线", "Red Line"}, kPlain, "RedLabel"),
     FormulaCell(0, 1, "RedLine", R"(=IF(S<>"",{TLimit},{Margin}))"),
 };
-constexpr ReportCell kNormalPlot[] = {
-    LabelCell(42, 3, {"正态概率图", "Normal Probability Plot"}, kBold, "NormTitle"),
-    LabelCell(43, 3, {"百分比", "Percent"}, kCentre, "PercentHead"),
-    LabelCell(43, 4, {"效应", "Effect"}, kCentre, "EffectHead"),
-    LabelCell(43, 5, {"正态化刻度", "Normally Scaled"}, kCentre),
-    LabelCell(43, 6, {"Z值", "Z-Value"}, kCentre, "ZHead"),
-    LabelCell(43, 7, {"显著性", "Significance"}, kCentre),
-    ArrayCell(44, 6, "ZValues", "=NORMSINV({Percents})"),
-    ArrayCell(44, 7, "Flags",
-              R"(=IF(S<>"",IF(HLOOKUP({Effects},{EffectTable},6,FALSE)<Level,"Y","N"),IF(ABS({Effects})>{Margin},"Y","N")))",
-              kCentre),
-    NameArea(44, 1, 1, 1, "First"),
-    NameArea(44, 3, 1, 1, "PF"),
-};
+constexpr auto kNormalPlot = Rows(
+    Row(Skip(3), LabelCell({"正态概率图", "Normal Probability Plot"}, kBold, "NormTitle")),
+    Row(Skip(3), LabelCell({"百分比", "Percent"}, kCentre, "PercentHead"), LabelCell({"效应", "Effect"}, kCentre, "EffectHead"),
+        LabelCell({"正态化刻度", "Normally Scaled"}, kCentre), LabelCell({"Z值", "Z-Value"}, kCentre, "ZHead"),
+        LabelCell({"显著性", "Significance"}, kCentre)),
+    Row(Skip(1), NameArea("First"), Skip(1), NameArea("PF"), Skip(2), ArrayCell("ZValues", "=NORMSINV({Percents})"),
+        ArrayCell("Flags",
+                  R"(=IF(S<>"",IF(HLOOKUP({Effects},{EffectTable},6,FALSE)<Level,"Y","N"),IF(ABS({Effects})>{Margin},"Y","N")))",
+                  kCentre)));
 // A term of the Pareto table: its ranked value and its name, the first not yet listed of its
 // value; the red line again beside it, in white: the chart's line across all bars. The name
 // row is indexed by row 1 and the column: with one index a program may read it as the row.
@@ -146,9 +144,9 @@ constexpr ReportCell kNormalRow[] = {
                 kPercent),
 };
 constexpr PlanName kEffectPlotNames[] = {
-    {"ParetoTerms", 44, 0, "T", 1}, {"ParetoValues", 44, 1, "T", 1}, {"RedLines", 44, 2, "T", 1},
-    {"Percents", 44, 3, "T", 1},    {"Effects", 44, 4, "T", 1},      {"Scaled", 44, 5, "T", 1},
-    {"PL", {"T", 43}, 3},
+    {"ParetoTerms", 3, 0, "T", 1}, {"ParetoValues", 3, 1, "T", 1}, {"RedLines", 3, 2, "T", 1},
+    {"Percents", 3, 3, "T", 1},    {"Effects", 3, 4, "T", 1},      {"Scaled", 3, 5, "T", 1},
+    {"PL", {"T", 2}, 3},
 };
 
 // The residual plots from their title: the residuals by run and sorted against their normal
@@ -204,23 +202,24 @@ constexpr ReportCell kRunRows[] = {
     FormulaCell(0, 4, "", R"(=IF(ROW(1:1)>COUNT(ReAct),"",SMALL(ReAct,ROW(1:1))))"),
     FormulaCell(0, 5, "", R"(=IF(ROW(1:1)>COUNT(ReAct),"",NORMSINV((ROW(1:1)-0.5)/COUNT(ReAct))))"),
 };
-// The three sections: the ANOVA at row 28 of the statistics and the effect plots at row 41,
-// with the statistics' table; the residual plots under them, their entries with their title.
+// The three sections: the ANOVA a row under the statistics' tables, its sources' rows from
+// the block's; the effect plots a row under it, their terms from the row under the Pareto
+// head; the residual plots under them, their entries with their title.
 constexpr PlanEntry kTables[] = {
-    Within(BandTable("Report", kAnova, 28)),
-    Within(BandCopies("Report", kOrder, {.count = 4, .bind = "Order"}, 31)),
-    Within(BandCopies("Report", kTested, {.count = 6}, 30)),
-    Within(BandTable("Report", kErrorAdj, 28)),
-    Named(Within(BandTable("Report", kEffectPlots)), kEffectPlotNames),
-    Within(BandTable("Report", kRedLineRow, {"T", 44})),
-    Within(BandFrame("Report", 43, 0, {"T", 2}, 2)),
-    Within(Arrays(BandTable("Report", kNormalPlot), "T")),
-    Within(BandFrame("Report", 43, 3, {"T", 1}, 5)),
-    Within(BandCopies("Report", kParetoRow, {.count = "T"}, 44)),
-    Within(BandArea("Report", "ParetoMarks", 44, 1, "T", 1)),
-    Within(BandCopies("Report", kRedLine, {.count = "T", .filled = true}, 44)),
-    Within(BandCopies("Report", kNormalRow, {.count = "T"}, 44)),
-    Within(BandArea("Report", "FlagMarks", 44, 7, "T", 1)),
+    BelowWithin(BandTable("Report", kAnova)),
+    AtRowOf(BandCopies("Report", kOrder, {.count = 4, .bind = "Order"}, 1), "BlockDF"),
+    AtRowOf(BandCopies("Report", kTested, {.count = 6}), "BlockDF"),
+    AtRowOf(BandTable("Report", kErrorAdj), "ResDF"),
+    Named(BelowWithin(BandTable("Report", kEffectPlots)), kEffectPlotNames),
+    AtRowOf(BandTable("Report", kRedLineRow, {"T", 1}), "ParetoHead"),
+    AtRowOf(BandFrame("Report", 0, 0, {"T", 2}, 2), "ParetoHead"),
+    AtRowOf(Arrays(BandTable("Report", kNormalPlot), "T"), "ParetoTitle"),
+    AtRowOf(BandFrame("Report", 0, 3, {"T", 1}, 5), "ParetoHead"),
+    AtRowOf(BandCopies("Report", kParetoRow, {.count = "T"}, 1), "ParetoHead"),
+    AtRowOf(BandArea("Report", "ParetoMarks", 1, 1, "T", 1), "ParetoHead"),
+    AtRowOf(BandCopies("Report", kRedLine, {.count = "T", .filled = true}, 1), "ParetoHead"),
+    AtRowOf(BandCopies("Report", kNormalRow, {.count = "T"}, 1), "ParetoHead"),
+    AtRowOf(BandArea("Report", "FlagMarks", 1, 7, "T", 1), "ParetoHead"),
     Named(Arrays(Below(BandTable("Report", kResidualPlots)), "N"), kResidualNames),
     Within(BandFrame("Report", 2, 0, {"N", 1}, 6)),
     Within(BandTable("Report", kClassesHead)),
