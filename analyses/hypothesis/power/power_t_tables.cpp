@@ -1,9 +1,11 @@
 #include "analyses/hypothesis/power/power_t_tables.h"
+#include "core/ordinal_table.h"
 #include "core/references.h"
 #include "core/report_run.h"
 #include "core/report_style.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,9 +53,7 @@ constexpr std::string_view kRound = "=RoundUp({~Raw},0)";
 constexpr std::string_view kFirstHit = R"(=If({~Cand}>{~Req},{~Cand},""))";
 constexpr std::string_view kNextHit = R"(=If(And({~PrevCand}<{~PrevReq},{~Cand}>{~Req}),{~Cand},""))";
 
-constexpr ReportCell kStepsHead[] = {LabelCell(0, 0, {"中间计算1", "Intermediate Calculations 1"}, kBold)};
 constexpr ReportCell kStepLabel[] = {LabelCell(0, 0, {"第{i}步", "Step {i}"})};
-constexpr ReportCell kCandidatesHead[] = {LabelCell(0, 0, {"中间计算2", "Intermediate Calculations 2"}, kBold)};
 
 // A formula filled down its column, its names beside it: {~Raw} the cell left of it, {~Prev}
 // the cell above right of it (the size of the step before).
@@ -82,76 +82,85 @@ constexpr ReportCell kFirstHitCell[] = {FormulaCell(0, Col + 1, {}, kFirstHit)};
 template <std::int32_t Col>
 constexpr ReportCell kNextHitCell[] = {FormulaCell(0, Col + 1, {}, kNextHit)};
 
-// The three entries of a requirement column over the 19 candidates from `row`; `bind` names
-// the population's deviation where the requirement reads one.
+// The three entries of a requirement column over the 19 candidates from the row of the marks'
+// column `hits`; `bind` names the population's deviation where the requirement reads one.
 template <std::int32_t Col, const std::string_view& Formula>
-std::array<PlanEntry, 3> Requirement(std::int32_t row, std::string_view bind = {}) {
-  return {Filled(kRequirement<Col, Formula>, row, 0, 19, kRequirementNames<Col>, bind),
-          Filled(kFirstHitCell<Col>, row, 0, 1, kRequirementNames<Col>),
+std::array<PlanEntry, 3> Requirement(std::string_view hits, std::string_view bind = {}) {
+  return {AtRowOf(Filled(kRequirement<Col, Formula>, 0, 0, 19, kRequirementNames<Col>, bind), hits),
+          AtRowOf(Filled(kFirstHitCell<Col>, 0, 0, 1, kRequirementNames<Col>), hits),
           Over(Filled(kNextHitCell<Col>, 1, 0, 18, kNextHitNames<Col>))};
 }
 
-// The cells the "Sample Size" formulas read, and the first step of one sample.
-constexpr ReportCell kOneSampleSteps[] = {
-    FormulaCell(14, 1, "Norm", kNorm),
-    FormulaCell(15, 1, {}, kTRaw2),
-    NameArea(19, 2, 1, 1, "T6"),
-    NameArea(22, 2, 19, 1, "Hits"),
-};
-constexpr ReportCell kTwoSampleNames[] = {
-    NameArea(16, 2, 1, 1, "Norm1"),  NameArea(16, 4, 1, 1, "Norm2"),   NameArea(21, 2, 1, 1, "Eq6"),
-    NameArea(17, 4, 1, 1, "Un1_2"),  NameArea(21, 4, 1, 1, "Un1_6"),   NameArea(17, 6, 1, 1, "Un2_2"),
-    NameArea(21, 6, 1, 1, "Un2_6"),  NameArea(24, 2, 19, 1, "EqHits"), NameArea(24, 4, 19, 1, "Un1Hits"),
-    NameArea(24, 6, 19, 1, "Un2Hits"),
-};
+// The steps of one sample under their head, in a grid `cols` wide: step 1 the normal size,
+// step 2 from it; the cells the "Sample Size" formulas read.
+constexpr auto kOneSampleSteps = Rows(
+    Row(LabelCell({"中间计算1", "Intermediate Calculations 1"}, kBold)),
+    Framed(3,
+           Row(Skip(), FormulaCell("Norm", kNorm)),
+           Row(Skip(), FormulaCell({}, kTRaw2)),
+           EmptyRows(3),
+           Row(Skip(2), NameArea("T6"))));
+// The steps of two samples: the normal sizes of step 1, the unequal-deviation sizes of step 2
+// and every size of step 6 named.
+constexpr auto kTwoSampleSteps = Rows(
+    Row(LabelCell({"中间计算1", "Intermediate Calculations 1"}, kBold)),
+    Framed(7,
+           Row(Skip(2), NameArea("Norm1"), Skip(), NameArea("Norm2")),
+           Row(Skip(4), NameArea("Un1_2"), Skip(), NameArea("Un2_2")),
+           EmptyRows(3),
+           Row(Skip(2), NameArea("Eq6"), Skip(), NameArea("Un1_6"), Skip(), NameArea("Un2_6"))));
+// The candidates under their head, each requirement's marks named.
+constexpr auto kOneSampleCandidates = Rows(
+    Row(LabelCell({"中间计算2", "Intermediate Calculations 2"}, kBold)),
+    Framed(3, Row(Skip(2), NameArea("Hits", 19)), EmptyRows(18)));
+constexpr auto kTwoSampleCandidates = Rows(
+    Row(LabelCell({"中间计算2", "Intermediate Calculations 2"}, kBold)),
+    Framed(7, Row(Skip(2), NameArea("EqHits", 19), Skip(), NameArea("Un1Hits", 19), Skip(), NameArea("Un2Hits", 19)),
+           EmptyRows(18)));
 
-// The steps' head at `row` and their labels under it; the candidates' head at `row` and the
-// candidates 2 to 20 under it (the engine's).
-void AddSteps(std::vector<PlanEntry>& entries, std::int32_t row) {
-  entries.push_back(BandTable("Options", kStepsHead, row));
+// The steps' table a row under the result and their labels beside the steps; the candidates'
+// table a row under the steps and the candidates 2 to 20 in it (the engine's).
+void AddSteps(std::vector<PlanEntry>& entries, std::span<const ReportCell> steps) {
+  entries.push_back(Below(BandTable("Options", steps)));
   entries.push_back(Over(BandCopies("Options", kStepLabel, {.count = 6}, 1)));
 }
-void AddCandidates(std::vector<PlanEntry>& entries, std::int32_t row) {
-  entries.push_back(BandTable("Options", kCandidatesHead, row));
+void AddCandidates(std::vector<PlanEntry>& entries, std::span<const ReportCell> candidates) {
+  entries.push_back(Below(BandTable("Options", candidates)));
   entries.push_back(Over(BandArea("Options", "Candidates", 1, 0, 19, 1)));
 }
 
 std::vector<PlanEntry> OneSampleTables() {
   std::vector<PlanEntry> e;
-  AddSteps(e, 13);
-  e.push_back(BandTable("Options", kOneSampleSteps));
-  e.push_back(Filled(kFilled<kRound>, 15, 2, 5, kRawNames));
-  e.push_back(Filled(kFilled<kTRawK>, 16, 1, 4, kPrevNames));
-  e.push_back(BandFrame("Options", 14, 0, 6, 3));
-  AddCandidates(e, 21);
-  for (const PlanEntry& r : Requirement<1, kReq>(22)) e.push_back(r);
-  e.push_back(BandFrame("Options", 22, 0, 19, 3));
+  AddSteps(e, kOneSampleSteps);
+  // Steps 2 to 6 rounded beside them; steps 3 to 6 from the step above.
+  e.push_back(AtRowOf(Filled(kFilled<kRound>, 1, 2, 5, kRawNames), "Norm"));
+  e.push_back(AtRowOf(Filled(kFilled<kTRawK>, 2, 1, 4, kPrevNames), "Norm"));
+  AddCandidates(e, kOneSampleCandidates);
+  for (const PlanEntry& r : Requirement<1, kReq>("Hits")) e.push_back(r);
   return e;
 }
 
 std::vector<PlanEntry> TwoSampleTables() {
-  std::vector<PlanEntry> e = {BandTable("Options", kTwoSampleNames)};
-  AddSteps(e, 15);
+  std::vector<PlanEntry> e;
+  AddSteps(e, kTwoSampleSteps);
   // Step 1 and the rounding columns of the two normal sizes, which round steps 2 to 6 too.
-  e.push_back(Filled(kFilled<kNormRaw>, 16, 1, 1, {}, "Population1"));
-  e.push_back(Filled(kFilled<kRound>, 16, 2, 6, kRawNames));
-  e.push_back(Filled(kFilled<kNormRaw>, 16, 3, 1, {}, "Population2"));
-  e.push_back(Filled(kFilled<kRound>, 16, 4, 6, kRawNames));
+  e.push_back(AtRowOf(Filled(kFilled<kNormRaw>, 0, 1, 1, {}, "Population1"), "Norm1"));
+  e.push_back(AtRowOf(Filled(kFilled<kRound>, 0, 2, 6, kRawNames), "Norm1"));
+  e.push_back(AtRowOf(Filled(kFilled<kNormRaw>, 0, 3, 1, {}, "Population2"), "Norm1"));
+  e.push_back(AtRowOf(Filled(kFilled<kRound>, 0, 4, 6, kRawNames), "Norm1"));
   // Step 2 from step 1, at least 3 degrees of freedom.
-  e.push_back(Filled(kFilled<kEqRaw2>, 17, 1, 1));
-  e.push_back(Filled(kFilled<kUnRaw2>, 17, 3, 1, {}, "Population1"));
-  e.push_back(Filled(kFilled<kUnRaw2>, 17, 5, 1, {}, "Population2"));
-  e.push_back(Filled(kFilled<kRound>, 17, 6, 5, kRawNames));
+  e.push_back(AtRowOf(Filled(kFilled<kEqRaw2>, 0, 1, 1), "Un1_2"));
+  e.push_back(AtRowOf(Filled(kFilled<kUnRaw2>, 0, 3, 1, {}, "Population1"), "Un1_2"));
+  e.push_back(AtRowOf(Filled(kFilled<kUnRaw2>, 0, 5, 1, {}, "Population2"), "Un1_2"));
+  e.push_back(AtRowOf(Filled(kFilled<kRound>, 0, 6, 5, kRawNames), "Un1_2"));
   // Steps 3 to 6 from the step above.
-  e.push_back(Filled(kFilled<kEqRawK>, 18, 1, 4, kPrevNames));
-  e.push_back(Filled(kFilled<kUnRawK>, 18, 3, 4, kPrevNames, "Population1"));
-  e.push_back(Filled(kFilled<kUnRawK>, 18, 5, 4, kPrevNames, "Population2"));
-  e.push_back(BandFrame("Options", 16, 0, 6, 7));
-  AddCandidates(e, 23);
-  for (const PlanEntry& r : Requirement<1, kEqReq>(24)) e.push_back(r);
-  for (const PlanEntry& r : Requirement<3, kUnReq>(24, "Population1")) e.push_back(r);
-  for (const PlanEntry& r : Requirement<5, kUnReq>(24, "Population2")) e.push_back(r);
-  e.push_back(BandFrame("Options", 24, 0, 19, 7));
+  e.push_back(AtRowOf(Filled(kFilled<kEqRawK>, 1, 1, 4, kPrevNames), "Un1_2"));
+  e.push_back(AtRowOf(Filled(kFilled<kUnRawK>, 1, 3, 4, kPrevNames, "Population1"), "Un1_2"));
+  e.push_back(AtRowOf(Filled(kFilled<kUnRawK>, 1, 5, 4, kPrevNames, "Population2"), "Un1_2"));
+  AddCandidates(e, kTwoSampleCandidates);
+  for (const PlanEntry& r : Requirement<1, kEqReq>("EqHits")) e.push_back(r);
+  for (const PlanEntry& r : Requirement<3, kUnReq>("Un1Hits", "Population1")) e.push_back(r);
+  for (const PlanEntry& r : Requirement<5, kUnReq>("Un2Hits", "Population2")) e.push_back(r);
   return e;
 }
 

@@ -13,8 +13,9 @@
 // deviations: when step 2 is above 8.5), else the marked candidate, else step 6 again.
 // Nothing iterates at calculation time, so the chain follows every later edit of an input.
 //
-// The one-sample tables stand in columns 0 to 2 from row 13, the two-sample ones in columns 0
-// to 6 from row 15, with an equal-deviation pair and one unequal-deviation pair per population.
+// The tables stand one under the other a row under the result: the one-sample ones in columns
+// 0 to 2, the two-sample ones in columns 0 to 6, with an equal-deviation pair and one
+// unequal-deviation pair per population.
 
 #include <span>
 #include <string_view>
