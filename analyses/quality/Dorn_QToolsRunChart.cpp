@@ -15,6 +15,7 @@
 #include "analyses/quality/quality_report.h"
 #include "core/joined_text.h"
 #include "core/language.h"
+#include "core/ordinal_table.h"
 #include "core/references.h"
 #include "core/report_plan.h"
 #include "core/report_table.h"
@@ -51,87 +52,75 @@ namespace xl = platform::xl;
 #define BESIDE_CENTRE(OP) "=SumProduct(IsNumber(" STATS ")*(" STATS OP "{Center}))"
 
 // The head of the statistics table: the centre line and the statistics on each side of it.
-constexpr ReportCell kStatisticsHead[] = {
-    LabelCell(0, 0, {"统计量", "Statistics"}, kBold),
-    LabelCell(1, 0, {"运行图基于", "Run Chart Based on"}),
-    ReportCell{1, 1, CellKind::Value, "Basis", {}, kPlain, Rule{sh::xlValidateList, 0, "{BasisList}"}},
-    LabelCell(2, 0, {"中心线", "Center Line"}, kPlain, "CenterLabel"),
-    FormulaCell(2, 1, "Center", "=" BY_BASIS("Median(" STATS ")", "Average(" STATS ")")),
-    LabelCell(3, 0, {"子组个数", "Groups Count"}),
-    FormulaCell(3, 1, "Count", "=Count({StatColumn})"),
-    LabelCell(4, 0, "=\"m: \"&{Basis}&\"＞\"&{CenterLabel}"),
-    ArrayCell(4, 1, "M", BESIDE_CENTRE(">")),
-    LabelCell(5, 0, "=\"n: \"&{Basis}&\"≤\"&{CenterLabel}"),
-    ArrayCell(5, 1, "N", BESIDE_CENTRE("<=")),
-    GridFrame(1, 0, 5, 2),
-};
+constexpr auto kStatisticsHead = Rows(
+    Row(LabelCell({"统计量", "Statistics"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"运行图基于", "Run Chart Based on"}), ValueCell("Basis", kPlain, Rule{sh::xlValidateList, 0, "{BasisList}"})),
+           Row(LabelCell({"中心线", "Center Line"}, kPlain, "CenterLabel"),
+               FormulaCell("Center", "=" BY_BASIS("Median(" STATS ")", "Average(" STATS ")"))),
+           Row(LabelCell({"子组个数", "Groups Count"}), FormulaCell("Count", "=Count({StatColumn})")),
+           Row(LabelCell("=\"m: \"&{Basis}&\"＞\"&{CenterLabel}"), ArrayCell("M", BESIDE_CENTRE(">"))),
+           Row(LabelCell("=\"n: \"&{Basis}&\"≤\"&{CenterLabel}"), ArrayCell("N", BESIDE_CENTRE("<=")))));
 
-// A test of the runs in a column of signs under its title at `row`, its cells named with `P`
-// before their names (the signs' first run {P Run1}): the runs counted, their expected number
-// by `expected`, the longest runs of + and of - by `plus` and `minus`, the Z value by `z` and
-// its approximate p values.
+// A test of the runs in a column of signs under its title, its cells named with `P` before
+// their names (the signs' first run {P Run1}): the runs counted, their expected number by
+// `expected`, the longest runs of + and of - by `plus` and `minus`, the Z value by `z` and its
+// approximate p values.
 template <TextPiece P>
-constexpr std::array<ReportCell, 18> RunsTestRows(std::int32_t row, Bilingual title,
-                                                  std::string_view expected, std::string_view plus,
-                                                  std::string_view minus, std::string_view z) {
-  return {LabelCell(row, 0, title, kBold),
-          LabelCell(row + 1, 0, {"游程个数", "Number of Runs"}),
-          FormulaCell(row + 1, 1, kJoinedText<P, "Runs">,
-                      kJoinedText<"=Sum(Offset({~", P, "Run1},,,{Count},1))">),
-          LabelCell(row + 2, 0, {"期望游程个数", "Expected Number of Runs"}),
-          FormulaCell(row + 2, 1, "", expected),
-          LabelCell(row + 3, 0, {"+的最大长度", "Longest Run 0f +"}),
-          ArrayCell(row + 3, 1, kJoinedText<P, "LongPlus">, plus),
-          LabelCell(row + 4, 0, {"-的最大长度", "Longest Run of -"}),
-          ArrayCell(row + 4, 1, kJoinedText<P, "LongMinus">, minus),
-          LabelCell(row + 5, 0, {"游程最大长度", "Longest Run"}),
-          FormulaCell(row + 5, 1, "", kJoinedText<"=Max({~", P, "LongPlus},{~", P, "LongMinus})">),
-          LabelCell(row + 6, 0, {"Z值", "Z Value"}),
-          FormulaCell(row + 6, 1, kJoinedText<P, "Z">, z),
-          LabelCell(row + 7, 0, {"检验聚类性的近似p值", "Approx p Value for Clustering"}),
-          FormulaCell(row + 7, 1, kJoinedText<P, "PCluster">,
-                      kJoinedText<"=If({~", P, "Z}=\"\",\"\",NormSDist({~", P, "Z}))">),
-          LabelCell(row + 8, 0, {"混合的近似p值", "Approx p Value for Mixtures"}),
-          FormulaCell(row + 8, 1, kJoinedText<P, "PMixture">,
-                      kJoinedText<"=If({~", P, "Z}=\"\",\"\",NormSDist(-{~", P, "Z}))">),
-          GridFrame(row + 1, 0, 8, 2)};
+constexpr auto RunsTestRows(Bilingual title, std::string_view expected, std::string_view plus,
+                            std::string_view minus, std::string_view z) {
+  return Rows(
+      Row(LabelCell(title, kBold)),
+      Framed(2,
+             Row(LabelCell({"游程个数", "Number of Runs"}),
+                 FormulaCell(kJoinedText<P, "Runs">, kJoinedText<"=Sum(Offset({~", P, "Run1},,,{Count},1))">)),
+             Row(LabelCell({"期望游程个数", "Expected Number of Runs"}), FormulaCell("", expected)),
+             Row(LabelCell({"+的最大长度", "Longest Run 0f +"}), ArrayCell(kJoinedText<P, "LongPlus">, plus)),
+             Row(LabelCell({"-的最大长度", "Longest Run of -"}), ArrayCell(kJoinedText<P, "LongMinus">, minus)),
+             Row(LabelCell({"游程最大长度", "Longest Run"}),
+                 FormulaCell("", kJoinedText<"=Max({~", P, "LongPlus},{~", P, "LongMinus})">)),
+             Row(LabelCell({"Z值", "Z Value"}), FormulaCell(kJoinedText<P, "Z">, z)),
+             Row(LabelCell({"检验聚类性的近似p值", "Approx p Value for Clustering"}),
+                 FormulaCell(kJoinedText<P, "PCluster">, kJoinedText<"=If({~", P, "Z}=\"\",\"\",NormSDist({~", P, "Z}))">)),
+             Row(LabelCell({"混合的近似p值", "Approx p Value for Mixtures"}),
+                 FormulaCell(kJoinedText<P, "PMixture">, kJoinedText<"=If({~", P, "Z}=\"\",\"\",NormSDist(-{~", P, "Z}))">))));
 }
 
-// The runs about the centre line and the runs up or down, each a runs test.
-constexpr auto kRunsTests = Joined(
+// The test of randomness over the four p values.
+constexpr auto kRandomness = Rows(
+    Row(LabelCell({"随机性检验", "Testing for Randomicity"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"显著性水平", "Significance Level"}),
+               InputCell("Level", kPlain, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"})),
+           // Any of the four p values below the level rejects randomness: a trend shows in the
+           // clustering p of the runs up or down, a clustering or an oscillation in the others. A
+           // test without a value gives no verdict.
+           Row(LabelCell({"检验结果", "Result of Testing"}),
+               FormulaCell("Verdict",
+                           {"=If(Or({~PCluster}=\"\",{~UDPCluster}=\"\"),\"\",If(Min({~PCluster},{~PMixture},{~UDPCluster},"
+                            "{~UDPMixture})<{~Level},\"不是随机的\",\"是随机的\"))",
+                            "=If(Or({~PCluster}=\"\",{~UDPCluster}=\"\"),\"\",If(Min({~PCluster},{~PMixture},{~UDPCluster},"
+                            "{~UDPMixture})<{~Level},\"Not Random\",\"Is Random\"))"},
+                           kBold | kRedFont))));
+
+// The statistics table at the anchor (column 0 labels, column 1 values): the head, the runs
+// about the centre line and the runs up or down, each a runs test, and the test of randomness.
+constexpr auto kStatistics = Rows(
+    kStatisticsHead,
+    Row(),
     // The variance of the number of runs is above 0 only when 2mn exceeds N: with every
     // statistic on one side of the centre line, or one on each side, Z has no value.
-    RunsTestRows<"">(7, {"={Basis}&\"的游程\"", "=\"Runs of \"&{Basis}"},
+    RunsTestRows<"">({"={Basis}&\"的游程\"", "=\"Runs of \"&{Basis}"},
                      "=1+(2*{~M}*{~N})/{~Count}", LONGEST("+", "-"), LONGEST("-", "+"),
                      "=If(2*{~M}*{~N}<={~Count},\"\",({~Runs}-1-2*{~M}*{~N}/{~Count})/((2*{~M}*{~N}*(2*{~M}*{~N}-{~Count}))/"
                      "({~Count}^2*({~Count}-1)))^0.5)"),
+    Row(),
     // One subgroup has no rise or fall: Z has no value.
-    RunsTestRows<"UD">(
-        17, {"向上或向下的游程", "Number of Runs Up or Down"}, "=(2*({~M}+{~N})-1)/3",
-        UD_LONGEST("+", "-"), UD_LONGEST("-", "+"),
-        "=If({~Count}<2,\"\",({~UDRuns}-(2*{~Count}-1)/3)/((16*{~Count}-29)/90)^0.5)"));
-
-// The test of randomness over the four p values.
-constexpr ReportCell kRandomness[] = {
-    LabelCell(27, 0, {"随机性检验", "Testing for Randomicity"}, kBold),
-    LabelCell(28, 0, {"显著性水平", "Significance Level"}),
-    InputCell(28, 1, "Level", kPlain, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
-    LabelCell(29, 0, {"检验结果", "Result of Testing"}),
-    // Any of the four p values below the level rejects randomness: a trend shows in the
-    // clustering p of the runs up or down, a clustering or an oscillation in the others. A
-    // test without a value gives no verdict.
-    FormulaCell(29, 1, "Verdict",
-                {"=If(Or({~PCluster}=\"\",{~UDPCluster}=\"\"),\"\",If(Min({~PCluster},{~PMixture},{~UDPCluster},"
-                 "{~UDPMixture})<{~Level},\"不是随机的\",\"是随机的\"))",
-                 "=If(Or({~PCluster}=\"\",{~UDPCluster}=\"\"),\"\",If(Min({~PCluster},{~PMixture},{~UDPCluster},"
-                 "{~UDPMixture})<{~Level},\"Not Random\",\"Is Random\"))"},
-                kBold | kRedFont),
-    GridFrame(28, 0, 2, 2),
-};
-
-// The statistics table at the anchor (column 0 labels, column 1 values).
-constexpr auto kStatistics =
-    Joined(std::to_array(kStatisticsHead), kRunsTests, std::to_array(kRandomness));
+    RunsTestRows<"UD">({"向上或向下的游程", "Number of Runs Up or Down"}, "=(2*({~M}+{~N})-1)/3",
+                       UD_LONGEST("+", "-"), UD_LONGEST("-", "+"),
+                       "=If({~Count}<2,\"\",({~UDRuns}-(2*{~Count}-1)/3)/((16*{~Count}-29)/90)^0.5)"),
+    Row(),
+    kRandomness);
 
 // The datasheet: a copy of the values under the headers X1 ... Xk.
 constexpr ReportCell kSheetHead[] = {LabelCell(0, 0, {"数据表", "Datasheet"}), NameArea(2, 0, 1, 1, "FirstValue")};
