@@ -12,6 +12,7 @@
 #include "analyses/hypothesis/nonparametric/np_shared.h"
 #include "analyses/hypothesis/shared/hypothesis.h"
 #include "core/data_arrays.h"
+#include "core/ordinal_table.h"
 #include "core/range_checks.h"
 #include "core/references.h"
 #include "core/report_plan.h"
@@ -23,8 +24,6 @@ namespace {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
-
-constexpr std::int32_t kBlockRows = 21;
 
 // The data table of the test for randomness: the observations, their codes about the mean and
 // the run flags (1 where a run starts; the heading above the first code starts the first run).
@@ -54,65 +53,64 @@ constexpr ReportCell kDiffRow[] = {
 
 // The result table from its first column: the rows both tests share, then one of the two
 // variants.
-constexpr ReportCell kRandomTitle[] = {
-    LabelCell(0, 0, {"游程检验（随机性）", "Run test for randomicity"}, kBold),
-    LabelCell(3, 0, {"零假设", "Null Hypothesis"}),
-    LabelCell(3, 1, {"随机的", "Stochastic"}),
-};
-constexpr ReportCell kDiffTitle[] = {
-    LabelCell(0, 0, {"游程检验（差异）", "Run test for Difference"}, kBold),
-    LabelCell(3, 0, {"假设差异", "Hypothesized Difference"}),
-    InputCell(3, 1, "HypoDiff", kPlain, {sh::xlValidateWholeNumber, sh::xlEqual, "0"}),
-};
-constexpr ReportCell kCommon[] = {
-    LabelCell(2, 0, {"选项", "Options"}, kBold),
-    LabelCell(4, 0, {"置信水平", "Confidence level"}),
-    ValueCell(4, 1, "Level"),
-    LabelCell(5, 0, {"数据个数", "Count"}),
-    FormulaCell(5, 1, "", "=Count({Data})"),
-    LabelCell(6, 0, {"平均值", "Mean"}),
-    FormulaCell(6, 1, "", "=Average({Data})"),
-    GridFrame(3, 0, 4, 2),
-    LabelCell(8, 0, {"中间计算", "Intermediate Calculations"}, kBold),
-    LabelCell(9, 0, {"游程", "Run"}),
-    FormulaCell(9, 1, "R", "=Sum({Runs})"),
-    LabelCell(10, 0, {"A个数", "Count of A"}),
-    FormulaCell(10, 1, "NA", R"(=CountIf({Codes},"A"))"),
-    LabelCell(11, 0, {"B个数", "Count of B"}),
-    FormulaCell(11, 1, "NB", R"(=CountIf({Codes},"B"))"),
-};
-constexpr ReportCell kTabled[] = {
-    LabelCell(12, 0, {"查询游程检验系数", "Query coefficient of run test"}),
-    LabelCell(13, 0, "    RL"),
-    ValueCell(13, 1, "RL"),
-    LabelCell(14, 0, "    RU"),
-    ValueCell(14, 1, "RU"),
-    GridFrame(9, 0, 6, 2),
-    LabelCell(17, 0, {"结论", "Conclusion"}, kYellowFill),
-    ValueCell(17, 1, "Conclusion", kBold | kRedFont | kYellowFill),
-    GridFrame(17, 0, 1, 2),
-};
-constexpr ReportCell kTabledRandomHead[] = {LabelCell(16, 0, {"检验结果", "Test Result"}, kBold)};
-constexpr ReportCell kTabledDiffHead[] = {LabelCell(16, 0, {"检验结果", "Result"}, kBold)};
-constexpr ReportCell kNormal[] = {
-    LabelCell(12, 0, "E(Run)"),
-    FormulaCell(12, 1, "E", "=2*{NA}*{NB}/({NA}+{NB})+1"),
-    LabelCell(13, 0, "D(Run)"),
-    FormulaCell(13, 1, "D", "=(2*{NA}*{NB}*(2*{NA}*{NB}-{NA}-{NB}))/(({NA}+{NB})^2*({NA}+{NB}-1))"),
-    LabelCell(14, 0, {"Z统计量", "Z Statistics"}),
-    FormulaCell(14, 1, "Z", "=({R}-{E})/{D}^0.5"),
-    LabelCell(15, 0, {"下侧临界值", "Lower Critical Value"}),
-    FormulaCell(15, 1, "", "=NormSInv((1-{Level})/2)"),
-    LabelCell(16, 0, {"上侧临界值", "Upper Critical Value"}),
-    FormulaCell(16, 1, "", "=NormSInv(1-(1-{Level})/2)"),
-    LabelCell(17, 0, {"p值", "p Value"}),
-    FormulaCell(17, 1, "P", "=2*NormSDist(-ABS({Z}))"),
-    GridFrame(9, 0, 9, 2),
-    LabelCell(19, 0, {"检验结果", "Result"}, kBold),
-    LabelCell(20, 0, {"结论", "Conclusion"}, kYellowFill),
-    FormulaCell(20, 1, "", kPValueConclusion, kBold | kRedFont | kYellowFill),
-    GridFrame(20, 0, 1, 2),
-};
+constexpr auto kRandomTitle = Rows(
+    Row(LabelCell({"游程检验（随机性）", "Run test for randomicity"}, kBold)),
+    EmptyRows(2),
+    Row(LabelCell({"零假设", "Null Hypothesis"}), LabelCell({"随机的", "Stochastic"})));
+constexpr auto kDiffTitle = Rows(
+    Row(LabelCell({"游程检验（差异）", "Run test for Difference"}, kBold)),
+    EmptyRows(2),
+    Row(LabelCell({"假设差异", "Hypothesized Difference"}),
+        InputCell("HypoDiff", kPlain, {sh::xlValidateWholeNumber, sh::xlEqual, "0"})));
+// The runs and the counts of both codes, from the row {RunLabel} of the intermediate
+// calculations, which the variant of the result continues.
+constexpr auto kIntermediate = Rows(
+    Row(LabelCell({"游程", "Run"}, kPlain, "RunLabel"), FormulaCell("R", "=Sum({Runs})")),
+    Row(LabelCell({"A个数", "Count of A"}), FormulaCell("NA", R"(=CountIf({Codes},"A"))")),
+    Row(LabelCell({"B个数", "Count of B"}), FormulaCell("NB", R"(=CountIf({Codes},"B"))")));
+constexpr auto kCommon = Rows(
+    EmptyRows(2),
+    Row(LabelCell({"选项", "Options"}, kBold)),
+    Framed(2,
+           Row(),
+           Row(LabelCell({"置信水平", "Confidence level"}), ValueCell("Level")),
+           Row(LabelCell({"数据个数", "Count"}), FormulaCell("", "=Count({Data})")),
+           Row(LabelCell({"平均值", "Mean"}), FormulaCell("", "=Average({Data})"))),
+    Row(),
+    Row(LabelCell({"中间计算", "Intermediate Calculations"}, kBold)),
+    kIntermediate);
+// The variants of the result from the row {RunLabel}, in one grid with the intermediate
+// calculations: the tabled limits under the head `head` (both counts at most 20), or the
+// normal approximation.
+constexpr auto TabledRows(Bilingual head) {
+  return Rows(Framed(2,
+                     EmptyRows(kIntermediate.rows),
+                     Row(LabelCell({"查询游程检验系数", "Query coefficient of run test"})),
+                     Row(LabelCell("    RL"), ValueCell("RL")),
+                     Row(LabelCell("    RU"), ValueCell("RU"))),
+              Row(),
+              Row(LabelCell(head, kBold)),
+              Framed(2, Row(LabelCell({"结论", "Conclusion"}, kYellowFill),
+                            ValueCell("Conclusion", kBold | kRedFont | kYellowFill))));
+}
+constexpr auto kTabledRandom = TabledRows({"检验结果", "Test Result"});
+constexpr auto kTabledDiff = TabledRows({"检验结果", "Result"});
+constexpr auto kNormal = Rows(
+    Framed(2,
+           EmptyRows(kIntermediate.rows),
+           Row(LabelCell("E(Run)"), FormulaCell("E", "=2*{NA}*{NB}/({NA}+{NB})+1")),
+           Row(LabelCell("D(Run)"), FormulaCell("D", "=(2*{NA}*{NB}*(2*{NA}*{NB}-{NA}-{NB}))/(({NA}+{NB})^2*({NA}+{NB}-1))")),
+           Row(LabelCell({"Z统计量", "Z Statistics"}), FormulaCell("Z", "=({R}-{E})/{D}^0.5")),
+           Row(LabelCell({"下侧临界值", "Lower Critical Value"}), FormulaCell("", "=NormSInv((1-{Level})/2)")),
+           Row(LabelCell({"上侧临界值", "Upper Critical Value"}), FormulaCell("", "=NormSInv(1-(1-{Level})/2)")),
+           Row(LabelCell({"p值", "p Value"}), FormulaCell("P", "=2*NormSDist(-ABS({Z}))"))),
+    Row(),
+    Row(LabelCell({"检验结果", "Result"}, kBold)),
+    Framed(2, Row(LabelCell({"结论", "Conclusion"}, kYellowFill),
+                  FormulaCell("", kPValueConclusion, kBold | kRedFont | kYellowFill))));
+// The result table as tall as its longer variant.
+constexpr std::int32_t kBlockRows =
+    kCommon.rows - kIntermediate.rows + std::max(kNormal.rows, std::max(kTabledRandom.rows, kTabledDiff.rows));
 
 // The conclusion of the tabled limits. Randomness: rejected at or below RL and at or above RU,
 // a limit of 0 being no limit on its side, read whenever the formula is computed, so a level
@@ -151,9 +149,10 @@ constexpr PlanEntry kDiffEntries[] = {
 };
 
 // The result table's level and counts, calculated now, then the variant they call for from
-// the table's first cell `at`.
-void WriteResults(Report& r, const Range& at, bool randomness, ConfidencePercent confidence) {
+// the row of the runs.
+void WriteResults(Report& r, bool randomness, ConfidencePercent confidence) {
   ReportNames& names = r.Names();
+  const Range at = names.Cells("RunLabel");
   LevelCell(names.Cells("Level"), confidence, "95%,90%");
   Range counts = names.Cells("NA").resize(2, 1);
   counts.calculate();
@@ -164,8 +163,7 @@ void WriteResults(Report& r, const Range& at, bool randomness, ConfidencePercent
     r.Write(kNormal, at);
     return;
   }
-  r.Write(randomness ? std::span<const ReportCell>(kTabledRandomHead) : kTabledDiffHead, at);
-  r.Write(kTabled, at);
+  r.Write(randomness ? std::span<const ReportCell>(kTabledRandom) : kTabledDiff, at);
   const std::string level = LocalRef(names.Cells("Level"));
   names.Cells("RL").setFormula("=" + PickByLevel(level, {"0.05", "0.1"}, GetRunsCoef(na, nb, 0)));
   names.Cells("RU").setFormula("=" + PickByLevel(level, {"0.05", "0.1"}, GetRunsCoef(na, nb, 1)));
@@ -183,7 +181,7 @@ bool WriteRunTest(const Range& DataRange, const NpOptions& o) {
     if (!lay.Begin()) return false;
 
     lay.Write({{"Data", [&](const Range& at) { CopySample(*data, at, false); }}});
-    WriteResults(r, lay.Band("Results").cells(1, 1), true, o.ConfLevel);
+    WriteResults(r, true, o.ConfLevel);
     r.Finish();
     return true;
   });
@@ -204,7 +202,7 @@ bool WriteRunTestDiff(const Range& Sample1, const Range& Sample2, const NpOption
       WriteTaggedArray(pooled, tags);
       tags.setHorizontalAlignment(sh::xlCenter);
     }}});
-    WriteResults(r, lay.Band("Results").cells(1, 1), false, o.ConfLevel);
+    WriteResults(r, false, o.ConfLevel);
     r.Fill("HypoDiff", o.HypoDiff);
     r.Finish();
     return true;
