@@ -91,10 +91,13 @@ std::array<PlanEntry, 3> Requirement(std::string_view hits, std::string_view bin
           Over(Filled(kNextHitCell<Col>, 1, 0, 18, kNextHitNames<Col>))};
 }
 
-// The steps of one sample under their head, in a grid `cols` wide: step 1 the normal size,
+constexpr auto kStepsHead = Row(LabelCell({"中间计算1", "Intermediate Calculations 1"}, kBold));
+constexpr auto kCandidatesHead = Row(LabelCell({"中间计算2", "Intermediate Calculations 2"}, kBold));
+
+// The steps of one sample under their head, in one grid: step 1 the normal size,
 // step 2 from it; the cells the "Sample Size" formulas read.
 constexpr auto kOneSampleSteps = Rows(
-    Row(LabelCell({"中间计算1", "Intermediate Calculations 1"}, kBold)),
+    kStepsHead,
     Framed(3,
            Row(Skip(), FormulaCell("Norm", kNorm)),
            Row(Skip(), FormulaCell({}, kTRaw2)),
@@ -103,7 +106,7 @@ constexpr auto kOneSampleSteps = Rows(
 // The steps of two samples: the normal sizes of step 1, the unequal-deviation sizes of step 2
 // and every size of step 6 named.
 constexpr auto kTwoSampleSteps = Rows(
-    Row(LabelCell({"中间计算1", "Intermediate Calculations 1"}, kBold)),
+    kStepsHead,
     Framed(7,
            Row(Skip(2), NameArea("Norm1"), Skip(), NameArea("Norm2")),
            Row(Skip(4), NameArea("Un1_2"), Skip(), NameArea("Un2_2")),
@@ -111,10 +114,10 @@ constexpr auto kTwoSampleSteps = Rows(
            Row(Skip(2), NameArea("Eq6"), Skip(), NameArea("Un1_6"), Skip(), NameArea("Un2_6"))));
 // The candidates under their head, each requirement's marks named.
 constexpr auto kOneSampleCandidates = Rows(
-    Row(LabelCell({"中间计算2", "Intermediate Calculations 2"}, kBold)),
+    kCandidatesHead,
     Framed(3, Row(Skip(2), NameArea("Hits", 19)), EmptyRows(18)));
 constexpr auto kTwoSampleCandidates = Rows(
-    Row(LabelCell({"中间计算2", "Intermediate Calculations 2"}, kBold)),
+    kCandidatesHead,
     Framed(7, Row(Skip(2), NameArea("EqHits", 19), Skip(), NameArea("Un1Hits", 19), Skip(), NameArea("Un2Hits", 19)),
            EmptyRows(18)));
 
