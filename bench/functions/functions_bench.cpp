@@ -8,6 +8,10 @@
 // every formula recalculated and converting it again; ours, Calc's, the ratio and our peak
 // memory are printed at the end (goal: ours at least 10 times faster). TAVO_BENCH_VALUES sets
 // another number of rows.
+//
+// And exact look-ups the same way: a column of 10^5 MATCH(...,0) into a list of 10^5 keys, and
+// one of 10^5 VLOOKUP(...,FALSE) into it, each its own workbook (TAVO_BENCH_VALUES sets both
+// sizes).
 
 #include <benchmark/benchmark.h>
 
@@ -200,19 +204,50 @@ void writeSumsWorkbook(const std::filesystem::path& file, long rows) {
   platform::io::saveXlsx(book, file.string());
 }
 
+// The keys 1 to `rows` shuffled in A2:A(rows+1), ten times each key beside it in B, and per row
+// a key to find in D (one in eleven found nowhere) with `lookup` of it in E, saved as `file`.
+void writeLookupWorkbook(const std::filesystem::path& file, long rows, const std::string& lookup) {
+  platform::sheet::Application app;
+  platform::sheet::Workbook& book = app.workbooks().add();
+  platform::sheet::Worksheet& ws = *app.activeSheet();
+  app.setCalculation(platform::sheet::xlCalculationManual);
+  std::mt19937_64 rng(20261229);
+  std::vector<double> keys(static_cast<std::size_t>(rows));
+  for (long i = 0; i < rows; ++i) keys[static_cast<std::size_t>(i)] = double(i + 1);
+  std::shuffle(keys.begin(), keys.end(), rng);
+  std::uniform_int_distribution<long> sought(1, rows + rows / 10);
+  for (long r = 2; r <= rows + 1; ++r) {
+    const auto row = static_cast<std::int32_t>(r);
+    ws.cells(row, 1).setValue(Value(keys[static_cast<std::size_t>(r - 2)]));
+    ws.cells(row, 2).setValue(Value(10 * keys[static_cast<std::size_t>(r - 2)]));
+    ws.cells(row, 4).setValue(Value(double(sought(rng))));
+  }
+  const std::string last = std::to_string(rows + 1);
+  ws.range("E2:E" + last).setFormula(lookup);
+  platform::io::saveXlsx(book, file.string());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const long rows = bench_support::sampleSize(100000);
   const std::filesystem::path dir = bench_support::prepare("bench_functions", [](std::ostream&) {});
   writeSumsWorkbook(dir / "sums.xlsx", rows);
+  const std::string list = "$A$2:$A$" + std::to_string(rows + 1);
+  const std::string table = "$A$2:$B$" + std::to_string(rows + 1);
+  writeLookupWorkbook(dir / "match.xlsx", rows, "=MATCH(D2," + list + ",0)");
+  writeLookupWorkbook(dir / "vlookup.xlsx", rows, "=VLOOKUP(D2," + table + ",2,FALSE)");
   // Opened, recalculated and saved.
-  const std::vector<bench_support::Command> sums = {{"ConditionalSums", "", "", {}, "sums.xlsx"}};
+  const std::vector<bench_support::Command> sums = {{"ConditionalSums", "", "", {}, "sums.xlsx"},
+                                                    {"ExactMatch", "", "", {}, "match.xlsx"},
+                                                    {"ExactVlookup", "", "", {}, "vlookup.xlsx"}};
   bench_support::registerCommands(dir, sums);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::printf("%ld rows each of SUMIFS and COUNTIFS over a 1,000-row list\n", rows);
+  std::printf("%ld rows each of SUMIFS and COUNTIFS over a 1,000-row list; %ld rows of exact MATCH, and of exact "
+              "VLOOKUP, into a list of %ld keys\n",
+              rows, rows, rows);
   bench_support::printRatios(sums);
   std::filesystem::remove_all(dir);
   return 0;

@@ -607,6 +607,21 @@ std::optional<std::span<const std::uint32_t>> CriteriaIndex::matching(const Crit
   return std::span<const std::uint32_t>(scratch);
 }
 
+std::int64_t CriteriaIndex::firstEqual(const Value& key, const std::u32string& upper) const {
+  auto first = [](const Cells& cells) { return cells.empty() ? std::int64_t(-1) : std::int64_t(cells.front()); };
+  if (key.isBoolean()) return first(key.asBoolean() ? trues_ : falses_);
+  if (key.isText()) {
+    auto it = byText_.find(upper);
+    return it == byText_.end() ? -1 : first(it->second);
+  }
+  if (!key.isNumber()) return -1;
+  // Equal numbers stand in sheet order in the sorted ones, so the first of them is the first cell.
+  const double x = key.asNumber();
+  auto it = std::lower_bound(sorted_.begin(), sorted_.end(), x,
+                             [](const std::pair<double, std::uint32_t>& p, double v) { return p.first < v; });
+  return it == sorted_.end() || it->first != x ? -1 : std::int64_t(it->second);
+}
+
 bool CriteriaIndex::orders(const Criterion& crit) {
   using Op = Criterion::Op;
   return crit.kind_ == Criterion::Kind::Number && crit.op_ != Op::Eq && crit.op_ != Op::Ne;

@@ -149,6 +149,11 @@ class Grid {
     if (scalar_ || array_) return std::nullopt;
     return Area{area_.sheet, area_.row1, area_.col1, area_.row1 + rows_ - 1, area_.col1 + cols_ - 1};
   }
+  // For one area of a reference, that area as the reference gives it; none otherwise.
+  std::optional<Area> area() const {
+    if (scalar_ || array_) return std::nullopt;
+    return area_;
+  }
 
  private:
   EvalContext* ctx_ = nullptr;
@@ -248,6 +253,11 @@ class CriteriaIndex {
   // then whether cell i meets it.
   static bool orders(const functions::Criterion& crit);
   bool meetsOrder(const functions::Criterion& crit, std::size_t i) const;
+  // The first cell an exact look-up of `key` (a number, text or logical) finds: the first
+  // number of the same value, the first text equal without case to `upper` (the key's
+  // characters upper-cased, escapes of wildcards removed), the first of the same logical;
+  // -1 when no cell holds it.
+  std::int64_t firstEqual(const Value& key, const std::u32string& upper) const;
   // Cells from index cells() on are empty.
   std::size_t cells() const { return numbers_.size(); }
   bool isNumber(std::size_t i) const { return kinds_[i] == kNumber; }

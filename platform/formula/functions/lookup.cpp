@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -148,10 +149,32 @@ bool exactMatch(const Value& key, const Value& v, const Wildcard* pattern) {
   return sameLookupType(key, v) && compareLookup(key, v) == 0;
 }
 
-std::int32_t findExact(const Line& line, const Value& key) {
+// Lines shorter than this are scanned: the scan costs less than indexing them.
+constexpr std::int32_t kIndexedLine = 256;
+
+// The index of the line's cells that the calls of one recalculation share (criteriaIndex):
+// many exact look-ups into one long range, one a row, each find their key at once instead of
+// reading the range down to it. Null for an array, a short line, or when nothing is kept.
+std::shared_ptr<const CriteriaIndex> lineIndex(const Line& line, EvalContext& ctx) {
+  const std::optional<Area> a = line.g.area();
+  if (!a || line.size() < kIndexedLine) return nullptr;
+  // Keyed by the line as the reference gives it, not as cut to the used cells, so that a cell
+  // written below the used ones forgets it too.
+  const Area cells = line.across ? Area{a->sheet, a->row1 + line.fixed, a->col1, a->row1 + line.fixed, a->col2}
+                                 : Area{a->sheet, a->row1, a->col1 + line.fixed, a->row2, a->col1 + line.fixed};
+  return criteriaIndex(cells, ctx);
+}
+
+std::int32_t findExact(const Line& line, const Value& key, EvalContext& ctx) {
   std::optional<Wildcard> pattern;
   if (key.isText()) pattern.emplace(key.asText());
   const Wildcard* p = pattern ? &*pattern : nullptr;
+  // A pattern with wildcards is matched cell by cell.
+  if (!p || p->literal())
+    if (auto index = lineIndex(line, ctx)) {
+      const std::int64_t i = index->firstEqual(key, p ? p->upperCased() : std::u32string());
+      return i >= 0 && i < line.size() ? static_cast<std::int32_t>(i) : -1;
+    }
   for (std::int32_t i = 0; i < line.size(); ++i)
     if (exactMatch(key, line.at(i), p)) return i;
   return -1;
@@ -194,7 +217,7 @@ Operand MATCH(CallArgs& a) {
   if (!g || (g->fullRows() > 1 && g->fullCols() > 1)) return ErrorCode::NA;
   double type = a.size() > 2 ? a.number(2) : 1;
   Line line{*g, g->fullRows() == 1, 0};
-  std::int32_t i = type == 0 ? findExact(line, key) : findSorted(line, key, type < 0);
+  std::int32_t i = type == 0 ? findExact(line, key, a.context()) : findSorted(line, key, type < 0);
   if (i < 0) return ErrorCode::NA;
   return static_cast<double>(i + 1);
 }
@@ -212,7 +235,7 @@ Operand lookupTable(CallArgs& a) {
   bool approximate = a.size() > 3 ? a.boolean(3) : true;
   if (key.isEmpty()) return ErrorCode::NA;
   Line line{*g, !Vertical, 0};
-  std::int32_t i = approximate ? findSorted(line, key, false) : findExact(line, key);
+  std::int32_t i = approximate ? findSorted(line, key, false) : findExact(line, key, a.context());
   if (i < 0) return ErrorCode::NA;
   auto k = static_cast<std::int32_t>(index) - 1;
   return Vertical ? g->at(i, k) : g->at(k, i);
