@@ -1,5 +1,6 @@
 #pragma once
-// Counts, sums and means over the rows whose key equals a cell's content, as "=" compares them.
+// Counts, sums, means and look-ups of the rows whose key equals a cell's content, as "=" compares
+// them.
 // The *IF functions read a text criterion as a pattern or a comparison ("A*", "?1", "~x", ">5",
 // "=3", "<>a"), and not alike in every spreadsheet program, so a key reaches them only where
 // it reads as itself: a number, an empty cell, or a text without "*", "?" or "~" that neither
@@ -37,5 +38,13 @@ inline constexpr auto kSumOfKey = kJoinedPiece<"If(", kPlainKey<Key>, ",SumIf(",
 template <TextPiece Keys, TextPiece Key>
 inline constexpr auto kCountOfKey =
     kJoinedPiece<"If(", kPlainKey<Key>, ",CountIf(", Keys, ",", Key, "),Sum(If(", Keys, "=", Key, ",1,0)))">;
+
+// `Key` as an exact MATCH, VLOOKUP or HLOOKUP reads it as itself: a text with its "~", "*" and
+// "?" escaped by "~" (a look-up's wildcards, read so by every spreadsheet program), any other
+// value as it is; over an array of keys, each of them.
+template <TextPiece Key>
+inline constexpr auto kLookupKey =
+    kJoinedPiece<"If(IsText(", Key, R"(),Substitute(Substitute(Substitute()", Key, R"(,"~","~~"),"*","~*"),"?","~?"),)",
+                 Key, ")">;
 
 }  // namespace Dorn_Func
