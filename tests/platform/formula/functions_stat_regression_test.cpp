@@ -324,6 +324,18 @@ TEST(StatMatrix, InverseDeterminantProduct) {
   EXPECT_EQ(mmult(a, a.cols == 3 ? Matrix{2, 1, {1, 2}} : a).error, ErrorCode::Value);
 }
 
+// A predicted value of the fit on calendar years above: a row (1, year, year^2, year^3) times the
+// coefficients, terms of 10^7 cancelling to 0.1. Reference: the products and their sum of the
+// exact doubles in Python's fractions, rounded once (the sum in working precision, term by term,
+// gives -0.0961880274116993, wrong from the eighth digit).
+TEST(StatMatrix, ProductWhoseTermsCancelKeepsItsDigits) {
+  const Matrix row{1, 4, {1, 1995, 3980025, 7940149875}};
+  const Matrix coefficients{4, 1, {-7847271.5028899647, 11731.422486534877, -5.8462152941059973, 9.7116133742866889e-04}};
+  const MatrixResult p = mmult(row, coefficients);
+  ASSERT_FALSE(p.error);
+  EXPECT_TRUE(near(p.array.at(0, 0), -0.09618802889964553, 1e-15));
+}
+
 TEST(StatMatrix, OneByOneAndEmpty) {
   const Matrix four{1, 1, {4}};
   EXPECT_EQ(mdeterm(four), Value(4.0));
