@@ -20,6 +20,9 @@ struct TextPiece {
   constexpr TextPiece(const char (&text)[N]) {
     for (std::size_t i = 0; i < N; ++i) chars[i] = text[i];
   }
+  constexpr TextPiece(const std::array<char, N>& text) {
+    for (std::size_t i = 0; i < N; ++i) chars[i] = text[i];
+  }
   constexpr std::string_view view() const { return {chars, N - 1}; }
 };
 
@@ -43,5 +46,10 @@ struct Joined {
 template <TextPiece... Pieces>
 inline constexpr std::string_view kJoinedText{joined_text_detail::Joined<Pieces...>::chars.data(),
                                               joined_text_detail::Joined<Pieces...>::size};
+
+// The pieces joined as one piece, to be joined again.
+template <TextPiece... Pieces>
+inline constexpr TextPiece<joined_text_detail::Joined<Pieces...>::size + 1> kJoinedPiece{
+    joined_text_detail::Joined<Pieces...>::chars};
 
 }  // namespace Dorn_Func

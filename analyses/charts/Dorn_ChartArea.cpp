@@ -8,6 +8,7 @@
 #include "analyses/charts/chart_shared.h"
 #include "analyses/charts/line_charts.h"
 #include "analyses/charts/line_shared.h"
+#include "core/key_criteria.h"
 #include "core/language.h"
 #include "core/references.h"
 #include "core/report_plan.h"
@@ -33,7 +34,8 @@ namespace fm = platform::formula;
 constexpr std::string_view kLayerName =
     "=If(Left({Order},1)=\"1\",{Floor},Offset({CvNames},Match({I},{Ranks},0)-1,,1,1))";
 constexpr std::string_view kLayerValues =
-    "=Offset({Y1},,If(Left({Order},1)=\"1\",Match({Floor},{YHeads},0),Match({I},{Ranks},0))-1,,)";
+    kJoinedText<"=Offset({Y1},,If(Left({Order},1)=\"1\",Match(", kLookupKey<"{Floor}">,
+                ",{YHeads},0),Match({I},{Ranks},0))-1,,)">;
 // A Y's coefficient of variation, and its rank among {All}: equal coefficients in column
 // order ({First}:{Cv} the ones up to it), an error value after every number.
 constexpr std::string_view kVariation = "=StDev({Y})/Average({Y})";

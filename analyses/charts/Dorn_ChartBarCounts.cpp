@@ -16,6 +16,7 @@
 #include "analyses/charts/bar_shared.h"
 #include "analyses/charts/category_tables.h"
 #include "analyses/charts/chart_shared.h"
+#include "core/key_criteria.h"
 #include "core/language.h"
 #include "core/references.h"
 #include "core/report_run.h"
@@ -126,11 +127,15 @@ void Selector(Range cell, const std::string& label, const std::string& columns) 
 // {Categories} the table of their numbers.
 //
 // The copy's column whose label is {Column}.
-constexpr std::string_view kChosenColumn = "Offset({Copy},,Match({Column},{CopyHead},0)-1)";
+constexpr std::string_view kChosenColumn = kJoinedText<"Offset({Copy},,Match(",
+                                                       kLookupKey<"{Column}">, ",{CopyHead},0)-1)">;
 // The number of distinct values of column {Head}.
-constexpr std::string_view kLevels = "VLookup({Head},{Categories},2,False)";
+constexpr std::string_view kLevels = kJoinedText<"VLookup(", kLookupKey<"{Head}">,
+                                                 ",{Categories},2,False)">;
 // The distinct values of the column {Selector} names.
-constexpr std::string_view kSimpleValues = "=Offset({Unique},,Match({Selector},{UniqueHead},0)-1)";
+constexpr std::string_view kSimpleValues = kJoinedText<"=Offset({Unique},,Match(",
+                                                       kLookupKey<"{Selector}">,
+                                                       ",{UniqueHead},0)-1)">;
 // The rows of a listed value, compared as the list compares them ("="): a COUNTIF criterion
 // would take the number 7 and the text "7", listed apart, each for both.
 constexpr std::string_view kSimpleCount = "=If({Value}=\"\",0,Sum({Matches}))";
@@ -138,11 +143,13 @@ constexpr std::string_view kSimpleCount = "=If({Value}=\"\",0,Sum({Matches}))";
 // odometer, the last header fastest ({Product} their number, {Rest} that of the headers after
 // this one); "" past their number.
 constexpr std::string_view kCombination =
-    "=If({No}>{Product},\"\",Offset({Unique},Mod(TRUNC(({No}-1)/{Rest},0),{Levels}),Match({Head},{UniqueHead},0)-1,1,1))";
+    kJoinedText<"=If({No}>{Product},\"\",Offset({Unique},Mod(TRUNC(({No}-1)/{Rest},0),{Levels}),Match(",
+                kLookupKey<"{Head}">, ",{UniqueHead},0)-1,1,1))">;
 // A row matching category {Value} in the chosen column {Chosen}; an empty cell matches none.
 constexpr std::string_view kMatch = "({Chosen}={Value})*({Chosen}<>\"\")";
 constexpr std::string_view kMatchCount = "=Sum({Matches})";
-constexpr std::string_view kStackValues = "=Transpose(Offset({Unique},,+Match({By},{UniqueHead},0)-1))";
+constexpr std::string_view kStackValues =
+    kJoinedText<"=Transpose(Offset({Unique},,+Match(", kLookupKey<"{By}">, ",{UniqueHead},0)-1))">;
 
 // The copy's column named in the cell `column` refers to.
 std::string ChosenColumn(const ReportNames& names, std::string column) {

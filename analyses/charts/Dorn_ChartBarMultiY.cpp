@@ -12,6 +12,7 @@
 #include "analyses/charts/bar_statistic.h"
 #include "analyses/charts/category_tables.h"
 #include "analyses/charts/chart_shared.h"
+#include "core/key_criteria.h"
 #include "core/references.h"
 #include "core/report_run.h"
 #include "platform/formula/value.h"
@@ -84,8 +85,11 @@ constexpr std::string_view kColumnStatistics[] = {
     "=If(Count(If({Test},{Column},\"\"))<1,\"\",Max(If({Test},{Column},\"\")))",
     "=Sum((If({Test},{Column},0))^2)",
 };
+// The number of categories of the group whose label is in {Label}.
+constexpr std::string_view kLabelCount = kJoinedText<"VLookup(", kLookupKey<"{Label}">, ",{Counts},2,False)">;
 // The Y column of the copy whose label is in {Y}.
-constexpr std::string_view kChosenY = "Offset({Copy},,Match({Y},{Heads},0)-1)";
+constexpr std::string_view kChosenY = kJoinedText<"Offset({Copy},,Match(", kLookupKey<"{Y}">,
+                                                  ",{Heads},0)-1)">;
 // The statistic of a whole Y column {Y} by the number its statistic cell {Stat} starts with.
 constexpr std::string_view kWholeStatistic =
     "=If(LEFT({Stat},1)=\"1\",Average({Y}),If(LEFT({Stat},1)=\"2\",Count({Y}),If(LEFT({Stat},1)=\"3\",Sum({Y}),"
@@ -147,7 +151,7 @@ struct MultiYRows {
       at.cells(k, G + 1).setFormula(FillWith(r.Names(), kYLabelOfRow,
                                              {{"Labels", W},
                                               {"K", std::to_string(k)},
-                                              {"Levels", FillWith(r.Names(), "VLookup({Label},{Counts},2,False)",
+                                              {"Levels", FillWith(r.Names(), kLabelCount,
                                                                   {{"Label", LocalRef(yLabel)},
                                                                    {"Counts", LocalRef(t.countTable)}})}}));
       const std::string value = ColumnStatistic(stat, test, t, LocalRef(at.cells(k, G + 1), RefForm::A1Relative));

@@ -14,6 +14,7 @@
 #include "analyses/charts/bar_statistic.h"
 #include "analyses/charts/category_tables.h"
 #include "analyses/charts/chart_shared.h"
+#include "core/key_criteria.h"
 #include "core/references.h"
 #include "core/report_run.h"
 #include "platform/formula/value.h"
@@ -34,7 +35,8 @@ constexpr std::string_view kInCategory = "({Chosen}={Category})*({Chosen}<>\"\")
 constexpr std::string_view kCategoryValue = "=If({Category}=\"\",\"\",{Value})";
 constexpr std::string_view kValue = "={Value}";
 // The categories of the last group across: its list to its number of categories.
-constexpr std::string_view kAcross = "=Transpose(Offset({List},,,VLookup({Label},{Counts},2,False)))";
+constexpr std::string_view kAcross = kJoinedText<"=Transpose(Offset({List},,,VLookup(",
+                                                 kLookupKey<"{Label}">, ",{Counts},2,False)))">;
 
 constexpr ReportCell kSimpleHead[] = {
     LabelCell(0, 0, {"简单", "Simple"}, kBold),

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "analyses/charts/chart_shared.h"
+#include "core/key_criteria.h"
 #include "core/language.h"
 #include "core/range_checks.h"
 #include "core/references.h"
@@ -37,19 +38,24 @@ std::string CategoryKey(const fm::Value& v) {
 }
 
 // The group column of the copy whose label is in {Selector}.
-constexpr std::string_view kChosenGroup = "Offset({Copy},,Match({Selector},{Heads},0)-1)";
+constexpr std::string_view kChosenGroup = kJoinedText<"Offset({Copy},,Match(",
+                                                      kLookupKey<"{Selector}">, ",{Heads},0)-1)">;
 // Category {J} of the group {Selector} names, "" past its last.
 constexpr std::string_view kChosenCategory =
-    "=If(Row({J}:{J})<=VLookup({Selector},{Counts},2,False),Offset({Lists},Row({J}:{J})-1,Match({Selector},{ListHead},0)-1,),\"\")";
+    kJoinedText<"=If(Row({J}:{J})<=VLookup(", kLookupKey<"{Selector}">,
+                ",{Counts},2,False),Offset({Lists},Row({J}:{J})-1,Match(",
+                kLookupKey<"{Selector}">, ",{ListHead},0)-1,),\"\")">;
 // The number of categories of the group whose label is in {Label}.
-constexpr std::string_view kCategoryCount = "VLookup({Label},{Counts},2,False)";
+constexpr std::string_view kCategoryCount = kJoinedText<"VLookup(", kLookupKey<"{Label}">,
+                                                        ",{Counts},2,False)">;
 // Row {K}'s category of a group's {List} in the combinations like an odometer: {Divisor} the
 // number of combinations of the groups after it, {Count} its own number of categories.
 constexpr std::string_view kCombination = "=Offset({List},Mod(TRUNC((Row({K}:{K})-1)/{Divisor},0),{Count}),0,1,1)";
 // The k-th distinct value of {Keys} below the header row {Above}: a row whose value is first
 // found at its own place gives its sheet row, every other row the sheet's last row {Last}.
 constexpr std::string_view kDistinctPick =
-    "Small(If({Keys}=\"\",{Last},If(Match({Keys},{Keys},0)=Row({Keys})-{Above},Row({Keys}),{Last})),Row(1:1))";
+    kJoinedText<"Small(If({Keys}=\"\",{Last},If(Match(", kLookupKey<"{Keys}">,
+                ",{Keys},0)=Row({Keys})-{Above},Row({Keys}),{Last})),Row(1:1))">;
 constexpr std::string_view kDistinctList = "=If({Pick}={Last},\"\",Index({Column}:{Column},{Pick}))";
 // A row in category {Category} of the group column {Column}; an empty cell is in none.
 constexpr std::string_view kCategoryTerm = "({Column}={Category})*({Column}<>\"\")";

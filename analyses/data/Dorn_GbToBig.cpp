@@ -205,11 +205,12 @@ ConversionResult ConvertWorkbooks(const std::vector<fs::path>& sources, const fs
           priv.setCalculation(sh::xlCalculationManual);
           ConvertWorkbook(*book, direction, file, lang, result.notes);
           priv.calculate();
-          const std::vector<std::string> lost = platform::io::saveXlsx(*book, temporary.string());
+          const std::vector<platform::LocalText> lost = platform::io::saveXlsx(*book, temporary.string());
           fs::rename(temporary, destination);
           ++result.converted;
-          for (const std::string& line : lost)
-            result.notes.push_back(destination.filename().string() + Text(lang, "：", ": ") + line);
+          for (const platform::LocalText& line : lost)
+            result.notes.push_back(destination.filename().string() + Text(lang, "：", ": ") +
+                                   line.in(lang == Dorn_Func::kLangChinese));
         } catch (const std::exception& e) {
           fs::remove(temporary, ec);
           result.notes.push_back(

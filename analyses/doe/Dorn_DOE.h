@@ -118,8 +118,9 @@ bool WriteClassicDOE(const ClassicDOEOptions& o);
 
 // The example's sheet at `Target`: the L9 (3^4) table with `repeats` measurements per run
 // typed in (run by run), laid out as the engine lays it out, its trend chart drawn; no
-// catalogue lookup, no question, no message.
-void LayOutClassicExample(const Range& Target, std::int32_t repeats, std::span<const double> measurements,
+// catalogue lookup and no message. True when laid out; false when the user declined to cover
+// data or to delete another report's charts on the sheet (nothing written then).
+bool LayOutClassicExample(const Range& Target, std::int32_t repeats, std::span<const double> measurements,
                           std::int32_t language);
 
 }  // namespace Dorn_DOE

@@ -266,7 +266,7 @@ bool WriteClassicDOE(const ClassicDOEOptions& o) {
   });
 }
 
-void LayOutClassicExample(const Range& Target, std::int32_t repeats, std::span<const double> measurements,
+bool LayOutClassicExample(const Range& Target, std::int32_t repeats, std::span<const double> measurements,
                           std::int32_t language) {
   using namespace Dorn_DOEClassic_cpp;
   // L9 (3^4) as the linear array over GF(3): run (a, b) sets a, b, a + b and 2a + b.
@@ -281,23 +281,25 @@ void LayOutClassicExample(const Range& Target, std::int32_t repeats, std::span<c
   s.r = repeats;
   s.language = language;
   s.levelsOf.assign(4, 3);
-  const Range block = s.anchor.resize(s.rows(), s.cols());
-  Dorn_Func::ResetOutputStyle(block, language);
+  // Through the protocol: before anything is written it asks, as every report does, before
+  // covering data or deleting another report's charts; the calculation mode stays the host's.
+  Dorn_Func::OutputOptions output;
+  output.target = s.anchor;
+  output.language = language;
+  output.holdCalculation = false;
+  Dorn_Func::Report r(output);
+  r.DrawsChartsOn();
+  if (!r.Begin(s.rows(), s.cols())) return false;
+  const Range block = r.Block();
   WriteBlocks(s);
   const Range readings = s.place("Readings");
   for (std::size_t i = 0; i < measurements.size(); ++i)
     readings.cells(std::int32_t(i) / repeats + 1, std::int32_t(i) % repeats + 1).setValue(Value(measurements[i]));
   block.columns().autoFit();
   SetColumnWidths(s);
-  // The chart through the protocol, which removes the sheet's earlier charts before it; the
-  // calculation mode stays the host's.
-  Dorn_Func::OutputOptions output;
-  output.target = s.anchor;
-  output.language = language;
-  output.holdCalculation = false;
-  Dorn_Func::Report r(output);
   DrawTrendChart(s, [&](const Dorn_Func::ChartSpec& spec, const Dorn_Func::ChartPlace& place,
                         std::span<const Dorn_Func::SeriesSpec> series) { r.Draw(spec, place, series); });
+  return true;
 }
 
 }  // namespace Dorn_DOE

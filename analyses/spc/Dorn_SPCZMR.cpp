@@ -10,6 +10,8 @@
 
 #include "analyses/spc/Dorn_SPC.h"
 #include "analyses/spc/Dorn_SPCTimeWeighted.h"
+#include "core/joined_text.h"
+#include "core/key_criteria.h"
 #include "core/ordinal_table.h"
 #include "core/references.h"
 #include "core/report_plan.h"
@@ -116,8 +118,11 @@ constexpr double kExample[kRows][3] = {
 // The part's mean reads the logarithms of the log-scale method from the narrow column before
 // the parameters, where each row keeps its own: a mean over them costs the rows of data, where one array of
 // the whole span per row would cost the rows of the sheet.
+// A part code or run number is compared as "=" compares it, never read as a pattern or a
+// comparison ("A*", ">5"): each of these cells is a one-cell array formula.
 constexpr std::string_view kAverage =
-    R"(=If(Left({Method},1)<>"4",AverageIf({PartSpan},{P},{DataSpan}),AverageIf({PartSpan},{P},{LnSpan})))";
+    kJoinedText<R"(=If(Left({Method},1)<>"4",)", kAverageOfKey<"{PartSpan}", "{P}", "{DataSpan}">, ",",
+                kAverageOfKey<"{PartSpan}", "{P}", "{LnSpan}">, ")">;
 constexpr std::string_view kLn = R"(=If(And(Left({Method},1)="4",IsNumber({D})),Ln({D}),""))";
 constexpr std::string_view kFirstMR =
     R"(=If(Left({Method},1)="1",If(And({R}={Rup},IsNumber({D}),IsNumber({Dup})),Abs({D}-{Dup}),""),""))";
@@ -130,8 +135,9 @@ constexpr std::string_view kNextMR =
 // used again later, or a row without a measurement, counts only the values it has. A run or
 // part without a moving range (one reading) has no σ, and its rows no Z: empty, not #DIV/0!.
 constexpr std::string_view kSigma =
-    R"(=IfError(If(Left({Method},1)="1",AverageIf({RunSpan},{R},{MRSpan})/1.128,If(Left({Method},1)="2",AverageIf({PartSpan},{P},{MRSpan})/1.128,)"
-    R"(If(Left({Method},1)="3",Average({MRSpan})/1.128,If(Left({Method},1)="4",Average({MRSpan})/1.128)))),""))";
+    kJoinedText<R"(=IfError(If(Left({Method},1)="1",)", kAverageOfKey<"{RunSpan}", "{R}", "{MRSpan}">,
+                R"(/1.128,If(Left({Method},1)="2",)", kAverageOfKey<"{PartSpan}", "{P}", "{MRSpan}">, "/1.128,",
+                R"(If(Left({Method},1)="3",Average({MRSpan})/1.128,If(Left({Method},1)="4",Average({MRSpan})/1.128)))),""))">;
 constexpr std::string_view kZ =
     R"(=If(And(IsNumber({D}),IsNumber({S})),If({S}=0,"",If(Left({Method},1)<>"4",({D}-{A})/{S},(Ln({D})-{A})/{S})),""))";
 constexpr std::string_view kMovingRange = R"(=If(Or(Not(IsNumber({Z})),Not(IsNumber({Zup}))),"",Abs({Z}-{Zup})))";
@@ -259,11 +265,11 @@ void WriteRows(const ReportNames& names) {
   Range logs = names.Cells("Logs");
   logs.setFormula(first.Fill(kLn));
   logs.font().setColor(sh::rgb(255, 255, 255));
-  names.Cells("Averages").setFormula(first.Fill(kAverage));
+  names.Cells("Averages").setFormulaArrayEach(first.Fill(kAverage));
   const Range mr = names.Cells("MRs");
   mr.cells(1, 1).setFormula(first.Fill(kFirstMR));
   mr.cells(2, 1).resize(kRows - 1, 1).setFormula(second.Fill(kNextMR));
-  names.Cells("Sigmas").setFormula(first.Fill(kSigma));
+  names.Cells("Sigmas").setFormulaArrayEach(first.Fill(kSigma));
   names.Cells("Zs").setFormula(first.Fill(kZ));
   names.Cells("MovingRanges").cells(2, 1).resize(kRows - 1, 1).setFormula(second.Fill(kMovingRange));
 }

@@ -16,6 +16,7 @@
 #include "analyses/tables/Dorn_Table.h"
 #include "analyses/tables/table_frame.h"
 #include "core/joined_text.h"
+#include "core/key_criteria.h"
 #include "core/language.h"
 #include "core/references.h"
 #include "core/report_plan.h"
@@ -299,12 +300,18 @@ constexpr auto kThreeWayHead =
 // group, within the outer variable's categories; the item names on every row.
 constexpr ReportCell kThreeWayLabels[] = {
     FormulaCell(0, 0, "",
-                "=IF(OR(MOD(ROW({i}:{i}),4*{MaxCell})<>1,ROW({i}:{i})>4*{MaxCell}*VLOOKUP({OuterSel},{CountLookup},2,"
-                "FALSE)),\"\",OFFSET({TopK},MOD(TRUNC((ROW({i}:{i})-1)/(4*{MaxCell}),0),VLOOKUP({OuterSel},"
-                "{CountLookup},2,FALSE)),MATCH({OuterSel},{VarNames},0)-1,1,1))"),
+                kJoinedText<"=IF(OR(MOD(ROW({i}:{i}),4*{MaxCell})<>1,ROW({i}:{i})>4*{MaxCell}*VLOOKUP(",
+                            kLookupKey<"{OuterSel}">,
+                            ",{CountLookup},2,FALSE)),\"\",OFFSET({TopK},MOD(TRUNC((ROW({i}:{i})"
+                            "-1)/(4*{MaxCell}),0),VLOOKUP(",
+                            kLookupKey<"{OuterSel}">, ",{CountLookup},2,FALSE)),MATCH(",
+                            kLookupKey<"{OuterSel}">, ",{VarNames},0)-1,1,1))">),
     FormulaCell(0, 1, "",
-                "=IF(OR(MOD(ROW({i}:{i}),4)<>1,ROW({i}:{i})>4*{MaxCell}*VLOOKUP({OuterSel},{CountLookup},2,FALSE)),"
-                "\"\",OFFSET({TopK},MOD(TRUNC((ROW({i}:{i})-1)/4,0),{MaxCell}),MATCH({InnerSel},{VarNames},0)-1,1,1))"),
+                kJoinedText<"=IF(OR(MOD(ROW({i}:{i}),4)<>1,ROW({i}:{i})>4*{MaxCell}*VLOOKUP(",
+                            kLookupKey<"{OuterSel}">,
+                            ",{CountLookup},2,FALSE)),\"\",OFFSET({TopK},MOD(TRUNC((ROW({i}:{i})"
+                            "-1)/4,0),{MaxCell}),MATCH(",
+                            kLookupKey<"{InnerSel}">, ",{VarNames},0)-1,1,1))">),
     FormulaCell(0, 2, "",
                 {"=IF(MOD(ROW({i}:{i}),4)=1,\"计数\",IF(MOD(ROW({i}:{i}),4)=2,\"% 行\",IF(MOD(ROW({i}:{i}),4)=3,"
                  "\"% 列\",IF(MOD(ROW({i}:{i}),4)=0,\"% 总和\",\"\"))))",
@@ -367,18 +374,28 @@ constexpr auto kLayersHead = ThreeSelectors(
 // its first row, the block's row category (or "Total", "Statistics") on the block's first row.
 constexpr ReportCell kLayerLabels[] = {
     FormulaCell(0, 0, "",
-                "=IF(OR(ROW({i}:{i})>5*({MaxCell}+2)*VLOOKUP({LayerSel},{CountLookup},2,FALSE),MOD(ROW({i}:{i}),5*("
-                "{MaxCell}+2))<>1),\"\",OFFSET({TopK},MOD(TRUNC((ROW({i}:{i})-1)/(5*({MaxCell}+2)),0),VLOOKUP({LayerSel},"
-                "{CountLookup},2,FALSE)),MATCH({LayerSel},{VarNames},0)-1,1,1))"),
+                kJoinedText<"=IF(OR(ROW({i}:{i})>5*({MaxCell}+2)*VLOOKUP(",
+                            kLookupKey<"{LayerSel}">,
+                            ",{CountLookup},2,FALSE),MOD(ROW({i}:{i}),5*({MaxCell}+2)"
+                            ")<>1),\"\",OFFSET({TopK},MOD(TRUNC((ROW({i}:{i})-1)/(5*({MaxCell}+2)"
+                            "),0),VLOOKUP(",
+                            kLookupKey<"{LayerSel}">, ",{CountLookup},2,FALSE)),MATCH(",
+                            kLookupKey<"{LayerSel}">, ",{VarNames},0)-1,1,1))">),
     FormulaCell(0, 1, "",
-                {"=IF(OR(MOD(ROW({i}:{i}),5)<>1,ROW({i}:{i})>5*({MaxCell}+2)*VLOOKUP({LayerSel},{CountLookup},2,FALSE)),"
-                 "\"\",IF(MOD(ROW({i}:{i}),5*({MaxCell}+2))=5*({MaxCell}+1)+1,\"统计量\",IF(MOD(ROW({i}:{i}),5*({MaxCell}"
-                 "+2))=5*{MaxCell}+1,\"全部\",OFFSET({TopK},MOD(TRUNC((ROW({i}:{i})-1)/5,0),{MaxCell}+2),MATCH({LRowSel},"
-                 "{VarNames},0)-1,1,1))))",
-                 "=IF(OR(MOD(ROW({i}:{i}),5)<>1,ROW({i}:{i})>5*({MaxCell}+2)*VLOOKUP({LayerSel},{CountLookup},2,FALSE)),"
-                 "\"\",IF(MOD(ROW({i}:{i}),5*({MaxCell}+2))=5*({MaxCell}+1)+1,\"Statistics\",IF(MOD(ROW({i}:{i}),5*("
-                 "{MaxCell}+2))=5*{MaxCell}+1,\"Total\",OFFSET({TopK},MOD(TRUNC((ROW({i}:{i})-1)/5,0),{MaxCell}+2),MATCH("
-                 "{LRowSel},{VarNames},0)-1,1,1))))"}),
+                {kJoinedText<"=IF(OR(MOD(ROW({i}:{i}),5)<>1,ROW({i}:{i})>5*({MaxCell}+2)*VLOOKUP(",
+                             kLookupKey<"{LayerSel}">,
+                             ",{CountLookup},2,FALSE)),\"\",IF(MOD(ROW({i}:{i}),5*({MaxCell}+2)"
+                             ")=5*({MaxCell}+1)+1,\"统计量\",IF(MOD(ROW({i}:{i}),5*({MaxCell}+2)"
+                             ")=5*{MaxCell}+1,\"全部\",OFFSET({TopK},MOD(TRUNC((ROW({i}:{i})"
+                             "-1)/5,0),{MaxCell}+2),MATCH(",
+                             kLookupKey<"{LRowSel}">, ",{VarNames},0)-1,1,1))))">,
+                 kJoinedText<"=IF(OR(MOD(ROW({i}:{i}),5)<>1,ROW({i}:{i})>5*({MaxCell}+2)*VLOOKUP(",
+                             kLookupKey<"{LayerSel}">,
+                             ",{CountLookup},2,FALSE)),\"\",IF(MOD(ROW({i}:{i}),5*({MaxCell}+2)"
+                             ")=5*({MaxCell}+1)+1,\"Statistics\",IF(MOD(ROW({i}:{i})"
+                             ",5*({MaxCell}+2))=5*{MaxCell}+1,\"Total\",OFFSET({TopK},"
+                             "MOD(TRUNC((ROW({i}:{i})-1)/5,0),{MaxCell}+2),MATCH(",
+                             kLookupKey<"{LRowSel}">, ",{VarNames},0)-1,1,1))))">}),
 };
 // The item names of the blocks' lines and the statistics' names, each row by its own number.
 constexpr ReportCell kLayerItemName[] = {

@@ -10,6 +10,7 @@
 #include "core/references.h"
 #include "core/report_run.h"
 #include "core/report_table.h"
+#include "core/key_criteria.h"
 #include "platform/formula/evaluator.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
@@ -113,7 +114,7 @@ void NameSwitch(Report& r, bool includeMissing) {
 void WriteHeadings(Report& r, const Range& cells, std::string_view selector) {
   ReportNames heads(&r.Names());
   heads.Cell("Sel", r.Names().Cells(selector));
-  const ReportCell heading[] = {ArrayCell(0, 0, "", "=TRANSPOSE(OFFSET({FirstUnique},,MATCH({Sel},{VarNames},0)-1,{MaxCell}))",
+  const ReportCell heading[] = {ArrayCell(0, 0, "", kJoinedText<"=TRANSPOSE(OFFSET({FirstUnique},,MATCH(", kLookupKey<"{Sel}">, ",{VarNames},0)-1,{MaxCell}))">,
                                           kPlain, 1, cells.columns().count())};
   WriteCells(heading, cells, heads, r.Language());
   ShowAsCategories(r, cells);
@@ -122,7 +123,7 @@ void WriteHeadings(Report& r, const Range& cells, std::string_view selector) {
 std::string SelectedColumn(Report& r, std::string_view selector) {
   ReportNames column(&r.Names());
   column.Cell("Sel", r.Names().Cells(selector));
-  return column.Fill("OFFSET({Copy1},,MATCH({Sel},{VarNames},0)-1)");
+  return column.Fill(kJoinedText<"OFFSET({Copy1},,MATCH(", kLookupKey<"{Sel}">, ",{VarNames},0)-1)">);
 }
 
 void ShowAsCategories(Report& r, const Range& cells) {

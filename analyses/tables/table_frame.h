@@ -20,6 +20,7 @@
 #include "core/report_cells.h"
 #include "core/report_plan.h"
 #include "core/report_table.h"
+#include "core/key_criteria.h"
 
 namespace Dorn_Table {
 
@@ -94,15 +95,17 @@ constexpr std::array<Dorn_Func::ReportCell, 2> TwoWayLabelHeads(Bilingual items)
 // Its label column over blocks of `Rows` rows: the category k of the row variable the
 // selector `Selector` names on the first row of block k, while k is below that variable's own
 // category count; {i} is the row of the blocks, from 1.
+template <Dorn_Func::TextPiece Selector>
+inline constexpr auto kSelectorKey = Dorn_Func::kLookupKey<Dorn_Func::kJoinedPiece<"{", Selector, "}">>;
 template <Dorn_Func::TextPiece Selector, Dorn_Func::TextPiece Rows>
 inline constexpr Dorn_Func::ReportCell kTwoWayLabelColumn[] = {
     Dorn_Func::FormulaCell(
         0, 0, "",
-        Dorn_Func::kJoinedText<"=IF(OR(ROW({i}:{i})>VLOOKUP({", Selector,
-                               "},{CountLookup},2,FALSE)*", Rows, ",,MOD(ROW({i}:{i}),", Rows,
+        Dorn_Func::kJoinedText<"=IF(OR(ROW({i}:{i})>VLOOKUP(", kSelectorKey<Selector>,
+                               ",{CountLookup},2,FALSE)*", Rows, ",,MOD(ROW({i}:{i}),", Rows,
                                ")<>1),\"\",", "OFFSET({FirstUnique},MOD(TRUNC((ROW({i}:{i})-1)/",
-                               Rows, ",0),VLOOKUP({", Selector, "},{CountLookup},2,FALSE)),",
-                               "MATCH({", Selector, "},{VarNames},0)-1,1,1))">),
+                               Rows, ",0),VLOOKUP(", kSelectorKey<Selector>, ",{CountLookup},2,FALSE)),",
+                               "MATCH(", kSelectorKey<Selector>, ",{VarNames},0)-1,1,1))">),
 };
 
 // The headings of an r x c table of counts at (row, col) of a band, r and c the counts named

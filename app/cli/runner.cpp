@@ -82,8 +82,9 @@ class Runner::Session {
     host.addWorkbookFromTemplate = [this](const fs::path& file) -> platform::sheet::Workbook& {
       return platform::io::addWorkbookFromTemplate(app, file);
     };
-    host.saveWorkbookAs = [](platform::sheet::Workbook& book, const fs::path& file, int, bool createBackup) {
-      platform::io::saveWorkbookAs(book, file, createBackup);
+    // Its note of what the file could not keep in the run's language.
+    host.saveWorkbookAs = [this](platform::sheet::Workbook& book, const fs::path& file, int, bool createBackup) {
+      platform::io::saveWorkbookAs(book, file, createBackup, host.language == 2052);
     };
   }
   ~Session() {
@@ -144,7 +145,10 @@ int Runner::run() {
     for (const auto& circle : circles_)
       *services_.err << "tavostat run: note: a circular reference: the formula in " << circle
                      << ", and the cells of the circle show 0\n";
-    for (const auto& note : saveNotes_) *services_.err << "tavostat run: note: the saved file does not keep " << note << "\n";
+    const bool chinese = options_.lang && *options_.lang == 2052;
+    for (const auto& note : saveNotes_)
+      *services_.err << (chinese ? "tavostat run: note: 保存的文件未能保留" : "tavostat run: note: the saved file does not keep ")
+                     << note.in(chinese) << "\n";
     for (const auto& f : failures_) *services_.err << "tavostat run: " << f << "\n";
     if (!(ok && failures_.empty()) && options_.save) {
       // A failure after the save (the chart pictures) leaves the saved workbook in place.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/cli/options.h"
+#include "platform/common/local_text.h"
 #include "platform/ui/scripted_ui.h"
 
 namespace platform::sheet {
@@ -79,7 +80,7 @@ class Runner {
   RunnerServices services_;
   platform::ui::ScriptedUi ui_;
   std::vector<std::string> failures_;
-  std::vector<std::string> saveNotes_;  // what the saved file could not keep
+  std::vector<platform::LocalText> saveNotes_;  // what the saved file could not keep
   std::vector<std::string> circles_;    // cells whose formulas close a circular reference
   bool saved_ = false;
   bool unknownCommand_ = false;  // --command names no menu item: the command line cannot be run

@@ -590,7 +590,7 @@ bool Workbench::saveAs(sheet::Workbook& book, const QString& path) {
     if (answer != QMessageBox::Yes) return false;
   }
   bool ok = false;
-  std::vector<std::string> notes;
+  std::vector<platform::LocalText> notes;
   busy([&] {
     try {
       notes = saveWorkbookFile(book, us(target));
@@ -611,7 +611,7 @@ bool Workbench::saveAs(sheet::Workbook& book, const QString& path) {
     barView_->rebuild();
     // What the file could not say as the workbook has it is told, not asked about.
     if (!notes.empty())
-      statusBar()->showMessage(hostMessage("已保存；", "Saved; ") + qs(notes.front()) +
+      statusBar()->showMessage(hostMessage("已保存；", "Saved; ") + qs(notes.front().in(chineseMessages())) +
                                    (notes.size() > 1 ? hostMessage("（另有 %1 条）", " (and %1 more)").arg(notes.size() - 1)
                                                      : QString()),
                                10000);
@@ -692,7 +692,7 @@ platform::addin::HostApplication hostOf(Workbench& window) {
     return book;
   };
   host.saveWorkbookAs = [&window](sheet::Workbook& book, const fs::path& file, int, bool createBackup) {
-    platform::io::saveWorkbookAs(book, file, createBackup);
+    platform::io::saveWorkbookAs(book, file, createBackup, chineseMessages());
     window.refreshFromModel();
   };
   return host;

@@ -9,7 +9,7 @@ platform::sheet::Workbook& openWorkbookFile(platform::sheet::Application& app, c
   return platform::io::openWorkbook(app, path);
 }
 
-std::vector<std::string> saveWorkbookFile(platform::sheet::Workbook& book, const std::string& path) {
+std::vector<platform::LocalText> saveWorkbookFile(platform::sheet::Workbook& book, const std::string& path) {
   // No parts of our own: each sheet's stores and chart objects are written once, from the sheet.
   return platform::io::saveXlsx(book, path);
 }

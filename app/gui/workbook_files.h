@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/local_text.h"
+
 namespace platform::sheet {
 class Application;
 class Workbook;
@@ -18,6 +20,6 @@ namespace app::gui {
 platform::sheet::Workbook& openWorkbookFile(platform::sheet::Application& app, const std::string& path);
 // Saves a workbook as .xlsx at `path`; returns what the file could not say as the model
 // has it, one line each. Throws io::IoError.
-std::vector<std::string> saveWorkbookFile(platform::sheet::Workbook& book, const std::string& path);
+std::vector<platform::LocalText> saveWorkbookFile(platform::sheet::Workbook& book, const std::string& path);
 
 }  // namespace app::gui

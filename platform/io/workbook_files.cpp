@@ -36,21 +36,23 @@ sheet::Workbook& addWorkbookFromTemplate(sheet::Application& app, const std::fil
   return book;
 }
 
-std::vector<std::string> saveWorkbookAs(sheet::Workbook& book, const std::filesystem::path& file, bool createBackup) {
+std::vector<LocalText> saveWorkbookAs(sheet::Workbook& book, const std::filesystem::path& file, bool createBackup,
+                                      bool chinese) {
   std::error_code ec;
   if (createBackup && std::filesystem::is_regular_file(file, ec)) {
     std::filesystem::path backup = file.parent_path() / ("Backup of " + file.stem().string() + ".xlk");
     std::filesystem::copy_file(file, backup, std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) throw IoError("The backup copy " + backup.string() + " cannot be written: " + ec.message() + ".");
   }
-  std::vector<std::string> notes = saveXlsx(book, file.string());
+  std::vector<LocalText> notes = saveXlsx(book, file.string());
   book.setFileName(file.parent_path().string(), file.filename().string());
   book.setReadOnly(false);
   book.setSaved(true);
   if (!notes.empty() && ui::hasCurrent()) {
-    std::string text = "The workbook was saved, but the file does not keep everything as it is:";
-    for (const std::string& note : notes) text += "\n" + note;
-    ui::current().msgBox(text, ui::vbOKOnly | ui::vbExclamation, "Save As");
+    std::string text = chinese ? "工作簿已保存，但文件未能原样保留全部内容：" :
+                                 "The workbook was saved, but the file does not keep everything as it is:";
+    for (const LocalText& note : notes) text += "\n" + note.in(chinese);
+    ui::current().msgBox(text, ui::vbOKOnly | ui::vbExclamation, chinese ? "另存为" : "Save As");
   }
   return notes;
 }

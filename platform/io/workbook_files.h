@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/local_text.h"
+
 namespace platform::sheet {
 class Application;
 class Workbook;
@@ -23,8 +25,9 @@ sheet::Workbook& addWorkbookFromTemplate(sheet::Application& app, const std::fil
 // Workbook.SaveAs: writes `book` to `file` (an .xlsx package whatever the extension) and
 // renames the workbook after it; with `createBackup`, a file already there is first copied
 // to "Backup of <name>.xlk" beside it. What the file could not keep as it is (saveXlsx's
-// notes) is shown to the user, where a front end answers, and returned. Throws IoError; the
-// workbook keeps its name then.
-std::vector<std::string> saveWorkbookAs(sheet::Workbook& book, const std::filesystem::path& file, bool createBackup);
+// notes) is shown to the user, where a front end answers, in Chinese when `chinese`, and
+// returned. Throws IoError; the workbook keeps its name then.
+std::vector<LocalText> saveWorkbookAs(sheet::Workbook& book, const std::filesystem::path& file, bool createBackup,
+                                      bool chinese = false);
 
 }  // namespace platform::io

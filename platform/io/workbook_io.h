@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/common/local_text.h"
 #include "platform/formula/value.h"
 #include "platform/io/io_error.h"
 #include "platform/io/sheet_parts.h"
@@ -80,12 +81,11 @@ std::vector<std::string> lossOnSave(const sheet::Workbook& book, const std::stri
 // A sheet's merged cells, sizes, validation, comments and conditional formats come from
 // `parts` where it holds that sheet, else from the worksheet; its charts are the worksheet's
 // chart objects and those in `parts`.
-// Returns what the file could not say as the model has it, one line each ("TavoxStat_X: a
-// series bound to a name is written as the range it resolves to"), and, when the workbook was
+// Returns what the file could not say as the model has it, one line each in both languages
+// ("TavoxStat_X: a series name that refers to nothing is left out"), and, when the workbook was
 // opened from a file holding what it does not keep, a line saying what. Throws IoError (also
 // for a file at `path` the person may not write); the file at `path`, if any, is untouched
 // then.
-std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path,
-                                  const WorkbookParts* parts = nullptr);
+std::vector<LocalText> saveXlsx(sheet::Workbook& book, const std::string& path, const WorkbookParts* parts = nullptr);
 
 }  // namespace platform::io

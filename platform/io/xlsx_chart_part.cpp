@@ -349,7 +349,7 @@ const char* labelPosition(int position, GroupKind::Kind kind) {
 class PartWriter {
  public:
   PartWriter(const ch::ChartObject& obj, const sheet::Worksheet& ws, ChartConstants& constants,
-             std::vector<std::string>& notes, const std::function<void(std::string)>& piece)
+             std::vector<LocalText>& notes, const std::function<void(std::string)>& piece)
       : obj_(obj), c_(obj.Chart()), ws_(ws), constants_(constants), notes_(notes), piece_(piece) {}
 
   std::string write() {
@@ -399,7 +399,7 @@ class PartWriter {
         if (group != axisGroup) continue;
         bool known;
         GroupKind kind = groupKind(s.ChartType(), known);
-        if (!known) notes_.push_back(obj_.Name() + ": chart type written as clustered columns");
+        if (!known) notes_.push_back({obj_.Name() + "：图表类型写作簇状柱形图", obj_.Name() + ": chart type written as clustered columns"});
         auto it = std::find_if(groups_.begin(), groups_.end(), [&](const Group& g) {
           return g.axisGroup == axisGroup && !(g.kind < kind) && !(kind < g.kind);
         });
@@ -499,7 +499,7 @@ class PartWriter {
     if (!isFormulaText(name)) return "<c:tx><c:v>" + xmlEscape(name) + "</c:v></c:tx>";
     SeriesSource src = resolveSeriesSource(ws_, name);
     if (!src.ok) {
-      notes_.push_back(obj_.Name() + ": a series name that refers to nothing is left out");
+      notes_.push_back({obj_.Name() + "：不引用任何内容的系列名称被略去", obj_.Name() + ": a series name that refers to nothing is left out"});
       return {};
     }
     std::string cached;
@@ -545,8 +545,8 @@ class PartWriter {
     if (d.isFormula()) {
       SeriesSource src = resolveSeriesSource(ws_, d.formula());
       if (!src.ok) {
-        notes_.push_back(obj_.Name() + ": series text that refers to nothing is written empty (" +
-                         d.formula() + ")");
+        notes_.push_back({obj_.Name() + "：不引用任何内容的系列文本写作空值（" + d.formula() + "）",
+                          obj_.Name() + ": series text that refers to nothing is written empty (" + d.formula() + ")"});
       } else if (std::string_view(tag) == "cat" && !src.literal && src.levels.size() > 1) {
         s += "<c:cat>" + multiLevel(src, boundTo(src, d.formula())) + "</c:cat>";
         return;
@@ -1030,7 +1030,7 @@ class PartWriter {
   }
 
   ChartConstants& constants_;
-  std::vector<std::string>& notes_;
+  std::vector<LocalText>& notes_;
   const std::function<void(std::string)>& piece_;
   std::string* out_ = nullptr;  // the part's own text, which handOver() empties
   std::vector<Group> groups_;
@@ -1042,7 +1042,7 @@ class PartWriter {
 }  // namespace
 
 std::string chartPartXml(const ch::ChartObject& obj, const sheet::Worksheet& ws,
-                         ChartConstants& constants, std::vector<std::string>& notes,
+                         ChartConstants& constants, std::vector<LocalText>& notes,
                          const std::function<void(std::string)>& piece) {
   return PartWriter(obj, ws, constants, notes, piece).write();
 }

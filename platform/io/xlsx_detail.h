@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/chart/chart_objects.h"
+#include "platform/common/local_text.h"
 #include "platform/formula/value.h"
 #include "platform/sheet/conditional_format.h"
 #include "platform/sheet/format.h"
@@ -72,7 +73,7 @@ inline constexpr const char* kSeriesTextNamespace = "urn:tavostat:chart";
 // the part's text is handed to it a megabyte at a time as it is written (the caches of long
 // series) and the rest is returned.
 std::string chartPartXml(const chart::ChartObject& obj, const sheet::Worksheet& ws,
-                         ChartConstants& constants, std::vector<std::string>& notes,
+                         ChartConstants& constants, std::vector<LocalText>& notes,
                          const std::function<void(std::string)>& piece = {});
 
 // Text for XML: markup characters escaped, characters XML 1.0 cannot hold left out.
@@ -159,7 +160,7 @@ struct PartSink {
 };
 SheetOutput writeSheet(sheet::Worksheet& ws, const SheetParts* parts, bool active, StylesPart& styles,
                        SharedStringsPart& strings, PartCounters& counters, ChartConstants& constants,
-                       std::vector<std::string>& notes, const std::function<void(std::string)>& piece,
+                       std::vector<LocalText>& notes, const std::function<void(std::string)>& piece,
                        const PartSink* chartParts = nullptr);
 
 // The hidden sheet holding the chart constants, one constant per row; its text but the end goes

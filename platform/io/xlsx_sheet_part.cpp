@@ -929,7 +929,7 @@ struct PlacedChart {
 // parts and the images, added to `out`; the sheet's reference to it goes to `references`.
 class DrawingWriter {
  public:
-  DrawingWriter(sheet::Worksheet& ws, PartCounters& counters, ChartConstants& constants, std::vector<std::string>& notes,
+  DrawingWriter(sheet::Worksheet& ws, PartCounters& counters, ChartConstants& constants, std::vector<LocalText>& notes,
                 SheetOutput& out, const PartSink* handOver)
       : ws_(ws), g_(ws.geometry()), counters_(counters), constants_(constants), notes_(notes), out_(out),
         handOver_(handOver) {}
@@ -1045,7 +1045,7 @@ class DrawingWriter {
   const sheet::SheetGeometry& g_;
   PartCounters& counters_;
   ChartConstants& constants_;
-  std::vector<std::string>& notes_;
+  std::vector<LocalText>& notes_;
   SheetOutput& out_;
   const PartSink* handOver_;
   std::vector<PartRelationship> rels_;  // the drawing's
@@ -1124,7 +1124,7 @@ void addTableParts(const std::vector<formula::TableShape>& tables, PartCounters&
 
 SheetOutput writeSheet(sheet::Worksheet& ws, const SheetParts* parts, bool active, StylesPart& styles,
                        SharedStringsPart& strings, PartCounters& counters, ChartConstants& constants,
-                       std::vector<std::string>& notes, const std::function<void(std::string)>& piece,
+                       std::vector<LocalText>& notes, const std::function<void(std::string)>& piece,
                        const PartSink* chartParts) {
   SheetOutput out;
   std::vector<std::string> references;  // the sheet's <drawing> and <legacyDrawing>
@@ -1144,12 +1144,16 @@ SheetOutput writeSheet(sheet::Worksheet& ws, const SheetParts* parts, bool activ
   SheetWriter writer(ws, parts, styles, strings, piece);
   out.xml = writer.write(active, references);
   if (writer.cut_ == 1)
-    notes.push_back(ws.name() + "!" + writer.firstCut_ + ": a text longer than " + groupedCount(kMaxCellText) +
-                    " characters is cut to that length, the most a cell of the file holds");
+    notes.push_back({ws.name() + "!" + writer.firstCut_ + "：长于 " + groupedCount(kMaxCellText) +
+                         " 个字符的文本，已截断为文件中单元格最多能容纳的长度",
+                     ws.name() + "!" + writer.firstCut_ + ": a text longer than " + groupedCount(kMaxCellText) +
+                         " characters is cut to that length, the most a cell of the file holds"});
   else if (writer.cut_ > 1)
-    notes.push_back("the sheet \"" + ws.name() + "\": " + std::to_string(writer.cut_) + " texts longer than " +
-                    groupedCount(kMaxCellText) + " characters, the first in " + writer.firstCut_ +
-                    ", are cut to that length, the most a cell of the file holds");
+    notes.push_back({"工作表“" + ws.name() + "”：" + std::to_string(writer.cut_) + " 个长于 " + groupedCount(kMaxCellText) +
+                         " 个字符的文本（第一个在 " + writer.firstCut_ + "），已截断为文件中单元格最多能容纳的长度",
+                     "the sheet \"" + ws.name() + "\": " + std::to_string(writer.cut_) + " texts longer than " +
+                         groupedCount(kMaxCellText) + " characters, the first in " + writer.firstCut_ +
+                         ", are cut to that length, the most a cell of the file holds"});
   return out;
 }
 

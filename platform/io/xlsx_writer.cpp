@@ -139,9 +139,13 @@ std::string corePropertiesXml(const sheet::DocumentProperties& props) {
 }
 
 // "what 'Report.xlsx' held beyond what this workbook keeps: 3 shapes on the sheet "Data", macros".
-std::string notKeptLine(const sheet::Workbook& book) {
-  std::string line = "what '" + fs::path(book.openedFrom()).filename().string() + "' held beyond what this workbook keeps: ";
-  for (std::size_t i = 0; i < book.notKept().size(); ++i) line += (i ? ", " : "") + book.notKept()[i];
+LocalText notKeptLine(const sheet::Workbook& book) {
+  const std::string file = fs::path(book.openedFrom()).filename().string();
+  LocalText line{"“" + file + "”中超出此工作簿所保留的内容：", "what '" + file + "' held beyond what this workbook keeps: "};
+  for (std::size_t i = 0; i < book.notKept().size(); ++i) {
+    line.zh += (i ? "、" : "") + book.notKept(true)[i];
+    line.en += (i ? ", " : "") + book.notKept()[i];
+  }
   return line;
 }
 
@@ -301,7 +305,7 @@ class PackageAssembly {
 
   // Every sheet in the book's order, then the hidden sheet of the charts' constants where
   // a chart has any.
-  void addSheets(const WorkbookParts* parts, std::vector<std::string>& notes) {
+  void addSheets(const WorkbookParts* parts, std::vector<LocalText>& notes) {
     const auto& list = book_.sheetList();
     const sheet::Worksheet* shown = openingSheet();
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -467,9 +471,9 @@ void replaceFile(detail::ZipWriter& zip, const SaveTarget& target, const std::st
 }
 
 // One note per kind of loss: a chart with several such series says it once.
-std::vector<std::string> distinctNotes(std::vector<std::string> notes, const sheet::Workbook& book) {
-  std::vector<std::string> distinct;
-  for (std::string& n : notes)
+std::vector<LocalText> distinctNotes(std::vector<LocalText> notes, const sheet::Workbook& book) {
+  std::vector<LocalText> distinct;
+  for (LocalText& n : notes)
     if (std::find(distinct.begin(), distinct.end(), n) == distinct.end()) distinct.push_back(std::move(n));
   if (!book.notKept().empty()) distinct.push_back(notKeptLine(book));
   return distinct;
@@ -486,11 +490,10 @@ std::vector<std::string> lossOnSave(const sheet::Workbook& book, const std::stri
   return book.notKept(chinese);
 }
 
-std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path,
-                                  const WorkbookParts* parts) {
+std::vector<LocalText> saveXlsx(sheet::Workbook& book, const std::string& path, const WorkbookParts* parts) {
   book.application().ensureCalculated();
   const SaveTarget target = checkTarget(path);
-  std::vector<std::string> notes;
+  std::vector<LocalText> notes;
   detail::ZipWriter zip;
   zip.spillInto(target.file.parent_path().string());
   PackageAssembly package(book, zip);

@@ -2,7 +2,8 @@
 //
 // MINVERSE and MDETERM judge and factor the matrix scaled by powers of two in its rows and
 // columns, so a matrix of badly scaled columns (X'X of data in mixed units) is neither called
-// singular nor inverted with the digits its scale would cost.
+// singular nor inverted with the digits its scale would cost. MMULT sums each element's
+// products in twice the working precision.
 //
 // Regression never forms the normal equations: the columns are centred (with an intercept) and
 // scaled to unit length, solved by column-pivoted Householder QR, and the solution is refined
@@ -167,7 +168,28 @@ MatrixResult mmult(const Matrix& a, const Matrix& b) {
   // memory is asked for; so is one of more than 2^34 multiplications (some seconds).
   if (std::int64_t(a.rows) * b.cols > kMaxArrayCells || double(a.rows) * a.cols * b.cols > 0x1p34)
     return failure(ErrorCode::Num);
-  return {toArray(Dense(view(a)) * Dense(view(b))), std::nullopt};
+  // Each element's sum of products carried in twice the working precision, so that a product
+  // whose terms cancel (the predicted values of a fit on calendar years, their coefficients
+  // large and of both signs) keeps the digits of its inputs; a product too large for that to
+  // stay cheap (more than 2^27 multiplications) is summed in working precision.
+  if (double(a.rows) * a.cols * b.cols > 0x1p27) return {toArray(Dense(view(a)) * Dense(view(b))), std::nullopt};
+  const RowMajor bt = view(b).transpose();  // b's columns contiguous, as a's rows are
+  Dense product(a.rows, b.cols);
+  for (std::int32_t i = 0; i < a.rows; ++i) {
+    const double* row = a.data.data() + std::size_t(i) * a.cols;
+    for (std::int32_t j = 0; j < b.cols; ++j) {
+      const double* col = bt.data() + std::size_t(j) * b.rows;
+      double sum = 0, carry = 0;
+      for (std::int32_t k = 0; k < a.cols; ++k) {
+        double p, ep, t;
+        twoProduct(row[k], col[k], p, ep);
+        twoSum(sum, p, sum, t);
+        carry += t + ep;
+      }
+      product(i, j) = sum + carry;
+    }
+  }
+  return {toArray(product), std::nullopt};
 }
 
 namespace {

@@ -188,29 +188,33 @@ TEST_F(BarGroupedTest, MultiYFormulaTexts) {
             "=IF(LEFT($N$2,1)=\"1\",AVERAGE(C3:C12),IF(LEFT($N$2,1)=\"2\",COUNT(C3:C12),IF(LEFT($N$2,1)=\"3\",SUM(C3:C12),"
             "IF(LEFT($N$2,1)=\"4\",MEDIAN(C3:C12),IF(LEFT($N$2,1)=\"5\",STDEV(C3:C12),IF(LEFT($N$2,1)=\"6\",MIN(C3:C12),"
             "MAX(C3:C12)))))))");
-  EXPECT_EQ(formula("P3"),
-            "=OFFSET($G$3:$G$12,MOD(TRUNC((ROW(1:1)-1)/(VLOOKUP($Q$2,$J$2:$K$5,2,FALSE)*VLOOKUP($R$2,$J$2:$K$5,2,FALSE)),0),"
-            "VLOOKUP($P$2,$J$2:$K$5,2,FALSE)),0,1,1)");
-  EXPECT_EQ(formula("Q3"),
-            "=OFFSET($H$3:$H$12,MOD(TRUNC((ROW(1:1)-1)/VLOOKUP($R$2,$J$2:$K$5,2,FALSE),0),VLOOKUP($Q$2,$J$2:$K$5,2,FALSE)),0,"
-            "1,1)");
-  EXPECT_EQ(formula("R3"), "=OFFSET($M$3:$N$5,MOD(TRUNC((ROW(1:1)-1)/1,0),VLOOKUP($R$2,$J$2:$K$5,2,FALSE)),0,1,1)");
+  // Every heading and category is looked up as itself, its look-up wildcards escaped.
+  auto key = [](const std::string& ref) {
+    return "IF(ISTEXT(" + ref + "),SUBSTITUTE(SUBSTITUTE(SUBSTITUTE(" + ref +
+           ",\"~\",\"~~\"),\"*\",\"~*\"),\"?\",\"~?\")," + ref + ")";
+  };
+  EXPECT_EQ(formula("P3"), "=OFFSET($G$3:$G$12,MOD(TRUNC((ROW(1:1)-1)/(VLOOKUP(" + key("$Q$2") +
+                               ",$J$2:$K$5,2,FALSE)*VLOOKUP(" + key("$R$2") + ",$J$2:$K$5,2,FALSE)),0),VLOOKUP(" +
+                               key("$P$2") + ",$J$2:$K$5,2,FALSE)),0,1,1)");
+  EXPECT_EQ(formula("Q3"), "=OFFSET($H$3:$H$12,MOD(TRUNC((ROW(1:1)-1)/VLOOKUP(" + key("$R$2") +
+                               ",$J$2:$K$5,2,FALSE),0),VLOOKUP(" + key("$Q$2") + ",$J$2:$K$5,2,FALSE)),0,1,1)");
+  EXPECT_EQ(formula("R3"),
+            "=OFFSET($M$3:$N$5,MOD(TRUNC((ROW(1:1)-1)/1,0),VLOOKUP(" + key("$R$2") + ",$J$2:$K$5,2,FALSE)),0,1,1)");
   // Each group compared with its category, an empty grouping cell matching none; no mean
   // without a number.
-  const std::string kept =
-      "IF(($A$3:$A$12=P3)*($A$3:$A$12<>\"\")*($B$3:$B$12=Q3)*($B$3:$B$12<>\"\"),OFFSET($C$3:$C$12,,MATCH(R3,$C$2:$E$2,0)-1),"
-      "\"\")";
+  const std::string kept = "IF(($A$3:$A$12=P3)*($A$3:$A$12<>\"\")*($B$3:$B$12=Q3)*($B$3:$B$12<>\"\"),OFFSET($C$3:$C$12,,MATCH(" +
+                           key("R3") + ",$C$2:$E$2,0)-1),\"\")";
   EXPECT_EQ(formula("S3"), "=IF(COUNT(" + kept + ")<1,\"\",AVERAGE(" + kept + "))");
   const std::string stacked =
-      "IF(($A$3:$A$12=$U3)*($A$3:$A$12<>\"\")*($B$3:$B$12=$V3)*($B$3:$B$12<>\"\"),OFFSET($C$3:$C$12,,MATCH($W$2,$C$2:$E$2,0)-"
-      "1),\"\")";
+      "IF(($A$3:$A$12=$U3)*($A$3:$A$12<>\"\")*($B$3:$B$12=$V3)*($B$3:$B$12<>\"\"),OFFSET($C$3:$C$12,,MATCH(" + key("$W$2") +
+      ",$C$2:$E$2,0)-1),\"\")";
   EXPECT_EQ(formula("W3"), "=IF(COUNT(" + stacked + ")<1,\"\",AVERAGE(" + stacked + "))");
   // The distinct categories in their order of first appearance, each found by an exact MATCH,
   // which every program reads alike.
-  EXPECT_EQ(formula("G3"),
-            "=IF(SMALL(IF($A$3:$A$12=\"\",1048576,IF(MATCH($A$3:$A$12,$A$3:$A$12,0)=ROW($A$3:$A$12)-2,ROW($A$3:$A$12),"
-            "1048576)),ROW(1:1))=1048576,\"\",INDEX(A:A,SMALL(IF($A$3:$A$12=\"\",1048576,IF(MATCH($A$3:$A$12,$A$3:$A$12,0)="
-            "ROW($A$3:$A$12)-2,ROW($A$3:$A$12),1048576)),ROW(1:1))))");
+  const std::string first = "MATCH(" + key("$A$3:$A$12") + ",$A$3:$A$12,0)";
+  EXPECT_EQ(formula("G3"), "=IF(SMALL(IF($A$3:$A$12=\"\",1048576,IF(" + first +
+                               "=ROW($A$3:$A$12)-2,ROW($A$3:$A$12),1048576)),ROW(1:1))=1048576,\"\",INDEX(A:A,SMALL(IF($A$3:"
+                               "$A$12=\"\",1048576,IF(" + first + "=ROW($A$3:$A$12)-2,ROW($A$3:$A$12),1048576)),ROW(1:1))))");
   EXPECT_EQ(text("G3"), "q");
   EXPECT_EQ(text("G4"), "p");
   EXPECT_EQ(text("G5"), "");
@@ -292,9 +296,13 @@ TEST_F(BarGroupedTest, CountsCompareColumnByColumn) {
   expectList(data->range("O3"), {V(12), V(2)});
   const double counts[] = {1, 0, 0, 1, 1, 0};
   for (int k = 0; k < 6; ++k) expectValue(data->range("Y3").offset(k, 0), counts[k], std::to_string(k));
-  EXPECT_EQ(formula("Y3"),
-            "=SUM((OFFSET($K$3:$K$6,,MATCH($W$2,$K$2:$L$2,0)-1)=W3)*(OFFSET($K$3:$K$6,,MATCH($W$2,$K$2:$L$2,0)-1)<>\"\")*"
-            "(OFFSET($K$3:$K$6,,MATCH($X$2,$K$2:$L$2,0)-1)=X3)*(OFFSET($K$3:$K$6,,MATCH($X$2,$K$2:$L$2,0)-1)<>\"\"))");
+  // A heading is looked up as itself: its look-up wildcards escaped.
+  const std::string w = "MATCH(IF(ISTEXT($W$2),SUBSTITUTE(SUBSTITUTE(SUBSTITUTE($W$2,\"~\",\"~~\"),\"*\",\"~*\"),\"?\","
+                        "\"~?\"),$W$2),$K$2:$L$2,0)";
+  const std::string x = "MATCH(IF(ISTEXT($X$2),SUBSTITUTE(SUBSTITUTE(SUBSTITUTE($X$2,\"~\",\"~~\"),\"*\",\"~*\"),\"?\","
+                        "\"~?\"),$X$2),$K$2:$L$2,0)";
+  EXPECT_EQ(formula("Y3"), "=SUM((OFFSET($K$3:$K$6,," + w + "-1)=W3)*(OFFSET($K$3:$K$6,," + w + "-1)<>\"\")*(OFFSET($K$3:$K$6,," +
+                               x + "-1)=X3)*(OFFSET($K$3:$K$6,," + x + "-1)<>\"\"))");
 }
 
 // The number 7 and the text "7" are two values, listed apart and each counted for its own
@@ -308,6 +316,20 @@ TEST_F(BarGroupedTest, ANumberAndTheSameTextAreCountedApart) {
     EXPECT_EQ(sheet.range("I3").offset(j, 0).value(), rows[j].first) << j;
     expectValue(sheet.range("J3").offset(j, 0), rows[j].second, std::to_string(j));
   }
+}
+
+// Categories and headings that a look-up would read as patterns ("A*" after "Ab", "?1" after
+// "x1", the heading "h?" after "h1"): each is listed and counted as itself.
+TEST_F(BarGroupedTest, WildcardsInCategoriesAndHeadingsAreThemselves) {
+  cells("G1", {T("h1"), T("Ab"), T("x1"), T("A*"), T("?1"), T("Ab")});
+  cells("H1", {T("h?"), T("p"), T("q"), T("p"), T("q"), T("p")});
+  run<frmChartBarCategory>("G1:H6", {{"chkLabel", "1"}});
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  expectList(data->range("N3"), {T("Ab"), T("x1"), T("A*"), T("?1")});
+  expectList(data->range("O3"), {T("p"), T("q")});
+  // The combinations of both columns, "h?" read as its own column: (Ab, p), (Ab, q), (x1, p) ...
+  const double counts[] = {2, 0, 0, 1, 1, 0, 0, 1};
+  for (int k = 0; k < 8; ++k) expectValue(data->range("Y3").offset(k, 0), counts[k], std::to_string(k));
 }
 
 // One data column: the simple table and chart only; three: five charts.

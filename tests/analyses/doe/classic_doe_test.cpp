@@ -12,6 +12,7 @@
 
 #include "analyses/doe/Dorn_DOE.h"
 #include "analyses/doe/frmDOEClassic.h"
+#include "core/range_checks.h"
 #include "platform/chart/chart_objects.h"
 #include "platform/sheet/characters.h"
 #include "platform/common/xl_constants.h"
@@ -695,6 +696,24 @@ TEST_F(ClassicTest, ExampleSheetIsTheCatalogueTable) {
   Dorn_DOE::LayOutClassicExample(data->range("A1"), 2, kL9.y, Dorn_Func::kLangEnglish);
   mark(kL9, 3, 4, "Yes");
   expectCase(kL9);
+  EXPECT_EQ(data->chartObjects().Count(), 1);
+}
+
+// The example laid out beside another report asks before deleting that report's chart: No
+// writes nothing and keeps the chart, Yes lays the example out with its own chart alone.
+TEST_F(ClassicTest, ExampleAsksBeforeDeletingAnotherReportsCharts) {
+  lay("A1", "L 8 (2^7)", "2");
+  ASSERT_EQ(data->chartObjects().Count(), 1);
+  const std::size_t before = messages().size();
+  ui.addAnswer("No");
+  EXPECT_FALSE(Dorn_DOE::LayOutClassicExample(data->range("AA1"), 2, kL9.y, Dorn_Func::kLangEnglish));
+  ASSERT_EQ(messages().size(), before + 1);
+  EXPECT_EQ(messages().back(), "The charts of another report on the sheet \"Data\" will be deleted. Continue?");
+  EXPECT_FALSE(Dorn_Func::RangeHasData(data->range("AA1:AZ100"), false));
+  ASSERT_EQ(data->chartObjects().Count(), 1);
+  ui.addAnswer("Yes");
+  EXPECT_TRUE(Dorn_DOE::LayOutClassicExample(data->range("AA1"), 2, kL9.y, Dorn_Func::kLangEnglish));
+  EXPECT_EQ(data->range("AA1").text(), "DOE Design");
   EXPECT_EQ(data->chartObjects().Count(), 1);
 }
 

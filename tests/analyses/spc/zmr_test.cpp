@@ -187,6 +187,47 @@ TEST_F(ZMRTest, TextPartCodesArePoints) {
                     -0.8523210412147497});
 }
 
+// Part codes and run numbers that criteria would read as patterns or comparisons ("A*", "?1",
+// "~x", ">5", "=3", "<>a"): each mean and σ takes the rows whose code equals its own as "="
+// compares them, and nothing else. Expected: the mean of the measurements of each row's code,
+// and of the MR' values of each row's run.
+TEST_F(ZMRTest, CodesAreComparedAsThemselves) {
+  constexpr std::int32_t kRows = 15;
+  layOut({{"chkIncludeFormula", "1"}});
+  // Run and part as typed ("'" begins a text), and the measurement.
+  struct Row {
+    std::string run, part;
+    double data;
+  };
+  const Row rows[] = {
+      {"'R*", "'A*", 1.0},  {"'R*", "'Ab", 2.0},  {"'R*", "'A*", 4.0},   {"'R1", "'?1", 8.0},   {"'R1", "'x1", 16.0},
+      {"'R1", "'~x", 32.0}, {"'R1", "'x", 64.0},  {"'>5", "'>5", 1.5},   {"'>5", "6", 2.5},     {"6", "'=3", 3.5},
+      {"6", "3", 5.5},      {"6", "'<>a", 9.5},   {"6", "'b", 17.5},     {"6", "'7", 33.5},     {"6", "8", 65.5},
+  };
+  for (std::int32_t k = 0; k < kRows; ++k) {
+    at(4 + k, 6).setFormula(rows[k].run);
+    at(4 + k, 7).setFormula(rows[k].part);
+    at(4 + k, 8).setValue(Value(rows[k].data));
+  }
+  for (int m : {1, 2}) {
+    SCOPED_TRACE(kMethods[m - 1]);
+    method(m);
+    for (std::int32_t k = 0; k < kRows; ++k) {
+      double sum = 0;
+      int n = 0;
+      for (const Row& other : rows)
+        if (other.part == rows[k].part) sum += other.data, ++n;
+      EXPECT_NEAR(value(4 + k, 10), sum / n, 1e-12) << "row " << k + 1;
+      if (m != 1) continue;
+      double mrs = 0;
+      int count = 0;
+      for (std::int32_t i = 0; i < kRows; ++i)
+        if (rows[i].run == rows[k].run && at(4 + i, 11).value().isNumber()) mrs += number(at(4 + i, 11)), ++count;
+      EXPECT_NEAR(value(4 + k, 12), mrs / count / 1.128, 1e-12) << "row " << k + 1;
+    }
+  }
+}
+
 // Rows typed below the template, the formulas of the last row dragged down: they join the
 // part means, the pooled σ, the count and the charts' names.
 TEST_F(ZMRTest, RowsAddedBelowTheTemplate) {

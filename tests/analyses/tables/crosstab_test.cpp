@@ -65,21 +65,26 @@ TEST_F(CrossTable, FormulaTextsAtA1) {
   write(kRows, kCols, kLayers);
   runOn("A1:C41");
   ASSERT_TRUE(messages().empty()) << messages().front();
-  const std::pair<const char*, const char*> cases[] = {
+  // Every selector is looked up as itself, its look-up wildcards escaped.
+  auto key = [](const std::string& ref) {
+    return "IF(ISTEXT(" + ref + "),SUBSTITUTE(SUBSTITUTE(SUBSTITUTE(" + ref +
+           ",\"~\",\"~~\"),\"*\",\"~*\"),\"?\",\"~?\")," + ref + ")";
+  };
+  const std::pair<const char*, std::string> cases[] = {
       {"J3", "=MAX($J$4:$J$6)"},
-      {"O2", "=TRANSPOSE(OFFSET($E$3,,MATCH($N$2,$E$2:$G$2,0)-1,$J$3))"},
-      {"O3", "=IF(O2=\"\",\"\",SUM(--(OFFSET($A$3:$A$42,,MATCH($N$2,$E$2:$G$2,0)-1)<>\"\")*(OFFSET($A$3:$A$42,,MATCH($N$2,$E$2:$G$2,0)-1)=O2)))"},
-      {"R3", "=COUNTBLANK(OFFSET($A$3:$A$42,,MATCH($N$2,$E$2:$G$2,0)-1))"},
+      {"O2", "=TRANSPOSE(OFFSET($E$3,,MATCH(" + key("$N$2") + ",$E$2:$G$2,0)-1,$J$3))"},
+      {"O3", "=IF(O2=\"\",\"\",SUM(--(OFFSET($A$3:$A$42,,MATCH(" + key("$N$2") + ",$E$2:$G$2,0)-1)<>\"\")*(OFFSET($A$3:$A$42,,MATCH(" + key("$N$2") + ",$E$2:$G$2,0)-1)=O2)))"},
+      {"R3", "=COUNTBLANK(OFFSET($A$3:$A$42,,MATCH(" + key("$N$2") + ",$E$2:$G$2,0)-1))"},
       {"S3", "=IF(LEFT($L$3,1)=\"1\",SUM($O$3:$Q$3),SUM($O$3:$R$3))"},
-      {"P9", "=TRANSPOSE(OFFSET($E$3,,MATCH($O$8,$E$2:$G$2,0)-1,$J$3))"},
+      {"P9", "=TRANSPOSE(OFFSET($E$3,,MATCH(" + key("$O$8") + ",$E$2:$G$2,0)-1,$J$3))"},
       {"N10",
-       "=IF(OR(ROW(1:1)>VLOOKUP($O$7,$I$2:$J$6,2,FALSE)*9,,MOD(ROW(1:1),9)<>1),\"\",OFFSET($E$3,MOD(TRUNC((ROW(1:1)-1)/"
-       "9,0),VLOOKUP($O$7,$I$2:$J$6,2,FALSE)),MATCH($O$7,$E$2:$G$2,0)-1,1,1))"},
-      {"N11", "=IF(OR(ROW(2:2)>VLOOKUP($O$7,$I$2:$J$6,2,FALSE)*9,,MOD(ROW(2:2),9)<>1),\"\",OFFSET($E$3,MOD(TRUNC((ROW(2:2)-"
-              "1)/9,0),VLOOKUP($O$7,$I$2:$J$6,2,FALSE)),MATCH($O$7,$E$2:$G$2,0)-1,1,1))"},
+       "=IF(OR(ROW(1:1)>VLOOKUP(" + key("$O$7") + ",$I$2:$J$6,2,FALSE)*9,,MOD(ROW(1:1),9)<>1),\"\",OFFSET($E$3,MOD(TRUNC((ROW(1:1)-1)/"
+       "9,0),VLOOKUP(" + key("$O$7") + ",$I$2:$J$6,2,FALSE)),MATCH(" + key("$O$7") + ",$E$2:$G$2,0)-1,1,1))"},
+      {"N11", "=IF(OR(ROW(2:2)>VLOOKUP(" + key("$O$7") + ",$I$2:$J$6,2,FALSE)*9,,MOD(ROW(2:2),9)<>1),\"\",OFFSET($E$3,MOD(TRUNC((ROW(2:2)-"
+              "1)/9,0),VLOOKUP(" + key("$O$7") + ",$I$2:$J$6,2,FALSE)),MATCH(" + key("$O$7") + ",$E$2:$G$2,0)-1,1,1))"},
       {"O10", "=IF($N$10=\"\",\"\",\"Count\")"},
-      {"P10", "=IF(OR($N$10=\"\",P$9=\"\"),\"\",SUM((OFFSET($A$3:$A$42,,MATCH($O$7,$E$2:$G$2,0)-1)<>\"\")*(OFFSET($A$3:$A$42,,MATCH($O$7,$E$2:$G$2,0)-1)=$N$10)*(OFFSET($A$3:$A$42,,MATCH($O$8,$E$2:$G$2,0)-1)<>\"\")*(OFFSET($A$3:$A$42,,MATCH($O$8,$E$2:$G$2,0)-1)=P$9)))"},
-      {"S10", "=IF($N$10=\"\",\"\",SUM((OFFSET($A$3:$A$42,,MATCH($O$7,$E$2:$G$2,0)-1)<>\"\")*(OFFSET($A$3:$A$42,,MATCH($O$7,$E$2:$G$2,0)-1)=$N$10)*(OFFSET($A$3:$A$42,,MATCH($O$8,$E$2:$G$2,0)-1)=\"\")))"},
+      {"P10", "=IF(OR($N$10=\"\",P$9=\"\"),\"\",SUM((OFFSET($A$3:$A$42,,MATCH(" + key("$O$7") + ",$E$2:$G$2,0)-1)<>\"\")*(OFFSET($A$3:$A$42,,MATCH(" + key("$O$7") + ",$E$2:$G$2,0)-1)=$N$10)*(OFFSET($A$3:$A$42,,MATCH(" + key("$O$8") + ",$E$2:$G$2,0)-1)<>\"\")*(OFFSET($A$3:$A$42,,MATCH(" + key("$O$8") + ",$E$2:$G$2,0)-1)=P$9)))"},
+      {"S10", "=IF($N$10=\"\",\"\",SUM((OFFSET($A$3:$A$42,,MATCH(" + key("$O$7") + ",$E$2:$G$2,0)-1)<>\"\")*(OFFSET($A$3:$A$42,,MATCH(" + key("$O$7") + ",$E$2:$G$2,0)-1)=$N$10)*(OFFSET($A$3:$A$42,,MATCH(" + key("$O$8") + ",$E$2:$G$2,0)-1)=\"\")))"},
       {"T10", "=IF($N$10=\"\",\"\",IF(LEFT($L$3,1)=\"1\",SUM($P$10:$R$10),SUM($P$10:$S$10)))"},
       {"Q11", "=IF(ISERROR(Q10/$T$10),\"\",Q10/$T$10)"},
       {"Q12", "=IF(ISERROR(Q10/Q$37),\"\",Q10/Q$37)"},

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "analyses/tables/frmTableDesc.h"
 #include "tables_fixture.h"
 
@@ -84,7 +86,12 @@ TEST_F(Layout, BlocksAndTablesStandWhereTheyBelong) {
 }
 
 TEST_F(Layout, FormulasReadTheCopiesThroughTheSelectors) {
-  const std::pair<const char*, const char*> formulas[] = {
+  // Every selector is looked up as itself, its look-up wildcards escaped.
+  auto key = [](const std::string& ref) {
+    return "IF(ISTEXT(" + ref + "),SUBSTITUTE(SUBSTITUTE(SUBSTITUTE(" + ref +
+           ",\"~\",\"~~\"),\"*\",\"~*\"),\"?\",\"~?\")," + ref + ")";
+  };
+  const std::pair<const char*, std::string> formulas[] = {
       {"E3", "=IFERROR(INDEX($A$3:$A$12,MATCH(FALSE,$A$3:$A$12=\"\",0)),\"\")"},
       {"E4",
        "=IF(E3=\"\",\"\",IFERROR(INDEX($A$3:$A$12,MATCH(0,MMULT(--(OFFSET($A$3:$A$12,0,0,IF(E3=\"\",1,ROWS($A$3:$A$12)))="
@@ -92,36 +99,36 @@ TEST_F(Layout, FormulasReadTheCopiesThroughTheSelectors) {
        "(OFFSET($A$3:$A$12,0,0,IF(E3=\"\",1,ROWS($A$3:$A$12)))=\"\"),0)),\"\"))"},
       {"I3", "=MAX($I$4:$I$5)"},
       {"I4", "=COUNTA($E$3:$E$12)-COUNTBLANK($E$3:$E$12)"},
-      {"N2", "=TRANSPOSE(OFFSET($E$3,,MATCH($M$2,$E$2:$F$2,0)-1,$I$3))"},
-      {"N3", "=IF(N2=\"\",\"\",SUM(--(OFFSET($A$3:$A$12,,MATCH($M$2,$E$2:$F$2,0)-1)<>\"\")*(OFFSET($A$3:$A$12,,MATCH($M$2,$E$2:$F$2,0)-1)=N2)))"},
-      {"Q3", "=COUNTBLANK(OFFSET($A$3:$A$12,,MATCH($M$2,$E$2:$F$2,0)-1))"},
+      {"N2", "=TRANSPOSE(OFFSET($E$3,,MATCH(" + key("$M$2") + ",$E$2:$F$2,0)-1,$I$3))"},
+      {"N3", "=IF(N2=\"\",\"\",SUM(--(OFFSET($A$3:$A$12,,MATCH(" + key("$M$2") + ",$E$2:$F$2,0)-1)<>\"\")*(OFFSET($A$3:$A$12,,MATCH(" + key("$M$2") + ",$E$2:$F$2,0)-1)=N2)))"},
+      {"Q3", "=COUNTBLANK(OFFSET($A$3:$A$12,,MATCH(" + key("$M$2") + ",$E$2:$F$2,0)-1))"},
       {"R3", "=IF(SUM($N$3:$P$3)=0,\"\",SUM($N$3:$P$3))"},
       {"S3", "=IF(SUM($N$3:$Q$3)=0,\"\",SUM($N$3:$Q$3))"},
       {"N4", "=IF(N2=\"\",\"\",N3/IF(LEFT($K$3,1)=\"1\",$R$3,$S$3))"},
       {"N5", "=IF(ISERROR(N3/N3),\"\",N3/N3)"},
       {"N12",
-       "=IF(OR(N11=\"\",N(N18)<1),\"\",AVERAGE(IF((OFFSET($A$3:$A$12,,MATCH($M$11,$E$2:$F$2,0)-1)<>\"\")*(OFFSET($A$3:$A$12,,MATCH($M$11,$E$2:$F$2,0)-1)=N11),IF($C$3:$C$12=\"\",\"\",$C$3:$C$12),\"\")))"},
+       "=IF(OR(N11=\"\",N(N18)<1),\"\",AVERAGE(IF((OFFSET($A$3:$A$12,,MATCH(" + key("$M$11") + ",$E$2:$F$2,0)-1)<>\"\")*(OFFSET($A$3:$A$12,,MATCH(" + key("$M$11") + ",$E$2:$F$2,0)-1)=N11),IF($C$3:$C$12=\"\",\"\",$C$3:$C$12),\"\")))"},
       {"S12", "=IF(N($S$18)<1,\"\",AVERAGE($C$3:$C$12))"},
       {"M20", "=\"Equal to \"&$N$9"},
       {"N20",
-       "=IF(OR(N11=\"\",$N$9=\"\"),\"\",SUM((OFFSET($A$3:$A$12,,MATCH($M$11,$E$2:$F$2,0)-1)<>\"\")*(OFFSET($A$3:$A$12,,MATCH($M$11,$E$2:$F$2,0)-1)=N11)*ISNUMBER($C$3:$C$12)*($C$3:$C$12=$N$9)))"},
+       "=IF(OR(N11=\"\",$N$9=\"\"),\"\",SUM((OFFSET($A$3:$A$12,,MATCH(" + key("$M$11") + ",$E$2:$F$2,0)-1)<>\"\")*(OFFSET($A$3:$A$12,,MATCH(" + key("$M$11") + ",$E$2:$F$2,0)-1)=N11)*ISNUMBER($C$3:$C$12)*($C$3:$C$12=$N$9)))"},
       {"M27",
-       "=IF(OR(ROW(1:1)>VLOOKUP($N$24,$H$2:$I$6,2,FALSE)*4,,MOD(ROW(1:1),4)<>1),\"\",OFFSET($E$3,MOD(TRUNC((ROW(1:1)-1)/"
-       "4,0),VLOOKUP($N$24,$H$2:$I$6,2,FALSE)),MATCH($N$24,$E$2:$F$2,0)-1,1,1))"},
+       "=IF(OR(ROW(1:1)>VLOOKUP(" + key("$N$24") + ",$H$2:$I$6,2,FALSE)*4,,MOD(ROW(1:1),4)<>1),\"\",OFFSET($E$3,MOD(TRUNC((ROW(1:1)-1)/"
+       "4,0),VLOOKUP(" + key("$N$24") + ",$H$2:$I$6,2,FALSE)),MATCH(" + key("$N$24") + ",$E$2:$F$2,0)-1,1,1))"},
       {"M28",
-       "=IF(OR(ROW(2:2)>VLOOKUP($N$24,$H$2:$I$6,2,FALSE)*4,,MOD(ROW(2:2),4)<>1),\"\",OFFSET($E$3,MOD(TRUNC((ROW(2:2)-1)/"
-       "4,0),VLOOKUP($N$24,$H$2:$I$6,2,FALSE)),MATCH($N$24,$E$2:$F$2,0)-1,1,1))"},
+       "=IF(OR(ROW(2:2)>VLOOKUP(" + key("$N$24") + ",$H$2:$I$6,2,FALSE)*4,,MOD(ROW(2:2),4)<>1),\"\",OFFSET($E$3,MOD(TRUNC((ROW(2:2)-1)/"
+       "4,0),VLOOKUP(" + key("$N$24") + ",$H$2:$I$6,2,FALSE)),MATCH(" + key("$N$24") + ",$E$2:$F$2,0)-1,1,1))"},
       {"O27",
-       "=IF(OR($M$27=\"\",O$26=\"\"),\"\",SUM((OFFSET($A$3:$A$12,,MATCH($N$24,$E$2:$F$2,0)-1)<>\"\")*(OFFSET($A$3:$A$12,,MATCH($N$24,$E$2:$F$2,0)-1)=$M$27)*(OFFSET($A$3:$A$12,,MATCH($N$25,$E$2:$F$2,0)-1)<>\"\")*(OFFSET($A$3:$A$12,,MATCH($N$25,$E$2:$F$2,0)-1)=O$26)))"},
+       "=IF(OR($M$27=\"\",O$26=\"\"),\"\",SUM((OFFSET($A$3:$A$12,,MATCH(" + key("$N$24") + ",$E$2:$F$2,0)-1)<>\"\")*(OFFSET($A$3:$A$12,,MATCH(" + key("$N$24") + ",$E$2:$F$2,0)-1)=$M$27)*(OFFSET($A$3:$A$12,,MATCH(" + key("$N$25") + ",$E$2:$F$2,0)-1)<>\"\")*(OFFSET($A$3:$A$12,,MATCH(" + key("$N$25") + ",$E$2:$F$2,0)-1)=O$26)))"},
       {"O29", "=IF(ISERROR(O27/O$39),\"\",O27/O$39)"},
       {"O39", "=SUM(O$27,O$31,O$35)"},
       {"O40", "=O39/IF(LEFT($K$3,1)=\"1\",$S$39,$T$39)"},
       {"O48",
-       "=IF(OR($M$48=\"\",O$47=\"\",N(O54)<1),\"\",AVERAGE(IF((OFFSET($A$3:$A$12,,MATCH($N$45,$E$2:$F$2,0)-1)<>\"\")*(OFFSET($A$3:$A$12,,MATCH($N$45,$E$2:$F$2,0)-1)=$M$48)*(OFFSET($A$3:$A$12,,MATCH($N$46,$E$2:$F$2,0)-1)<>\"\")*(OFFSET($A$3:$A$12,,MATCH($N$46,$E$2:$F$2,0)-1)=O$47),IF($C$3:$C$12=\"\",\"\",$C$3:$C$12),\"\")))"},
+       "=IF(OR($M$48=\"\",O$47=\"\",N(O54)<1),\"\",AVERAGE(IF((OFFSET($A$3:$A$12,,MATCH(" + key("$N$45") + ",$E$2:$F$2,0)-1)<>\"\")*(OFFSET($A$3:$A$12,,MATCH(" + key("$N$45") + ",$E$2:$F$2,0)-1)=$M$48)*(OFFSET($A$3:$A$12,,MATCH(" + key("$N$46") + ",$E$2:$F$2,0)-1)<>\"\")*(OFFSET($A$3:$A$12,,MATCH(" + key("$N$46") + ",$E$2:$F$2,0)-1)=O$47),IF($C$3:$C$12=\"\",\"\",$C$3:$C$12),\"\")))"},
       {"R57",
-       "=IF(OR($M$48=\"\",AND($Q$46=\"\",$R$46=\"\")),\"\",SUM((OFFSET($A$3:$A$12,,MATCH($N$45,$E$2:$F$2,0)-1)<>\"\")*(OFFSET($A$3:$A$12,,MATCH($N$45,$E$2:$F$2,0)-1)=$M$48)*(OFFSET($A$3:$A$12,,MATCH($N$46,$E$2:$F$2,0)-1)=\"\")*ISNUMBER($C$3:$C$12)*IF($Q$46=\"\",1,$C$3:$C$12>=$Q$46)*IF($R$46=\"\",1,$C$3:$C$12<=$R$46)))"},
+       "=IF(OR($M$48=\"\",AND($Q$46=\"\",$R$46=\"\")),\"\",SUM((OFFSET($A$3:$A$12,,MATCH(" + key("$N$45") + ",$E$2:$F$2,0)-1)<>\"\")*(OFFSET($A$3:$A$12,,MATCH(" + key("$N$45") + ",$E$2:$F$2,0)-1)=$M$48)*(OFFSET($A$3:$A$12,,MATCH(" + key("$N$46") + ",$E$2:$F$2,0)-1)=\"\")*ISNUMBER($C$3:$C$12)*IF($Q$46=\"\",1,$C$3:$C$12>=$Q$46)*IF($R$46=\"\",1,$C$3:$C$12<=$R$46)))"},
       {"O78",
-       "=IF(OR(O$47=\"\",N(O84)<1),\"\",AVERAGE(IF((OFFSET($A$3:$A$12,,MATCH($N$46,$E$2:$F$2,0)-1)<>\"\")*(OFFSET($A$3:$A$12,,MATCH($N$46,$E$2:$F$2,0)-1)=O$47),IF($C$3:$C$12=\"\",\"\",$C$3:$C$12),\"\")))"},
+       "=IF(OR(O$47=\"\",N(O84)<1),\"\",AVERAGE(IF((OFFSET($A$3:$A$12,,MATCH(" + key("$N$46") + ",$E$2:$F$2,0)-1)<>\"\")*(OFFSET($A$3:$A$12,,MATCH(" + key("$N$46") + ",$E$2:$F$2,0)-1)=O$47),IF($C$3:$C$12=\"\",\"\",$C$3:$C$12),\"\")))"},
       {"T84", "=COUNT($C$3:$C$12)"},
       {"S86", "=IF(SUM($O$86:$Q$86)=0,\"\",SUM($O$86:$Q$86))"},
   };

@@ -324,6 +324,11 @@ TEST_F(RunnerTest, SaveNotesAndFailuresAfterTheSaveAreTold) {
   ASSERT_EQ(noted.status, 0) << noted.err;
   EXPECT_NE(noted.err.find("tavostat run: note: the saved file does not keep TavoxStat_Test: "), std::string::npos)
       << noted.err;
+  Outcome chinese =
+      run({"--open", path("data.csv"), "--lang", "2052", "--command", "ChartTest", "--save", path("out.xlsx")});
+  ASSERT_EQ(chinese.status, 0) << chinese.err;
+  EXPECT_NE(chinese.err.find("tavostat run: note: 保存的文件未能保留TavoxStat_Test："), std::string::npos) << chinese.err;
+  EXPECT_EQ(chinese.err.find("does not keep"), std::string::npos) << chinese.err;
 
   Outcome failed = run({"--open", path("data.csv"), "--save", path("second.xlsx"), "--export-charts", path("charts")},
                        [](platform::sheet::Workbook&, const fs::path&) -> std::vector<fs::path> {

@@ -125,6 +125,33 @@ TEST(StatLinest, DegreeTenPolynomialKeepsNineDigits) {
   expectBlock(linest(y, &x, true, true), want, kTol);
 }
 
+// Calendar years 1995 to 2014 and their squares and cubes as three regressors, as a user types
+// them: the columns agree to about 1e-13 of their length once centred, and the fit keeps its
+// digits. Reference: R 4 (lm on the centred powers t = year - 2000, mapped back exactly):
+//   t <- year - 2000; f <- lm(y ~ t + I(t^2) + I(t^3)); A <- the map of (1, t, t^2, t^3) onto
+//   (1, year, year^2, year^3); b <- A %*% coef(f); se <- sqrt(diag(A %*% vcov(f) %*% t(A)))
+// with summary(f) for R², the standard error, F and deviance(f) for the residual sum of squares.
+TEST(StatLinest, CalendarYearsAndTheirPowersKeepTheirDigits) {
+  const double y[] = {-0.0050000000000000044, 0.5359999999999999, 1.3430000000000002, 1.762, 2.569, 3.02,
+                      3.371, 3.9979999999999998, 4.317, 4.8839999999999995, 5.065, 5.506, 5.742999999999999,
+                      6.311999999999999, 6.649, 6.91, 7.5409999999999995, 7.828, 8.247, 8.924};
+  Matrix ys{20, 1, {}}, x{20, 3, {}};
+  for (int i = 0; i < 20; ++i) {
+    const double year = 1995 + i;
+    ys.data.push_back(y[i]);
+    x.data.insert(x.data.end(), {year, year * year, year * year * year});
+  }
+  const Expected want{{-7847271.5028899647, 11731.422486534877, -5.8462152941059973, 9.7116133742866889e-04},
+                      {1191416.5122614275, 1783.1273139195164, 0.88956561669953138, 1.4792804648520343e-04},
+                      0.99881695353334943,
+                      0.098267277423188276,
+                      4502.8017937959312,
+                      16,
+                      130.44334667500536,
+                      0.15450332499465358};
+  expectBlock(linest(ys, &x, true, true), want, kTol);
+}
+
 TEST(StatLinest, NearlyExactPolynomialFit) {
   // exp(x) at x = i/20, i = 0..20, on x .. x^10: residuals of 1e-14, so the coefficients rest on
   // the last bits of the data.
@@ -295,6 +322,18 @@ TEST(StatMatrix, InverseDeterminantProduct) {
   EXPECT_EQ(minverse(Matrix{2, 3, {1, 2, 3, 4, 5, 6}}).error, ErrorCode::Value);
   EXPECT_TRUE(isError(mdeterm(Matrix{1, 2, {1, 2}}), ErrorCode::Value));
   EXPECT_EQ(mmult(a, a.cols == 3 ? Matrix{2, 1, {1, 2}} : a).error, ErrorCode::Value);
+}
+
+// A predicted value of the fit on calendar years above: a row (1, year, year^2, year^3) times the
+// coefficients, terms of 10^7 cancelling to 0.1. Reference: the products and their sum of the
+// exact doubles in Python's fractions, rounded once (the sum in working precision, term by term,
+// gives -0.0961880274116993, wrong from the eighth digit).
+TEST(StatMatrix, ProductWhoseTermsCancelKeepsItsDigits) {
+  const Matrix row{1, 4, {1, 1995, 3980025, 7940149875}};
+  const Matrix coefficients{4, 1, {-7847271.5028899647, 11731.422486534877, -5.8462152941059973, 9.7116133742866889e-04}};
+  const MatrixResult p = mmult(row, coefficients);
+  ASSERT_FALSE(p.error);
+  EXPECT_TRUE(near(p.array.at(0, 0), -0.09618802889964553, 1e-15));
 }
 
 TEST(StatMatrix, OneByOneAndEmpty) {

@@ -223,7 +223,7 @@ TEST(ChartWriter, OwnChartPartSaysWhatTheModelHolds) {
   c.Axes(chart::xlValue, chart::xlSecondary).MaximumScale(3);
 
   const std::string path = dir.file("own.xlsx");
-  std::vector<std::string> notes = saveXlsx(book, path, &parts);
+  std::vector<LocalText> notes = saveXlsx(book, path, &parts);
   const std::string xml = io_test::readPart(path, "xl/charts/chart1.xml");
   ASSERT_TRUE(wellFormed(xml)) << xml;
   EXPECT_EQ(chartObjectNames(path), std::vector<std::string>{"TavoxStat_Combined"});
@@ -308,7 +308,7 @@ TEST(ChartWriter, ChartsOfConstantsUnionsAndNamesAllLand) {
   charts.Add(0, 400, 200, 150).Chart().SeriesCollection().NewSeries().Values("=Sheet1!Nowhere");
 
   const std::string path = dir.file("land.xlsx");
-  std::vector<std::string> notes = saveXlsx(book, path, &parts);
+  std::vector<LocalText> notes = saveXlsx(book, path, &parts);
   EXPECT_EQ(chartObjectNames(path).size(), 3u);
   const std::string first = io_test::readPart(path, "xl/charts/chart1.xml");
   const std::string second = io_test::readPart(path, "xl/charts/chart2.xml");
@@ -332,7 +332,10 @@ TEST(ChartWriter, ChartsOfConstantsUnionsAndNamesAllLand) {
   // The series bound to a name keeps the name beside the range, for our reader.
   EXPECT_NE(inSeries(second, 1, "c:yVal").find("<tavo:seriesText>=Sheet1!Five</tavo:seriesText>"), std::string::npos);
   EXPECT_NE(std::find_if(notes.begin(), notes.end(),
-                         [&](const std::string& n) { return n.find("refers to nothing") != std::string::npos; }),
+                         [&](const LocalText& n) {
+                           return n.en.find("refers to nothing") != std::string::npos &&
+                                  n.zh.find("不引用任何内容") != std::string::npos;
+                         }),
             notes.end());
 }
 
@@ -681,8 +684,7 @@ TEST(ChartWriter, ThreeDPieAndSeriesShadowComeBack) {
   shadowed.Shadow(true);
 
   const std::string path = dir.file("pie.xlsx");
-  const std::vector<std::string> notes = saveXlsx(book, path, &parts);
-  EXPECT_EQ(notes, std::vector<std::string>{});
+  EXPECT_TRUE(saveXlsx(book, path, &parts).empty());
   const std::string pieXml = io_test::readPart(path, "xl/charts/chart1.xml");
   ASSERT_TRUE(wellFormed(pieXml)) << pieXml;
   EXPECT_NE(pieXml.find("<c:view3D><c:rotX val=\"30\"/>"), std::string::npos);

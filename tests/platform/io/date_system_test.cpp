@@ -94,7 +94,7 @@ TEST(DateSystem1904, KeptThroughOpenComputeAndSave) {
   line.SeriesCollection().NewSeries().Values(chart::SeriesData("=Sheet1!$A$1:$A$2"));
   EXPECT_EQ(book.notKept(), std::vector<std::string>());
   const std::string saved = dir.file("saved.xlsx");
-  EXPECT_EQ(saveXlsx(book, saved), std::vector<std::string>());
+  EXPECT_TRUE(saveXlsx(book, saved).empty());
   EXPECT_NE(io_test::readPart(saved, "xl/workbook.xml").find("<workbookPr date1904=\"1\"/>"), std::string::npos);
   EXPECT_NE(io_test::readPart(saved, "xl/charts/chart1.xml").find("<c:date1904 val=\"1\"/><c:lang"), std::string::npos);
   sheet::Application again;

@@ -126,10 +126,11 @@ TEST(Hostile, TextsPastWhatACellHoldsAreCutWithANote) {
       {"A5", std::string(10000, 'f') + std::string(30000, '\x01'), 32767},  // escaped in the file
   };
   for (const Case& c : cases) ws.range(c.cell).setValue(formula::Value(c.text));
-  const std::vector<std::string> notes = saveXlsx(book, dir.file("long.xlsx"));
+  const std::vector<LocalText> notes = saveXlsx(book, dir.file("long.xlsx"));
   ASSERT_EQ(notes.size(), 1u);
-  EXPECT_EQ(notes[0], "the sheet \"Data\": 4 texts longer than 32,767 characters, the first in A2, are cut to that "
-                      "length, the most a cell of the file holds");
+  EXPECT_EQ(notes[0].en, "the sheet \"Data\": 4 texts longer than 32,767 characters, the first in A2, are cut to that "
+                         "length, the most a cell of the file holds");
+  EXPECT_EQ(notes[0].zh, "工作表“Data”：4 个长于 32,767 个字符的文本（第一个在 A2），已截断为文件中单元格最多能容纳的长度");
   sheet::Workbook& back = openWorkbook(app, dir.file("long.xlsx"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cell);
@@ -141,9 +142,10 @@ TEST(Hostile, TextsPastWhatACellHoldsAreCutWithANote) {
   sheet::Workbook& one = app.workbooks().add();
   one.worksheets().item(1).setName("One");
   one.worksheets().item(1).range("C3").setValue(formula::Value(std::string(33000, 'x')));
-  EXPECT_EQ(saveXlsx(one, dir.file("one.xlsx")),
-            std::vector<std::string>{"One!C3: a text longer than 32,767 characters is cut to that length, the most a "
-                                     "cell of the file holds"});
+  const std::vector<LocalText> oneNotes = saveXlsx(one, dir.file("one.xlsx"));
+  const LocalText cut{"One!C3：长于 32,767 个字符的文本，已截断为文件中单元格最多能容纳的长度",
+                      "One!C3: a text longer than 32,767 characters is cut to that length, the most a cell of the file holds"};
+  EXPECT_EQ(oneNotes, std::vector<LocalText>{cut});
 }
 
 // How many cells the first sheet of `book` holds.

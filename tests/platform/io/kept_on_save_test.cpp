@@ -127,7 +127,7 @@ TEST(KeptOnSave, WhatOtherProgramsSetComesBackAfterASaveOverTheFile) {
     EXPECT_EQ(described(book), c.kept);
     // Nothing is left to lose: the save over the file needs no question.
     EXPECT_EQ(lossOnSave(book, path), std::vector<std::string>());
-    EXPECT_EQ(saveXlsx(book, path), std::vector<std::string>());
+    EXPECT_TRUE(saveXlsx(book, path).empty());
     sheet::Application again;
     EXPECT_EQ(described(openWorkbook(again, path)), c.kept);
   }

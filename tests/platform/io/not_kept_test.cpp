@@ -177,13 +177,15 @@ TEST(NotKept, OpeningSavingAndSavingOverTheSourceSayWhatIsNotKept) {
     EXPECT_EQ(lossOnSave(book, source, true), chinese);
     const std::string copy = dir.file(std::string(c.name) + " copy.xlsx");
     EXPECT_TRUE(lossOnSave(book, copy).empty());
-    std::vector<std::string> notes = saveXlsx(book, copy);
-    const bool told = std::any_of(notes.begin(), notes.end(), [&](const std::string& n) {
-      return n.find("held beyond what this workbook keeps") != std::string::npos;
+    std::vector<LocalText> notes = saveXlsx(book, copy);
+    const bool told = std::any_of(notes.begin(), notes.end(), [&](const LocalText& n) {
+      return n.en.find("held beyond what this workbook keeps") != std::string::npos;
     });
     EXPECT_EQ(told, !c.notKept.empty());
     if (!c.notKept.empty()) {
-      EXPECT_NE(notes.back().find(c.notKept.front()), std::string::npos) << notes.back();
+      EXPECT_NE(notes.back().en.find(c.notKept.front()), std::string::npos) << notes.back().en;
+      EXPECT_NE(notes.back().zh.find(chinese.front()), std::string::npos) << notes.back().zh;
+      EXPECT_NE(notes.back().zh.find("超出此工作簿所保留的内容"), std::string::npos) << notes.back().zh;
     }
 
     // The copy holds the pictures where they were, and nothing left to lose.

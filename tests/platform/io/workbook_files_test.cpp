@@ -62,12 +62,18 @@ TEST(WorkbookFiles, SaveAsShowsWhatTheFileCannotKeep) {
   auto& object = book.worksheets().item(1).chartObjects().Add(10, 10, 200, 150);
   object.Name("TavoxStat_Test");
   object.Chart().SeriesCollection().NewSeries().Values(chart::SeriesData("=NoSuchName"));
-  std::vector<std::string> notes = saveWorkbookAs(book, dir.file("kept.xlsx"), false);
+  std::vector<LocalText> notes = saveWorkbookAs(book, dir.file("kept.xlsx"), false);
   ASSERT_EQ(notes.size(), 1u);
   ASSERT_EQ(scripted.records().size(), 1u);
   EXPECT_EQ(scripted.records().back().title, "Save As");
-  EXPECT_NE(scripted.records().back().text.find(notes.front()), std::string::npos);
+  EXPECT_NE(scripted.records().back().text.find(notes.front().en), std::string::npos);
   EXPECT_TRUE(book.saved());
+  // In Chinese, the message and its notes alike.
+  saveWorkbookAs(book, dir.file("kept.xlsx"), false, true);
+  ASSERT_EQ(scripted.records().size(), 2u);
+  EXPECT_EQ(scripted.records().back().title, "另存为");
+  EXPECT_EQ(scripted.records().back().text,
+            "工作簿已保存，但文件未能原样保留全部内容：\nTavoxStat_Test：不引用任何内容的系列文本写作空值（=NoSuchName）");
 }
 
 }  // namespace io_workbook_files_test
