@@ -118,6 +118,8 @@ const Case kCases[] = {
     {"DotScaleLong", "longpairs.csv", "longpairs!A1:A3001", "ShowfrmDescStatDotScale", {"chkOutputToNewSheet=1"}},
     {"TallyTitanic", "titanic.csv", "titanic!A1:A2202", "ShowfrmTableTallyIndiVariable", {"chkOutputToNewSheet=1"}, false},
     {"CrossTitanic", "titanic.csv", "titanic!A1:C2202", "ShowfrmTableCrossTable", {"chkOutputToNewSheet=1"}},
+    {"RegLinearSix", "pairs.csv", "pairs!A1:B7", "ShowfrmRegLinear", {}},
+    {"RegLinearLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmRegLinear", {"chkOutputToNewSheet=1"}},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -170,6 +172,8 @@ class GnumericAgreement : public ::testing::TestWithParam<Case> {};
 // Round-off that cannot agree: two subgroups whose readings add to the same double in our sum
 // (10.4 + 9.7 and 10.0 + 10.1) keep 8.7e-19 between their averages in Gnumeric's, which sums in
 // a wider type; the moving range between them is 0 here and that remainder there.
+// The regression equation joins the coefficients to a text: Gnumeric writes a number joined to
+// a text with 20 digits, the host with 15.
 // The graphical summary's last five classes lie far in the upper tail: their probability is
 // the difference of two normal distributions near 1, whose last bits differ in Gnumeric, so
 // the difference keeps only 7 to 9 digits in common.
@@ -181,6 +185,8 @@ const test_support::KnownDifference kKnown[] = {
     {"SummaryLong", "Sheet1!J28", "a difference of two normal distributions near 1"},
     {"SummaryLong", "Sheet1!J29", "a difference of two normal distributions near 1"},
     {"SummaryLong", "Sheet1!J30", "a difference of two normal distributions near 1"},
+    {"RegLinearSix", "pairs!L21", "a number joined to a text to 20 digits"},
+    {"RegLinearLong", "Sheet1!I21", "a number joined to a text to 20 digits"},
 };
 
 TEST_P(GnumericAgreement, GnumericComputesWhatWeComputed) {
