@@ -118,6 +118,8 @@ const Case kCases[] = {
     {"DotScaleLong", "longpairs.csv", "longpairs!A1:A3001", "ShowfrmDescStatDotScale", {"chkOutputToNewSheet=1"}},
     {"TallyTitanic", "titanic.csv", "titanic!A1:A2202", "ShowfrmTableTallyIndiVariable", {"chkOutputToNewSheet=1"}, false},
     {"CrossTitanic", "titanic.csv", "titanic!A1:C2202", "ShowfrmTableCrossTable", {"chkOutputToNewSheet=1"}},
+    {"TwoSampleSix", "pairs.csv", "pairs!A1:B7", "ShowfrmHypoEstiTwoSmpT", {}},
+    {"TwoSampleLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmHypoEstiTwoSmpT", {"chkOutputToNewSheet=1"}},
     {"RegLinearSix", "pairs.csv", "pairs!A1:B7", "ShowfrmRegLinear", {}},
     {"RegLinearLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmRegLinear", {"chkOutputToNewSheet=1"}},
 };
