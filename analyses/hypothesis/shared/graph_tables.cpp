@@ -20,16 +20,10 @@ namespace {
 
 using namespace Dorn_Func;
 
-// A cell as a formula of the report's sheet names it when copied down: "H9".
-std::string Relative(const Range& cell) { return LocalRef(cell, RefForm::A1Relative); }
-
-// A value's height: {Base} and one step of 0.05 for each equal value above it, {Above} of them:
-// 0 for the first of its value, else one more than its nearest equal value above, {Prev}, has
-// (read back from that height to the whole number, so the height is the double the count gave).
+// A value's height: 1 (or 2) and a step of 0.05 for each equal value above it (EqualAbove).
 constexpr ReportCell kPosition[] = {
-    FormulaCell(0, 0, "", "={Base}+{Above}*0.05"),
+    FormulaCell(0, 0, "", kStackHeight),
 };
-constexpr std::string_view kOneMoreThanPrev = "(Round(({Prev}-{Base})/0.05,0)+1)";
 
 // The classes in units of the data's last decimal place, as many as the report was written
 // with.
@@ -105,13 +99,8 @@ void WritePositions(Report& r, const Range& first, const Range& values, std::str
   r.Write(kPosition, first,
           {.count = static_cast<std::int32_t>(values.rows().count()), .bind = [&](std::int32_t i, ReportNames& row) {
              row.Text("Base", std::string(base));
-             const std::int32_t prev = above[static_cast<std::size_t>(i)];
-             if (prev < 0) {
-               row.Text("Above", "0");
-               return;
-             }
-             row.Text("Prev", Relative(first.cells(prev + 1, 1)));
-             row.Text("Above", row.Fill(kOneMoreThanPrev));
+             row.Text("Step", "0.05");
+             BindStackStep(row, above[static_cast<std::size_t>(i)], first);
            }});
 }
 
