@@ -120,6 +120,11 @@ const Case kCases[] = {
     {"CrossTitanic", "titanic.csv", "titanic!A1:C2202", "ShowfrmTableCrossTable", {"chkOutputToNewSheet=1"}},
     {"TwoSampleSix", "pairs.csv", "pairs!A1:B7", "ShowfrmHypoEstiTwoSmpT", {}},
     {"TwoSampleLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmHypoEstiTwoSmpT", {"chkOutputToNewSheet=1"}},
+    {"DotPlotSix", "pairs.csv", "pairs!A1:B7", "ShowfrmChartDot", {"chkLabel=1"}},
+    {"DotPlotLong", "longpairs.csv", "longpairs!A1:A3001", "ShowfrmChartDot",
+     {"chkLabel=1", "chkGrpRange=0", "txtDataRange=longpairs!$A$1:$A$3001", "chkOutputToNewSheet=1"}},
+    {"IndiPlotSix", "pairs.csv", "pairs!A1:B7", "ShowfrmChartIndi", {"chkLabel=1"}},
+    {"IndiPlotLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmChartIndi", {"chkLabel=1", "chkOutputToNewSheet=1"}},
     {"RegLinearSix", "pairs.csv", "pairs!A1:B7", "ShowfrmRegLinear", {}},
     {"RegLinearLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmRegLinear", {"chkOutputToNewSheet=1"}},
 };
