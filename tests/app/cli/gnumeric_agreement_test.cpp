@@ -79,10 +79,21 @@ std::string LongReadingsCsv() {
   return out.str();
 }
 
+// 3,000 categories with counts from 1 to 101, each count shared by about 30 of them: the
+// Pareto chart's ranks of tied counts in input order.
+std::string LongDefectsCsv() {
+  std::ostringstream out;
+  out << "Defect,Frequency\n";
+  for (int i = 0; i < 3000; ++i) out << 'D' << i << ',' << 1 + i * 37 % 101 << '\n';
+  return out.str();
+}
+
 // The first rows of MASS::immer (barley yields of 1931 and 1932): six pairs, and the five
 // differences Y1 - Y2 of the first five.
 const char* const kPairsCsv = "Y1,Y2\n81,80.7\n105.4,82.3\n119.7,80.4\n109.7,87.2\n98.3,84.2\n146.6,100.4\n";
 const char* const kDifferencesCsv = "D\n0.3\n23.1\n39.3\n22.5\n14.1\n";
+// Six defect counts, two of them tied.
+const char* const kDefectsCsv = "Defect,Frequency\nScratch,62\nDent,31\nBurr,18\nCrack,31\nStain,9\nChip,4\n";
 const char* const kTwoReadingsCsv = "X\n80.2\n81.7\n";
 // Ten whole numbers from 0 to 9 in four classes of width 2.5 from -0.5: 2 and 7 lie on class
 // limits. Not symmetric, so that the skewness is no round-off of 0.
@@ -125,6 +136,8 @@ const Case kCases[] = {
      {"chkLabel=1", "chkGrpRange=0", "txtDataRange=longpairs!$A$1:$A$3001", "chkOutputToNewSheet=1"}},
     {"IndiPlotSix", "pairs.csv", "pairs!A1:B7", "ShowfrmChartIndi", {"chkLabel=1"}},
     {"IndiPlotLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmChartIndi", {"chkLabel=1", "chkOutputToNewSheet=1"}},
+    {"ParetoSix", "defects.csv", "defects!A1:B7", "ShowfrmQToolPareto", {}},
+    {"ParetoLong", "longdefects.csv", "longdefects!A1:B3001", "ShowfrmQToolPareto", {"chkOutputToNewSheet=1"}},
     {"RegLinearSix", "pairs.csv", "pairs!A1:B7", "ShowfrmRegLinear", {}},
     {"RegLinearLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmRegLinear", {"chkOutputToNewSheet=1"}},
 };
@@ -146,9 +159,11 @@ void WriteData(const std::filesystem::path& dir, const Case* c = nullptr) {
   std::ofstream(dir / "two.csv") << kTwoReadingsCsv;
   std::ofstream(dir / "ten.csv") << kTenCsv;
   std::ofstream(dir / "groups.csv") << kSubgroupsCsv;
+  std::ofstream(dir / "defects.csv") << kDefectsCsv;
   if (!c || std::string(c->csv) == "titanic.csv") std::ofstream(dir / "titanic.csv") << TitanicCsv();
   if (!c || std::string(c->csv) == "longpairs.csv") std::ofstream(dir / "longpairs.csv") << LongPairsCsv();
   if (!c || std::string(c->csv) == "longone.csv") std::ofstream(dir / "longone.csv") << LongReadingsCsv();
+  if (!c || std::string(c->csv) == "longdefects.csv") std::ofstream(dir / "longdefects.csv") << LongDefectsCsv();
 }
 
 // A two-level design of three factors (two replicates, two blocks, two centre points) made as
