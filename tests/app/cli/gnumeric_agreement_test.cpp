@@ -259,12 +259,21 @@ class OtherProgramsLibreOffice
   }
 };
 
+// The regression equation joins the coefficients to a text to 15 digits: Calc's intercept of the
+// six pairs lies 4e-14 from ours, and its 15th digit rounds the other way.
+const test_support::KnownDifference kKnownInCalc[] = {
+    {"RegLinearSix", "pairs!L21", "a number joined to a text, its 15th digit rounded apart"},
+};
+
 TEST_P(OtherProgramsLibreOffice, CalcComputesWhatWeComputed) {
   const Case& c = GetParam();
   ASSERT_TRUE(round_->ran(c.name));
   TAVO_REQUIRE_SOFFICE(round_->soffice());
   ASSERT_TRUE(round_->converted(c.name));
-  EXPECT_GT(test_support::expectCalcAgrees(round_->ours(c.name), round_->theirs(c.name), c.name), 10);
+  EXPECT_GT(test_support::expectCalcAgrees(round_->ours(c.name), round_->theirs(c.name), c.name,
+                                           std::vector<test_support::KnownDifference>(std::begin(kKnownInCalc),
+                                                                                      std::end(kKnownInCalc))),
+            10);
 }
 
 TEST_F(OtherProgramsLibreOffice, CalcComputesTheAnalysisOfADesignOnASheetNamedS) {
