@@ -139,6 +139,8 @@ const Case kCases[] = {
      {"chkLabel=1", "chkGrpRange=0", "txtDataRange=longpairs!$A$1:$A$3001", "chkOutputToNewSheet=1"}},
     {"ParetoSix", "defects.csv", "defects!A1:B7", "ShowfrmQToolPareto", {}},
     {"ParetoLong", "longdefects.csv", "longdefects!A1:B3001", "ShowfrmQToolPareto", {"chkOutputToNewSheet=1"}},
+    {"NormalKSTen", "ten.csv", "ten!A1:A11", "ShowfrmNormalKS", {}},
+    {"NormalKSLong", "longone.csv", "longone!A1:A3001", "ShowfrmNormalKS", {"chkOutputToNewSheet=1"}},
     {"RegLinearSix", "pairs.csv", "pairs!A1:B7", "ShowfrmRegLinear", {}},
     {"RegLinearLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmRegLinear", {"chkOutputToNewSheet=1"}},
 };
@@ -196,7 +198,8 @@ class GnumericAgreement : public ::testing::TestWithParam<Case> {};
 // (10.4 + 9.7 and 10.0 + 10.1) keep 8.7e-19 between their averages in Gnumeric's, which sums in
 // a wider type; the moving range between them is 0 here and that remainder there.
 // The regression equation joins the coefficients to a text: Gnumeric writes a number joined to
-// a text with 20 digits, the host with 15.
+// a text with 20 digits, the host with 15. The distance of the normal distribution from the
+// empirical one at the largest of 3,000 readings is 1 less a probability near 1.
 // The graphical summary's last five classes lie far in the upper tail: their probability is
 // the difference of two normal distributions near 1, whose last bits differ in Gnumeric, so
 // the difference keeps only 7 to 9 digits in common.
@@ -208,6 +211,7 @@ const test_support::KnownDifference kKnown[] = {
     {"SummaryLong", "Sheet1!J28", "a difference of two normal distributions near 1"},
     {"SummaryLong", "Sheet1!J29", "a difference of two normal distributions near 1"},
     {"SummaryLong", "Sheet1!J30", "a difference of two normal distributions near 1"},
+    {"NormalKSLong", "Sheet1!G3001", "a difference of a normal distribution near 1 from 1"},
     {"RegLinearSix", "pairs!L21", "a number joined to a text to 20 digits"},
     {"RegLinearLong", "Sheet1!I21", "a number joined to a text to 20 digits"},
 };
