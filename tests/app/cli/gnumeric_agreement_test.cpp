@@ -88,6 +88,14 @@ std::string LongDefectsCsv() {
   return out.str();
 }
 
+// 3,000 rows of two category columns, three shifts and five lines in a repeating pattern.
+std::string LongCategoriesCsv() {
+  std::ostringstream out;
+  out << "Shift,Line\n";
+  for (int i = 0; i < 3000; ++i) out << 1 + i * 7 % 3 << ',' << 1 + i * 13 % 5 << '\n';
+  return out.str();
+}
+
 // The first rows of MASS::immer (barley yields of 1931 and 1932): six pairs, and the five
 // differences Y1 - Y2 of the first five.
 const char* const kPairsCsv = "Y1,Y2\n81,80.7\n105.4,82.3\n119.7,80.4\n109.7,87.2\n98.3,84.2\n146.6,100.4\n";
@@ -141,6 +149,8 @@ const Case kCases[] = {
     {"ParetoLong", "longdefects.csv", "longdefects!A1:B3001", "ShowfrmQToolPareto", {"chkOutputToNewSheet=1"}},
     {"NormalKSTen", "ten.csv", "ten!A1:A11", "ShowfrmNormalKS", {}},
     {"NormalKSLong", "longone.csv", "longone!A1:A3001", "ShowfrmNormalKS", {"chkOutputToNewSheet=1"}},
+    {"BarCategorySix", "defects.csv", "defects!A1:B7", "ShowfrmChartBarCategory", {}},
+    {"BarCategoryLong", "longcats.csv", "longcats!A1:B3001", "ShowfrmChartBarCategory", {"chkOutputToNewSheet=1"}},
     {"RegLinearSix", "pairs.csv", "pairs!A1:B7", "ShowfrmRegLinear", {}},
     {"RegLinearLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmRegLinear", {"chkOutputToNewSheet=1"}},
 };
@@ -166,6 +176,7 @@ void WriteData(const std::filesystem::path& dir, const Case* c = nullptr) {
   if (!c || std::string(c->csv) == "titanic.csv") std::ofstream(dir / "titanic.csv") << TitanicCsv();
   if (!c || std::string(c->csv) == "longpairs.csv") std::ofstream(dir / "longpairs.csv") << LongPairsCsv();
   if (!c || std::string(c->csv) == "longone.csv") std::ofstream(dir / "longone.csv") << LongReadingsCsv();
+  if (!c || std::string(c->csv) == "longcats.csv") std::ofstream(dir / "longcats.csv") << LongCategoriesCsv();
   if (!c || std::string(c->csv) == "longdefects.csv") std::ofstream(dir / "longdefects.csv") << LongDefectsCsv();
 }
 
