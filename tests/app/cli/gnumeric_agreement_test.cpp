@@ -276,9 +276,11 @@ class OtherProgramsLibreOffice
 };
 
 // The regression equation joins the coefficients to a text to 15 digits: Calc's intercept of the
-// six pairs lies 4e-14 from ours, and its 15th digit rounds the other way.
+// six pairs lies 4e-14 from ours, and its 15th digit rounds the other way. At the largest of
+// 3,000 readings Calc's normal distribution is 1, ours 1 less 2e-15.
 const test_support::KnownDifference kKnownInCalc[] = {
     {"RegLinearSix", "pairs!L21", "a number joined to a text, its 15th digit rounded apart"},
+    {"NormalKSLong", "Sheet1!G3001", "a difference of a normal distribution near 1 from 1"},
 };
 
 TEST_P(OtherProgramsLibreOffice, CalcComputesWhatWeComputed) {
