@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/references.h"
 #include "core/report_run.h"
 #include "core/report_table.h"
 #include "platform/formula/evaluator.h"
@@ -33,20 +34,52 @@ constexpr ReportCell kListNext[] = {
 
 }  // namespace
 
-std::int32_t DistinctCount(const platform::sheet::Range& column) {
-  const fm::Array values = column.resize(column.rows().count(), 1).values();
-  std::vector<fm::Value> seen;
-  for (const fm::Value& v : values.values()) {
+namespace {
+
+// The rows (from 0) of the first of each distinct non-empty value of `values`, in order.
+std::vector<std::int32_t> FirstRows(const fm::Array& values) {
+  std::vector<std::int32_t> rows;
+  const std::vector<fm::Value>& all = values.values();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const fm::Value& v = all[i];
     if (v.isEmpty() || v.isError() || (v.isText() && v.asText().empty())) continue;
     bool listed = false;
-    for (const fm::Value& s : seen)
-      if (fm::compareValues(v, s) == 0) {
+    for (std::int32_t row : rows)
+      if (fm::compareValues(v, all[static_cast<std::size_t>(row)]) == 0) {
         listed = true;
         break;
       }
-    if (!listed) seen.push_back(v);
+    if (!listed) rows.push_back(static_cast<std::int32_t>(i));
   }
-  return static_cast<std::int32_t>(seen.size());
+  return rows;
+}
+
+constexpr std::string_view kFirstAppearance = "={Key}";
+constexpr std::string_view kNoValue = R"(="")";
+
+}  // namespace
+
+std::int32_t DistinctCount(const platform::sheet::Range& column) {
+  return static_cast<std::int32_t>(FirstRows(column.resize(column.rows().count(), 1).values()).size());
+}
+
+std::vector<std::int32_t> DistinctFirstRows(const platform::sheet::Range& column) {
+  platform::sheet::Range cells = column.resize(column.rows().count(), 1);
+  cells.calculate();
+  return FirstRows(cells.values());
+}
+
+void WriteFirstAppearances(const platform::sheet::Range& keys, const platform::sheet::Range& list) {
+  const std::vector<std::int32_t> rows = DistinctFirstRows(keys);
+  const std::int32_t count = list.rows().count();
+  for (std::int32_t k = 0; k < count; ++k) {
+    platform::sheet::Range cell = list.cells(k + 1, 1);
+    if (static_cast<std::size_t>(k) < rows.size())
+      cell.setFormula(FillWith(ReportNames(), kFirstAppearance,
+                               {{"Key", LocalRef(keys.cells(rows[static_cast<std::size_t>(k)] + 1, 1))}}));
+    else
+      cell.setFormula(std::string(kNoValue));
+  }
 }
 
 std::optional<std::string> CategoryNumberFormat(const platform::sheet::Range& column) {

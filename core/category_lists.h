@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/output_options.h"
 
@@ -18,6 +19,16 @@ std::int32_t DistinctCount(const platform::sheet::Range& column);
 // The number format the numbers of `column`'s first column share, when it is not "General"
 // (a column of dates); nullopt when it holds no number, or its numbers differ in format.
 std::optional<std::string> CategoryNumberFormat(const platform::sheet::Range& column);
+
+// The rows (from 0) of the first cell of each distinct value DistinctCount counts in `column`'s
+// first column, in order of first appearance; the column is calculated first.
+std::vector<std::int32_t> DistinctFirstRows(const platform::sheet::Range& column);
+
+// The distinct values of `keys` in order of first appearance down the one-column `list`: each
+// cell reads the first cell of its value (DistinctFirstRows, found when the report is written),
+// the empty text below the last one. A cell reads one cell, where finding the first cells in
+// every cell of the list would compare every key with every other there.
+void WriteFirstAppearances(const platform::sheet::Range& keys, const platform::sheet::Range& list);
 
 // The live list of the distinct non-empty values of `values`, in order of first appearance,
 // down from `first` over `rows` cells, each cell a one-cell array formula; the empty text

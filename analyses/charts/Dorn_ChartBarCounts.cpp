@@ -16,6 +16,7 @@
 #include "analyses/charts/bar_shared.h"
 #include "analyses/charts/category_tables.h"
 #include "analyses/charts/chart_shared.h"
+#include "core/category_lists.h"
 #include "core/key_criteria.h"
 #include "core/language.h"
 #include "core/references.h"
@@ -352,7 +353,7 @@ bool DrawBarChartCounts(const Range& Data, const OutputOptions& o) {
         {"CopyCells", [&](const Range& at) { PasteValues(*data, at); }},
         {"Unique", [&](const Range& at) {
            for (std::int32_t i = 1; i <= K; ++i)
-             at.columns(i).setFormulaArrayEach(DistinctListFormula(copy.columns(i), copy.row() - 1));
+             WriteFirstAppearances(copy.columns(i), at.columns(i));
          }},
         {.name = "CategoryOf", .bind = [&](std::int32_t i, ReportNames& row) {
            row.Text("Column", LocalRef(names.Cells("Unique").columns(i + 1)));

@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "analyses/charts/Dorn_Chart.h"
 #include "analyses/charts/chart_shared.h"
 #include "analyses/charts/grouped_block.h"
+#include "core/equal_above.h"
 #include "core/language.h"
 #include "core/references.h"
 #include "core/report_run.h"
@@ -29,12 +31,16 @@ namespace Dorn_ChartDot_cpp {
 
 using namespace Dorn_Func;
 namespace ch = platform::chart;
+namespace fm = platform::formula;
 
-// How many values of a column {Y} from its first {First} down to each equal it: the height of
-// the point in its stack.
-constexpr std::string_view kStackHeight = "=If(IsNumber({Y}),CountIf(Offset({First},,,Row({Y})-Row({First})+1),{Y}),\"\")";
 // A band's lift above the band {Below} before it.
 constexpr std::string_view kLift = "Max({Below})+1+";
+// The height of a dot in its stack, the count of equal values down to it: 1 above the lift for
+// the first of its value, else one more than its nearest equal value above, {Prev}, has
+// (EqualAbove), so a row reads one cell instead of the rows above it.
+constexpr std::string_view kFirstCount = "{Lift}1";
+constexpr std::string_view kNextCount = "{Prev}+1";
+constexpr std::string_view kSameAsLifted = "{Prev}";
 
 constexpr ReportCell kYPrimeHead[] = {LabelCell(1, 0, "Y'{i}", kCentre)};
 // Rounded one decimal place coarser; no number, no dot (#N/A, which the charts leave out).
@@ -72,12 +78,16 @@ constexpr ReportCell kChartDataHead[] = {
 constexpr ReportCell kStackRow[] = {
     FormulaCell(0, 0, "", "={~YP}"),
     LabelCell(0, 1, "Y{I}", kCentre),
-    FormulaCell(0, 2, "", R"(=If(IsNumber({~V}),{Lift}CountIf({Top}:{~V},{~V}),""))", kCentre),
+    FormulaCell(0, 2, "", R"(=If(IsNumber({~V}),{Count},""))", kCentre),
 };
 constexpr ReportCell kBandRow[] = {
     FormulaCell(0, 0, "", "={~YP}"),
-    FormulaCell(0, 1, "", R"(=If(IsNumber({~V}),{Lift}CountIf({Top}:{~V},{~V}),""))"),
+    FormulaCell(0, 1, "", R"(=If(IsNumber({~V}),{Count},""))"),
 };
+// The simple chart's heights of one Y column, beside its rounded values' rows.
+constexpr ReportCell kSimpleHead[] = {LabelCell(0, 0, {"简单", "Simple"}, kBold)};
+constexpr ReportCell kSimpleColumnHead[] = {LabelCell(1, 0, {"Y{i}轴", "Y{i} Axes"}, kCentre)};
+constexpr ReportCell kSimpleRow[] = {FormulaCell(0, 0, "", R"(=If(IsNumber({~V}),{Count},""))")};
 constexpr ReportCell kGroupsLabel[] = {LabelCell(1, 0, {"含组", "With Groups"})};
 constexpr ReportCell kBandGroupHead[] = {LabelCell(2, 0, {"组{j}", "Group {j}"})};
 constexpr ReportCell kBandHead[] = {LabelCell(3, 0, "Y{i}"), LabelCell(3, 1, {"Y轴", "Y Axes"})};
@@ -101,6 +111,7 @@ constexpr ReportBand kBands[] = {
     {.name = "StackY", .spaced = true},
     {.name = "WithGroups", .spaced = true, .copies = "m", .bind = "Band"},
     {.name = "StackGroups", .cols = 3, .spaced = true, .copies = "m", .bind = "Band"},
+    {.name = "Simple", .spaced = true},
 };
 constexpr PlanEntry kOwnEntries[] = {
     BandCopies("Prime", kYPrimeHead, {.count = "k", .stepRows = 0, .stepCols = 1}),
@@ -118,6 +129,10 @@ constexpr PlanEntry kOwnEntries[] = {
     BandTable("StackGroups", kStackGroupHead),
     BandArea("StackGroups", "Pool", 3, 0, "kM", 3),
     BandFrame("StackGroups", 2, {"kM", 1}),
+    BandTable("Simple", kSimpleHead),
+    BandCopies("Simple", kSimpleColumnHead, {.count = "k", .stepRows = 0, .stepCols = 1}),
+    BandArea("Simple", "Simple", 2, 0, "n", "k"),
+    BandFrame("Simple", 1, 0, {"n", 1}, "k"),
 };
 constexpr auto kEntries = Joined(kGroupedEntries, kOwnEntries);
 constexpr ReportPlan kPlan{kBands, kEntries, {"n", 4}, 50};
@@ -140,13 +155,82 @@ double NumberIn(const Range& cell) {
 
 SeriesLook Dots(std::int32_t i) { return {.markerStyle = ch::xlMarkerStyleDiamond, .markerColorIndex = PaletteIndex(i)}; }
 
-// YAxes_i: the height of every dot of Y column i in its stack.
+// YAxes_i: the height of every dot of Y column i in its stack, column i of the area Simple.
 void DefineStackHeights(Report& r, const GroupedData& g) {
+  const Range simple = r.Names().Cells("Simple");
+  for (std::int32_t i = 1; i <= g.k; ++i) r.DefineName("YAxes_" + std::to_string(i), simple.columns(i));
+}
+
+// The stacks of one block of `heights`: each dot's nearest equal value above (EqualAbove), and
+// the block's first dot, which alone works the lift out: a later first of its value stands as
+// high as that one, so no row but one reads the band below.
+struct Stacks {
+  std::vector<std::int32_t> above;
+  std::int32_t lifted = -1;
+  Range heights;
+};
+Stacks StacksOf(const std::vector<fm::Value>& values, const Range& heights) {
+  Stacks s{EqualAbove(values), -1, heights};
+  for (std::size_t p = 0; p < values.size() && s.lifted < 0; ++p)
+    if (values[p].isNumber()) s.lifted = static_cast<std::int32_t>(p);
+  return s;
+}
+
+// {Count} of dot p of a block.
+void BindCount(ReportNames& row, std::int32_t p, const Stacks& s) {
+  const std::int32_t above = s.above[static_cast<std::size_t>(p)];
+  if (above < 0 && (p == s.lifted || s.lifted < 0)) {
+    row.Text("Count", row.Fill(kFirstCount));
+    return;
+  }
+  row.Text("Prev", LocalRef(s.heights.cells((above < 0 ? s.lifted : above) + 1, 1), RefForm::A1Relative));
+  row.Text("Count", row.Fill(above < 0 ? kSameAsLifted : kNextCount));
+}
+
+// The rounded values of the rows `rows` (from 0; every row where none is given) of the Y
+// columns `from` to `to` of `values` (the rounded copy's), one column after the other.
+std::vector<fm::Value> PrimeValues(const fm::Array& values, std::int32_t from, std::int32_t to,
+                                   const std::vector<std::int32_t>* rows = nullptr) {
+  std::vector<fm::Value> out;
+  for (std::int32_t i = from; i <= to; ++i) {
+    if (rows)
+      for (std::int32_t row : *rows) out.push_back(values.at(row, i - 1));
+    else
+      for (std::int32_t row = 0; row < values.rows(); ++row) out.push_back(values.at(row, i - 1));
+  }
+  return out;
+}
+
+// The rounded copy's values, calculated once when a table first asks for them: every table
+// after the copy reads the same values.
+class PrimeNow {
+ public:
+  explicit PrimeNow(Report& r) : r_(r) {}
+  const fm::Array& operator()() {
+    if (!values_) {
+      Range prime = r_.Names().Cells("Prime");
+      prime.calculate();
+      values_ = prime.values();
+    }
+    return *values_;
+  }
+
+ private:
+  Report& r_;
+  std::optional<fm::Array> values_;
+};
+
+// The simple chart's heights: each Y column stacked on its own.
+void WriteSimple(Report& r, PrimeNow& now, const GroupedData& g, const Range& at) {
   const Range prime = r.Names().Cells("Prime");
   for (std::int32_t i = 1; i <= g.k; ++i) {
-    const Range column = prime.columns(i);
-    r.DefineName("YAxes_" + std::to_string(i),
-                 FillWith(r.Names(), kStackHeight, {{"First", LocalRef(column.cells(1, 1))}, {"Y", LocalRef(column)}}));
+    const Range heights = at.columns(i);
+    const Stacks stacks = StacksOf(PrimeValues(now(), i, i), heights);
+    r.Write(kSimpleRow, heights.cells(1, 1), {.count = g.n, .bind = [&](std::int32_t p, ReportNames& row) {
+                                                row.Cell("V", prime.cells(p + 1, i));
+                                                row.Text("Lift", "");
+                                                BindCount(row, p, stacks);
+                                              }});
   }
 }
 
@@ -160,55 +244,59 @@ void WritePrime(Report& r, const GroupedData& g, const Range& at) {
 }
 
 // Stack Y: the Y columns one after the other, heights counted over all of them.
-void WriteStackY(Report& r, const GroupedData& g, const Range& at) {
+void WriteStackY(Report& r, PrimeNow& now, const GroupedData& g, const Range& at) {
   const Range prime = r.Names().Cells("Prime");
+  const Stacks stacks = StacksOf(PrimeValues(now(), 1, g.k), at.columns(3));
   for (std::int32_t i = 1; i <= g.k; ++i) {
     r.Names().Text("I", std::to_string(i));
-    const Range first = at.cells((i - 1) * g.n + 1, 1);
-    r.Write(kStackRow, first, {.count = g.n, .bind = [&](std::int32_t, ReportNames& row) {
-                                 row.Cell("YP", prime.cells(1, i));
-                                 row.Cell("V", first);
-                                 row.Cell("Top", at.cells(1, 1));
-                                 row.Text("Lift", "");
-                               }, .filled = true});
+    const std::int32_t top = (i - 1) * g.n;
+    r.Write(kStackRow, at.cells(top + 1, 1), {.count = g.n, .bind = [&](std::int32_t p, ReportNames& row) {
+                                                row.Cell("YP", prime.cells(p + 1, i));
+                                                row.Cell("V", at.cells(top + p + 1, 1));
+                                                row.Text("Lift", "");
+                                                BindCount(row, top + p, stacks);
+                                              }});
   }
 }
 
 // With Groups, group j (from 0): block (j, i) stands on the highest dot of the block before
 // it (the Y Axes column `below`) plus one empty level. A row joins the block of its key,
 // letter case ignored.
-void WriteBands(Report& r, ReportLayout& lay, const GroupedData& g, std::int32_t j, const Range& at) {
+void WriteBands(Report& r, PrimeNow& now, ReportLayout& lay, const GroupedData& g, std::int32_t j, const Range& at) {
   const Range prime = r.Names().Cells("Prime");
   const std::vector<std::int32_t>& rows = g.rows[j];
   for (std::int32_t i = 1; i <= g.k; ++i) {
     const Range first = at.cells(1, 2 * i - 1);
     const Range below = i > 1 ? at.cells(1, 2 * i - 2) : j > 0 ? lay.CopyNames("WithGroups", j - 1).Cells("Points").cells(1, 2 * g.k) : at;
     const std::string lift = j > 0 || i > 1 ? FillWith(r.Names(), kLift, {{"Below", LocalRef(below.resize(g.n, 1))}}) : std::string();
+    const Stacks stacks = StacksOf(PrimeValues(now(), i, i, &rows), at.columns(2 * i));
     r.Write(kBandRow, first, {.count = static_cast<std::int32_t>(rows.size()), .bind = [&](std::int32_t p, ReportNames& row) {
                                 row.Cell("YP", prime.cells(rows[p] + 1, i));
                                 row.Cell("V", at.cells(p + 1, 2 * i - 1));
-                                row.Cell("Top", first);
                                 row.Text("Lift", lift);
+                                BindCount(row, p, stacks);
                               }});
   }
 }
 
 // Stack Groups, group j (from 0): its Y columns pooled, in a band above the group's before.
-void WritePool(Report& r, ReportLayout& lay, const GroupedData& g, std::int32_t j, const Range& at) {
+void WritePool(Report& r, PrimeNow& now, ReportLayout& lay, const GroupedData& g, std::int32_t j, const Range& at) {
   const Range prime = r.Names().Cells("Prime");
   const std::vector<std::int32_t>& rows = g.rows[j];
   const std::int32_t L = static_cast<std::int32_t>(rows.size());
   const std::string lift =
       j > 0 ? FillWith(r.Names(), kLift, {{"Below", LocalRef(lay.CopyNames("StackGroups", j - 1).Cells("Pool").cells(1, 3).resize(g.k * g.n, 1))}})
             : std::string();
+  const Stacks stacks = StacksOf(PrimeValues(now(), 1, g.k, &rows), at.columns(3));
   for (std::int32_t i = 1; i <= g.k; ++i) {
     r.Names().Text("I", std::to_string(i));
-    r.Write(kStackRow, at.cells((i - 1) * L + 1, 1), {.count = L, .bind = [&](std::int32_t p, ReportNames& row) {
-                                                        row.Cell("YP", prime.cells(rows[p] + 1, i));
-                                                        row.Cell("V", at.cells((i - 1) * L + p + 1, 1));
-                                                        row.Cell("Top", at.cells(1, 1));
-                                                        row.Text("Lift", lift);
-                                                      }});
+    const std::int32_t top = (i - 1) * L;
+    r.Write(kStackRow, at.cells(top + 1, 1), {.count = L, .bind = [&](std::int32_t p, ReportNames& row) {
+                                                row.Cell("YP", prime.cells(rows[p] + 1, i));
+                                                row.Cell("V", at.cells(top + p + 1, 1));
+                                                row.Text("Lift", lift);
+                                                BindCount(row, top + p, stacks);
+                                              }});
   }
 }
 
@@ -323,10 +411,12 @@ bool ChartDot(const Range& DataRange, const GroupedOptions& o) {
     if (!lay.Begin()) return false;
     std::vector<PlanHook> hooks = GroupedHooks(r, *g);
     hooks.push_back({"Prime", [&](const Range& at) { WritePrime(r, *g, at); }});
-    hooks.push_back({"StackY", [&](const Range& at) { WriteStackY(r, *g, at); }});
+    PrimeNow now(r);
+    hooks.push_back({"StackY", [&](const Range& at) { WriteStackY(r, now, *g, at); }});
+    hooks.push_back({"Simple", [&](const Range& at) { WriteSimple(r, now, *g, at); }});
     hooks.push_back({.name = "Band", .bind = [](std::int32_t j, ReportNames& group) { group.Text("j", std::to_string(j + 1)); }});
-    hooks.push_back({.name = "Points", .writeEach = [&](std::int32_t j, const Range& at) { WriteBands(r, lay, *g, j, at); }});
-    hooks.push_back({.name = "Pool", .writeEach = [&](std::int32_t j, const Range& at) { WritePool(r, lay, *g, j, at); }});
+    hooks.push_back({.name = "Points", .writeEach = [&](std::int32_t j, const Range& at) { WriteBands(r, now, lay, *g, j, at); }});
+    hooks.push_back({.name = "Pool", .writeEach = [&](std::int32_t j, const Range& at) { WritePool(r, now, lay, *g, j, at); }});
     lay.Write(hooks);
     r.Finish();
     DrawDotCharts(r, lay, *g);

@@ -10,6 +10,7 @@
 #include "analyses/charts/Dorn_Chart.h"
 #include "analyses/charts/chart_shared.h"
 #include "analyses/charts/grouped_block.h"
+#include "core/equal_above.h"
 #include "core/references.h"
 #include "core/report_run.h"
 #include "platform/sheet/worksheet.h"
@@ -24,8 +25,13 @@ namespace Dorn_ChartIndi_cpp {
 using namespace Dorn_Func;
 namespace ch = platform::chart;
 
-// A point's X: the column's centre {Centre}, moved right 0.05 for each equal value above it.
-constexpr std::string_view kJitter = "={Centre}+(CountIf(Offset({First},,,Row({Column})-Row({First})+1),{Column})-1)*0.05";
+// A point's X in the simple chart: the column's centre {Base}, moved right 0.05 for each equal
+// value above it (EqualAbove), one cell a value beside the copy's rows.
+constexpr ReportCell kJitterHead[] = {
+    LabelCell(0, 0, {"简单图X轴", "Simple Chart X Axes"}, kBold),
+};
+constexpr ReportCell kJitterColumnHead[] = {LabelCell(1, 0, "Y{i}", kCentre)};
+constexpr ReportCell kJitter[] = {FormulaCell(0, 0, "", kStackHeight)};
 
 constexpr ReportCell kTableHead[] = {LabelCell(0, 0, {"含组", "With Groups"}, kBold)};
 constexpr ReportCell kGroupHead[] = {LabelCell(2, 0, {"组{Group}", "Group {Group}"})};
@@ -36,14 +42,16 @@ constexpr ReportCell kPairHead[] = {
 // One point of group j, Y column i: its value and its jittered X position.
 constexpr ReportCell kPoint[] = {
     FormulaCell(0, 0, "", "={Value}"),
-    FormulaCell(0, 1, "", "={Base}+(CountIf({Window},{Here})-1)*0.05"),
+    FormulaCell(0, 1, "", kStackHeight),
 };
 
 // After the copy and the groups, a part of the block of its own: "With Groups", a copy per
 // group of a pair of columns per Y column (the values, their X positions), as long as the
-// largest group. The block keeps 4k + g + 5 columns.
+// largest group; right of it the simple chart's X positions of every Y column. The block keeps
+// 4k + g + 5 columns.
 constexpr ReportBand kOwnBands[] = {
     {.name = "WithGroups", .cols = 1, .spaced = true, .part = true, .rows = {"M", 4}, .copies = "m", .bind = "Group"},
+    {.name = "Jitter", .spaced = true},
 };
 constexpr auto kBands = Joined(kGroupedBands, kOwnBands);
 constexpr PlanEntry kOwnEntries[] = {
@@ -52,6 +60,10 @@ constexpr PlanEntry kOwnEntries[] = {
     BandCopies("WithGroups", kPairHead, {.count = "k", .stepRows = 0, .stepCols = 2}),
     BandArea("WithGroups", "Points", 4, 0, "M", SizedSum(0, "k", 2)),
     BandFrame("WithGroups", 3, {"M", 1}),
+    BandTable("Jitter", kJitterHead),
+    BandCopies("Jitter", kJitterColumnHead, {.count = "k", .stepRows = 0, .stepCols = 1}),
+    BandArea("Jitter", "Jitter", 2, 0, "n", "k"),
+    BandFrame("Jitter", 1, 0, {"n", 1}, "k"),
 };
 constexpr auto kEntries = Joined(kGroupedEntries, kOwnEntries);
 constexpr ReportPlan kPlan{kBands, kEntries, {}, SizedSum(5, "k", 4, "g")};
@@ -61,16 +73,24 @@ SeriesLook Marker(std::int32_t i) {
           .markerColorIndex = PaletteIndex(i)};
 }
 
-// The X position of every value of Y column i: 2i - 1, 0.05 further for each equal value
-// above it in the column.
+// X_i: the X positions of Y column i for the simple chart, column i of the area Jitter.
 void DefineJitter(Report& r, const GroupedData& d) {
+  const Range jitter = r.Names().Cells("Jitter");
+  for (std::int32_t i = 1; i <= d.k; ++i) r.DefineName("X_" + std::to_string(i), jitter.columns(i));
+}
+
+// The X position of every value of Y column i, 2i - 1 and 0.05 further for each equal value
+// above it in the column, in column i of the area `at`.
+void WriteJitter(Report& r, const GroupedData& d, const Range& at) {
   const Range data = r.Names().Cells("Data");
   for (std::int32_t i = 1; i <= d.k; ++i) {
-    const Range column = data.columns(i);
-    r.DefineName("X_" + std::to_string(i), FillWith(r.Names(), kJitter,
-                                                    {{"Centre", std::to_string(2 * i - 1)},
-                                                     {"First", LocalRef(column.cells(1, 1))},
-                                                     {"Column", LocalRef(column)}}));
+    const Range heights = at.columns(i);
+    const std::vector<std::int32_t> above = EqualAbove(data.columns(i));
+    r.Write(kJitter, heights.cells(1, 1), {.count = d.n, .bind = [&](std::int32_t p, ReportNames& row) {
+                                             row.Text("Base", std::to_string(2 * i - 1));
+                                             row.Text("Step", "0.05");
+                                             BindStackStep(row, above[static_cast<std::size_t>(p)], heights);
+                                           }});
   }
 }
 
@@ -83,13 +103,19 @@ void WritePoints(Report& r, const GroupedData& d, std::int32_t j, const Range& a
     const Range first = at.cells(1, 2 * i - 1);
     const std::int32_t s = d.k * j + i;
     std::vector<std::int32_t> rows;
+    std::vector<platform::formula::Value> values;
     for (std::int32_t row : d.rows[j])
-      if (!data.cells(row + 1, i).value().isEmpty()) rows.push_back(row);
+      if (platform::formula::Value v = data.cells(row + 1, i).value(); !v.isEmpty()) {
+        rows.push_back(row);
+        values.push_back(std::move(v));
+      }
+    const std::vector<std::int32_t> above = EqualAbove(values);
+    const Range heights = at.columns(2 * i);
     r.Write(kPoint, first, {.count = static_cast<std::int32_t>(rows.size()), .bind = [&](std::int32_t p, ReportNames& row) {
                               row.Text("Value", LocalRef(data.cells(rows[p] + 1, i)));
                               row.Text("Base", std::to_string(2 * s - 1));
-                              row.Text("Window", LocalRef(first.resize(p + 1, 1), RefForm::A1Relative));
-                              row.Text("Here", LocalRef(at.cells(p + 1, 2 * i - 1), RefForm::A1Relative));
+                              row.Text("Step", "0.05");
+                              BindStackStep(row, above[static_cast<std::size_t>(p)], heights);
                             }});
   }
 }
@@ -144,6 +170,7 @@ bool ChartIndi(const Range& DataRange, const GroupedOptions& o) {
     std::vector<PlanHook> hooks = GroupedHooks(r, *d);
     hooks.push_back({.name = "Group", .bind = [](std::int32_t j, ReportNames& group) { group.Text("Group", std::to_string(j + 1)); }});
     hooks.push_back({.name = "Points", .writeEach = [&](std::int32_t j, const Range& at) { WritePoints(r, *d, j, at); }});
+    hooks.push_back({"Jitter", [&](const Range& at) { WriteJitter(r, *d, at); }});
     lay.Write(hooks);
     r.Finish();
     DrawIndiCharts(r, lay, *d);

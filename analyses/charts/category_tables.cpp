@@ -4,6 +4,7 @@
 #include <set>
 
 #include "analyses/charts/chart_shared.h"
+#include "core/category_lists.h"
 #include "core/key_criteria.h"
 #include "core/language.h"
 #include "core/range_checks.h"
@@ -51,12 +52,6 @@ constexpr std::string_view kCategoryCount = kJoinedText<"VLookup(", kLookupKey<"
 // Row {K}'s category of a group's {List} in the combinations like an odometer: {Divisor} the
 // number of combinations of the groups after it, {Count} its own number of categories.
 constexpr std::string_view kCombination = "=Offset({List},Mod(TRUNC((Row({K}:{K})-1)/{Divisor},0),{Count}),0,1,1)";
-// The k-th distinct value of {Keys} below the header row {Above}: a row whose value is first
-// found at its own place gives its sheet row, every other row the sheet's last row {Last}.
-constexpr std::string_view kDistinctPick =
-    kJoinedText<"Small(If({Keys}=\"\",{Last},If(Match(", kLookupKey<"{Keys}">,
-                ",{Keys},0)=Row({Keys})-{Above},Row({Keys}),{Last})),Row(1:1))">;
-constexpr std::string_view kDistinctList = "=If({Pick}={Last},\"\",Index({Column}:{Column},{Pick}))";
 // A row in category {Category} of the group column {Column}; an empty cell is in none.
 constexpr std::string_view kCategoryTerm = "({Column}={Category})*({Column}<>\"\")";
 
@@ -152,7 +147,7 @@ std::vector<PlanHook> CategoryHooks(Report& r, const CategoryData& d) {
        [&r, &d](const Range& at) {
          const Range copy = r.Names().Cells("GroupCopy");
          for (std::int32_t i = 1; i <= d.G; ++i)
-           at.columns(i).setFormulaArrayEach(DistinctListFormula(copy.columns(i), copy.row() - 1));
+           WriteFirstAppearances(copy.columns(i), at.columns(i));
        }},
       {.name = "CountOf", .bind = [&r](std::int32_t i, ReportNames& row) {
          row.Text("List", LocalRef(r.Names().Cells("Lists").columns(i + 1)));
@@ -225,22 +220,6 @@ std::string WriteCombination(const CategoryTables& t, std::span<const ComboGroup
     terms += (g > 0 ? "*" : "") + CategoryTerm(t.groupCopy.columns(groups[g].group), LocalRef(cell, form));
   }
   return terms;
-}
-
-std::string DistinctListFormula(const Range& keys, std::int32_t headerRow) {
-  // A row whose value is first found at its own place gives its sheet row, every other row
-  // (and an empty cell) the sheet's last row; the k-th smallest is the k-th category, and the
-  // last row means the list has ended. The key cells go by their address rather than by a
-  // name: the part every list cell computes alike is then computed once a recalculation.
-  return FillWith(ReportNames(), kDistinctList,
-                  {{"Pick", DistinctRowPick(keys, headerRow)},
-                   {"Last", std::to_string(fm::kMaxRows)},
-                   {"Column", GetColumnLetters(keys, false)}});
-}
-
-std::string DistinctRowPick(const Range& keys, std::int32_t headerRow) {
-  return FillWith(ReportNames(), kDistinctPick,
-                  {{"Keys", LocalRef(keys)}, {"Last", std::to_string(fm::kMaxRows)}, {"Above", std::to_string(headerRow)}});
 }
 
 std::string CategoryTerm(const Range& column, const std::string& category) {

@@ -163,15 +163,6 @@ std::vector<ComboGroup> ComboGroups(const Range& labels, std::int32_t G);
 std::string WriteCombination(const CategoryTables& t, std::span<const ComboGroup> groups, const Range& row,
                              std::int64_t k, Dorn_Func::RefForm form, const std::optional<Range>& after = std::nullopt);
 
-// The distinct values of the one-column `keys` in order of first appearance, as the one-cell
-// array formula of list row 1 (filled down, Row(1:1) counts the rows): an empty cell is no
-// value, the number 0 is one; the list ends in empty texts. `headerRow` is the sheet row just
-// above `keys` (from 1).
-std::string DistinctListFormula(const Range& keys, std::int32_t headerRow);
-// The part of it that picks the sheet row of the k-th distinct value (k the list row, by
-// Row(1:1)); the sheet's last row past the last value.
-std::string DistinctRowPick(const Range& keys, std::int32_t headerRow);
-
 // "(G = c)" for a grouping column and a category cell, an empty grouping cell matching none.
 std::string CategoryTerm(const Range& column, const std::string& category);
 

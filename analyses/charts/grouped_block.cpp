@@ -32,6 +32,10 @@ std::string JoinedText(const fm::Value& v) {
   return {};
 }
 
+// A distinct key: the key of its group's first row; no key below the last group.
+constexpr ReportCell kFirstKey[] = {FormulaCell(0, 0, "", "={~Key}")};
+constexpr ReportCell kNoKey[] = {FormulaCell(0, 0, "", R"(="")")};
+
 // A key as the host's exact MATCH compares it: letter case ignored.
 std::string Folded(const std::string& key) { return fm::functions::encodeUtf8(fm::functions::upperText(fm::functions::decodeUtf8(key))); }
 
@@ -144,17 +148,17 @@ std::vector<PlanHook> GroupedHooks(Report& r, const GroupedData& d) {
          if (d.group) PasteValues(*d.group, at);
          if (!d.group || !d.useGroups) at.columns(1).setValue(fm::Array(d.n, 1, fm::Value(std::string("A"))));
        }},
-      // The distinct keys in order of first appearance: a row whose key is first found at its
-      // own place gives its sheet row, every other row (and an empty key) the sheet's last row,
-      // whose cell is empty; the i-th smallest of them is the i-th distinct key. The key cells
-      // are named by their address, not by DS: the part every row computes alike is then
-      // computed once a recalculation, and a later report's DS does not reach these cells.
+      // The distinct keys in order of first appearance: group j's cell reads the key of the
+      // group's first row, as the groups were worked out when the report was written, so a
+      // cell reads one cell where finding the first rows would compare every key with every
+      // other in each cell; the empty text below the last group.
       {"Unique",
-       [&r](const Range& at) {
+       [&r, &d](const Range& at) {
          const Range all = r.Names().Cells("All");
-         Range(at).setFormulaArrayEach(
-             FillWith(r.Names(), "=If(Index({Column}:{Column},{Pick})=0,\"\",Index({Column}:{Column},{Pick}))",
-                      {{"Column", GetColumnLetters(all, false)}, {"Pick", DistinctRowPick(all, all.row() - 1)}}));
+         r.Write(kFirstKey, at, {.count = d.m(), .bind = [&](std::int32_t j, ReportNames& row) {
+                                   row.Cell("Key", all.cells(d.rows[static_cast<std::size_t>(j)].front() + 1, 1));
+                                 }});
+         if (d.n > d.m()) r.Write(kNoKey, at.offset(d.m(), 0), {.count = d.n - d.m()});
        }},
   };
 }

@@ -5,6 +5,7 @@
 #include "analyses/charts/bar_statistic.h"
 #include "analyses/charts/category_tables.h"
 #include "analyses/charts/chart_shared.h"
+#include "core/category_lists.h"
 #include "core/language.h"
 #include "core/references.h"
 #include "core/report_run.h"
@@ -56,7 +57,7 @@ std::string KeyFormula(const Range& cells) {
 }
 
 void WriteDistinctKeys(const Range& keys, Range list) {
-  list.setFormulaArrayEach(DistinctListFormula(keys, keys.row() - 1));
+  Dorn_Func::WriteFirstAppearances(keys, list);
 }
 
 namespace line_shared_cpp {

@@ -78,19 +78,29 @@ constexpr ReportCell kTableHead[] = {
     NameArea(2, 4, 1, 1, "FirstMain"),
 };
 
-// A line's cells, filled down. {~x} are the cells of the line: its rank, count, sorted category
-// and count, share, the shares of the two lines above and of the line below, and its frequency.
-// The rank by falling count, ties in input order: the counts above this one and the equal ones
-// down to it, both by the same comparison of numbers (RANK and a COUNTIF criterion may part on
-// two counts a rounding apart, and leave a rank out).
+// The rank by falling count, ties in input order, is worked out when the report is written (the
+// counts compared as numbers, so two counts a rounding apart stay apart): a category's rank is
+// the line of the sorted list it stands in ({~Sorted}), and a line of the list reads the
+// category and count of its rank ({~Defect}, {~Count}), one cell each, where ranking and looking
+// up every line over the whole list would cost any program the square of the lines.
 constexpr ReportCell kRankLine[] = {
-    FormulaCell(0, 0, "", "=SumProduct(({Counts}>{~Count})*1)+SumProduct(({FirstCount}:{~Count}={~Count})*1)"),
+    FormulaCell(0, 0, "", "=Row({~Sorted})-Row({SortHead})"),
 };
-// The category of that rank and its count, so that a name and its count stay together.
 constexpr ReportCell kSortLine[] = {
-    FormulaCell(0, 0, "", "=VLookUp(Row({~Rank})-Row({RankHead}),{Original},2,False)"),
-    FormulaCell(0, 1, "", "=VLookUp(Row({~Rank})-Row({RankHead}),{Original},3,False)"),
+    FormulaCell(0, 0, "", "={~Defect}"),
+    FormulaCell(0, 1, "", "={~Count}"),
 };
+
+// The lines (from 0) of the categories by falling count, equal counts in input order.
+std::vector<std::int32_t> ByFallingCount(const Range& counts) {
+  const platform::formula::Array values = counts.values();
+  std::vector<std::int32_t> order(static_cast<std::size_t>(values.rows()));
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::int32_t>(i);
+  std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {
+    return values.at(a, 0).asNumber() > values.at(b, 0).asNumber();
+  });
+  return order;
+}
 constexpr ReportCell kTableLine[] = {
     FormulaCell(0, 0, "",
                 {"=If({~Share}=\"\",\"\",If(And({~ShareBelow}=\"\",Row({~Sorted})-Row({SortHead})<>{CategoryCount}),"
@@ -120,8 +130,8 @@ constexpr PlanEntry kEntries[] = {
     BandArea("Sort", "SortCounts", 2, 1, "n", 1),
     BandArea("Sort", "LastCount", {"n", 1}, 1, 1, 1),
     BandArea("Table", "CumColumn", 2, 3, "n", 1),
-    BandCopies("Copy", kRankLine, {.count = "n", .filled = true, .bind = "Line"}, 2),
-    BandCopies("Sort", kSortLine, {.count = "n", .filled = true, .bind = "Line"}, 2),
+    BandCopies("Copy", kRankLine, {.count = "n", .bind = "RankLine"}, 2),
+    BandCopies("Sort", kSortLine, {.count = "n", .bind = "SortLine"}, 2),
     BandCopies("Table", kTableLine, {.count = "n", .filled = true, .bind = "Line"}, 2),
     BandFrame("Copy", 1, 0, {"n", 1}, 3),
     BandFrame("Sort", 1, 0, {"n", 1}, 2),
@@ -239,8 +249,19 @@ bool WriteParetoReport(const Range& DefectRange, const Range& FreqRange, const P
     // columns are fitted.
     r.Fill("Threshold", o.OthersPercent / 100);
     r.Fill("MainProblem", o.MainProblemPercent / 100);
+    const std::vector<std::int32_t> order = ByFallingCount(*freq);
+    std::vector<std::int32_t> rank(order.size());
+    for (std::size_t k = 0; k < order.size(); ++k) rank[static_cast<std::size_t>(order[k])] = static_cast<std::int32_t>(k);
     lay.Write({{"Defects", [&](const Range& at) { PasteValues(*defects, at); }},
                {"Counts", [&](const Range& at) { PasteValues(*freq, at); }},
+               {.name = "RankLine", .bind = [&](std::int32_t i, ReportNames& line) {
+                  line.Cell("Sorted", names.Cells("SortDefects").cells(rank[static_cast<std::size_t>(i)] + 1, 1));
+                }},
+               {.name = "SortLine", .bind = [&](std::int32_t k, ReportNames& line) {
+                  const std::int32_t i = order[static_cast<std::size_t>(k)];
+                  line.Cell("Defect", names.Cells("Defects").cells(i + 1, 1));
+                  line.Cell("Count", names.Cells("Counts").cells(i + 1, 1));
+                }},
                {.name = "Line", .bind = [&](std::int32_t, ReportNames& line) {
                   line.Cell("Count", names.Cells("FirstCount"));
                   line.Cell("Rank", names.Cells("FirstRank"));

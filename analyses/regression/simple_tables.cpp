@@ -21,9 +21,15 @@ constexpr auto kCurveHeader =
                       LabelCell(0, 3, "{XHeader}")},
            PredictionHeads(4), std::array{StyleArea(0, 0, 1, 8, kDataHeaderLook)});
 
+// The predictions, one array formula over the column: the fit is made once for all rows,
+// where a TREND of its own in every row fits the whole data again in programs that keep no
+// fit between calls. Each element is the prediction the row's own TREND gave.
+constexpr ReportCell kLinearPredictions[] = {
+    ArrayCell(1, 2, "", "=Trend({Y},{X},{X})"),
+};
+
 // One observation's row from the header's row, over its own {y}, {x} and prediction {yhat}.
 constexpr ReportCell kLinearRow[] = {
-    FormulaCell(1, 2, "", "=Trend({Y},{X},{x})"),
     FormulaCell(1, 3, "", "={y}-{yhat}"),
     FormulaCell(1, 4, "", "={yhat}-{TCrit}*{StandardError}*(1+(1/{n}+({x}-{XMean})^2/{SSX}))^0.5"),
     FormulaCell(1, 5, "", "={yhat}+{TCrit}*{StandardError}*(1+(1/{n}+({x}-{XMean})^2/{SSX}))^0.5"),
@@ -264,6 +270,7 @@ ReportPlan LinearPlan() {
   static const std::vector<PlanEntry> entries = [] {
     std::vector<PlanEntry> e;
     AddDataBlock(e, kLinearHeader, 2, {kLinearRow}, kLinearLastRow);
+    e.push_back(Arrays(BandTable("Data", kLinearPredictions), "n"));
     e.push_back(BandArea("Data", "XRows", 1, 1, "n", 1));
     e.push_back(BandTable("Sections", kHead));
     e.push_back(Below(BandTable("Sections", kLinearStatistics)));

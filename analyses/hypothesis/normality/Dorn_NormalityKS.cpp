@@ -69,8 +69,10 @@ constexpr std::string_view kTabledCritical =
 // values are counted once, whichever row they stand in): the last position of the sorted copy
 // not above it, found by comparing numbers, not a criterion's text of 15 digits; the
 // empirical and the normal distribution at it and their distance; {x} is the row's value.
+// The copy is sorted, so the frequency is the count's step from the row above, or the row
+// above's frequency where the count is the same (an equal value): a row reads the row above,
+// where counting its value over the copy would cost any program the square of the rows.
 constexpr ReportCell kKSRow[] = {
-    FormulaCell(1, 2, "", "=CountIf({D},{~x})"),
     FormulaCell(1, 3, "", "=Match({~x},{D},1)"),
     FormulaCell(1, 4, "", "={~cf}/{C}"),
     FormulaCell(1, 5, "", "=NormDist({~x},{M},{S},True)"),
@@ -83,6 +85,10 @@ constexpr ReportCell kKSRow[] = {
 // The distance of the normal distribution to the empirical one just below the row's value:
 // the previous row's, 0 before the first row.
 constexpr ReportCell kKSFirstBelow[] = {FormulaCell(1, 7, "", "={~np}"), NameArea(1, 5, 1, 1, "np")};
+constexpr ReportCell kKSFirstFrequency[] = {FormulaCell(1, 2, "", "={~cf}"), NameArea(1, 3, 1, 1, "cf")};
+constexpr ReportCell kKSFrequency[] = {FormulaCell(2, 2, "", "=If({~cf}={~cfAbove},{~fAbove},{~cf}-{~cfAbove})"),
+                                       NameArea(1, 2, 1, 1, "fAbove"), NameArea(1, 3, 1, 1, "cfAbove"),
+                                       NameArea(2, 3, 1, 1, "cf")};
 constexpr ReportCell kKSBelow[] = {FormulaCell(2, 7, "", "=Abs({~cpAbove}-{~np})"), NameArea(1, 4, 1, 1, "cpAbove"),
                                    NameArea(2, 5, 1, 1, "np")};
 
@@ -94,6 +100,8 @@ constexpr PlanEntry kEntries[] = {
     BandArea("Data", "Diff", 1, 6, "n", 2),
     BandCopies("Data", kKSRow, {.count = "n", .filled = true}),
     BandCopies("Data", kKSFirstBelow, {.count = 1}),
+    BandCopies("Data", kKSFirstFrequency, {.count = 1}),
+    BandCopies("Data", kKSFrequency, {.count = {"n", -1}, .filled = true}),
     BandCopies("Data", kKSBelow, {.count = {"n", -1}, .filled = true}),
     BandFrame("Data", 0, 0, {"n", 1}, 8),
     BandTable("Test", kKSTable),

@@ -7,6 +7,7 @@
 
 #include "core/calculated_number.h"
 #include "core/data_arrays.h"
+#include "core/equal_above.h"
 #include "core/histogram_classes.h"
 #include "core/references.h"
 #include "core/report_run.h"
@@ -19,11 +20,9 @@ namespace {
 
 using namespace Dorn_Func;
 
-// A cell as a formula of the report's sheet names it when copied down: "H9".
-std::string Relative(const Range& cell) { return LocalRef(cell, RefForm::A1Relative); }
-
+// A value's height: 1 (or 2) and a step of 0.05 for each equal value above it (EqualAbove).
 constexpr ReportCell kPosition[] = {
-    FormulaCell(0, 0, "", "={Base}+(CountIf({First}:{Here},{Here})-1)*0.05"),
+    FormulaCell(0, 0, "", kStackHeight),
 };
 
 // The classes in units of the data's last decimal place, as many as the report was written
@@ -96,13 +95,12 @@ constexpr ReportCell kChartInterval[] = {
 }  // namespace
 
 void WritePositions(Report& r, const Range& first, const Range& values, std::string_view base) {
-  const Range top = values.cells(1, 1);
-  const std::string firstCell = LocalRef(top);
+  const std::vector<std::int32_t> above = EqualAbove(values);
   r.Write(kPosition, first,
           {.count = static_cast<std::int32_t>(values.rows().count()), .bind = [&](std::int32_t i, ReportNames& row) {
              row.Text("Base", std::string(base));
-             row.Text("First", firstCell);
-             row.Text("Here", Relative(values.cells(i + 1, 1)));
+             row.Text("Step", "0.05");
+             BindStackStep(row, above[static_cast<std::size_t>(i)], first);
            }});
 }
 

@@ -28,8 +28,9 @@ using Dorn_Func::Range;
 using Dorn_Func::Report;
 
 // The stack height of every value of `values` in the column from `first` down: `base` for
-// the first occurrence of a value, 0.05 more for each equal value above it in the column,
-// =1+(CountIf($D$5:D7,D7)-1)*0.05, so equal values stand side by side.
+// the first occurrence of a value, 0.05 more for each equal value above it in the column, so
+// equal values stand side by side; each row reads the height of its nearest equal value above
+// (EqualAbove), =1+(Round((F5-1)/0.05,0)+1)*0.05, rather than counting the rows above it.
 void WritePositions(Report& r, const Range& first, const Range& values, std::string_view base);
 
 // The sample copied into one column from `first` down: the numbers of `sample` row by row,

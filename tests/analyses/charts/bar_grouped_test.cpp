@@ -209,12 +209,11 @@ TEST_F(BarGroupedTest, MultiYFormulaTexts) {
       "IF(($A$3:$A$12=$U3)*($A$3:$A$12<>\"\")*($B$3:$B$12=$V3)*($B$3:$B$12<>\"\"),OFFSET($C$3:$C$12,,MATCH(" + key("$W$2") +
       ",$C$2:$E$2,0)-1),\"\")";
   EXPECT_EQ(formula("W3"), "=IF(COUNT(" + stacked + ")<1,\"\",AVERAGE(" + stacked + "))");
-  // The distinct categories in their order of first appearance, each found by an exact MATCH,
-  // which every program reads alike.
-  const std::string first = "MATCH(" + key("$A$3:$A$12") + ",$A$3:$A$12,0)";
-  EXPECT_EQ(formula("G3"), "=IF(SMALL(IF($A$3:$A$12=\"\",1048576,IF(" + first +
-                               "=ROW($A$3:$A$12)-2,ROW($A$3:$A$12),1048576)),ROW(1:1))=1048576,\"\",INDEX(A:A,SMALL(IF($A$3:"
-                               "$A$12=\"\",1048576,IF(" + first + "=ROW($A$3:$A$12)-2,ROW($A$3:$A$12),1048576)),ROW(1:1))))");
+  // The distinct categories in their order of first appearance, each reading the first cell
+  // of its category; the empty text below the last.
+  EXPECT_EQ(formula("G3"), "=$A$3");
+  EXPECT_EQ(formula("G4"), "=$A$4");
+  EXPECT_EQ(formula("G5"), "=\"\"");
   EXPECT_EQ(text("G3"), "q");
   EXPECT_EQ(text("G4"), "p");
   EXPECT_EQ(text("G5"), "");

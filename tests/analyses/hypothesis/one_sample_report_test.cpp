@@ -218,7 +218,10 @@ TEST_F(OneSampleReport, EqualValuesStackUpward) {
   column("A1", "x", {4, 7, 4, 4, 9, 7});
   run<frmHypoEstiOneT>("A1:A7", {{"txtU0", "5"}, {"chkIncludeFormula", "1"}});
   EXPECT_EQ(numbers("C1", 4, 5, 6), (std::vector<double>{1, 1, 1.05, 1.1, 1, 1.05}));
-  EXPECT_EQ(data->range("H7").formula(), "=1+(COUNTIF($F$5:F7,F7)-1)*0.05");
+  // Each height reads its nearest equal value's height above, not the rows above it.
+  EXPECT_EQ(data->range("H5").formula(), "=1+0*0.05");
+  EXPECT_EQ(data->range("H7").formula(), "=1+(ROUND((H5-1)/0.05,0)+1)*0.05");
+  EXPECT_EQ(data->range("H8").formula(), "=1+(ROUND((H7-1)/0.05,0)+1)*0.05");
 }
 
 }  // namespace hypothesis_one_sample_report_test

@@ -140,8 +140,11 @@ TEST_F(ParetoTest, TiedCountsRankInInputOrderAndCombineByTheRule) {
       lines.push_back({name, count, std::round(count / total * 10000) / 10000, std::round(cumulative / total * 10000) / 10000});
     }
     expectTable(lines, 15);
-    EXPECT_EQ(formula(2, 0), test_support::HostFormulaText("=SumProduct(($J$3:$J$17>J3)*1)+SumProduct(($J$3:J3=J3)*1)"));
-    EXPECT_EQ(formula(2, 4), "=VLOOKUP(ROW(H3)-ROW($H$2),$H$2:$J$17,2,FALSE)");
+    // One cell a formula: the first category's rank is the sorted line it stands in (14th, row
+    // 16), and the first sorted line reads the category of rank 1 (the fourth, row 6).
+    EXPECT_EQ(formula(2, 0), "=ROW(L16)-ROW($L$2)");
+    EXPECT_EQ(formula(2, 4), "=I6");
+    EXPECT_EQ(formula(2, 5), "=J6");
     freshSheet();
   }
 }

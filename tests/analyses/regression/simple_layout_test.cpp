@@ -41,8 +41,10 @@ class SimpleLayout : public RegTest {
 
 TEST_F(SimpleLayout, LinearFormulasAsWorked) {
   report({});
+  // The predictions are one array formula over the column: one fit for every row.
+  EXPECT_EQ(sheet->range("C2").currentArray().address(), "$C$2:$C$31");
   ExpectFormulas(*sheet, {
-      {"C2", "=Trend($A$2:$A$31,$B$2:$B$31,$B$2)"},
+      {"C2", "=Trend($A$2:$A$31,$B$2:$B$31,$B$2:$B$31)"},
       {"D2", "=$A$2-$C$2"},
       {"E2", "=$C$2-$I$51*$I$18*(1+(1/$I$8+($B$2-$J$8)^2/$I$14))^0.5"},
       {"F2", "=$C$2+$I$51*$I$18*(1+(1/$I$8+($B$2-$J$8)^2/$I$14))^0.5"},

@@ -79,10 +79,29 @@ std::string LongReadingsCsv() {
   return out.str();
 }
 
+// 3,000 categories with counts from 1 to 101, each count shared by about 30 of them: the
+// Pareto chart's ranks of tied counts in input order.
+std::string LongDefectsCsv() {
+  std::ostringstream out;
+  out << "Defect,Frequency\n";
+  for (int i = 0; i < 3000; ++i) out << 'D' << i << ',' << 1 + i * 37 % 101 << '\n';
+  return out.str();
+}
+
+// 3,000 rows of two category columns, three shifts and five lines in a repeating pattern.
+std::string LongCategoriesCsv() {
+  std::ostringstream out;
+  out << "Shift,Line\n";
+  for (int i = 0; i < 3000; ++i) out << 1 + i * 7 % 3 << ',' << 1 + i * 13 % 5 << '\n';
+  return out.str();
+}
+
 // The first rows of MASS::immer (barley yields of 1931 and 1932): six pairs, and the five
 // differences Y1 - Y2 of the first five.
 const char* const kPairsCsv = "Y1,Y2\n81,80.7\n105.4,82.3\n119.7,80.4\n109.7,87.2\n98.3,84.2\n146.6,100.4\n";
 const char* const kDifferencesCsv = "D\n0.3\n23.1\n39.3\n22.5\n14.1\n";
+// Six defect counts, two of them tied.
+const char* const kDefectsCsv = "Defect,Frequency\nScratch,62\nDent,31\nBurr,18\nCrack,31\nStain,9\nChip,4\n";
 const char* const kTwoReadingsCsv = "X\n80.2\n81.7\n";
 // Ten whole numbers from 0 to 9 in four classes of width 2.5 from -0.5: 2 and 7 lie on class
 // limits. Not symmetric, so that the skewness is no round-off of 0.
@@ -118,6 +137,22 @@ const Case kCases[] = {
     {"DotScaleLong", "longpairs.csv", "longpairs!A1:A3001", "ShowfrmDescStatDotScale", {"chkOutputToNewSheet=1"}},
     {"TallyTitanic", "titanic.csv", "titanic!A1:A2202", "ShowfrmTableTallyIndiVariable", {"chkOutputToNewSheet=1"}, false},
     {"CrossTitanic", "titanic.csv", "titanic!A1:C2202", "ShowfrmTableCrossTable", {"chkOutputToNewSheet=1"}},
+    {"TwoSampleSix", "pairs.csv", "pairs!A1:B7", "ShowfrmHypoEstiTwoSmpT", {}},
+    {"TwoSampleLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmHypoEstiTwoSmpT", {"chkOutputToNewSheet=1"}},
+    {"DotPlotSix", "pairs.csv", "pairs!A1:B7", "ShowfrmChartDot", {"chkLabel=1"}},
+    {"DotPlotLong", "longpairs.csv", "longpairs!A1:A3001", "ShowfrmChartDot",
+     {"chkLabel=1", "chkGrpRange=0", "txtDataRange=longpairs!$A$1:$A$3001", "chkOutputToNewSheet=1"}},
+    {"IndiPlotSix", "pairs.csv", "pairs!A1:B7", "ShowfrmChartIndi", {"chkLabel=1"}},
+    {"IndiPlotLong", "longpairs.csv", "longpairs!A1:A3001", "ShowfrmChartIndi",
+     {"chkLabel=1", "chkGrpRange=0", "txtDataRange=longpairs!$A$1:$A$3001", "chkOutputToNewSheet=1"}},
+    {"ParetoSix", "defects.csv", "defects!A1:B7", "ShowfrmQToolPareto", {}},
+    {"ParetoLong", "longdefects.csv", "longdefects!A1:B3001", "ShowfrmQToolPareto", {"chkOutputToNewSheet=1"}},
+    {"NormalKSTen", "ten.csv", "ten!A1:A11", "ShowfrmNormalKS", {}},
+    {"NormalKSLong", "longone.csv", "longone!A1:A3001", "ShowfrmNormalKS", {"chkOutputToNewSheet=1"}},
+    {"BarCategorySix", "defects.csv", "defects!A1:B7", "ShowfrmChartBarCategory", {}},
+    {"BarCategoryLong", "longcats.csv", "longcats!A1:B3001", "ShowfrmChartBarCategory", {"chkOutputToNewSheet=1"}},
+    {"RegLinearSix", "pairs.csv", "pairs!A1:B7", "ShowfrmRegLinear", {}},
+    {"RegLinearLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmRegLinear", {"chkOutputToNewSheet=1"}},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -137,9 +172,12 @@ void WriteData(const std::filesystem::path& dir, const Case* c = nullptr) {
   std::ofstream(dir / "two.csv") << kTwoReadingsCsv;
   std::ofstream(dir / "ten.csv") << kTenCsv;
   std::ofstream(dir / "groups.csv") << kSubgroupsCsv;
+  std::ofstream(dir / "defects.csv") << kDefectsCsv;
   if (!c || std::string(c->csv) == "titanic.csv") std::ofstream(dir / "titanic.csv") << TitanicCsv();
   if (!c || std::string(c->csv) == "longpairs.csv") std::ofstream(dir / "longpairs.csv") << LongPairsCsv();
   if (!c || std::string(c->csv) == "longone.csv") std::ofstream(dir / "longone.csv") << LongReadingsCsv();
+  if (!c || std::string(c->csv) == "longcats.csv") std::ofstream(dir / "longcats.csv") << LongCategoriesCsv();
+  if (!c || std::string(c->csv) == "longdefects.csv") std::ofstream(dir / "longdefects.csv") << LongDefectsCsv();
 }
 
 // A two-level design of three factors (two replicates, two blocks, two centre points) made as
@@ -170,6 +208,9 @@ class GnumericAgreement : public ::testing::TestWithParam<Case> {};
 // Round-off that cannot agree: two subgroups whose readings add to the same double in our sum
 // (10.4 + 9.7 and 10.0 + 10.1) keep 8.7e-19 between their averages in Gnumeric's, which sums in
 // a wider type; the moving range between them is 0 here and that remainder there.
+// The regression equation joins the coefficients to a text: Gnumeric writes a number joined to
+// a text with 20 digits, the host with 15. The distance of the normal distribution from the
+// empirical one at the largest of 3,000 readings is 1 less a probability near 1.
 // The graphical summary's last five classes lie far in the upper tail: their probability is
 // the difference of two normal distributions near 1, whose last bits differ in Gnumeric, so
 // the difference keeps only 7 to 9 digits in common.
@@ -181,6 +222,9 @@ const test_support::KnownDifference kKnown[] = {
     {"SummaryLong", "Sheet1!J28", "a difference of two normal distributions near 1"},
     {"SummaryLong", "Sheet1!J29", "a difference of two normal distributions near 1"},
     {"SummaryLong", "Sheet1!J30", "a difference of two normal distributions near 1"},
+    {"NormalKSLong", "Sheet1!G3001", "a difference of a normal distribution near 1 from 1"},
+    {"RegLinearSix", "pairs!L21", "a number joined to a text to 20 digits"},
+    {"RegLinearLong", "Sheet1!I21", "a number joined to a text to 20 digits"},
 };
 
 TEST_P(GnumericAgreement, GnumericComputesWhatWeComputed) {
@@ -231,12 +275,23 @@ class OtherProgramsLibreOffice
   }
 };
 
+// The regression equation joins the coefficients to a text to 15 digits: Calc's intercept of the
+// six pairs lies 4e-14 from ours, and its 15th digit rounds the other way. At the largest of
+// 3,000 readings Calc's normal distribution is 1, ours 1 less 2e-15.
+const test_support::KnownDifference kKnownInCalc[] = {
+    {"RegLinearSix", "pairs!L21", "a number joined to a text, its 15th digit rounded apart"},
+    {"NormalKSLong", "Sheet1!G3001", "a difference of a normal distribution near 1 from 1"},
+};
+
 TEST_P(OtherProgramsLibreOffice, CalcComputesWhatWeComputed) {
   const Case& c = GetParam();
   ASSERT_TRUE(round_->ran(c.name));
   TAVO_REQUIRE_SOFFICE(round_->soffice());
   ASSERT_TRUE(round_->converted(c.name));
-  EXPECT_GT(test_support::expectCalcAgrees(round_->ours(c.name), round_->theirs(c.name), c.name), 10);
+  EXPECT_GT(test_support::expectCalcAgrees(round_->ours(c.name), round_->theirs(c.name), c.name,
+                                           std::vector<test_support::KnownDifference>(std::begin(kKnownInCalc),
+                                                                                      std::end(kKnownInCalc))),
+            10);
 }
 
 TEST_F(OtherProgramsLibreOffice, CalcComputesTheAnalysisOfADesignOnASheetNamedS) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -33,7 +34,13 @@ TEST_F(KolmogorovSmirnovTest, TheReportOfTheWorkedExample) {
   EXPECT_EQ(rep.range("A2").value().asNumber(), 9.78);
   EXPECT_EQ(rep.range("A21").value().asNumber(), 10.33);
   EXPECT_EQ(rep.range("B5").value().asNumber(), 4);
-  EXPECT_EQ(rep.range("C5").formula(), "=COUNTIF($A$2:$A$21,A5)");
+  // A frequency steps from the row above: the count's step, or the same where the value is.
+  EXPECT_EQ(rep.range("C2").formula(), "=D2");
+  EXPECT_EQ(rep.range("C5").formula(), "=IF(D5=D4,C4,D5-D4)");
+  for (int row = 2; row <= 21; ++row) {
+    const double x = rep.range("A" + std::to_string(row)).value().asNumber();
+    EXPECT_EQ(rep.range("C" + std::to_string(row)).value().asNumber(), std::count(kS1.begin(), kS1.end(), x)) << row;
+  }
   EXPECT_EQ(rep.range("D5").formula(), "=MATCH(A5,$A$2:$A$21,1)");
   EXPECT_EQ(rep.range("E5").formula(), "=D5/$K$8");
   EXPECT_EQ(rep.range("F5").formula(), "=NORMDIST(A5,$K$9,$K$10,TRUE)");
