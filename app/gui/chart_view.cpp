@@ -830,10 +830,10 @@ void Builder::addXY(const Plotted& p) {
     ChartOverlay::Markers* drawn = nullptr;
     ChartOverlay::Line* thinned = nullptr;
     if (pen.style() == Qt::NoPen && points.size() >= kManyPoints) {
-      overlay_.markers.push_back({piece, points, {}, {}});
+      overlay_.markers.push_back({piece, points, {}, {}, {}});
       drawn = &overlay_.markers.back();
     } else if (pen.style() != Qt::NoPen && !smooth && points.size() >= kManyPoints) {
-      overlay_.lines.push_back({new QLineSeries, nullptr, points});
+      overlay_.lines.push_back({new QLineSeries, {}, points});
       thinned = &overlay_.lines.back();
       thinned->line->setPen(pen);
       after.push_back(thinned->line);
@@ -850,7 +850,10 @@ void Builder::addXY(const Plotted& p) {
       QColor fill = colourOf(p.model->marker().background()).value_or(lineColour);
       QColor edge = colourOf(p.model->marker().foreground()).value_or(lineColour);
       QImage img = markerImage(style, p.model->MarkerSize(), fill, edge);
-      if (drawn) drawn->image = img;
+      if (drawn) {
+        drawn->image = img;
+        for (int k = 1; k <= ChartOverlay::kMostAtAPixel; ++k) drawn->images.push_back(markerDrawn(img, k));
+      }
       piece->setLightMarker(img);
       piece->setMarkerSize(img.width());
       piece->setPointsVisible(true);
@@ -859,12 +862,15 @@ void Builder::addXY(const Plotted& p) {
         // The markers over the line as the piece would draw them, without its line.
         QPen none = pen;
         none.setStyle(Qt::NoPen);
-        thinned->dots = new QLineSeries;
-        thinned->dots->setPen(none);
-        thinned->dots->setLightMarker(img);
-        thinned->dots->setMarkerSize(img.width());
-        thinned->dots->setPointsVisible(true);
-        after.push_back(thinned->dots);
+        for (int k = 1; k <= ChartOverlay::kMostAtAPixel; ++k) {
+          auto* dots = new QLineSeries;
+          dots->setPen(none);
+          dots->setLightMarker(markerDrawn(img, k));
+          dots->setMarkerSize(img.width());
+          dots->setPointsVisible(true);
+          thinned->dots.push_back(dots);
+          after.push_back(dots);
+        }
       }
     } else if (auto* scatter = qobject_cast<QScatterSeries*>(piece)) {
       scatter->setMarkerSize(0);
@@ -1411,15 +1417,26 @@ std::vector<QPointF> thinnedLine(const std::vector<QPointF>& points, const std::
   return out;
 }
 
-std::vector<QPointF> pointsPerPixel(const std::vector<QPointF>& points, const std::function<QPoint(QPointF)>& pixel,
-                                    int most) {
-  std::vector<QPointF> out;
-  std::unordered_map<std::uint64_t, int> taken;
+std::vector<std::pair<QPointF, int>> pointsAtPixels(const std::vector<QPointF>& points,
+                                                    const std::function<QPoint(QPointF)>& pixel) {
+  std::vector<std::pair<QPointF, int>> out;
+  std::unordered_map<std::uint64_t, std::size_t> taken;  // a pixel's place in `out`
   for (const QPointF& q : points) {
     const QPoint at = pixel(q);
     const auto key = (std::uint64_t(std::uint32_t(at.x())) << 32) | std::uint32_t(at.y());
-    if (++taken[key] <= most) out.push_back(q);
+    auto [it, added] = taken.try_emplace(key, out.size());
+    if (added) out.emplace_back(q, 0);
+    ++out[it->second].second;
   }
+  return out;
+}
+
+QImage markerDrawn(const QImage& marker, int times) {
+  if (times == 1) return marker;
+  QImage out(marker.size(), QImage::Format_ARGB32_Premultiplied);
+  out.fill(Qt::transparent);
+  QPainter p(&out);
+  for (int k = 0; k < times; ++k) p.drawImage(0, 0, marker);
   return out;
 }
 
@@ -1579,9 +1596,9 @@ void drawOverlayMarkers(QPainter& painter, QChart& c, const std::vector<ChartOve
   for (const ChartOverlay::Markers& m : markers) {
     if (m.image.isNull() || !m.series->isVisible()) continue;
     const QPointF half(m.image.width() / 2.0, m.image.height() / 2.0);
-    for (const QPointF& p : m.shown) {
+    for (const auto& [p, count] : m.shown) {
       const QPointF at = c.mapToScene(c.mapToPosition(p, m.series));
-      if (plot.contains(at)) painter.drawImage(at - half, m.image);
+      if (plot.contains(at)) painter.drawImage(at - half, m.images[std::size_t(std::min(count, int(m.images.size())) - 1)]);
     }
   }
 }
@@ -1849,31 +1866,39 @@ std::function<QPointF(QPointF)> placeOnPlot(QChart& c, QAbstractSeries* s) {
 
 }  // namespace
 
-// Markers drawn at one pixel: an image drawn there this often is as dark at its soft edges as
-// any number more would make it, so the picture is the one of all the points.
-constexpr int kMarkersAtAPixel = 16;
-
 void ChartView::thinToPlot() {
   QChart* c = chart();
   if (!c || (overlay_.lines.empty() && overlay_.markers.empty())) return;
   const double scale = devicePixelRatioF();
+  // Laid out as before (the chart placed again on the sheet): the points stand as they are.
+  std::vector<double> laidOut{scale};
+  auto note = [&](QAbstractSeries* s) {
+    for (const QPointF& p : {c->mapToPosition(QPointF(1, 1), s), c->mapToPosition(QPointF(2, 2), s)})
+      laidOut.insert(laidOut.end(), {p.x(), p.y()});
+  };
+  for (const ChartOverlay::Line& l : overlay_.lines) note(l.line);
+  for (const ChartOverlay::Markers& m : overlay_.markers) note(m.series);
+  if (laidOut == thinnedFor_) return;
+  thinnedFor_ = laidOut;
+  // The pixel of a marker's corner, `half` its size up and left of its point, as drawn.
+  auto shown = [&](const std::vector<QPointF>& at, QAbstractSeries* s, QPointF half) {
+    const auto place = placeOnPlot(*c, s);
+    return pointsAtPixels(at, [&](QPointF p) { return ((place(p) - half) * scale).toPoint(); });
+  };
   for (ChartOverlay::Line& l : overlay_.lines) {
     const auto place = placeOnPlot(*c, l.line);
     const std::vector<QPointF> kept = thinnedLine(l.at, [&](QPointF p) { return place(p).x() * scale; });
     l.line->replace(QList<QPointF>(kept.begin(), kept.end()));
-    if (!l.dots) continue;
-    // Qt draws a marker's image at its point less half its size, rounded to the pixel.
-    const QImage& marker = l.dots->lightMarker();
-    const QPointF half(marker.width() / 2, marker.height() / 2);
-    const std::vector<QPointF> dots =
-        pointsPerPixel(l.at, [&](QPointF p) { return ((place(p) - half) * scale).toPoint(); }, kMarkersAtAPixel);
-    l.dots->replace(QList<QPointF>(dots.begin(), dots.end()));
+    if (l.dots.empty()) continue;
+    std::vector<QList<QPointF>> dots(l.dots.size());
+    // Qt draws the image at its point less half its size in whole pixels.
+    const QImage& marker = l.dots.front()->lightMarker();
+    for (const auto& [p, count] : shown(l.at, l.line, QPointF(marker.width() / 2, marker.height() / 2)))
+      dots[std::size_t(std::min(count, int(dots.size())) - 1)].append(p);
+    for (std::size_t k = 0; k < dots.size(); ++k) l.dots[k]->replace(dots[k]);
   }
-  for (ChartOverlay::Markers& m : overlay_.markers) {
-    const auto place = placeOnPlot(*c, m.series);
-    const QPointF half(m.image.width() / 2.0, m.image.height() / 2.0);
-    m.shown = pointsPerPixel(m.at, [&](QPointF p) { return ((place(p) - half) * scale).toPoint(); }, kMarkersAtAPixel);
-  }
+  for (ChartOverlay::Markers& m : overlay_.markers)
+    m.shown = shown(m.at, m.series, QPointF(m.image.width() / 2.0, m.image.height() / 2.0));
 }
 
 void ChartView::resizeEvent(QResizeEvent* event) {

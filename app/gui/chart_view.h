@@ -155,18 +155,24 @@ struct ChartOverlay {
     QAbstractSeries* series = nullptr;
     std::vector<QPointF> at;  // in data values
     QImage image;
-    // The points drawn: of those that fall on one pixel, the first few (ChartView::thinToPlot).
-    std::vector<QPointF> shown;
+    // The points drawn, each the first at its pixel with how many stand there, and the image
+    // drawn k times over at [k - 1] (ChartView::thinToPlot).
+    std::vector<std::pair<QPointF, int>> shown;
+    std::vector<QImage> images;
   };
   std::vector<Markers> markers;
+  // Markers at one pixel: an image drawn there this often is as dark at its soft edges as any
+  // number more would make it.
+  static constexpr int kMostAtAPixel = 16;
   // A line of more points than Qt strokes well: `line` is given the points that draw it the
-  // same at the plot's pixels (thinnedLine), anew whenever the plot is laid out, and `dots`,
-  // where the series shows markers, its points but for those past the first few at one pixel
-  // (pointsPerPixel). The
-  // series the legend lists holds no points; `at` keeps them all.
+  // same at the plot's pixels (thinnedLine), anew whenever the plot is laid out, and where the
+  // series shows markers, `dots[k - 1]` a point at each pixel where k of its markers stand (the
+  // last, at least kMostAtAPixel), its marker the series' drawn k times over: one image a pixel,
+  // each as dark as the markers there make it. The series the legend lists holds no points;
+  // `at` keeps them all.
   struct Line {
     QXYSeries* line = nullptr;
-    QXYSeries* dots = nullptr;
+    std::vector<QXYSeries*> dots;
     std::vector<QPointF> at;  // in data values
   };
   std::vector<Line> lines;
@@ -187,10 +193,14 @@ struct ChartOverlay {
 // as it breaks the line.
 std::vector<QPointF> thinnedLine(const std::vector<QPointF>& points, const std::function<double(QPointF)>& column);
 
-// Of `points`, the first `most` to fall on each pixel that `pixel(p)` names, in their order: the
-// markers of many points drawn no more often at one pixel than that.
-std::vector<QPointF> pointsPerPixel(const std::vector<QPointF>& points, const std::function<QPoint(QPointF)>& pixel,
-                                    int most);
+// Of `points`, the first to fall on each pixel that `pixel(p)` names, in their order, each with
+// how many fall there.
+std::vector<std::pair<QPointF, int>> pointsAtPixels(const std::vector<QPointF>& points,
+                                                    const std::function<QPoint(QPointF)>& pixel);
+
+// `marker` drawn `times` times over itself: drawn once, it shows what drawing it that often at
+// one place shows.
+QImage markerDrawn(const QImage& marker, int times);
 
 // Builds the Qt chart of a model chart. The caller owns the result.
 QChart* buildChart(const platform::chart::Chart& model, const platform::chart::SeriesDataSource* source,
@@ -238,6 +248,7 @@ class ChartView : public QChartView {
   ChartOverlay overlay_;
   QString name_;
   bool fitting_ = false;  // inside fitToSize, which thins once it has laid the chart out
+  std::vector<double> thinnedFor_;  // the plot and the axes' mapping the overlay was thinned for
 };
 
 }  // namespace app::gui

@@ -14,6 +14,7 @@
 #include <QHorizontalStackedBarSeries>
 #include <QLegend>
 #include <QLegendMarker>
+#include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QValueAxis>
@@ -506,7 +507,8 @@ TEST(ChartView, AnEmptyTextIsNoPointOfAnXYSeries) {
 // A series of markers alone with thousands of points gives Qt none of them (it keeps an item
 // for each marker, which took minutes at a million): the overlay draws them, the axes still
 // reach them, and the picture is the one Qt draws of one point fewer (the extra point lies on
-// the first) but at the plot's edges, where Qt's clipped markers are drawn over whole again.
+// the first), to a level of colour, but at the plot's edges, where Qt's clipped markers are drawn
+// over whole again.
 TEST(ChartView, MarkersOfManyPointsAreDrawnByTheOverlayAsQtDrawsThem) {
   Sheet s;
   const int n = 1999;
@@ -543,11 +545,16 @@ TEST(ChartView, MarkersOfManyPointsAreDrawnByTheOverlayAsQtDrawsThem) {
   ASSERT_EQ(few.image.size(), many.image.size());
   ASSERT_EQ(few.plot, many.plot);
   const QRectF inside = many.plot.adjusted(6, 6, -6, -6);
+  // Markers at one pixel are drawn as one image of them (markerDrawn): a colour may differ by the
+  // rounding of one drawing.
+  auto apart = [](const QColor& a, const QColor& b) {
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+  };
   int differ = 0, marked = 0;
   for (int y = 0; y < few.image.height(); ++y)
     for (int x = 0; x < few.image.width(); ++x) {
       const QColor a = few.image.pixelColor(x, y), b = many.image.pixelColor(x, y);
-      if (a != b && inside.contains(QPointF(x + 0.5, y + 0.5))) ++differ;
+      if (apart(a, b) > 1 && inside.contains(QPointF(x + 0.5, y + 0.5))) ++differ;
       if (a.blue() > a.red() + 64) ++marked;  // the markers' dark blue
     }
   EXPECT_EQ(differ, 0);
@@ -704,12 +711,42 @@ TEST(ThinnedLine, KeepsEachColumnsEndsAndExtremesInOrder) {
   }
 }
 
-// Markers at one pixel are drawn a few times at most, in their order.
-TEST(PointsPerPixel, KeepsTheFirstFewAtEachPixel) {
+// Markers at one pixel are drawn once, as the first of them, the image drawn as often over itself
+// as they are many: the same as drawing it that often.
+TEST(PointsAtPixels, KeepTheFirstAtEachPixelWithHowManyStandThere) {
   const std::vector<QPointF> points = {{0.1, 0.1}, {0.2, 0.3}, {5, 5}, {0.4, 0.2}, {0.3, 0.9}, {5.2, 5.1}};
   const auto pixel = [](QPointF p) { return QPoint(int(std::floor(p.x())), int(std::floor(p.y()))); };
-  EXPECT_EQ(app::gui::pointsPerPixel(points, pixel, 1), (std::vector<QPointF>{{0.1, 0.1}, {5, 5}}));
-  EXPECT_EQ(app::gui::pointsPerPixel(points, pixel, 2), (std::vector<QPointF>{{0.1, 0.1}, {0.2, 0.3}, {5, 5}, {5.2, 5.1}}));
+  using Kept = std::vector<std::pair<QPointF, int>>;
+  EXPECT_EQ(app::gui::pointsAtPixels(points, pixel), (Kept{{{0.1, 0.1}, 4}, {{5, 5}, 2}}));
+  EXPECT_TRUE(app::gui::pointsAtPixels({}, pixel).empty());
+
+  QImage marker(9, 9, QImage::Format_ARGB32_Premultiplied);
+  marker.fill(Qt::transparent);
+  {
+    QPainter p(&marker);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(200, 0, 0), 1));
+    p.setBrush(QColor(0, 0, 128, 160));
+    p.drawEllipse(QRectF(1.3, 1.3, 6.4, 6.4));
+  }
+  for (int times : {1, 2, 5, 16}) {
+    QImage often(12, 12, QImage::Format_ARGB32_Premultiplied), once = often;
+    often.fill(QColor(230, 230, 230));
+    once.fill(QColor(230, 230, 230));
+    {
+      QPainter p(&often);
+      for (int k = 0; k < times; ++k) p.drawImage(2, 1, marker);
+      QPainter q(&once);
+      q.drawImage(2, 1, app::gui::markerDrawn(marker, times));
+    }
+    int most = 0;
+    for (int y = 0; y < 12; ++y)
+      for (int x = 0; x < 12; ++x) {
+        const QColor a = often.pixelColor(x, y), b = once.pixelColor(x, y);
+        most = std::max({most, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+      }
+    EXPECT_LE(most, times == 1 ? 0 : 4) << times;  // each drawing rounds to whole levels
+  }
 }
 
 // A line with markers of many points: the series the legend lists holds none, its line is drawn
@@ -741,9 +778,9 @@ TEST(ChartView, ALineOfManyPointsIsDrawnThroughAFewAPixelColumn) {
         (p.x() < 3001 ? before : after) = true;
       }
       d.crossesGap = d.crossesGap || (before && after);
-      EXPECT_TRUE(l.dots);
-      if (l.dots)
-        for (const QPointF& p : l.dots->points()) d.spikeInDots = d.spikeInDots || p == QPointF(1234, 1000);
+      EXPECT_EQ(l.dots.size(), std::size_t(app::gui::ChartOverlay::kMostAtAPixel));
+      for (const QXYSeries* dots : l.dots)
+        for (const QPointF& p : dots->points()) d.spikeInDots = d.spikeInDots || p == QPointF(1234, 1000);
     }
     return d;
   };
