@@ -1866,10 +1866,10 @@ std::function<QPointF(QPointF)> placeOnPlot(QChart& c, QAbstractSeries* s) {
 
 }  // namespace
 
-void ChartView::thinToPlot() {
+void ChartView::thinToPlot(double pixels) {
   QChart* c = chart();
   if (!c || (overlay_.lines.empty() && overlay_.markers.empty())) return;
-  const double scale = devicePixelRatioF();
+  const double scale = pixels > 0 ? pixels : devicePixelRatioF();
   // Laid out as before (the chart placed again on the sheet): the points stand as they are.
   std::vector<double> laidOut{scale};
   auto note = [&](QAbstractSeries* s) {
@@ -2187,6 +2187,9 @@ void ChartView::drawOn(QPainter& painter, const QRect& place) {
   if (!isVisible()) show();
   if (chart()) chart()->resize(place.size());
   fitToSize(place.size());
+  // Lines thinned to the pixels of the painter's device (a page's are finer than the screen's).
+  const QTransform device = painter.deviceTransform();
+  thinToPlot(std::max(devicePixelRatioF(), std::hypot(device.m11(), device.m12())));
   // The scene drawn straight onto the painter keeps lines and text as such.
   QGraphicsView::render(&painter, QRectF(place), QRect(QPoint(0, 0), place.size()), Qt::IgnoreAspectRatio);
 }

@@ -235,8 +235,9 @@ class ChartView : public QChartView {
   void fitToSize(QSizeF size);
   // Lays the chart out now, as its axes' labels stand.
   void layOut();
-  // The overlay's lines and markers of many points thinned to the plot's pixels as laid out.
-  void thinToPlot();
+  // The overlay's lines and markers of many points thinned to the plot's pixels as laid out,
+  // `pixels` device pixels to a pixel of the view (its device pixel ratio unless given).
+  void thinToPlot(double pixels = 0);
   // Rows of legend entries where one row is too narrow for them (ChartOverlay::Legend).
   void fitLegend(QSizeF size);
   // The labels of a category axis `length` pixels long, in a chart of `size`.

@@ -793,6 +793,16 @@ TEST(ChartView, ALineOfManyPointsIsDrawnThroughAFewAPixelColumn) {
     EXPECT_FALSE(d.crossesGap);
   }
   EXPECT_GT(wide.linePoints, small.linePoints + small.linePoints / 2);
+  // Drawn on a page four times finer than the screen, the line keeps four times the columns.
+  QImage page(1600, 1040, QImage::Format_ARGB32_Premultiplied);
+  {
+    QPainter painter(&page);
+    painter.scale(4, 4);
+    view.drawOn(painter, QRect(0, 0, 400, 260));
+  }
+  std::size_t printed = 0;
+  for (const app::gui::ChartOverlay::Line& l : view.overlay().lines) printed += std::size_t(l.line->count());
+  EXPECT_GT(printed, 2 * small.linePoints);
   auto* listed = qobject_cast<QXYSeries*>(view.chart()->series().front());
   ASSERT_TRUE(listed);
   EXPECT_EQ(listed->count(), 0);
