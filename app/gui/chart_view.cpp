@@ -31,6 +31,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <unordered_map>
 
 #include "app/gui/qt_convert.h"
 #include "platform/chart/series_text.h"
@@ -678,6 +679,9 @@ void Builder::attach(QAbstractSeries* s, int group, bool xy) {
     for (const ChartOverlay::Markers& m : overlay_.markers)
       if (m.series == s)
         for (const QPointF& q : m.at) across.add(q.x()), along.add(q.y());
+    for (const ChartOverlay::Line& l : overlay_.lines)
+      if (l.line == s)
+        for (const QPointF& q : l.at) across.add(q.x()), along.add(q.y());
   } else if (auto* bars = qobject_cast<QAbstractBarSeries*>(s)) {
     auto type = bars->type();
     if (type == QAbstractSeries::SeriesTypePercentBar || type == QAbstractSeries::SeriesTypeHorizontalPercentBar) {
@@ -811,8 +815,11 @@ void Builder::addXY(const Plotted& p) {
   std::vector<std::vector<QPointF>> pieces{pts};
   if (pen.style() != Qt::NoPen) pieces = piecesOf(p, xy);
   int style = markerStyleOf(*p.model, p.type, p.number);
-  // From this many points on, a series of markers alone is drawn by the overlay.
-  constexpr std::size_t kQtMarkers = 2000;
+  // From this many points on, a series of markers alone is drawn by the overlay, and a straight
+  // line is given the points that draw it at the plot's pixels (ChartOverlay::Line); a smooth
+  // one keeps them all, as its curve bends through each.
+  constexpr std::size_t kManyPoints = 2000;
+  std::vector<QXYSeries*> after;  // drawn right after the piece, in this order
   auto make = [&](const std::vector<QPointF>& points) {
     QXYSeries* piece = nullptr;
     if (pen.style() == Qt::NoPen)
@@ -821,9 +828,15 @@ void Builder::addXY(const Plotted& p) {
       piece = smooth ? static_cast<QXYSeries*>(new QSplineSeries) : static_cast<QXYSeries*>(new QLineSeries);
     piece->setName(p.name);
     ChartOverlay::Markers* drawn = nullptr;
-    if (pen.style() == Qt::NoPen && points.size() >= kQtMarkers) {
-      overlay_.markers.push_back({piece, points, {}});
+    ChartOverlay::Line* thinned = nullptr;
+    if (pen.style() == Qt::NoPen && points.size() >= kManyPoints) {
+      overlay_.markers.push_back({piece, points, {}, {}, {}});
       drawn = &overlay_.markers.back();
+    } else if (pen.style() != Qt::NoPen && !smooth && points.size() >= kManyPoints) {
+      overlay_.lines.push_back({new QLineSeries, {}, points});
+      thinned = &overlay_.lines.back();
+      thinned->line->setPen(pen);
+      after.push_back(thinned->line);
     } else {
       for (const QPointF& q : points) piece->append(q);
     }
@@ -837,22 +850,48 @@ void Builder::addXY(const Plotted& p) {
       QColor fill = colourOf(p.model->marker().background()).value_or(lineColour);
       QColor edge = colourOf(p.model->marker().foreground()).value_or(lineColour);
       QImage img = markerImage(style, p.model->MarkerSize(), fill, edge);
-      if (drawn) drawn->image = img;
+      if (drawn) {
+        drawn->image = img;
+        for (int k = 1; k <= ChartOverlay::kMostAtAPixel; ++k) drawn->images.push_back(markerDrawn(img, k));
+      }
       piece->setLightMarker(img);
       piece->setMarkerSize(img.width());
       piece->setPointsVisible(true);
       if (auto* scatter = qobject_cast<QScatterSeries*>(piece)) scatter->setColor(fill);
+      if (thinned) {
+        // The markers over the line as the piece would draw them, without its line.
+        QPen none = pen;
+        none.setStyle(Qt::NoPen);
+        for (int k = 1; k <= ChartOverlay::kMostAtAPixel; ++k) {
+          auto* dots = new QLineSeries;
+          dots->setPen(none);
+          dots->setLightMarker(markerDrawn(img, k));
+          dots->setMarkerSize(img.width());
+          dots->setPointsVisible(true);
+          thinned->dots.push_back(dots);
+          after.push_back(dots);
+        }
+      }
     } else if (auto* scatter = qobject_cast<QScatterSeries*>(piece)) {
       scatter->setMarkerSize(0);
     }
     return piece;
   };
+  auto attachAfter = [&] {
+    for (QXYSeries* more : after) {
+      attach(more, p.group, xy);
+      unlisted_.push_back(more);
+    }
+    after.clear();
+  };
   s = make(pieces.front());
   attach(s, p.group, xy);
+  attachAfter();
   for (std::size_t k = 1; k < pieces.size(); ++k) {
     QXYSeries* more = make(pieces[k]);
     attach(more, p.group, xy);
     unlisted_.push_back(more);
+    attachAfter();
   }
   addPointLabels(p, s, xy);
   addExtras(p, s, pts, xy);
@@ -1344,6 +1383,63 @@ QChart* Builder::build() {
 
 }  // namespace
 
+std::vector<QPointF> thinnedLine(const std::vector<QPointF>& points, const std::function<double(QPointF)>& column) {
+  std::vector<QPointF> out;
+  std::size_t first = 0;  // the run of points in one column: [first, i)
+  std::size_t low = 0, high = 0;
+  double runColumn = 0;
+  auto endRun = [&](std::size_t end) {
+    if (end == first) return;
+    std::size_t kept[4] = {first, low, high, end - 1};
+    std::sort(std::begin(kept), std::end(kept));
+    for (std::size_t k = 0; k < 4; ++k)
+      if (k == 0 || kept[k] != kept[k - 1]) out.push_back(points[kept[k]]);
+  };
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const QPointF& q = points[i];
+    if (!std::isfinite(q.y())) {
+      endRun(i);
+      out.push_back(q);
+      first = i + 1;
+      continue;
+    }
+    const double c = std::floor(column(q));
+    if (i > first && c == runColumn) {
+      if (q.y() < points[low].y()) low = i;
+      if (q.y() > points[high].y()) high = i;
+      continue;
+    }
+    endRun(i);
+    first = low = high = i;
+    runColumn = c;
+  }
+  endRun(points.size());
+  return out;
+}
+
+std::vector<std::pair<QPointF, int>> pointsAtPixels(const std::vector<QPointF>& points,
+                                                    const std::function<QPoint(QPointF)>& pixel) {
+  std::vector<std::pair<QPointF, int>> out;
+  std::unordered_map<std::uint64_t, std::size_t> taken;  // a pixel's place in `out`
+  for (const QPointF& q : points) {
+    const QPoint at = pixel(q);
+    const auto key = (std::uint64_t(std::uint32_t(at.x())) << 32) | std::uint32_t(at.y());
+    auto [it, added] = taken.try_emplace(key, out.size());
+    if (added) out.emplace_back(q, 0);
+    ++out[it->second].second;
+  }
+  return out;
+}
+
+QImage markerDrawn(const QImage& marker, int times) {
+  if (times == 1) return marker;
+  QImage out(marker.size(), QImage::Format_ARGB32_Premultiplied);
+  out.fill(Qt::transparent);
+  QPainter p(&out);
+  for (int k = 0; k < times; ++k) p.drawImage(0, 0, marker);
+  return out;
+}
+
 QChart* buildChart(const chart::Chart& model, const chart::SeriesDataSource* source, ChartOverlay& overlay) {
   return Builder(model, source, overlay).build();
 }
@@ -1352,6 +1448,11 @@ ChartView::ChartView(const chart::Chart& model, const chart::SeriesDataSource* s
                      QWidget* parent)
     : QChartView(parent), name_(name) {
   setChart(buildChart(model, source, overlay_));
+  // A plot laid out anew outside fitToSize (the chart's own layout) thins its lines again.
+  if (!overlay_.lines.empty() || !overlay_.markers.empty())
+    connect(chart(), &QChart::plotAreaChanged, this, [this] {
+      if (!fitting_) thinToPlot();
+    }, Qt::QueuedConnection);
   setRenderHint(QPainter::Antialiasing);
   setFrameShape(QFrame::NoFrame);
   setBackgroundBrush(Qt::NoBrush);
@@ -1495,9 +1596,9 @@ void drawOverlayMarkers(QPainter& painter, QChart& c, const std::vector<ChartOve
   for (const ChartOverlay::Markers& m : markers) {
     if (m.image.isNull() || !m.series->isVisible()) continue;
     const QPointF half(m.image.width() / 2.0, m.image.height() / 2.0);
-    for (const QPointF& p : m.at) {
+    for (const auto& [p, count] : m.shown) {
       const QPointF at = c.mapToScene(c.mapToPosition(p, m.series));
-      if (plot.contains(at)) painter.drawImage(at - half, m.image);
+      if (plot.contains(at)) painter.drawImage(at - half, m.images[std::size_t(std::min(count, int(m.images.size())) - 1)]);
     }
   }
 }
@@ -1751,6 +1852,55 @@ void ChartView::drawForeground(QPainter* painter, const QRectF& rect) {
   painter->restore();
 }
 
+namespace {
+
+// Where points of a series stand in the chart: its axes' mapping, worked out once for linear
+// axes and point by point where one is logarithmic.
+std::function<QPointF(QPointF)> placeOnPlot(QChart& c, QAbstractSeries* s) {
+  for (QAbstractAxis* a : s->attachedAxes())
+    if (qobject_cast<QLogValueAxis*>(a)) return [&c, s](QPointF p) { return c.mapToPosition(p, s); };
+  const QPointF origin = c.mapToPosition(QPointF(0, 0), s);
+  const QPointF perX = c.mapToPosition(QPointF(1, 0), s) - origin, perY = c.mapToPosition(QPointF(0, 1), s) - origin;
+  return [=](QPointF p) { return origin + p.x() * perX + p.y() * perY; };
+}
+
+}  // namespace
+
+void ChartView::thinToPlot(double pixels) {
+  QChart* c = chart();
+  if (!c || (overlay_.lines.empty() && overlay_.markers.empty())) return;
+  const double scale = pixels > 0 ? pixels : devicePixelRatioF();
+  // Laid out as before (the chart placed again on the sheet): the points stand as they are.
+  std::vector<double> laidOut{scale};
+  auto note = [&](QAbstractSeries* s) {
+    for (const QPointF& p : {c->mapToPosition(QPointF(1, 1), s), c->mapToPosition(QPointF(2, 2), s)})
+      laidOut.insert(laidOut.end(), {p.x(), p.y()});
+  };
+  for (const ChartOverlay::Line& l : overlay_.lines) note(l.line);
+  for (const ChartOverlay::Markers& m : overlay_.markers) note(m.series);
+  if (laidOut == thinnedFor_) return;
+  thinnedFor_ = laidOut;
+  // The pixel of a marker's corner, `half` its size up and left of its point, as drawn.
+  auto shown = [&](const std::vector<QPointF>& at, QAbstractSeries* s, QPointF half) {
+    const auto place = placeOnPlot(*c, s);
+    return pointsAtPixels(at, [&](QPointF p) { return ((place(p) - half) * scale).toPoint(); });
+  };
+  for (ChartOverlay::Line& l : overlay_.lines) {
+    const auto place = placeOnPlot(*c, l.line);
+    const std::vector<QPointF> kept = thinnedLine(l.at, [&](QPointF p) { return place(p).x() * scale; });
+    l.line->replace(QList<QPointF>(kept.begin(), kept.end()));
+    if (l.dots.empty()) continue;
+    std::vector<QList<QPointF>> dots(l.dots.size());
+    // Qt draws the image at its point less half its size in whole pixels.
+    const QImage& marker = l.dots.front()->lightMarker();
+    for (const auto& [p, count] : shown(l.at, l.line, QPointF(marker.width() / 2, marker.height() / 2)))
+      dots[std::size_t(std::min(count, int(dots.size())) - 1)].append(p);
+    for (std::size_t k = 0; k < dots.size(); ++k) l.dots[k]->replace(dots[k]);
+  }
+  for (ChartOverlay::Markers& m : overlay_.markers)
+    m.shown = shown(m.at, m.series, QPointF(m.image.width() / 2.0, m.image.height() / 2.0));
+}
+
 void ChartView::resizeEvent(QResizeEvent* event) {
   QChartView::resizeEvent(event);
   fitToSize(size());
@@ -1973,6 +2123,7 @@ QMarginsF ChartView::labelOverflow(QSizeF size) const {
 }
 
 void ChartView::fitToSize(QSizeF size) {
+  fitting_ = true;
   fitLegend(size);
   // The axes run along the plot as laid out at this size (before that is known, about seven
   // tenths of the chart): the category labels first, as their turn changes the plot's height,
@@ -2017,6 +2168,8 @@ void ChartView::fitToSize(QSizeF size) {
     chart()->setMargins(placed);
     fitAxes();
   }
+  fitting_ = false;
+  thinToPlot();
 }
 
 QImage ChartView::picture(QSize size) {
@@ -2034,6 +2187,9 @@ void ChartView::drawOn(QPainter& painter, const QRect& place) {
   if (!isVisible()) show();
   if (chart()) chart()->resize(place.size());
   fitToSize(place.size());
+  // Lines thinned to the pixels of the painter's device (a page's are finer than the screen's).
+  const QTransform device = painter.deviceTransform();
+  thinToPlot(std::max(devicePixelRatioF(), std::hypot(device.m11(), device.m12())));
   // The scene drawn straight onto the painter keeps lines and text as such.
   QGraphicsView::render(&painter, QRectF(place), QRect(QPoint(0, 0), place.size()), Qt::IgnoreAspectRatio);
 }

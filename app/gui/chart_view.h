@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPen>
 #include <QPieSeries>
+#include <QXYSeries>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -154,14 +155,52 @@ struct ChartOverlay {
     QAbstractSeries* series = nullptr;
     std::vector<QPointF> at;  // in data values
     QImage image;
+    // The points drawn, each the first at its pixel with how many stand there, and the image
+    // drawn k times over at [k - 1] (ChartView::thinToPlot).
+    std::vector<std::pair<QPointF, int>> shown;
+    std::vector<QImage> images;
   };
   std::vector<Markers> markers;
+  // Markers at one pixel: an image drawn there this often is as dark at its soft edges as any
+  // number more would make it.
+  static constexpr int kMostAtAPixel = 16;
+  // A line of more points than Qt strokes well: `line` is given the points that draw it the
+  // same at the plot's pixels (thinnedLine), anew whenever the plot is laid out, and where the
+  // series shows markers, `dots[k - 1]` a point at each pixel where k of its markers stand (the
+  // last, at least kMostAtAPixel), its marker the series' drawn k times over: one image a pixel,
+  // each as dark as the markers there make it. The series the legend lists holds no points;
+  // `at` keeps them all.
+  struct Line {
+    QXYSeries* line = nullptr;
+    std::vector<QXYSeries*> dots;
+    std::vector<QPointF> at;  // in data values
+  };
+  std::vector<Line> lines;
   std::vector<BarLabel> barLabels;
   std::vector<Pie> pies;
   Legend legend;
   // Where the model places the plot area, in pixels from the chart's top-left.
   std::optional<QRectF> plotPlace;
 };
+
+// The points of a line through `points`, in their order, that draw it the same at a resolution of
+// one pixel column, `column(p)` the column a point falls in. Of each run of consecutive points in
+// one column the first, the lowest, the highest and the last are kept, in their order: the line
+// between them covers in that column what the run's line covers, and each line from one column
+// to the next is kept as it was. A line in x order thus keeps at most four points a column; one
+// whose x goes back and forth is thinned only where consecutive points share a column, and
+// otherwise drawn in full. A point whose y is not a number is kept as it stands and ends the run,
+// as it breaks the line.
+std::vector<QPointF> thinnedLine(const std::vector<QPointF>& points, const std::function<double(QPointF)>& column);
+
+// Of `points`, the first to fall on each pixel that `pixel(p)` names, in their order, each with
+// how many fall there.
+std::vector<std::pair<QPointF, int>> pointsAtPixels(const std::vector<QPointF>& points,
+                                                    const std::function<QPoint(QPointF)>& pixel);
+
+// `marker` drawn `times` times over itself: drawn once, it shows what drawing it that often at
+// one place shows.
+QImage markerDrawn(const QImage& marker, int times);
 
 // Builds the Qt chart of a model chart. The caller owns the result.
 QChart* buildChart(const platform::chart::Chart& model, const platform::chart::SeriesDataSource* source,
@@ -196,6 +235,9 @@ class ChartView : public QChartView {
   void fitToSize(QSizeF size);
   // Lays the chart out now, as its axes' labels stand.
   void layOut();
+  // The overlay's lines and markers of many points thinned to the plot's pixels as laid out,
+  // `pixels` device pixels to a pixel of the view (its device pixel ratio unless given).
+  void thinToPlot(double pixels = 0);
   // Rows of legend entries where one row is too narrow for them (ChartOverlay::Legend).
   void fitLegend(QSizeF size);
   // The labels of a category axis `length` pixels long, in a chart of `size`.
@@ -206,6 +248,8 @@ class ChartView : public QChartView {
 
   ChartOverlay overlay_;
   QString name_;
+  bool fitting_ = false;  // inside fitToSize, which thins once it has laid the chart out
+  std::vector<double> thinnedFor_;  // the plot and the axes' mapping the overlay was thinned for
 };
 
 }  // namespace app::gui

@@ -303,10 +303,12 @@ void BM_SelectTheValuesAndTheWholeSheet(benchmark::State& state) {
 BENCHMARK(BM_SelectTheValuesAndTheWholeSheet)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The report's first chart (of every reading) scrolled to from the top of its sheet and
-// drawn.
+// drawn. `first_ms`: the first time, when the chart is built and first drawn, all of it without
+// the event loop turning (the window's longest wait then); the later times draw it again.
 void BM_ShowTheReportsFirstChart(benchmark::State& state) {
   ImrRun& r = imr();
   auto& window = host().bench.window;
+  double firstMs = -1;
   for (auto _ : state) {
     if (r.reportTab < 0) {
       state.SkipWithError("the report did not come");
@@ -322,11 +324,14 @@ void BM_ShowTheReportsFirstChart(benchmark::State& state) {
       break;
     }
     const QString name = QString::fromStdString(charts.Item(1).Name());
-    state.SetIterationTime(secondsOf([&] {
+    const double seconds = secondsOf([&] {
       view->showChart(name);
       window.repaint();
-    }));
+    });
+    if (firstMs < 0) firstMs = seconds * 1000;
+    state.SetIterationTime(seconds);
   }
+  state.counters["first_ms"] = firstMs;
 }
 BENCHMARK(BM_ShowTheReportsFirstChart)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 

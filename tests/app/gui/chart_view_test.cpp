@@ -14,10 +14,13 @@
 #include <QHorizontalStackedBarSeries>
 #include <QLegend>
 #include <QLegendMarker>
+#include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QValueAxis>
 #include <QXYSeries>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "app/gui/chart_view.h"
@@ -504,7 +507,8 @@ TEST(ChartView, AnEmptyTextIsNoPointOfAnXYSeries) {
 // A series of markers alone with thousands of points gives Qt none of them (it keeps an item
 // for each marker, which took minutes at a million): the overlay draws them, the axes still
 // reach them, and the picture is the one Qt draws of one point fewer (the extra point lies on
-// the first) but at the plot's edges, where Qt's clipped markers are drawn over whole again.
+// the first), to a level of colour, but at the plot's edges, where Qt's clipped markers are drawn
+// over whole again.
 TEST(ChartView, MarkersOfManyPointsAreDrawnByTheOverlayAsQtDrawsThem) {
   Sheet s;
   const int n = 1999;
@@ -541,11 +545,16 @@ TEST(ChartView, MarkersOfManyPointsAreDrawnByTheOverlayAsQtDrawsThem) {
   ASSERT_EQ(few.image.size(), many.image.size());
   ASSERT_EQ(few.plot, many.plot);
   const QRectF inside = many.plot.adjusted(6, 6, -6, -6);
+  // Markers at one pixel are drawn as one image of them (markerDrawn): a colour may differ by the
+  // rounding of one drawing.
+  auto apart = [](const QColor& a, const QColor& b) {
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+  };
   int differ = 0, marked = 0;
   for (int y = 0; y < few.image.height(); ++y)
     for (int x = 0; x < few.image.width(); ++x) {
       const QColor a = few.image.pixelColor(x, y), b = many.image.pixelColor(x, y);
-      if (a != b && inside.contains(QPointF(x + 0.5, y + 0.5))) ++differ;
+      if (apart(a, b) > 1 && inside.contains(QPointF(x + 0.5, y + 0.5))) ++differ;
       if (a.blue() > a.red() + 64) ++marked;  // the markers' dark blue
     }
   EXPECT_EQ(differ, 0);
@@ -652,5 +661,155 @@ TEST(ChartView, APlacedPlotAreaKeepsTheTitleAndTheLegend) {
   EXPECT_LT(q->plotArea().bottom(), 373 - QFontMetricsF(q->axes(Qt::Horizontal).front()->labelsFont()).height());
 }
 
-}  // namespace gui_chart_view_test
+// A line thinned to pixel columns (here a column per unit of x): each run of points in one
+// column keeps its first, lowest, highest and last point, in order; what is left alone: fewer
+// points than columns, a line going back and forth across columns, and the break a NaN makes.
+TEST(ThinnedLine, KeepsEachColumnsEndsAndExtremesInOrder) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  auto column = [](QPointF p) { return p.x(); };
+  struct Case {
+    const char* what;
+    std::vector<QPointF> in, out;
+  };
+  const std::vector<Case> cases = {
+      {"spikes inside columns",
+       {{0.0, 5}, {0.2, 9}, {0.4, 1}, {0.6, 4}, {0.8, 6}, {1.0, 3}, {1.1, 3}, {1.5, 0}, {1.9, 2}},
+       {{0.0, 5}, {0.2, 9}, {0.4, 1}, {0.8, 6}, {1.0, 3}, {1.5, 0}, {1.9, 2}}},
+      {"the lowest before the highest", {{0.1, 5}, {0.3, 1}, {0.5, 8}, {0.7, 4}, {0.9, 5}},
+       {{0.1, 5}, {0.3, 1}, {0.5, 8}, {0.9, 5}}},
+      {"fewer points than columns", {{0, 1}, {1.5, 7}, {3, 2}, {7.2, 2}}, {{0, 1}, {1.5, 7}, {3, 2}, {7.2, 2}}},
+      {"a NaN breaks the run", {{0.1, 1}, {0.2, 5}, {0.3, nan}, {0.4, 2}, {0.5, 3}, {0.6, 9}},
+       {{0.1, 1}, {0.2, 5}, {0.3, nan}, {0.4, 2}, {0.6, 9}}},
+      {"back and forth", {{0.5, 1}, {1.5, 2}, {0.6, 3}, {1.6, 4}, {0.7, 5}}, {{0.5, 1}, {1.5, 2}, {0.6, 3}, {1.6, 4}, {0.7, 5}}},
+      {"back and forth, then a run", {{1.5, 1}, {0.5, 2}, {0.6, 0}, {0.7, 3}, {0.8, 1}, {0.9, 2}, {1.5, 0}},
+       {{1.5, 1}, {0.5, 2}, {0.6, 0}, {0.7, 3}, {0.9, 2}, {1.5, 0}}},
+      {"no points", {}, {}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<QPointF> got = app::gui::thinnedLine(c.in, column);
+    ASSERT_EQ(got.size(), c.out.size()) << c.what;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].x(), c.out[i].x()) << c.what << " #" << i;
+      if (std::isnan(c.out[i].y())) EXPECT_TRUE(std::isnan(got[i].y())) << c.what << " #" << i;
+      else EXPECT_EQ(got[i].y(), c.out[i].y()) << c.what << " #" << i;
+    }
+  }
+  // A long line in x order: at most four points a column, each column's lowest and highest kept.
+  std::vector<QPointF> many;
+  for (int i = 0; i < 100000; ++i) many.push_back({i / 1000.0, std::sin(i * 0.37) + (i % 997 == 0 ? 50 : 0)});
+  const std::vector<QPointF> kept = app::gui::thinnedLine(many, column);
+  EXPECT_LE(kept.size(), 400u);
+  for (int k = 0; k < 100; ++k) {
+    auto low = [&](const std::vector<QPointF>& v, bool highest) {
+      double best = highest ? -1e300 : 1e300;
+      for (const QPointF& p : v)
+        if (std::floor(p.x()) == k) best = highest ? std::max(best, p.y()) : std::min(best, p.y());
+      return best;
+    };
+    EXPECT_EQ(low(kept, false), low(many, false)) << k;
+    EXPECT_EQ(low(kept, true), low(many, true)) << k;
+  }
+}
 
+// Markers at one pixel are drawn once, as the first of them, the image drawn as often over itself
+// as they are many: the same as drawing it that often.
+TEST(PointsAtPixels, KeepTheFirstAtEachPixelWithHowManyStandThere) {
+  const std::vector<QPointF> points = {{0.1, 0.1}, {0.2, 0.3}, {5, 5}, {0.4, 0.2}, {0.3, 0.9}, {5.2, 5.1}};
+  const auto pixel = [](QPointF p) { return QPoint(int(std::floor(p.x())), int(std::floor(p.y()))); };
+  using Kept = std::vector<std::pair<QPointF, int>>;
+  EXPECT_EQ(app::gui::pointsAtPixels(points, pixel), (Kept{{{0.1, 0.1}, 4}, {{5, 5}, 2}}));
+  EXPECT_TRUE(app::gui::pointsAtPixels({}, pixel).empty());
+
+  QImage marker(9, 9, QImage::Format_ARGB32_Premultiplied);
+  marker.fill(Qt::transparent);
+  {
+    QPainter p(&marker);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(200, 0, 0), 1));
+    p.setBrush(QColor(0, 0, 128, 160));
+    p.drawEllipse(QRectF(1.3, 1.3, 6.4, 6.4));
+  }
+  for (int times : {1, 2, 5, 16}) {
+    QImage often(12, 12, QImage::Format_ARGB32_Premultiplied), once = often;
+    often.fill(QColor(230, 230, 230));
+    once.fill(QColor(230, 230, 230));
+    {
+      QPainter p(&often);
+      for (int k = 0; k < times; ++k) p.drawImage(2, 1, marker);
+      QPainter q(&once);
+      q.drawImage(2, 1, app::gui::markerDrawn(marker, times));
+    }
+    int most = 0;
+    for (int y = 0; y < 12; ++y)
+      for (int x = 0; x < 12; ++x) {
+        const QColor a = often.pixelColor(x, y), b = once.pixelColor(x, y);
+        most = std::max({most, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+      }
+    EXPECT_LE(most, times == 1 ? 0 : 4) << times;  // each drawing rounds to whole levels
+  }
+}
+
+// A line with markers of many points: the series the legend lists holds none, its line is drawn
+// through at most four points a pixel column, thinned anew for a wider chart, its markers keep
+// the spike; an empty cell still breaks the line.
+TEST(ChartView, ALineOfManyPointsIsDrawnThroughAFewAPixelColumn) {
+  Sheet s;
+  const int n = 6000;
+  for (int i = 1; i <= n; ++i)
+    if (i != 3001) s.ws.cells(i, 1).setValue(Value(i == 1234 ? 1000.0 : std::sin(i * 0.37)));
+  chart::Chart& c = s.add(chart::xlXYScatterLines, 400, 260);
+  c.SeriesCollection().NewSeries().Values("=Sheet1!$A$1:$A$" + std::to_string(n));
+  app::gui::ChartView view(c, &s.source, "line");
+  struct Drawn {
+    std::size_t linePoints = 0;
+    bool spikeInLine = false, spikeInDots = false, crossesGap = false;
+    double width = 0;
+  };
+  auto draw = [&](QSize size) {
+    view.picture(size);
+    Drawn d;
+    d.width = view.chart()->plotArea().width();
+    for (const app::gui::ChartOverlay::Line& l : view.overlay().lines) {
+      const QList<QPointF> pts = l.line->points();
+      d.linePoints += std::size_t(pts.size());
+      bool before = false, after = false;
+      for (const QPointF& p : pts) {
+        d.spikeInLine = d.spikeInLine || p == QPointF(1234, 1000);
+        (p.x() < 3001 ? before : after) = true;
+      }
+      d.crossesGap = d.crossesGap || (before && after);
+      EXPECT_EQ(l.dots.size(), std::size_t(app::gui::ChartOverlay::kMostAtAPixel));
+      for (const QXYSeries* dots : l.dots)
+        for (const QPointF& p : dots->points()) d.spikeInDots = d.spikeInDots || p == QPointF(1234, 1000);
+    }
+    return d;
+  };
+  ASSERT_EQ(view.overlay().lines.size(), 2u);
+  const Drawn small = draw(QSize(400, 260)), wide = draw(QSize(800, 260));
+  for (const Drawn& d : {small, wide}) {
+    EXPECT_LE(d.linePoints, std::size_t(4 * (d.width + 2)));
+    EXPECT_TRUE(d.spikeInLine);
+    EXPECT_TRUE(d.spikeInDots);
+    EXPECT_FALSE(d.crossesGap);
+  }
+  EXPECT_GT(wide.linePoints, small.linePoints + small.linePoints / 2);
+  // Drawn on a page four times finer than the screen, the line keeps four times the columns.
+  QImage page(1600, 1040, QImage::Format_ARGB32_Premultiplied);
+  {
+    QPainter painter(&page);
+    painter.scale(4, 4);
+    view.drawOn(painter, QRect(0, 0, 400, 260));
+  }
+  std::size_t printed = 0;
+  for (const app::gui::ChartOverlay::Line& l : view.overlay().lines) printed += std::size_t(l.line->count());
+  EXPECT_GT(printed, 2 * small.linePoints);
+  auto* listed = qobject_cast<QXYSeries*>(view.chart()->series().front());
+  ASSERT_TRUE(listed);
+  EXPECT_EQ(listed->count(), 0);
+  EXPECT_TRUE(listed->pointsVisible());
+  auto* y = qobject_cast<QValueAxis*>(view.chart()->axes(Qt::Vertical).front());
+  ASSERT_TRUE(y);
+  EXPECT_GE(y->max(), 1000);
+}
+
+}  // namespace gui_chart_view_test
