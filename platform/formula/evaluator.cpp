@@ -845,14 +845,17 @@ class Evaluator {
     SheetId scope = n.sheet == kCallerSheet ? caller_.sheet : n.sheet;
     auto def = findName(n, scope);
     if (!def) return Operand(ErrorCode::Name);
-    // A name for a range of one sheet (a report's cells by name) is that range: it reads no
-    // name and no value, so nothing of the evaluation's names is needed to work it out.
-    if (def->root >= 0) {
-      const Node& root = def->node(def->root);
-      if (root.kind == NodeKind::Ref && !root.namesTablePart() && !root.spansSheets())
-        return Evaluator(*def, ctx_, caller_, array_).reference(root);
-    }
+    if (const Node* range = rangeOf(*def)) return Evaluator(*def, ctx_, caller_, array_).reference(*range);
     return evaluateName(*def, ctx_, caller_, array_);
+  }
+
+  // The reference a name's definition is, when it is one to a range of one sheet (a report's
+  // cells by name): it reads no name and no value, so nothing of the evaluation's names is
+  // needed to work it out. Null for any other definition.
+  static const Node* rangeOf(const Formula& def) {
+    if (def.root < 0) return nullptr;
+    const Node& root = def.node(def.root);
+    return root.kind == NodeKind::Ref && !root.namesTablePart() && !root.spansSheets() ? &root : nullptr;
   }
 
   // The definition of name node `n` from `scope`: as the formula resolved it before while no
@@ -915,6 +918,15 @@ class Evaluator {
   Operand scalarEval(std::int32_t i) {
     const Node* n = &f_.node(i);
     while (n->kind == NodeKind::Paren) n = &f_.node(n->kids[0]);
+    // A name for one cell reads that cell; its definition is held while its node is read.
+    std::shared_ptr<const Formula> def;
+    if (n->kind == NodeKind::Name) {
+      def = findName(*n, n->sheet == kCallerSheet ? caller_.sheet : n->sheet);
+      const Node* range = def ? rangeOf(*def) : nullptr;
+      if (!range) return eval(i);
+      if (range->ref.shape != RefShape::Cell) return Evaluator(*def, ctx_, caller_, array_).reference(*range);
+      n = range;
+    }
     if (n->kind != NodeKind::Ref || n->ref.shape != RefShape::Cell || n->spansSheets() || n->namesTablePart())
       return eval(i);
     const SheetId sheet = n->sheet == kCallerSheet ? caller_.sheet : n->sheet;
