@@ -481,12 +481,15 @@ class Evaluator {
   }
 
   Operand memoCall(std::int32_t i) {
+    // The calls alike are known from the formula's analysis; without it they are compared.
+    const bool known = f_.twinOf.size() == f_.nodes.size();
+    const std::int32_t kind = known ? f_.twinOf[static_cast<std::size_t>(i)] : i;
     for (const Memo& m : memo_)
-      if (m.array == array_ && sameSubtree(f_, i, f_, m.node, kMaxMemoDepth)) return m.result;
+      if (m.array == array_ && (known ? m.kind == kind : sameSubtree(f_, i, f_, m.node, kMaxMemoDepth))) return m.result;
     const std::uint64_t volatileBefore = nameState ? nameState->volatileSeen : 0;
     Operand r = call(f_.node(i));
     const bool namesKept = !nameState || (!nameState->cut && nameState->volatileSeen == volatileBefore);
-    if (memo_.size() < kMaxMemo && namesKept && pure(i, 0)) memo_.push_back({i, array_, r});
+    if (memo_.size() < kMaxMemo && namesKept && pure(i, 0)) memo_.push_back({i, kind, array_, r});
     return r;
   }
 
@@ -1323,6 +1326,7 @@ class Evaluator {
   int denseOff_ = 0;  // > 0 below the numeric path's depth
   struct Memo {
     std::int32_t node;
+    std::int32_t kind;  // Formula::twinOf of the node, when known
     bool array;
     Operand result;
   };
