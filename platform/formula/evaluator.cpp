@@ -483,13 +483,15 @@ class Evaluator {
   Operand memoCall(std::int32_t i) {
     // The calls alike are known from the formula's analysis; without it they are compared.
     const bool known = f_.twinOf.size() == f_.nodes.size();
-    const std::int32_t kind = known ? f_.twinOf[static_cast<std::size_t>(i)] : i;
-    for (const Memo& m : memo_)
-      if (m.array == array_ && (known ? m.kind == kind : sameSubtree(f_, i, f_, m.node, kMaxMemoDepth))) return m.result;
+    const std::int32_t alike = known ? f_.twinOf[static_cast<std::size_t>(i)] : i;
+    for (const Memo& m : memo_) {
+      if (m.array != array_) continue;
+      if (known ? m.alike == alike : sameSubtree(f_, i, f_, m.node, kMaxMemoDepth)) return m.result;
+    }
     const std::uint64_t volatileBefore = nameState ? nameState->volatileSeen : 0;
     Operand r = call(f_.node(i));
     const bool namesKept = !nameState || (!nameState->cut && nameState->volatileSeen == volatileBefore);
-    if (memo_.size() < kMaxMemo && namesKept && pure(i, 0)) memo_.push_back({i, kind, array_, r});
+    if (memo_.size() < kMaxMemo && namesKept && pure(i, 0)) memo_.push_back({i, alike, array_, r});
     return r;
   }
 
@@ -688,7 +690,8 @@ class Evaluator {
     static const FunctionSpec* const isNumber = findFunction("ISNUMBER");
     if (n.fn != isNumber || n.kids.size() != 1) return false;
     const Node& kid = f_.node(n.kids[0]);
-    const bool worksOut = kid.kind == NodeKind::Call && kid.fn && (kid.fn->flags & kResolves) && !(kid.fn->flags & kVolatile);
+    const bool worksOut =
+        kid.kind == NodeKind::Call && kid.fn && (kid.fn->flags & kResolves) && !(kid.fn->flags & kVolatile);
     if (kid.kind != NodeKind::Ref && !worksOut) return false;
     const Operand op = kid.kind == NodeKind::Ref ? reference(kid) : eval(n.kids[0]);
     if (worksOut && !(op.isReference() && op.reference().isSingleArea() && !isSingleCell(op.reference()) &&
@@ -1326,7 +1329,7 @@ class Evaluator {
   int denseOff_ = 0;  // > 0 below the numeric path's depth
   struct Memo {
     std::int32_t node;
-    std::int32_t kind;  // Formula::twinOf of the node, when known
+    std::int32_t alike;  // Formula::twinOf of the node, when known
     bool array;
     Operand result;
   };

@@ -853,7 +853,8 @@ void WorkbookImport::buildFormulas(SheetImport& s, FormulaNotes& notes) {
       if (expected == a.text && formula::staysOnGrid(*it->second.formula, area)) p = it->second.formula;
     }
     if (!p && (p = parseCellFormula(s, a.text, a.grammar, area.row1, area.col1, unread)) && oneCell)
-      lastOfColumn.insert_or_assign(area.col1, LaidOut{p, formula::FileFormulaText(*p, book_.application().calculator(), at)});
+      lastOfColumn.insert_or_assign(area.col1,
+                                    LaidOut{p, formula::FileFormulaText(*p, book_.application().calculator(), at)});
     if (p) {
       ws.setArrayFormula(area, std::move(p));
       continue;
