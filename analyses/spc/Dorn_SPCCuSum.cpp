@@ -210,8 +210,8 @@ constexpr CuSumKind kVMask{{kTimeWeightedBands, kVMaskEntries, 500, {"n", 33}}, 
                            kVMaskRecursions, false, kVMaskMark, "TavoxStat_SPCCuSumVMaskChart", kVMaskSeries};
 
 // The report of `kind` on the checked block `data`: a σ0 method the subgroups cannot give
-// refused, the plan laid out and its names defined, then the plan's entries, the cells filled
-// from the options (the head start where the kind has one), the columns fitted and the chart.
+// refused, the plan laid out and its names defined, then the cells filled from the options (the
+// head start where the kind has one), the plan's entries, the columns fitted and the chart.
 bool WriteCuSum(Report& r, const Range& data, const CuSumOptions& o, const CuSumKind& kind) {
   const std::optional<Subgroups> subgroups = MeasureSubgroups(r, data, o);
   if (!subgroups) return false;
@@ -225,12 +225,14 @@ bool WriteCuSum(Report& r, const Range& data, const CuSumOptions& o, const CuSum
   ReportNames& names = r.Names();
   for (const Recursion& c : kind.recursions) names.Text(c.text, LastAbove(names, c.first, c.start));
   const TimeWeightedHooks h = TimeWeightedWriters(r, data, o.output.byColumn, m, kind.mark);
-  lay.Write({h.coefficients, h.note, h.ids, h.dates, h.readings, h.inputs, h.title, h.marks});
+  // The entries the formulas read are filled first: a cumulative sum written before its target,
+  // h and k gave no number in any row, and each row then counted every row above it.
   FillTimeWeightedInfo(r, o, n);
   r.Fill("TargetInput", o.TargetValue);
   r.Fill("h", o.DecisionH);
   r.Fill("k", o.ReferenceK);
   if (kind.headStart) r.Fill("FIR", o.FIR);
+  lay.Write({h.coefficients, h.note, h.ids, h.dates, h.readings, h.inputs, h.title, h.marks});
   FitTimeWeightedColumns(r, lay, n);
   DrawTimeWeightedChart(r, lay.Under("Datasheet", 1), kind.chart, kind.series, kValueTitle);
   r.Finish(false);

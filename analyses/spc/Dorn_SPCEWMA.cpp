@@ -113,11 +113,12 @@ bool BuildEWMAChart(const Range& DataRange, const EWMAOptions& o) {
 
     names.Text("LastEWMA", LastAbove(names, "FirstZ", "{Avg0}"));
     const TimeWeightedHooks h = TimeWeightedWriters(r, *data, o.output.byColumn, m, kMark);
-    lay.Write({h.coefficients, h.note, h.ids, h.dates, h.readings, h.inputs, h.title, h.marks});
+    // The entries the formulas read are filled first, so that each formula is computed once.
     FillTimeWeightedInfo(r, o, n);
     r.Fill("Lambda", o.Lambda);
     r.Fill("AvgMethod", o.AvgMethod);
     r.Fill("AvgInput", o.Avg0);
+    lay.Write({h.coefficients, h.note, h.ids, h.dates, h.readings, h.inputs, h.title, h.marks});
     FitTimeWeightedColumns(r, lay, n);
     DrawTimeWeightedChart(r, lay.Under("Datasheet", 1), "TavoxStat_SPCEWMAChart", kSeries,
                           {"EWMA控制图", "EWMA Control Chart"});

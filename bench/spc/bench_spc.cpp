@@ -1,5 +1,5 @@
-// The Box-Cox transformation of one column of 10^6 values, the X̄-R and EWMA charts of 200,000
-// subgroups of 5 (10^6 values), the p chart of 200,000 subgroups of 5 count series with a
+// The Box-Cox transformation of one column of 10^6 values, the X̄-R, EWMA and CuSum charts of
+// 200,000 subgroups of 5 (10^6 values), the p chart of 200,000 subgroups of 5 count series with a
 // column of sample sizes, a Z-MR template filled to 10,000 rows (opened, recalculated and
 // saved) and the I-MR chart of 10^5 values, end to end through the headless runner ("Include formula" ticked, saved as .xlsx),
 // against LibreOffice Calc loading the saved report with forced
@@ -10,8 +10,10 @@
 // replaced by its value, opened and saved through the runner, beside the report itself (goal at
 // most 2.5 times that) and beside reopening the saved report, which recalculates it (goal at
 // most 2 times). So is the I-MR chart of 10^6 values, ours alone ("IMR1M"; goal at most 12
-// times the time of 10^5 and 800 MB). --benchmark_filter='Ours/IMR($|-)' runs the three runs of
-// 10^5 values alone, --benchmark_filter=Ours/IMR1M those of 10^6.
+// times the time of 10^5 and 800 MB), and so are the X̄-R, EWMA and CuSum charts ("<chart>-values",
+// "<chart>-reopen"). --benchmark_filter='Ours/IMR(/|-)' runs the three runs of 10^5 values
+// alone, --benchmark_filter=Ours/IMR1M those of 10^6, --benchmark_filter='Ours/(XBarR|EWMA|CuSum)(/|-)'
+// the charts of subgroups.
 //
 // Environment: TAVO_BENCH_VALUES sets another number of values (profiling); TAVO_BENCH_LIMIT
 // the time limit of one run in seconds (default 1800).
@@ -195,6 +197,7 @@ int main(int argc, char** argv) {
       // after some ten minutes; in one thread it runs on (past the 1800 s limit here, so the
       // ratio printed is a bound).
       {"EWMA", "ShowfrmSPCEWMA", selection("data", n, kSubgroupSize), {"txtLamda=0.2"}, "data.csv", 10, true},
+      {"CuSum", "ShowfrmSPCCuSum", selection("data", n, kSubgroupSize), {"txtTarget=50", "txth=4", "txtk=0.5"}},
       // The Z-MR template of 10,000 rows opened, recalculated and saved.
       {"ZMR", "", "", {}, "zmr.xlsx"},
       {"IMR", "ShowfrmSPCVarImR", "imr!A1:A" + std::to_string(imrValues + 1), {}, "imr.csv"}};
@@ -202,6 +205,8 @@ int main(int argc, char** argv) {
   // The I-MR report's plain I/O and its reopening, after the report was saved as IMR.xlsx; the
   // same of 10^6 values, ours alone (Calc runs past any limit on it).
   addPlainIo(dir, "IMR");
+  // The control charts of 200,000 subgroups against the same I/O.
+  for (const char* chart : {"XBarR", "EWMA", "CuSum"}) addPlainIo(dir, chart);
   const bench_support::Command imr1m{"IMR1M", "ShowfrmSPCVarImR", "imr1m!A1:A" + std::to_string(n + 1), {}, "imr1m.csv"};
   bench_support::add("Ours/IMR1M", [dir, imr1m](benchmark::State& state) { bench_support::ours(state, dir, imr1m); });
   addPlainIo(dir, "IMR1M");
@@ -211,6 +216,7 @@ int main(int argc, char** argv) {
   std::printf("%ld values\n", n);
   bench_support::printRatios(all);
   printPlainIo("IMR");
+  for (const char* chart : {"XBarR", "EWMA", "CuSum"}) printPlainIo(chart);
   const auto& r = bench_support::results();
   if (r.count("IMR1M") && r.at("IMR1M").seconds > 0) {
     std::printf("%-24s ours %.2f s (peak %.0f MiB, goal <= 800 MiB)", "IMR1M", r.at("IMR1M").seconds,

@@ -106,6 +106,9 @@ class Formula {
   bool resolves = false;  // calls a kResolves function: reads cells found only as it is computed
   bool grouped = false;   // holds a row the other way from how it is written (RefCoord::grouped)
   mutable ResolvedNames names;  // the evaluator's
+  // Filled by analyseFormula when some call is a twin: for each node, the first call written
+  // alike (itself when none is); empty when no call is.
+  std::vector<std::int32_t> twinOf;
 
   const Node& node(std::int32_t i) const { return nodes[static_cast<std::size_t>(i)]; }
 };

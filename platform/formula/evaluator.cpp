@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <new>
 #include <type_traits>
 #include <variant>
 
@@ -173,7 +175,9 @@ struct NumberCollector {
 // Large number buffers are handed back after use and taken again by the next list argument or
 // arithmetic result (value.h).
 std::vector<double> takeBuffer() { return takeNumbers(); }
-void giveBack(std::vector<double>& v) { recycleNumbers(v); }
+void giveBack(std::vector<double>& v) {
+  if (v.capacity() != 0) recycleNumbers(v);
+}
 
 // An arithmetic result inside an array formula kept as plain doubles: a scalar, or a block
 // of rows x cols numbers, row-major. Arithmetic over a column of a million numbers then runs
@@ -334,6 +338,44 @@ class Args final : public CallArgs {
     std::int32_t refNode = -1;                // a reference argument's node
   };
 
+  // The slots of one call, sized once: those of a call of a few arguments, most calls, in
+  // place rather than on the heap, since a formula down a column makes its calls in every
+  // cell.
+  class Slots {
+   public:
+    static constexpr std::size_t kInPlace = 4;
+    Slots() = default;
+    ~Slots() {
+      if (data_ == inPlace()) std::destroy_n(data_, size_);
+    }
+    Slots(const Slots&) = delete;
+    Slots& operator=(const Slots&) = delete;
+
+    void resize(std::size_t n) {
+      if (size_ != 0) return;  // sized once
+      if (n <= kInPlace) {
+        data_ = inPlace();
+        std::uninitialized_default_construct_n(data_, n);
+      } else {
+        heap_.resize(n);
+        data_ = heap_.data();
+      }
+      size_ = n;
+    }
+    std::size_t size() const { return size_; }
+    Slot& operator[](std::size_t i) { return data_[i]; }
+    const Slot& operator[](std::size_t i) const { return data_[i]; }
+    Slot* begin() { return data_; }
+    Slot* end() { return data_ + size_; }
+
+   private:
+    Slot* inPlace() { return std::launder(reinterpret_cast<Slot*>(storage_)); }
+    alignas(Slot) unsigned char storage_[kInPlace * sizeof(Slot)];
+    std::vector<Slot> heap_;
+    Slot* data_ = nullptr;
+    std::size_t size_ = 0;
+  };
+
   explicit Args(Evaluator& ev) : ev_(ev) {}
   ~Args() override {
     for (Slot& s : slots) giveBack(s.nums);
@@ -341,7 +383,7 @@ class Args final : public CallArgs {
   Args(const Args&) = delete;
   Args& operator=(const Args&) = delete;
 
-  std::vector<Slot> slots;
+  Slots slots;
 
   std::size_t size() const override { return slots.size(); }
   bool isMissing(std::size_t i) const override { return i >= slots.size() || slots[i].missing; }
@@ -423,24 +465,33 @@ class Evaluator {
   // the same cells, so a call written again yields what it yielded before: its result is kept
   // and given again, an array too (FIND over a column of a million values in
   // IF(ISERROR(FIND(".",X)),0,LEN(X)-FIND(".",X)) is copied, not computed, the second time).
-  // Subtrees with a volatile call or a name are left out.
+  // A reference worked out (OFFSET) is the same the second time, and so is a name, which the
+  // evaluation keeps once computed unless it met a volatile call; subtrees with a volatile
+  // call, and calls whose names met one or cut the evaluation short, are left out. A call is
+  // kept for the context it was asked in (inside an array formula or not).
 
-  // True when the subtree at i may be kept: no volatile call, no name, not too deep.
+  // True when the subtree at i may be kept: no volatile call, not too deep.
   bool pure(std::int32_t i, int depth) const {
     if (depth > kMaxMemoDepth) return false;
     const Node& n = f_.node(i);
-    if (n.kind == NodeKind::Name) return false;
-    if (n.kind == NodeKind::Call && (!n.fn || (n.fn->flags & (kVolatile | kResolves)))) return false;
+    if (n.kind == NodeKind::Call && (!n.fn || (n.fn->flags & kVolatile))) return false;
     for (std::int32_t k : n.kids)
       if (!pure(k, depth + 1)) return false;
     return true;
   }
 
   Operand memoCall(std::int32_t i) {
-    for (const auto& [node, result] : memo_)
-      if (sameSubtree(f_, i, f_, node, kMaxMemoDepth)) return result;
+    // The calls alike are known from the formula's analysis; without it they are compared.
+    const bool known = f_.twinOf.size() == f_.nodes.size();
+    const std::int32_t alike = known ? f_.twinOf[static_cast<std::size_t>(i)] : i;
+    for (const Memo& m : memo_) {
+      if (m.array != array_) continue;
+      if (known ? m.alike == alike : sameSubtree(f_, i, f_, m.node, kMaxMemoDepth)) return m.result;
+    }
+    const std::uint64_t volatileBefore = nameState ? nameState->volatileSeen : 0;
     Operand r = call(f_.node(i));
-    if (memo_.size() < kMaxMemo && pure(i, 0)) memo_.emplace_back(i, r);
+    const bool namesKept = !nameState || (!nameState->cut && nameState->volatileSeen == volatileBefore);
+    if (memo_.size() < kMaxMemo && namesKept && pure(i, 0)) memo_.push_back({i, alike, array_, r});
     return r;
   }
 
@@ -514,9 +565,32 @@ class Evaluator {
       }
       case NodeKind::Call:
         if (Dense d; asNumber && numberTest(n, d)) return d;
+        if (!sameEverywhere(n) && !n.twin && comparedToNumbers(n)) return numbersOfComparison(n, depth);
         return eval(i);
       default: return eval(i);
     }
+  }
+
+  // N of a comparison (SUM(N(OFFSET(X,1-K,,K-1)>=OFFSET(X,2-K,,K-1)))): N reads TRUE and FALSE
+  // as 1 and 0 and keeps numbers and error values, which is what the comparison under
+  // arithmetic gives on the numeric path, without the arrays of logicals and their copy. A
+  // call kept for other cells or written twice goes through callNode as before.
+  bool comparedToNumbers(const Node& n) const {
+    static const FunctionSpec* const toN = findFunction("N");
+    if (n.fn != toN || n.kids.size() != 1) return false;
+    const Node* kid = &f_.node(n.kids[0]);
+    while (kid->kind == NodeKind::Paren) kid = &f_.node(kid->kids[0]);
+    return kid->kind == NodeKind::Binary && isComparison(kid->op);
+  }
+
+  Mixed numbersOfComparison(const Node& n, int depth) {
+    Mixed m = mixed(n.kids[0], depth + 1, true);
+    if (std::holds_alternative<Dense>(m)) return m;
+    // The general path's comparison: N takes its result as N would have taken it.
+    Args args(*this);
+    args.slots.resize(1);
+    args.slots[0].op = std::get<Operand>(std::move(m));
+    return n.fn->impl(args);
   }
 
   // A block of numbers against one error value, or a block of one error against one value:
@@ -609,11 +683,20 @@ class Evaluator {
   }
 
   // ISNUMBER of a range under arithmetic (ISNUMBER($C$3:$C$100002)*($C$3:$C$100002>=H3)): 1
-  // where a cell holds a number, else 0, the cells read in place. False for any other call.
+  // where a cell holds a number, else 0, the cells read in place. So is ISNUMBER of a
+  // reference worked out (ISNUMBER(OFFSET(X,-4,,5))), whatever it gives: ISNUMBER takes it as
+  // a scalar argument inside an array formula, element by element. False for any other call.
   bool numberTest(const Node& n, Dense& out) {
     static const FunctionSpec* const isNumber = findFunction("ISNUMBER");
-    if (n.fn != isNumber || n.kids.size() != 1 || f_.node(n.kids[0]).kind != NodeKind::Ref) return false;
-    const Operand op = reference(f_.node(n.kids[0]));
+    if (n.fn != isNumber || n.kids.size() != 1) return false;
+    const Node& kid = f_.node(n.kids[0]);
+    const bool worksOut =
+        kid.kind == NodeKind::Call && kid.fn && (kid.fn->flags & kResolves) && !(kid.fn->flags & kVolatile);
+    if (kid.kind != NodeKind::Ref && !worksOut) return false;
+    const Operand op = kid.kind == NodeKind::Ref ? reference(kid) : eval(n.kids[0]);
+    if (worksOut && !(op.isReference() && op.reference().isSingleArea() && !isSingleCell(op.reference()) &&
+                      op.reference().areas[0].count() <= kMaxArrayCells))
+      return numberTestOf(scalarOperand(op), out);
     if (!op.isReference() || !op.reference().isSingleArea() || isSingleCell(op.reference())) return false;
     const Area& area = op.reference().areas[0];
     if (area.count() > kMaxArrayCells) return false;
@@ -631,6 +714,26 @@ class Evaluator {
           std::fill_n(out.v.begin() + i, k, 1.0);
           return true;
         });
+    return true;
+  }
+
+  // ISNUMBER of a value or of each element of an array, as 1 and 0.
+  static bool numberTestOf(const Operand& op, Dense& out) {
+    if (op.isValue()) {
+      out.scalar = op.value().isNumber() ? 1 : 0;
+      return true;
+    }
+    const Array& a = op.array();
+    if (a.size() == 0) return false;
+    out.v = takeBuffer();
+    out.rows = a.rows();
+    out.cols = a.cols();
+    if (a.isNumbers()) {
+      out.v.assign(a.size(), 1.0);
+      return true;
+    }
+    out.v.resize(a.size());
+    for (std::size_t k = 0; k < a.size(); ++k) out.v[k] = a.values()[k].isNumber() ? 1 : 0;
     return true;
   }
 
@@ -748,7 +851,17 @@ class Evaluator {
     SheetId scope = n.sheet == kCallerSheet ? caller_.sheet : n.sheet;
     auto def = findName(n, scope);
     if (!def) return Operand(ErrorCode::Name);
+    if (const Node* range = rangeOf(*def)) return Evaluator(*def, ctx_, caller_, array_).reference(*range);
     return evaluateName(*def, ctx_, caller_, array_);
+  }
+
+  // The reference a name's definition is, when it is one to a range of one sheet (a report's
+  // cells by name): it reads no name and no value, so nothing of the evaluation's names is
+  // needed to work it out. Null for any other definition.
+  static const Node* rangeOf(const Formula& def) {
+    if (def.root < 0) return nullptr;
+    const Node& root = def.node(def.root);
+    return root.kind == NodeKind::Ref && !root.namesTablePart() && !root.spansSheets() ? &root : nullptr;
   }
 
   // The definition of name node `n` from `scope`: as the formula resolved it before while no
@@ -811,6 +924,15 @@ class Evaluator {
   Operand scalarEval(std::int32_t i) {
     const Node* n = &f_.node(i);
     while (n->kind == NodeKind::Paren) n = &f_.node(n->kids[0]);
+    // A name for one cell reads that cell; its definition is held while its node is read.
+    std::shared_ptr<const Formula> def;
+    if (n->kind == NodeKind::Name) {
+      def = findName(*n, n->sheet == kCallerSheet ? caller_.sheet : n->sheet);
+      const Node* range = def ? rangeOf(*def) : nullptr;
+      if (!range) return eval(i);
+      if (range->ref.shape != RefShape::Cell) return Evaluator(*def, ctx_, caller_, array_).reference(*range);
+      n = range;
+    }
     if (n->kind != NodeKind::Ref || n->ref.shape != RefShape::Cell || n->spansSheets() || n->namesTablePart())
       return eval(i);
     const SheetId sheet = n->sheet == kCallerSheet ? caller_.sheet : n->sheet;
@@ -1205,7 +1327,13 @@ class Evaluator {
   CellRef caller_;
   bool array_;
   int denseOff_ = 0;  // > 0 below the numeric path's depth
-  std::vector<std::pair<std::int32_t, Operand>> memo_;
+  struct Memo {
+    std::int32_t node;
+    std::int32_t alike;  // Formula::twinOf of the node, when known
+    bool array;
+    Operand result;
+  };
+  std::vector<Memo> memo_;
 };
 
 std::shared_ptr<const std::vector<double>> Args::keptSorted(std::size_t i) {

@@ -178,10 +178,20 @@ void analyseFormula(Formula& f) {
     if (f.nodes[i].kind == NodeKind::Call) calls.emplace_back(f.nodes[i].hash, static_cast<std::int32_t>(i));
   }
   std::sort(calls.begin(), calls.end());
+  f.twinOf.clear();
   for (std::size_t a = 0; a < calls.size(); ++a)
     for (std::size_t b = a + 1; b < calls.size() && calls[b].first == calls[a].first; ++b)
-      if (sameSubtree(f, calls[a].second, f, calls[b].second, kTwinDepth))
+      if (sameSubtree(f, calls[a].second, f, calls[b].second, kTwinDepth)) {
         f.nodes[static_cast<std::size_t>(calls[a].second)].twin = f.nodes[static_cast<std::size_t>(calls[b].second)].twin = true;
+        // Each call of a kind names the first of them, which sorts first by position.
+        if (f.twinOf.empty()) {
+          f.twinOf.resize(f.nodes.size());
+          for (std::size_t k = 0; k < f.nodes.size(); ++k) f.twinOf[k] = static_cast<std::int32_t>(k);
+        }
+        const std::int32_t first = f.twinOf[static_cast<std::size_t>(calls[a].second)];
+        std::int32_t& other = f.twinOf[static_cast<std::size_t>(calls[b].second)];
+        other = std::min(other, first);
+      }
 }
 
 bool sameSubtree(const Formula& fa, std::int32_t i, const Formula& fb, std::int32_t j, int maxDepth) {

@@ -831,10 +831,31 @@ void WorkbookImport::buildFormulas(SheetImport& s, FormulaNotes& notes) {
     runs.place(f.col, f.row, std::move(p));
   }
   writeFormulas(ws, runs.take());
+  // One-cell array formulas down a column written alike (a report's tests, row by row) are
+  // parsed once: a cell whose text is what the column's last parsed formula reads as there,
+  // every reference on the grid, holds that formula, as parsing its text would give it.
+  struct LaidOut {
+    formula::FormulaPtr formula;
+    formula::FileFormulaText text;
+  };
+  std::unordered_map<std::int32_t, LaidOut> lastOfColumn;
+  const bool a1Texts = format_ != FileFormat::Ods;
+  std::string expected;
   for (const PendingArray& a : s.arrays_) {
     Area area = a.area;
     area.sheet = ws.id();
-    if (formula::FormulaPtr p = parseCellFormula(s, a.text, a.grammar, area.row1, area.col1, unread)) {
+    const bool oneCell = a1Texts && a.grammar == ss::formula_grammar_t::xlsx && area.count() == 1;
+    const formula::CellRef at{ws.id(), area.row1, area.col1};
+    formula::FormulaPtr p;
+    if (auto it = oneCell ? lastOfColumn.find(area.col1) : lastOfColumn.end(); it != lastOfColumn.end()) {
+      expected.clear();
+      it->second.text.appendAt(expected, at);
+      if (expected == a.text && formula::staysOnGrid(*it->second.formula, area)) p = it->second.formula;
+    }
+    if (!p && (p = parseCellFormula(s, a.text, a.grammar, area.row1, area.col1, unread)) && oneCell)
+      lastOfColumn.insert_or_assign(area.col1,
+                                    LaidOut{p, formula::FileFormulaText(*p, book_.application().calculator(), at)});
+    if (p) {
       ws.setArrayFormula(area, std::move(p));
       continue;
     }

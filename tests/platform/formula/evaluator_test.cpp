@@ -475,6 +475,44 @@ TEST_F(Evaluator, ErrorValuesAgainstArraysOfNumbersGiveEveryElementTheirError) {
   for (const auto& c : cases) EXPECT_EQ(ctx.evalArray(c.formula), c.expected) << c.formula;
 }
 
+// Windows of a column worked out by OFFSET, as the special-cause tests of a control chart read
+// them: N of a comparison of two windows and ISNUMBER of a window, taken on the numeric path,
+// give what the general path gives the same arrays (reached here through IF, which that path
+// takes), at the sheet's top edge, over blanks, texts, logicals and errors, and for a window
+// that leaves the sheet (#REF!).
+TEST_F(Evaluator, WindowsOfOffsetGiveWhatTheGeneralPathGives) {
+  ctx.set("A1:A6", {5, 3, Value(), Value("t"), 7, Value::boolean(true)});
+  ctx.set("A7:A12", {Value(ErrorCode::NA), 2, 9, 1, 4, 4});
+  const struct {
+    const char* fast;
+    const char* general;
+    Value expected;
+  } cases[] = {
+      {"=SUM(N(OFFSET(A3,-2,,2)>=OFFSET(A3,-1,,2)))", "=SUM(N(IF(1,OFFSET(A3,-2,,2)>=OFFSET(A3,-1,,2))))", 2},
+      {"=SUM(N(OFFSET(A12,-3,,3)<=OFFSET(A12,-2,,3)))", "=SUM(N(IF(1,OFFSET(A12,-3,,3)<=OFFSET(A12,-2,,3))))", 2},
+      {"=SUM(N((OFFSET(A12,-3,,3)>OFFSET(A12,-2,,3))))", "=SUM(N(IF(1,OFFSET(A12,-3,,3)>OFFSET(A12,-2,,3))))", 1},
+      // A blank against a number, a text, a logical.
+      {"=SUM(N(OFFSET(A4,-2,,2)>=OFFSET(A4,-1,,2)))", "=SUM(N(IF(1,OFFSET(A4,-2,,2)>=OFFSET(A4,-1,,2))))", 1},
+      {"=SUM(N(OFFSET(A6,-3,,3)<OFFSET(A6,-2,,3)))", "=SUM(N(IF(1,OFFSET(A6,-3,,3)<OFFSET(A6,-2,,3))))", 2},
+      {"=SUM(N(OFFSET(A9,-2,,2)>=OFFSET(A9,-1,,2)))", "=SUM(N(IF(1,OFFSET(A9,-2,,2)>=OFFSET(A9,-1,,2))))",
+       Value(ErrorCode::NA)},
+      {"=SUM(N(OFFSET(A2,-2,,2)>=OFFSET(A2,-1,,2)))", "=SUM(N(IF(1,OFFSET(A2,-2,,2)>=OFFSET(A2,-1,,2))))",
+       Value(ErrorCode::Ref)},
+      {"=SUM(N(OFFSET(A12,-3,,3)>=A10)*{1;2;4})", "=SUM(N(IF(1,OFFSET(A12,-3,,3)>=A10))*{1;2;4})", 7},
+      {"=SUMPRODUCT(ISNUMBER(OFFSET(A5,-4,,5))*(OFFSET(A5,-4,,5)>=3))",
+       "=SUMPRODUCT(ISNUMBER(IF(1,OFFSET(A5,-4,,5)))*(OFFSET(A5,-4,,5)>=3))", 3},
+      {"=SUMPRODUCT(ISNUMBER(OFFSET(A8,-2,,3))*(OFFSET(A8,-2,,3)<=$A$5))",
+       "=SUMPRODUCT(ISNUMBER(IF(1,OFFSET(A8,-2,,3)))*(OFFSET(A8,-2,,3)<=$A$5))", Value(ErrorCode::NA)},
+      {"=SUMPRODUCT(ISNUMBER(OFFSET(A2,-2,,3))*1)", "=SUMPRODUCT(ISNUMBER(IF(1,OFFSET(A2,-2,,3)))*1)", 0},
+      {"=SUMPRODUCT(ISNUMBER(OFFSET(A2,,,1))*1)", "=SUMPRODUCT(ISNUMBER(IF(1,OFFSET(A2,,,1)))*1)", 1},
+      {"=SUMPRODUCT(ISNUMBER(OFFSET(A3,,,1))*1)", "=SUMPRODUCT(ISNUMBER(IF(1,OFFSET(A3,,,1)))*1)", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ctx.evalArray(c.fast), Operand(c.expected)) << c.fast;
+    EXPECT_EQ(ctx.evalArray(c.general), Operand(c.expected)) << c.general;
+  }
+}
+
 // A call written twice in one formula, as in IF(ISERROR(X),"",X), is computed once; calls that
 // differ anywhere, and volatile calls, are computed each time.
 TEST_F(Evaluator, CallsWrittenTwiceAreComputedOnce) {

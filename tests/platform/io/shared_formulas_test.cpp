@@ -170,5 +170,38 @@ TEST(SharedFormulas, ASharedFormulaContinuedByPlainCellsIsReadAsOne) {
   }
 }
 
+// One-cell array formulas down a column, each written with its own text, are read as their
+// texts say: alike ones as the formula above them, one edited in the file to another formula or
+// written in another spelling as parsed, one whose reference falls off the grid as #REF!.
+TEST(SharedFormulas, OneCellArrayFormulasDownAColumnReadAsTheirTexts) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  for (int r = 1; r <= 10; ++r) ws.cells(r, 1).setValue(Value(double(r)));
+  ws.range("B1:B10").setFormulaArrayEach("=SUM(A1:A2*2)");
+  ws.range("C1048575:C1048576").setFormulaArrayEach("=A1048576*2");
+  const std::string path = dir.file("arrays.xlsx"), edited = dir.file("edited.xlsx");
+  saveXlsx(book, path);
+  io_test::repackage(path, edited, {}, {{"xl/worksheets/sheet1.xml", [](std::string& xml) {
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{">SUM(A5:A6*2)<", ">SUM(A5:A6*3)<"},
+                                   {">SUM(A7:A8*2)<", ">sum( A7:A8 * 2 )<"}}) {
+      ASSERT_NE(xml.find(from), std::string::npos) << from;
+      xml.replace(xml.find(from), from.size(), to);
+    }
+  }}});
+  sheet::Worksheet& again = openWorkbook(app, edited).worksheets().item(1);
+  for (int r = 1; r <= 10; ++r) {
+    const int k = r == 5 ? 3 : 2;
+    EXPECT_EQ(again.cells(r, 2).formula(), "=SUM(A" + std::to_string(r) + ":A" + std::to_string(r + 1) + "*" +
+                                               std::to_string(k) + ")")
+        << r;
+    EXPECT_EQ(again.cells(r, 2).value(), Value(double(k * (r + (r < 10 ? r + 1 : 0))))) << r;
+  }
+  EXPECT_EQ(again.cells(1048575, 3).value(), Value(2.0 * 0));
+  EXPECT_EQ(again.cells(1048576, 3).formula(), "=#REF!*2");
+  EXPECT_EQ(again.cells(1048576, 3).value(), Value(formula::ErrorCode::Ref));
+}
+
 }  // namespace io_shared_formulas_test
 }  // namespace platform::io
