@@ -13,8 +13,11 @@
 #include "capability_fixture.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/worksheet.h"
+#include "support/r_datasets.h"
 
 namespace capability_r_datasets_test {
+
+using test_support::kNile;
 
 // quakes$mag[1:100] as 20 subgroups of 5, four readings left out (subgroups 3, 7 and 12).
 const char* const kMagnitudes =
@@ -29,14 +32,6 @@ const char* const kMagnitudes =
     "4,4.5,4.3,5.2,4.4\n4.3,4.1,4.5,4.2,5.3\n"
     "5.2,4.5,4.6,4.3,4\n4.3,4.7,4.5,4.2,4.3\n"
     "5.1,4.7,5.2,4.2,4.2\n4,4.5,5.2,5.1,4.7\n";
-// Nile.
-const char* const kNile =
-    "Nile\n"
-    "1120\n1160\n963\n1210\n1160\n1160\n813\n1230\n1370\n1140\n995\n935\n1110\n994\n1020\n960\n1180\n799\n958\n1140\n"
-    "1100\n1210\n1150\n1250\n1260\n1220\n1030\n1100\n774\n840\n874\n694\n940\n833\n701\n916\n692\n1020\n1050\n969\n"
-    "831\n726\n456\n824\n702\n1120\n1100\n832\n764\n821\n768\n845\n864\n862\n698\n845\n744\n796\n1040\n759\n"
-    "781\n865\n845\n944\n984\n897\n822\n1010\n771\n676\n649\n846\n812\n742\n801\n1040\n860\n874\n848\n890\n"
-    "744\n749\n838\n1050\n918\n986\n797\n923\n975\n815\n1020\n906\n901\n1170\n912\n746\n919\n718\n714\n740\n";
 
 class CapabilityRDatasets : public test_support::RunnerTest {
  protected:
@@ -53,7 +48,8 @@ class CapabilityRDatasets : public test_support::RunnerTest {
       const auto v = ws.range("B" + std::to_string(row)).value();
       ASSERT_TRUE(v.isNumber()) << "row " << row;
       // The constants table holds d2 and d3 to about ten digits.
-      EXPECT_NEAR(v.asNumber(), expected, 1e-8 * std::max(1.0, std::abs(expected))) << "row " << row;
+      EXPECT_NEAR(v.asNumber(), expected, 1e-8 * std::max(1.0, std::abs(expected)))
+          << "row " << row;
     }
   }
 };

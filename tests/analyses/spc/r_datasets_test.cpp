@@ -13,14 +13,16 @@
 #include "platform/sheet/application.h"
 #include "platform/sheet/worksheet.h"
 #include "spc_fixture.h"
+#include "support/r_datasets.h"
 
 namespace spc_r_datasets_test {
 
 using platform::formula::Value;
+using test_support::kNile;
 
-// faithful$waiting[1:200] as 20 subgroups of 10, trees$Height[1:30] as 15 of 2, Nile,
-// LakeHuron, esoph[1:25, ] (ncases of ncases + ncontrols) and warpbreaks$breaks[1:24] over 2, 3
-// and 4 units.
+// faithful$waiting[1:200] as 20 subgroups of 10, trees$Height[1:30] as 15 of 2, LakeHuron,
+// esoph[1:25, ] (ncases of ncases + ncontrols) and warpbreaks$breaks[1:24] over 2, 3 and 4
+// units; Nile comes from support/r_datasets.h.
 const char* const kWaiting =
     "X1,X2,X3,X4,X5,X6,X7,X8,X9,X10\n"
     "79,54,74,62,85,55,88,85,51,85\n54,84,78,47,83,52,62,84,52,79\n"
@@ -39,23 +41,22 @@ const char* const kHeights =
     "70,65\n63,72\n81,83\n66,75\n80,75\n79,76\n76,69\n75,74\n"
     "85,86\n71,64\n78,80\n74,72\n77,81\n82,80\n80,80\n";
 
-const char* const kNile =
-    "Nile\n"
-    "1120\n1160\n963\n1210\n1160\n1160\n813\n1230\n1370\n1140\n995\n935\n1110\n994\n1020\n960\n1180\n799\n958\n1140\n"
-    "1100\n1210\n1150\n1250\n1260\n1220\n1030\n1100\n774\n840\n874\n694\n940\n833\n701\n916\n692\n1020\n1050\n969\n"
-    "831\n726\n456\n824\n702\n1120\n1100\n832\n764\n821\n768\n845\n864\n862\n698\n845\n744\n796\n1040\n759\n"
-    "781\n865\n845\n944\n984\n897\n822\n1010\n771\n676\n649\n846\n812\n742\n801\n1040\n860\n874\n848\n890\n"
-    "744\n749\n838\n1050\n918\n986\n797\n923\n975\n815\n1020\n906\n901\n1170\n912\n746\n919\n718\n714\n740\n";
-
 const char* const kHuron =
     "x\n"
-    "580.38\n581.86\n580.97\n580.8\n579.79\n580.39\n580.42\n580.82\n581.4\n581.32\n581.44\n581.68\n581.17\n580.53\n"
-    "580.01\n579.91\n579.14\n579.16\n579.55\n579.67\n578.44\n578.24\n579.1\n579.09\n579.35\n578.82\n579.32\n579.01\n"
-    "579\n579.8\n579.83\n579.72\n579.89\n580.01\n579.37\n578.69\n578.19\n578.67\n579.55\n578.92\n578.09\n579.37\n"
-    "580.13\n580.14\n579.51\n579.24\n578.66\n578.86\n578.05\n577.79\n576.75\n576.75\n577.82\n578.64\n580.58\n579.48\n"
-    "577.38\n576.9\n576.94\n576.24\n576.84\n576.85\n576.9\n577.79\n578.18\n577.51\n577.23\n578.42\n579.61\n579.05\n"
-    "579.26\n579.22\n579.38\n579.1\n577.95\n578.12\n579.75\n580.85\n580.41\n579.96\n579.61\n578.76\n578.18\n577.21\n"
-    "577.13\n579.1\n578.25\n577.91\n576.89\n575.96\n576.8\n577.68\n578.38\n578.52\n579.74\n579.31\n579.89\n579.96\n";
+    "580.38\n581.86\n580.97\n580.8\n579.79\n580.39\n580.42\n580.82\n581.4\n581.32\n581.44\n581."
+    "68\n581.17\n580.53\n"
+    "580.01\n579.91\n579.14\n579.16\n579.55\n579.67\n578.44\n578.24\n579.1\n579.09\n579.35\n578."
+    "82\n579.32\n579.01\n"
+    "579\n579.8\n579.83\n579.72\n579.89\n580.01\n579.37\n578.69\n578.19\n578.67\n579.55\n578."
+    "92\n578.09\n579.37\n"
+    "580.13\n580.14\n579.51\n579.24\n578.66\n578.86\n578.05\n577.79\n576.75\n576.75\n577.82\n578."
+    "64\n580.58\n579.48\n"
+    "577.38\n576.9\n576.94\n576.24\n576.84\n576.85\n576.9\n577.79\n578.18\n577.51\n577.23\n578."
+    "42\n579.61\n579.05\n"
+    "579.26\n579.22\n579.38\n579.1\n577.95\n578.12\n579.75\n580.85\n580.41\n579.96\n579.61\n578."
+    "76\n578.18\n577.21\n"
+    "577.13\n579.1\n578.25\n577.91\n576.89\n575.96\n576.8\n577.68\n578.38\n578.52\n579.74\n579."
+    "31\n579.89\n579.96\n";
 
 const char* const kCases =
     "cases,n\n"
@@ -75,7 +76,8 @@ double Number(platform::sheet::Worksheet& ws, const std::string& cell) {
 }
 
 // The coefficient table holds d2 and d3 to about ten digits, hence the tolerance.
-void ExpectNear(platform::sheet::Worksheet& ws, const std::vector<std::pair<const char*, double>>& cells) {
+void ExpectNear(platform::sheet::Worksheet& ws,
+                const std::vector<std::pair<const char*, double>>& cells) {
   for (auto [cell, expected] : cells)
     EXPECT_NEAR(Number(ws, cell), expected, 1e-8 * std::max(1.0, std::abs(expected))) << cell;
 }
@@ -90,10 +92,10 @@ TEST_F(RDatasetsTest, VariableChartLimitsAgreeWithR) {
   const Case cases[] = {
       {"ShowfrmSPCVarXBarR", kWaiting, "data!A1:J21", 12.7375890976657, 58.9710619656143, 71.055,
        83.1389380343858, 8.74248808697036, 39.2, 69.6575119130297},
-      {"ShowfrmSPCVarXBarS", kHeights, "data!A1:B16", 3.48582590678085, 68.2387799231719, 75.6333333333333,
-       83.0278867434948, 0.0, 2.78128667266709, 9.08516169295903},
-      {"ShowfrmSPCVarImR", kNile, "data!A1:A101", 118.091975763341, 565.074072709977, 919.35, 1273.62592729002,
-       0.0, 133.252525252525, 435.273627063851},
+      {"ShowfrmSPCVarXBarS", kHeights, "data!A1:B16", 3.48582590678085, 68.2387799231719,
+       75.6333333333333, 83.0278867434948, 0.0, 2.78128667266709, 9.08516169295903},
+      {"ShowfrmSPCVarImR", kNile, "data!A1:A101", 118.091975763341, 565.074072709977, 919.35,
+       1273.62592729002, 0.0, 133.252525252525, 435.273627063851},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
@@ -115,8 +117,8 @@ TEST_F(RDatasetsTest, VariableChartLimitsAgreeWithR) {
 // whose sizes differ, and (u) the subgroups beyond them.
 TEST_F(RDatasetsTest, AttributeChartsWithVariableSampleSizesAgreeWithR) {
   std::string printed;
-  ASSERT_EQ(run(kCases, "data!A1:B26", "ShowfrmSPCAttp", {"@chkFixedSmpSize", "chkOutputToNewSheet=1", "@cmdOK"},
-                printed),
+  ASSERT_EQ(run(kCases, "data!A1:B26", "ShowfrmSPCAttp",
+                {"@chkFixedSmpSize", "chkOutputToNewSheet=1", "@cmdOK"}, printed),
             0)
       << printed;
   {
@@ -143,7 +145,8 @@ TEST_F(RDatasetsTest, AttributeChartsWithVariableSampleSizesAgreeWithR) {
                   {"M7", 15.5827234433374}});
   std::vector<double> beyond;
   for (int row = 5; row <= 28; ++row)
-    if (!ws.range("P" + std::to_string(row)).text().empty()) beyond.push_back(Number(ws, "D" + std::to_string(row)));
+    if (!ws.range("P" + std::to_string(row)).text().empty())
+      beyond.push_back(Number(ws, "D" + std::to_string(row)));
   EXPECT_EQ(beyond, (std::vector<double>{5, 7, 9, 14, 15, 19, 23}));
 }
 
@@ -152,7 +155,9 @@ TEST_F(RDatasetsTest, AttributeChartsWithVariableSampleSizesAgreeWithR) {
 // number of years each chart signals.
 TEST_F(RDatasetsTest, TimeWeightedChartsAgreeWithR) {
   std::string printed;
-  ASSERT_EQ(run(kHuron, "data!A1:A99", "ShowfrmSPCEWMA", {"txtLamda=0.2", "chkOutputToNewSheet=1"}, printed), 0)
+  ASSERT_EQ(run(kHuron, "data!A1:A99", "ShowfrmSPCEWMA", {"txtLamda=0.2", "chkOutputToNewSheet=1"},
+                printed),
+            0)
       << printed;
   {
     platform::sheet::Application app;
@@ -169,8 +174,10 @@ TEST_F(RDatasetsTest, TimeWeightedChartsAgreeWithR) {
                     {"Q102", 579.523026883846}});
     EXPECT_EQ(ws.range("S4").text(), "Abnormities: 53");
   }
-  const std::vector<std::string> cusum = {"txtTarget=579", "txth=4", "txtk=0.5", "chkOutputToNewSheet=1"};
-  const std::pair<const char*, const char*> charts[] = {{"ShowfrmSPCCuSum", "P4"}, {"ShowfrmSPCCuSumVMask", "Q4"}};
+  const std::vector<std::string> cusum = {"txtTarget=579", "txth=4", "txtk=0.5",
+                                          "chkOutputToNewSheet=1"};
+  const std::pair<const char*, const char*> charts[] = {{"ShowfrmSPCCuSum", "P4"},
+                                                        {"ShowfrmSPCCuSumVMask", "Q4"}};
   const char* const signals[] = {"Abnormities: 97", "Abnormities: 71"};
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(charts[i].first);
