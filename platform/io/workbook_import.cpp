@@ -1,6 +1,7 @@
 #include "platform/io/workbook_import.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -319,10 +320,33 @@ void ArrayImport::set_result_value(ss::row_t r, ss::col_t c, double v) {
   result(r, c, numberOrNum(v));
 }
 
+void ArrayImport::set_formula(ss::formula_grammar_t grammar, std::string_view formula) {
+  a_.grammar = grammar;
+  a_.text = std::string(formula);
+  // A one-cell array formula of an .xlsx file that is the one above it one row down joins it
+  // (commit), and says what it says.
+  follows_ = false;
+  if (grammar == ss::formula_grammar_t::xlsx && a_.area.row1 == a_.area.row2 && a_.area.col1 == a_.area.col2) {
+    auto last = s_.lastArrayCell_.find(a_.area.col1);
+    if (last != s_.lastArrayCell_.end()) {
+      const PendingArray& above = s_.arrays_[last->second.index];
+      follows_ = above.area.col1 == above.area.col2 && above.area.row2 + 1 == a_.area.row1 &&
+                 (above.cells || above.area.row1 == above.area.row2) && above.grammar == grammar &&
+                 followsOneRowDown(last->second.text, formula);
+      if (follows_) {
+        unknown_ = last->second.unknown;
+        notRead_ = last->second.notRead;
+        return;
+      }
+    }
+  }
+  unknown_ = mayCallUnknownFunction(formula);
+  notRead_ = grammar == ss::formula_grammar_t::xlsx && (linksOutside(formula) || mayNotRead(formula));
+}
+
 // Results arrive by their offset inside the array's range.
 void ArrayImport::result(ss::row_t r, ss::col_t c, formula::Value v) {
-  if (a_.grammar == ss::formula_grammar_t::xlsx && (linksOutside(a_.text) || mayNotRead(a_.text)))
-    s_.linkedValues[{a_.area.row1 + r, a_.area.col1 + c}] = v;
+  if (notRead_) s_.linkedValues[{a_.area.row1 + r, a_.area.col1 + c}] = v;
   if (unknown_) s_.storeResult(a_.area.row1 + r, a_.area.col1 + c, v);
   s_.f_.addResult(s_.ws_, a_.area.row1 + r, a_.area.col1 + c, std::move(v));
 }
@@ -367,8 +391,100 @@ void ArrayImport::commit() {
                   groupedCount(a_.area.row2 < a_.area.row1 || a_.area.col2 < a_.area.col1 ? 0 : cells) +
                   " cells, more than the " + groupedCount(kMaxArrayCells) + " an array formula may cover.");
   s_.countCells(cells - 1);  // its first cell was counted as the file's
+  // One-cell array formulas down a column, each the one above a row further down (as a
+  // writer lays out a formula filled down), are held as one text with the rows they cover.
+  if (cells == 1 && a_.grammar == ss::formula_grammar_t::xlsx) {
+    SheetImport::LastArrayCell& last = s_.lastArrayCell_[a_.area.col1];
+    if (follows_) {
+      PendingArray& above = s_.arrays_[last.index];
+      above.area.row2 = a_.area.row1;
+      above.cells = true;
+      last.text.swap(a_.text);
+      a_ = {};
+      follows_ = false;
+      return;
+    }
+    last = {s_.arrays_.size(), a_.text, unknown_, notRead_};
+  } else {
+    s_.lastArrayCell_.clear();  // what is written later over it stays later
+  }
   s_.arrays_.push_back(std::move(a_));
   a_ = {};
+}
+
+namespace {
+
+// The characters of a word of a formula's text: names, numbers, cell references ("$AB$12").
+constexpr std::array<bool, 256> kWordChars = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0; c < 256; ++c)
+    t[c] = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '.' ||
+           c == '\\' || c == '$' || c >= 0x80;
+  return t;
+}();
+bool wordChar(char c) { return kWordChars[static_cast<unsigned char>(c)]; }
+bool asciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Word `w` as a cell reference ("$AB$12", not followed by "(" or "!" as a function or a sheet
+// is): where its row's digits start, whether its row is absolute, and the row; false for any
+// other word.
+bool cellReference(std::string_view w, char next, std::size_t& digits, bool& absoluteRow, long& row) {
+  if (next == '(' || next == '!' || next == '[') return false;
+  std::size_t i = !w.empty() && w[0] == '$' ? 1 : 0;
+  const std::size_t first = i;
+  long col = 0;
+  for (; i < w.size() && asciiLetter(w[i]); ++i) col = col * 26 + ((w[i] & ~0x20) - 'A' + 1);
+  if (i == first || i - first > 3 || col > formula::kMaxCols) return false;
+  absoluteRow = i < w.size() && w[i] == '$';
+  if (absoluteRow) ++i;
+  digits = i;
+  if (i == w.size() || w.size() - i > 7 || w[i] == '0') return false;
+  row = 0;
+  for (; i < w.size(); ++i) {
+    if (w[i] < '0' || w[i] > '9') return false;
+    row = row * 10 + (w[i] - '0');
+  }
+  return row <= formula::kMaxRows;
+}
+
+}  // namespace
+
+bool followsOneRowDown(std::string_view above, std::string_view below) {
+  const std::size_t na = above.size(), nb = below.size();
+  std::size_t i = 0, j = 0;
+  while (i < na) {
+    if (j >= nb) return false;
+    const char c = above[i];
+    if (!wordChar(c)) {
+      if (below[j] != c) return false;
+      ++i, ++j;
+      if (c == '"' || c == '\'') {
+        // A text or a quoted sheet name, as written ("" and '' inside close and open again).
+        for (; i < na && above[i] != c; ++i, ++j)
+          if (j >= nb || below[j] != above[i]) return false;
+        if (i == na || j >= nb || below[j] != c) return false;
+        ++i, ++j;
+      }
+      continue;
+    }
+    std::size_t ie = i, je = j;
+    while (ie < na && wordChar(above[ie])) ++ie;
+    while (je < nb && wordChar(below[je])) ++je;
+    const std::string_view a = above.substr(i, ie - i), b = below.substr(j, je - j);
+    std::size_t ad = 0, bd = 0;
+    bool aAbsolute = false, bAbsolute = false;
+    long ar = 0, br = 0;
+    if ((asciiLetter(a[0]) || a[0] == '$') && cellReference(a, ie < na ? above[ie] : '\0', ad, aAbsolute, ar)) {
+      if (!cellReference(b, je < nb ? below[je] : '\0', bd, bAbsolute, br) || ad != bd ||
+          a.substr(0, ad) != b.substr(0, bd) || br != (aAbsolute ? ar : ar + 1))
+        return false;
+    } else if (a != b) {
+      return false;
+    }
+    i = ie;
+    j = je;
+  }
+  return j == nb;
 }
 
 namespace {
@@ -835,13 +951,18 @@ void WorkbookImport::buildFormulas(SheetImport& s, FormulaNotes& notes) {
     Area area = a.area;
     area.sheet = ws.id();
     if (formula::FormulaPtr p = parseCellFormula(s, a.text, a.grammar, area.row1, area.col1, unread)) {
-      ws.setArrayFormula(area, std::move(p));
+      if (a.cells)
+        ws.setArrayCells(area, std::move(p));
+      else
+        ws.setArrayFormula(area, std::move(p));
       continue;
     }
     for (std::int32_t r = area.row1; r <= area.row2; ++r)
       for (std::int32_t c = area.col1; c <= area.col2; ++c)
-        if (s.linkedValues.count({r, c}) || (r == area.row1 && c == area.col1)) notes.holdValue(s, r, c, unread);
+        if (s.linkedValues.count({r, c}) || (r == area.row1 && c == area.col1) || a.cells) notes.holdValue(s, r, c, unread);
   }
+  s.arrays_.clear();
+  s.lastArrayCell_.clear();
 }
 
 // Formulas that call a function the host does not know keep the results the file stored;
