@@ -924,7 +924,10 @@ void WorkbookImport::buildFormulas(SheetImport& s, FormulaNotes& notes) {
   }
   FormulaRuns runs(s.formulas_.size());
   std::string unread;
-  for (const PendingFormula& f : s.formulas_) {
+  // Each pending formula is let go once placed: its text and result are held no longer than
+  // the cells need them.
+  for (; !s.formulas_.empty(); s.formulas_.pop_front()) {
+    const PendingFormula& f = s.formulas_.front();
     formula::FormulaPtr p;
     bool defined = true;
     if (f.shared) {

@@ -910,10 +910,48 @@ void readAreas(xml_node space, xml_node plotArea, ch::Chart& c, const ChartSize&
   });
 }
 
+// `xml` without the points cached for numeric references that name their cells: a series
+// takes its values from the cells it names, never from that cache (seriesData), and the
+// parsed tree of a chart of 10^6 points would hold every one of them several times over. A
+// cache not in the form our writer and others write (a start tag without attributes, inside a
+// reference whose formula comes before it) is kept.
+std::string withoutNamedCaches(std::string xml) {
+  std::string out;
+  std::size_t copied = 0;
+  for (std::size_t at = xml.find("numCache>"); at != std::string::npos; at = xml.find("numCache>", at + 9)) {
+    const std::size_t lt = xml.rfind('<', at);
+    if (lt == std::string::npos || xml[lt + 1] == '/' || lt < copied) continue;
+    const std::string prefix = xml.substr(lt + 1, at - lt - 1);
+    if (!prefix.empty() && (prefix.back() != ':' || prefix.find_first_of(" /<>\"'") != std::string::npos)) continue;
+    const std::size_t ref = xml.rfind("<" + prefix + "numRef>", lt);
+    const std::string fTag = "<" + prefix + "f>";
+    const std::size_t f = ref == std::string::npos ? std::string::npos : xml.find(fTag, ref);
+    if (f == std::string::npos || f > lt || f + fTag.size() >= lt || xml[f + fTag.size()] == '<') continue;
+    const std::string close = "</" + prefix + "numCache>", pt = "<" + prefix + "pt", ptClose = "</" + prefix + "pt>";
+    const std::size_t end = xml.find(close, at);
+    if (end == std::string::npos) continue;
+    std::size_t p = at + 9;
+    for (std::size_t open = xml.find(pt, p); open != std::string::npos && open < end; open = xml.find(pt, p)) {
+      const char next = xml[open + pt.size()];
+      const std::size_t last = xml.find(ptClose, open);
+      if ((next != ' ' && next != '>') || last == std::string::npos || last > end) break;
+      out.append(xml, copied, open - copied);
+      copied = p = last + ptClose.size();
+    }
+    at = end;
+  }
+  if (copied == 0) return xml;
+  out.append(xml, copied, std::string::npos);
+  std::string().swap(xml);
+  return out;
+}
+
 // The chart a chart part describes, or nullptr when it holds no plot the model knows.
-std::unique_ptr<ch::Chart> readChartPart(const std::string& xml, const ChartSize& size) {
+std::unique_ptr<ch::Chart> readChartPart(std::string part, const ChartSize& size) {
+  // Parsed in place: the tree points into the text, which is not copied.
+  std::string xml = withoutNamedCaches(std::move(part));
   pugi::xml_document doc;
-  if (!doc.load_buffer(xml.data(), xml.size())) return nullptr;
+  if (!doc.load_buffer_inplace(xml.data(), xml.size())) return nullptr;
   xml_node space = doc.document_element();
   if (localName(space.name()) != "chartSpace") return nullptr;
   xml_node chartNode = child(space, "chart");
