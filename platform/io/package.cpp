@@ -9,6 +9,7 @@
 #include <cstring>
 #include <deque>
 #include <exception>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -75,7 +76,6 @@ ScopedPartLimits::ScopedPartLimits(const PartLimits& limits) : before_(limitsInF
 ScopedPartLimits::~ScopedPartLimits() { limitsInForce() = before_; }
 
 Package::Package(std::string_view bytes, std::string_view what) : what_(what) {
-  auto damaged = [&] { return IoError("the file is damaged or is not a valid " + what_ + "."); };
   zip_error_t err;
   zip_error_init(&err);
   zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &err);
@@ -83,8 +83,22 @@ Package::Package(std::string_view bytes, std::string_view what) : what_(what) {
   zip_error_fini(&err);
   if (!zip_) {
     if (src) zip_source_free(src);
-    throw damaged();
+    throw IoError("the file is damaged or is not a valid " + what_ + ".");
   }
+  checkDirectory(bytes.size());
+}
+
+Package::Package(File file, std::string_view what) : what_(what) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file.path, ec);
+  int err = 0;
+  zip_ = ec ? nullptr : zip_open(file.path.c_str(), ZIP_RDONLY, &err);
+  if (!zip_) throw IoError("the file is damaged or is not a valid " + what_ + ".");
+  checkDirectory(size);
+}
+
+void Package::checkDirectory(std::uint64_t fileSize) {
+  auto damaged = [&] { return IoError("the file is damaged or is not a valid " + what_ + "."); };
   auto refuse = [&](IoError e) {
     zip_discard(zip_);
     zip_ = nullptr;
@@ -97,7 +111,7 @@ Package::Package(std::string_view bytes, std::string_view what) : what_(what) {
     zip_stat_init(&st);
     bool ok = zip_stat_index(zip_, static_cast<zip_uint64_t>(i), 0, &st) == 0 && (st.valid & ZIP_STAT_NAME);
     // A directory that claims more than the file holds is not read at all.
-    if (ok && (st.valid & ZIP_STAT_COMP_SIZE) && st.comp_size > bytes.size()) ok = false;
+    if (ok && (st.valid & ZIP_STAT_COMP_SIZE) && st.comp_size > fileSize) ok = false;
     if (!ok) throw refuse(damaged());
     // Nor is a package whose parts would unpack beyond what a workbook may take: the
     // directory says so before anything is unpacked. The small parts count together; a large

@@ -33,6 +33,12 @@ class Package {
   // partLimits(): the parts of at most `streamAbove` beyond `held` together, a larger one
   // beyond `streamed` or beyond `ratio` times its packed size.
   Package(std::string_view bytes, std::string_view what);
+  // The package of the file at `file.path`, for reading, checked as the one held in bytes
+  // is; its parts are read from the file as they are asked for, so it is never held whole.
+  struct File {
+    const std::string& path;
+  };
+  Package(File file, std::string_view what);
   // The package at `path`, for reading and replacing parts. Throws IoError.
   explicit Package(const std::string& path);
   ~Package();
@@ -80,6 +86,9 @@ class Package {
 
  private:
   std::string readEntry(std::uint64_t index, const std::string& name) const;
+  // Refuses the package (as the constructor taking bytes says) by its directory, for a file
+  // of `fileSize` bytes, and indexes its parts.
+  void checkDirectory(std::uint64_t fileSize);
   // Refuses to hold entry `index` of `size` bytes whole when it passes `held`, alone or with
   // the parts held before it; counts it among them.
   void holdEntry(std::uint64_t index, std::uint64_t size, const std::string& name) const;

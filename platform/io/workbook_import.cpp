@@ -300,8 +300,42 @@ void FormulaImport::commit() {
   f_.result = result_;
   s_.f_.addResult(s_.ws_, f_.row, f_.col, std::move(result_));
   result_ = formula::Value();
-  s_.formulas_.push_back(std::move(f_));
+  s_.holdFormula(std::move(f_));
   f_ = {};
+}
+
+void SheetImport::holdFormula(PendingFormula f) {
+  HeldFormula& h = formulas_.emplace_back();
+  h.row = f.row;
+  h.col = f.col;
+  h.grammar = f.grammar;
+  if (f.shared) h.shared = *f.shared;
+  if (!f.text.empty()) {
+    h.text = static_cast<std::uint32_t>(formulaTexts_.size());
+    formulaTexts_.push_back(std::move(f.text));
+  }
+  if (f.result.isEmpty()) {
+    h.result = HeldResult::Empty;
+  } else if (f.result.type() == formula::ValueType::Number) {
+    h.result = HeldResult::Number;
+    h.number = f.result.asNumber();
+  } else if (f.result.type() == formula::ValueType::Text && f.result.asText().empty()) {
+    h.result = HeldResult::EmptyText;
+  } else {
+    h.result = HeldResult::Other;
+    h.otherResult = static_cast<std::uint32_t>(otherResults_.size());
+    otherResults_.push_back(std::move(f.result));
+  }
+}
+
+formula::Value SheetImport::storedResult(const HeldFormula& f) const {
+  switch (f.result) {
+    case HeldResult::Empty: return {};
+    case HeldResult::Number: return f.number;
+    case HeldResult::EmptyText: return std::string();
+    case HeldResult::Other: return otherResults_[f.otherResult];
+  }
+  return {};
 }
 
 namespace {
@@ -917,38 +951,42 @@ void WorkbookImport::buildFormulas(SheetImport& s, FormulaNotes& notes) {
     std::string unread;
   };
   std::map<std::size_t, Shared> shared;
-  for (const PendingFormula& f : s.formulas_) {
-    if (!f.shared || f.text.empty()) continue;
-    Shared& one = shared[*f.shared];
-    one.formula = parseCellFormula(s, f.text, f.grammar, f.row, f.col, one.unread);
+  constexpr std::size_t kNoShare = static_cast<std::size_t>(-1);
+  for (const SheetImport::HeldFormula& f : s.formulas_) {
+    if (f.shared == kNoShare || f.text == SheetImport::kNone32) continue;
+    Shared& one = shared[f.shared];
+    one.formula = parseCellFormula(s, s.formulaTexts_[f.text], f.grammar, f.row, f.col, one.unread);
   }
   FormulaRuns runs(s.formulas_.size());
   std::string unread;
   // Each pending formula is let go once placed: its text and result are held no longer than
   // the cells need them.
   for (; !s.formulas_.empty(); s.formulas_.pop_front()) {
-    const PendingFormula& f = s.formulas_.front();
+    const SheetImport::HeldFormula& f = s.formulas_.front();
     formula::FormulaPtr p;
     bool defined = true;
-    if (f.shared) {
-      auto it = shared.find(*f.shared);
+    if (f.shared != kNoShare) {
+      auto it = shared.find(f.shared);
       defined = it != shared.end();
       if (defined) {
         p = it->second.formula;
         unread = it->second.unread;
       }
-    } else if (!f.text.empty()) {
-      p = parseCellFormula(s, f.text, f.grammar, f.row, f.col, unread);
+    } else if (f.text != SheetImport::kNone32) {
+      p = parseCellFormula(s, s.formulaTexts_[f.text], f.grammar, f.row, f.col, unread);
     } else {
       defined = false;
     }
     if (!defined) throw IoError("A shared formula on sheet \"" + ws.name() + "\" has no definition.");
     if (!p) {
-      notes.holdValue(s, f.row, f.col, unread, &f.result);
+      const formula::Value stored = s.storedResult(f);
+      notes.holdValue(s, f.row, f.col, unread, &stored);
       continue;
     }
     runs.place(f.col, f.row, std::move(p));
   }
+  std::deque<std::string>().swap(s.formulaTexts_);
+  std::deque<formula::Value>().swap(s.otherResults_);
   writeFormulas(ws, runs.take());
   for (const PendingArray& a : s.arrays_) {
     Area area = a.area;

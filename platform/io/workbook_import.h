@@ -674,8 +674,27 @@ class SheetImport final : public iface::import_sheet {
   ArrayImport array_{*this};
   TableImport table_{*this};
   SheetProperties properties_{*this};
-  // A million formula cells are gathered without moving them as they grow.
-  std::deque<PendingFormula> formulas_;
+  // A formula cell read, held in few bytes until the formulas are built: its text, and a
+  // result other than a number or an empty text, are kept beside it (a share's later cells
+  // have no text of their own). A million of them are gathered without moving them as they
+  // grow.
+  static constexpr std::uint32_t kNone32 = static_cast<std::uint32_t>(-1);
+  enum class HeldResult : std::uint8_t { Empty, Number, EmptyText, Other };
+  struct HeldFormula {
+    std::int32_t row = 0, col = 0;
+    std::uint32_t text = kNone32;         // in formulaTexts_
+    std::uint32_t otherResult = kNone32;  // in otherResults_
+    std::size_t shared = static_cast<std::size_t>(-1);
+    double number = 0;
+    ss::formula_grammar_t grammar = ss::formula_grammar_t::xlsx;
+    HeldResult result = HeldResult::Empty;
+  };
+  void holdFormula(PendingFormula f);
+  // What the file stored for held formula `f`.
+  formula::Value storedResult(const HeldFormula& f) const;
+  std::deque<HeldFormula> formulas_;
+  std::deque<std::string> formulaTexts_;
+  std::deque<formula::Value> otherResults_;
   std::vector<PendingArray> arrays_;
   // Per column, the one-cell array formula last read there: its index in arrays_, its text
   // and what its text says: the next one down that follows it joins it instead of being held

@@ -933,8 +933,12 @@ std::string withoutNamedCaches(std::string xml) {
     std::size_t p = at + 9;
     for (std::size_t open = xml.find(pt, p); open != std::string::npos && open < end; open = xml.find(pt, p)) {
       const char next = xml[open + pt.size()];
+      if (next != ' ' && next != '>') {  // ptCount
+        p = open + pt.size();
+        continue;
+      }
       const std::size_t last = xml.find(ptClose, open);
-      if ((next != ' ' && next != '>') || last == std::string::npos || last > end) break;
+      if (last == std::string::npos || last > end) break;
       out.append(xml, copied, open - copied);
       copied = p = last + ptClose.size();
     }
