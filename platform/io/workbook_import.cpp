@@ -363,11 +363,13 @@ void ArrayImport::set_formula(ss::formula_grammar_t grammar, std::string_view fo
   if (grammar == ss::formula_grammar_t::xlsx && a_.area.row1 == a_.area.row2 && a_.area.col1 == a_.area.col2) {
     auto last = s_.lastArrayCell_.find(a_.area.col1);
     if (last != s_.lastArrayCell_.end()) {
-      const PendingArray& above = s_.arrays_[last->second.index];
+      SheetImport::LastArrayCell& l = last->second;
+      const PendingArray& above = s_.arrays_[l.index];
       follows_ = above.area.col1 == above.area.col2 && above.area.row2 + 1 == a_.area.row1 &&
-                 (above.cells || above.area.row1 == above.area.row2) && above.grammar == grammar &&
-                 followsOneRowDown(last->second.text, formula);
+                 (above.cells || above.area.row1 == above.area.row2) && above.grammar == grammar && l.spansRead &&
+                 followsOneRowDown(l.text, l.spans, formula, l.nextSpans);
       if (follows_) {
+        l.spans.swap(l.nextSpans);
         unknown_ = last->second.unknown;
         notRead_ = last->second.notRead;
         return;
@@ -438,87 +440,16 @@ void ArrayImport::commit() {
       follows_ = false;
       return;
     }
-    last = {s_.arrays_.size(), a_.text, unknown_, notRead_};
+    last.index = s_.arrays_.size();
+    last.text = a_.text;
+    last.unknown = unknown_;
+    last.notRead = notRead_;
+    last.spansRead = rowSpans(last.text, last.spans);
   } else {
     s_.lastArrayCell_.clear();  // what is written later over it stays later
   }
   s_.arrays_.push_back(std::move(a_));
   a_ = {};
-}
-
-namespace {
-
-// The characters of a word of a formula's text: names, numbers, cell references ("$AB$12").
-constexpr std::array<bool, 256> kWordChars = [] {
-  std::array<bool, 256> t{};
-  for (int c = 0; c < 256; ++c)
-    t[c] = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '.' ||
-           c == '\\' || c == '$' || c >= 0x80;
-  return t;
-}();
-bool wordChar(char c) { return kWordChars[static_cast<unsigned char>(c)]; }
-bool asciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-// Word `w` as a cell reference ("$AB$12", not followed by "(" or "!" as a function or a sheet
-// is): where its row's digits start, whether its row is absolute, and the row; false for any
-// other word.
-bool cellReference(std::string_view w, char next, std::size_t& digits, bool& absoluteRow, long& row) {
-  if (next == '(' || next == '!' || next == '[') return false;
-  std::size_t i = !w.empty() && w[0] == '$' ? 1 : 0;
-  const std::size_t first = i;
-  long col = 0;
-  for (; i < w.size() && asciiLetter(w[i]); ++i) col = col * 26 + ((w[i] & ~0x20) - 'A' + 1);
-  if (i == first || i - first > 3 || col > formula::kMaxCols) return false;
-  absoluteRow = i < w.size() && w[i] == '$';
-  if (absoluteRow) ++i;
-  digits = i;
-  if (i == w.size() || w.size() - i > 7 || w[i] == '0') return false;
-  row = 0;
-  for (; i < w.size(); ++i) {
-    if (w[i] < '0' || w[i] > '9') return false;
-    row = row * 10 + (w[i] - '0');
-  }
-  return row <= formula::kMaxRows;
-}
-
-}  // namespace
-
-bool followsOneRowDown(std::string_view above, std::string_view below) {
-  const std::size_t na = above.size(), nb = below.size();
-  std::size_t i = 0, j = 0;
-  while (i < na) {
-    if (j >= nb) return false;
-    const char c = above[i];
-    if (!wordChar(c)) {
-      if (below[j] != c) return false;
-      ++i, ++j;
-      if (c == '"' || c == '\'') {
-        // A text or a quoted sheet name, as written ("" and '' inside close and open again).
-        for (; i < na && above[i] != c; ++i, ++j)
-          if (j >= nb || below[j] != above[i]) return false;
-        if (i == na || j >= nb || below[j] != c) return false;
-        ++i, ++j;
-      }
-      continue;
-    }
-    std::size_t ie = i, je = j;
-    while (ie < na && wordChar(above[ie])) ++ie;
-    while (je < nb && wordChar(below[je])) ++je;
-    const std::string_view a = above.substr(i, ie - i), b = below.substr(j, je - j);
-    std::size_t ad = 0, bd = 0;
-    bool aAbsolute = false, bAbsolute = false;
-    long ar = 0, br = 0;
-    if ((asciiLetter(a[0]) || a[0] == '$') && cellReference(a, ie < na ? above[ie] : '\0', ad, aAbsolute, ar)) {
-      if (!cellReference(b, je < nb ? below[je] : '\0', bd, bAbsolute, br) || ad != bd ||
-          a.substr(0, ad) != b.substr(0, bd) || br != (aAbsolute ? ar : ar + 1))
-        return false;
-    } else if (a != b) {
-      return false;
-    }
-    i = ie;
-    j = je;
-  }
-  return j == nb;
 }
 
 namespace {

@@ -702,6 +702,8 @@ class SheetImport final : public iface::import_sheet {
   struct LastArrayCell {
     std::size_t index = 0;
     std::string text;
+    std::vector<RowSpan> spans, nextSpans;  // the rows of its text's references, and of the next's
+    bool spansRead = false;                 // whether its text's references could be told
     bool unknown = false, notRead = false;
   };
   std::unordered_map<std::int32_t, LastArrayCell> lastArrayCell_;
