@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
@@ -916,8 +917,9 @@ void readAreas(xml_node space, xml_node plotArea, ch::Chart& c, const ChartSize&
 // cache not in the form our writer and others write (a start tag without attributes, inside a
 // reference whose formula comes before it) is kept.
 std::string withoutNamedCaches(std::string xml) {
-  std::string out;
-  std::size_t copied = 0;
+  // Compacted in place: the text before `copied` is final up to `kept`; all that is searched
+  // lies after `copied`.
+  std::size_t copied = 0, kept = 0;
   for (std::size_t at = xml.find("numCache>"); at != std::string::npos; at = xml.find("numCache>", at + 9)) {
     const std::size_t lt = xml.rfind('<', at);
     if (lt == std::string::npos || xml[lt + 1] == '/' || lt < copied) continue;
@@ -926,7 +928,9 @@ std::string withoutNamedCaches(std::string xml) {
     const std::size_t ref = xml.rfind("<" + prefix + "numRef>", lt);
     const std::string fTag = "<" + prefix + "f>";
     const std::size_t f = ref == std::string::npos ? std::string::npos : xml.find(fTag, ref);
-    if (f == std::string::npos || f > lt || f + fTag.size() >= lt || xml[f + fTag.size()] == '<') continue;
+    if (ref == std::string::npos || ref < copied || f == std::string::npos || f > lt || f + fTag.size() >= lt ||
+        xml[f + fTag.size()] == '<')
+      continue;
     const std::string close = "</" + prefix + "numCache>", pt = "<" + prefix + "pt", ptClose = "</" + prefix + "pt>";
     const std::size_t end = xml.find(close, at);
     if (end == std::string::npos) continue;
@@ -939,15 +943,17 @@ std::string withoutNamedCaches(std::string xml) {
       }
       const std::size_t last = xml.find(ptClose, open);
       if (last == std::string::npos || last > end) break;
-      out.append(xml, copied, open - copied);
+      std::memmove(xml.data() + kept, xml.data() + copied, open - copied);
+      kept += open - copied;
       copied = p = last + ptClose.size();
     }
     at = end;
   }
   if (copied == 0) return xml;
-  out.append(xml, copied, std::string::npos);
-  std::string().swap(xml);
-  return out;
+  const std::size_t rest = xml.size() - copied;
+  std::memmove(xml.data() + kept, xml.data() + copied, rest);
+  xml.resize(kept + rest);
+  return xml;
 }
 
 // The chart a chart part describes, or nullptr when it holds no plot the model knows.
