@@ -953,6 +953,7 @@ std::string withoutNamedCaches(std::string xml) {
   const std::size_t rest = xml.size() - copied;
   std::memmove(xml.data() + kept, xml.data() + copied, rest);
   xml.resize(kept + rest);
+  xml.shrink_to_fit();  // the parsed tree is built beside the text left, not the text read
   return xml;
 }
 
