@@ -9,6 +9,7 @@
 #include "io_fixture.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/chart_objects.h"
+#include "platform/io/open_budget.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/characters.h"
@@ -899,6 +900,29 @@ TEST(ChartReader, ReadsAChartPartAsOtherProgramsWriteIt) {
   EXPECT_EQ(c.ChartArea().Fill().colorOf(0), ch::ColorValue::rgb(rgb(0xFF, 0xFF, 0xCC)));
   EXPECT_EQ(c.ChartArea().Border().LineStyle(), ch::xlLineStyleNone);
   EXPECT_EQ(c.PlotArea().Fill().Visible(), ch::msoFalse);
+}
+
+// A chart part larger than what is held whole is read as it unpacks, in pieces that split its
+// tags anywhere, to the same chart: saved again, the same part.
+TEST(ChartReader, ALargeChartPartReadAsItUnpacksReadsTheSame) {
+  io_test::TempDir dir;
+  Application app;
+  const std::string path = savedWithOneChart(app, dir);
+  replacePart(path, "xl/charts/chart1.xml", kHandChart);
+  replacePart(path, "xl/drawings/drawing1.xml", kHandDrawing);
+  auto savedAgain = [&](const std::string& name) {
+    Workbook& back = openWorkbook(app, path);
+    saveXlsx(back, dir.file(name));
+    app.workbooks().close(back);
+    return io_test::readPart(dir.file(name), "xl/charts/chart1.xml");
+  };
+  const std::string whole = savedAgain("whole.xlsx");
+  detail::PartLimits small;
+  small.streamAbove = 64;
+  small.piece = 7;
+  detail::ScopedPartLimits limits(small);
+  EXPECT_NE(whole.find("<c:f>Sheet1!$B$2:$B$4</c:f>"), std::string::npos);
+  EXPECT_TRUE(savedAgain("streamed.xlsx") == whole);
 }
 
 // A chart part that cannot be understood is left out; the workbook opens with its cells. A
