@@ -356,9 +356,8 @@ void ArrayImport::set_result_value(ss::row_t r, ss::col_t c, double v) {
 
 void ArrayImport::set_formula(ss::formula_grammar_t grammar, std::string_view formula) {
   a_.grammar = grammar;
-  a_.text = std::string(formula);
   // A one-cell array formula of an .xlsx file that is the one above it one row down joins it
-  // (commit), and says what it says.
+  // (commit), and says what it says; its text is only kept to compare the next with.
   follows_ = false;
   if (grammar == ss::formula_grammar_t::xlsx && a_.area.row1 == a_.area.row2 && a_.area.col1 == a_.area.col2) {
     auto last = s_.lastArrayCell_.find(a_.area.col1);
@@ -370,12 +369,14 @@ void ArrayImport::set_formula(ss::formula_grammar_t grammar, std::string_view fo
                  followsOneRowDown(l.text, l.spans, formula, l.nextSpans);
       if (follows_) {
         l.spans.swap(l.nextSpans);
-        unknown_ = last->second.unknown;
-        notRead_ = last->second.notRead;
+        l.text.assign(formula);
+        unknown_ = l.unknown;
+        notRead_ = l.notRead;
         return;
       }
     }
   }
+  a_.text = std::string(formula);
   unknown_ = mayCallUnknownFunction(formula);
   notRead_ = grammar == ss::formula_grammar_t::xlsx && (linksOutside(formula) || mayNotRead(formula));
 }
@@ -435,7 +436,6 @@ void ArrayImport::commit() {
       PendingArray& above = s_.arrays_[last.index];
       above.area.row2 = a_.area.row1;
       above.cells = true;
-      last.text.swap(a_.text);
       a_ = {};
       follows_ = false;
       return;
