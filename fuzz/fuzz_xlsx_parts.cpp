@@ -1,15 +1,19 @@
 // The .xlsx reader on any XML: mutations of whole packages rarely get past the checksums of
 // their parts, so here the input is one part of an otherwise sound package, which is built
 // around it. The first byte picks the part (0 the sheet, 1 the shared texts, 2 the styles,
-// 3 the workbook, modulo 4); the rest is its XML. seeds/xlsx_parts/ holds parts of the test
-// workbooks (tests/platform/io/other_writers/make_workbooks.py).
+// 3 the workbook, modulo 4); with its bit of 4 set, parts of more than 64 bytes count as large
+// ones do, and the sheet is read as it unpacks, in pieces of 1 to 32 bytes (the byte's top
+// five bits). The rest is its XML. seeds/xlsx_parts/ holds parts of the test workbooks
+// (tests/platform/io/other_writers/make_workbooks.py).
 
 #include <zip.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/io/open_budget.h"
 #include "platform/io/readers.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/workbook.h"
@@ -71,6 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 1 || size > (1 << 16)) return 0;
   const std::string bytes =
       package(data[0] % 4, std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+  std::optional<io::detail::ScopedPartLimits> streamed;
+  if (data[0] & 4) {
+    io::detail::PartLimits limits;
+    limits.streamAbove = 64;
+    limits.piece = 1 + (data[0] >> 3);
+    streamed.emplace(limits);
+  }
   static sheet::Application app;
   sheet::Workbook& book = app.workbooks().add();
   while (book.sheetList().size() > 1) book.removeSheet(*book.sheetList().back());

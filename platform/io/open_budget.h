@@ -4,6 +4,7 @@
 // the area of one array formula. A file over any of them is refused by name before it takes the memory or the time
 // it asks for; ten million numeric cells open well within them.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -11,8 +12,36 @@
 
 namespace platform::io::detail {
 
-// The parts of a package unpacked, together (one part alone is held to the same).
+// The parts of a package held unpacked, together (one part alone is held to the same).
 inline constexpr std::uint64_t kMaxUnpackedSize = std::uint64_t(768) << 20;
+
+// What the parts of a package may unpack to. A part read whole is held within `held`, alone
+// and with the others read whole. A worksheet part larger than `streamAbove` is read a piece at
+// a time instead, never held whole, within `streamed`. Every part larger than `streamAbove`
+// unpacks to at most `ratio` times its packed size: a packed bomb unpacks to a thousand times
+// its size, a sheet to some ten times, so a streamed part of N GB takes a file of N·10 MB or
+// more. The cell budget below bounds what a streamed sheet costs once read. A streamed part
+// is unpacked `piece` bytes at a time.
+struct PartLimits {
+  std::uint64_t held = kMaxUnpackedSize;
+  std::uint64_t streamAbove = std::uint64_t(64) << 20;
+  std::uint64_t streamed = std::uint64_t(16) << 30;
+  std::uint64_t ratio = 100;
+  std::size_t piece = std::size_t(4) << 20;
+};
+// The limits in force: PartLimits' own, unless a ScopedPartLimits says others.
+const PartLimits& partLimits();
+// Other limits while it lives, for tests that show a large part's reading on a small one.
+class ScopedPartLimits {
+ public:
+  explicit ScopedPartLimits(const PartLimits& limits);
+  ~ScopedPartLimits();
+  ScopedPartLimits(const ScopedPartLimits&) = delete;
+  ScopedPartLimits& operator=(const ScopedPartLimits&) = delete;
+
+ private:
+  PartLimits before_;
+};
 // Cells holding a value or a formula: on one sheet, and in the whole workbook.
 inline constexpr std::uint64_t kMaxSheetCells = 20'000'000;
 inline constexpr std::uint64_t kMaxWorkbookCells = 40'000'000;

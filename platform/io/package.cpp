@@ -5,9 +5,15 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <exception>
+#include <filesystem>
 #include <limits>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include <pugixml.hpp>
 
@@ -47,10 +53,29 @@ std::string matchingKey(std::string_view name) {
   return out;
 }
 
+PartLimits& limitsInForce() {
+  static PartLimits limits;
+  return limits;
+}
+
+std::string partSizeRefusal(const std::string& name, std::uint64_t size, std::uint64_t limit) {
+  return "the part \"" + name + "\" unpacks to " + megabytes(size) + ", more than the " + megabytes(limit) +
+         " a workbook may hold.";
+}
+
+std::string partsTogetherRefusal(const std::string& name, std::uint64_t limit) {
+  return "its parts unpack to more than the " + megabytes(limit) + " a workbook may hold (the part \"" + name +
+         "\" passes it).";
+}
+
 }  // namespace
 
+const PartLimits& partLimits() { return limitsInForce(); }
+
+ScopedPartLimits::ScopedPartLimits(const PartLimits& limits) : before_(limitsInForce()) { limitsInForce() = limits; }
+ScopedPartLimits::~ScopedPartLimits() { limitsInForce() = before_; }
+
 Package::Package(std::string_view bytes, std::string_view what) : what_(what) {
-  auto damaged = [&] { return IoError("the file is damaged or is not a valid " + what_ + "."); };
   zip_error_t err;
   zip_error_init(&err);
   zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &err);
@@ -58,32 +83,51 @@ Package::Package(std::string_view bytes, std::string_view what) : what_(what) {
   zip_error_fini(&err);
   if (!zip_) {
     if (src) zip_source_free(src);
-    throw damaged();
+    throw IoError("the file is damaged or is not a valid " + what_ + ".");
   }
+  checkDirectory(bytes.size());
+}
+
+Package::Package(File file, std::string_view what) : what_(what) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file.path, ec);
+  int err = 0;
+  zip_ = ec ? nullptr : zip_open(file.path.c_str(), ZIP_RDONLY, &err);
+  if (!zip_) throw IoError("the file is damaged or is not a valid " + what_ + ".");
+  checkDirectory(size);
+}
+
+void Package::checkDirectory(std::uint64_t fileSize) {
+  auto damaged = [&] { return IoError("the file is damaged or is not a valid " + what_ + "."); };
   auto refuse = [&](IoError e) {
     zip_discard(zip_);
     zip_ = nullptr;
     return e;
   };
   const zip_int64_t entries = zip_get_num_entries(zip_, 0);
-  std::uint64_t unpacked = 0;
+  const PartLimits& limits = partLimits();
   for (zip_int64_t i = 0; i < entries; ++i) {
     zip_stat_t st;
     zip_stat_init(&st);
     bool ok = zip_stat_index(zip_, static_cast<zip_uint64_t>(i), 0, &st) == 0 && (st.valid & ZIP_STAT_NAME);
     // A directory that claims more than the file holds is not read at all.
-    if (ok && (st.valid & ZIP_STAT_COMP_SIZE) && st.comp_size > bytes.size()) ok = false;
+    if (ok && (st.valid & ZIP_STAT_COMP_SIZE) && st.comp_size > fileSize) ok = false;
     if (!ok) throw refuse(damaged());
-    // Nor is a package whose parts would unpack beyond what a workbook may take, alone or
-    // together: the directory says so before anything is unpacked.
+    // Nor is a package whose parts would unpack beyond what a workbook may take: the
+    // directory says so before anything is unpacked. The small parts count together; a large
+    // one (a sheet of many cells, read a piece at a time) is held to a far larger size and to
+    // a packing no bomb keeps to, and counts with the others only when it is read whole.
     if (st.valid & ZIP_STAT_SIZE) {
-      unpacked += std::min<std::uint64_t>(st.size, kMaxUnpackedSize + 1);
-      if (st.size > kMaxPartSize)
-        throw refuse(IoError("the part \"" + std::string(st.name) + "\" unpacks to " + megabytes(st.size) +
-                             ", more than the " + megabytes(kMaxPartSize) + " a workbook may hold."));
-      if (unpacked > kMaxUnpackedSize)
-        throw refuse(IoError("its parts unpack to more than the " + megabytes(kMaxUnpackedSize) +
-                             " a workbook may hold (the part \"" + std::string(st.name) + "\" passes it)."));
+      if (st.size <= limits.streamAbove) {
+        smallParts_ += st.size;
+        if (smallParts_ > limits.held) throw refuse(IoError(partsTogetherRefusal(st.name, limits.held)));
+      } else if (st.size > limits.streamed) {
+        throw refuse(IoError(partSizeRefusal(st.name, st.size, limits.streamed)));
+      } else if (!(st.valid & ZIP_STAT_COMP_SIZE) || st.size / limits.ratio > st.comp_size) {
+        throw refuse(IoError("the part \"" + std::string(st.name) + "\" unpacks to " + megabytes(st.size) + " from " +
+                             groupedCount((st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0) + " bytes, more than " +
+                             std::to_string(limits.ratio) + " times its packed size, as packed bombs do and no workbook does."));
+      }
     }
     // Two entries of one part name (or of names differing only by case) make readers disagree
     // on which one the part is: some take the first, some the last.
@@ -121,6 +165,107 @@ std::optional<std::string> Package::read(std::string_view part) const {
   return readEntry(it->second, std::string(part));
 }
 
+std::optional<std::uint64_t> Package::unpackedSize(std::string_view part) const {
+  auto it = index_.find(matchingKey(part));
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (it == index_.end() || zip_stat_index(zip_, it->second, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+    return std::nullopt;
+  return st.size;
+}
+
+void Package::holdEntry(std::uint64_t index, std::uint64_t size, const std::string& name) const {
+  const PartLimits& limits = partLimits();
+  if (size <= limits.streamAbove) return;  // counted when the package was opened
+  if (size > limits.held) throw IoError(partSizeRefusal(name, size, limits.held));
+  if (!largeHeldEntries_.insert(index).second) return;
+  largeHeld_ += size;
+  if (smallParts_ + largeHeld_ > limits.held) throw IoError(partsTogetherRefusal(name, limits.held));
+}
+
+bool Package::stream(std::string_view part, const std::function<void(std::string_view)>& sink) const {
+  auto it = index_.find(matchingKey(part));
+  if (it == index_.end()) return false;
+  const std::string name(part);
+  auto damaged = [&] { return IoError("the file is damaged: its part \"" + name + "\" cannot be unpacked."); };
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_stat_index(zip_, it->second, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) throw damaged();
+  zip_file_t* f = zip_fopen_index(zip_, it->second, 0);
+  if (!f) throw damaged();
+  // The pieces are unpacked on a thread of their own, at most a few ahead of the sink; a
+  // piece failing to unpack, or more than the directory said, ends the stream as damaged.
+  const std::size_t kPiece = std::max<std::size_t>(partLimits().piece, 1);
+  constexpr std::size_t kAhead = 3;
+  struct Shared {
+    std::mutex m;
+    std::condition_variable cv;
+    std::deque<std::string> ready, spare;
+    bool done = false, stop = false, failed = false;
+  } q;
+  std::thread unpacker([&] {
+    zip_uint64_t total = 0;
+    bool ok = true;
+    for (;;) {
+      std::string piece;
+      {
+        std::unique_lock lock(q.m);
+        q.cv.wait(lock, [&] { return q.stop || q.ready.size() < kAhead; });
+        if (q.stop) break;
+        if (!q.spare.empty()) {
+          piece = std::move(q.spare.front());
+          q.spare.pop_front();
+        }
+      }
+      piece.resize(kPiece);
+      const zip_int64_t got = zip_fread(f, piece.data(), piece.size());
+      if (got < 0) ok = false;
+      if (got > 0) total += static_cast<zip_uint64_t>(got);
+      if (total > st.size) ok = false;
+      if (!ok || got == 0) break;
+      piece.resize(static_cast<std::size_t>(got));
+      std::lock_guard lock(q.m);
+      q.ready.push_back(std::move(piece));
+      q.cv.notify_all();
+    }
+    std::lock_guard lock(q.m);
+    q.failed = !ok || total != st.size;
+    q.done = true;
+    q.cv.notify_all();
+  });
+  auto finish = [&] {
+    {
+      std::lock_guard lock(q.m);
+      q.stop = true;
+      q.cv.notify_all();
+    }
+    unpacker.join();
+    zip_fclose(f);
+  };
+  try {
+    for (;;) {
+      std::string piece;
+      {
+        std::unique_lock lock(q.m);
+        q.cv.wait(lock, [&] { return q.done || !q.ready.empty(); });
+        if (q.ready.empty()) break;
+        piece = std::move(q.ready.front());
+        q.ready.pop_front();
+        q.cv.notify_all();
+      }
+      sink(piece);
+      std::lock_guard lock(q.m);
+      q.spare.push_back(std::move(piece));
+    }
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
+  if (q.failed) throw damaged();
+  return true;
+}
+
 void Package::keep(std::string_view part, std::string data) const { kept_[matchingKey(part)] = std::move(data); }
 
 std::vector<std::optional<std::string>> Package::readMany(const std::vector<std::string>& parts) const {
@@ -151,8 +296,9 @@ std::vector<std::optional<std::string>> Package::readMany(const std::vector<std:
     const zip_uint64_t need = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC;
     if (zip_stat_index(zip_, j.index, 0, &j.st) != 0 || (j.st.valid & need) != need ||
         ((j.st.valid & ZIP_STAT_ENCRYPTION_METHOD) && j.st.encryption_method != ZIP_EM_NONE) ||
-        (j.st.comp_method != ZIP_CM_DEFLATE && j.st.comp_method != ZIP_CM_STORE) || j.st.size > kMaxPartSize)
+        (j.st.comp_method != ZIP_CM_DEFLATE && j.st.comp_method != ZIP_CM_STORE))
       continue;  // read the usual way below, which names what is wrong
+    holdEntry(j.index, j.st.size, j.name);
     zip_file_t* f = zip_fopen_index(zip_, j.index, ZIP_FL_COMPRESSED);
     if (!f) continue;
     j.packed.resize(j.st.comp_size);
@@ -192,8 +338,8 @@ std::string Package::readEntry(std::uint64_t index, const std::string& name) con
   };
   zip_stat_t st;
   zip_stat_init(&st);
-  if (zip_stat_index(zip_, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || st.size > kMaxPartSize)
-    throw damaged();
+  if (zip_stat_index(zip_, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) throw damaged();
+  holdEntry(index, st.size, name);
   zip_file_t* f = zip_fopen_index(zip_, index, 0);
   if (!f) throw damaged();
   std::string data(st.size, '\0');

@@ -9,10 +9,12 @@
 // is refused by name instead of being read past its end or unpacked without bound.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/io/open_budget.h"
@@ -21,9 +23,6 @@ struct zip;
 
 namespace platform::io::detail {
 
-// The largest unpacked part a workbook we read may hold.
-inline constexpr std::uint64_t kMaxPartSize = kMaxUnpackedSize;
-
 class Package {
  public:
   // The package held in `bytes`, for reading; `what` names the file's kind in messages
@@ -31,8 +30,15 @@ class Package {
   // `bytes` is no zip package or its directory cannot be true (an entry stored beyond the
   // end of the file), an IoError naming the part when it is stored twice (also by names
   // differing only by case), and one naming the limit when its parts would unpack beyond
-  // kMaxUnpackedSize, alone or together.
+  // partLimits(): the parts of at most `streamAbove` beyond `held` together, a larger one
+  // beyond `streamed` or beyond `ratio` times its packed size.
   Package(std::string_view bytes, std::string_view what);
+  // The package of the file at `file.path`, for reading, checked as the one held in bytes
+  // is; its parts are read from the file as they are asked for, so it is never held whole.
+  struct File {
+    const std::string& path;
+  };
+  Package(File file, std::string_view what);
   // The package at `path`, for reading and replacing parts. Throws IoError.
   explicit Package(const std::string& path);
   ~Package();
@@ -43,8 +49,18 @@ class Package {
   std::optional<std::string> find(std::string_view part) const;
   bool has(std::string_view part) const { return find(part).has_value(); }
   // The bytes of `part`; nullopt when the package holds no such part. Throws IoError naming
-  // the part when it does not unpack whole with the right checksum.
+  // the part when it does not unpack whole with the right checksum, and naming the limit when
+  // it is larger than `held`, alone or with the parts held before.
   std::optional<std::string> read(std::string_view part) const;
+  // The size `part` unpacks to, as the package's directory says; nullopt when it holds no
+  // such part or does not say.
+  std::optional<std::uint64_t> unpackedSize(std::string_view part) const;
+  // Unpacks `part` a piece at a time (a few megabytes, on a thread of its own while `sink`
+  // takes the piece before), handing each piece to `sink` in order: a part of any size within
+  // `streamed` is read without being held whole. False when the package holds no such part.
+  // Throws IoError naming the part when it does not unpack whole with the right checksum, and
+  // whatever `sink` throws.
+  bool stream(std::string_view part, const std::function<void(std::string_view)>& sink) const;
   // The stored names of the parts whose names begin with `prefix`, in the package's order.
   std::vector<std::string> partNames(std::string_view prefix = {}) const;
   // The bytes of each of `parts`, unpacked on all cores at once; nullopt for a part the
@@ -70,11 +86,22 @@ class Package {
 
  private:
   std::string readEntry(std::uint64_t index, const std::string& name) const;
+  // Refuses the package (as the constructor taking bytes says) by its directory, for a file
+  // of `fileSize` bytes, and indexes its parts.
+  void checkDirectory(std::uint64_t fileSize);
+  // Refuses to hold entry `index` of `size` bytes whole when it passes `held`, alone or with
+  // the parts held before it; counts it among them.
+  void holdEntry(std::uint64_t index, std::uint64_t size, const std::string& name) const;
 
   struct zip* zip_ = nullptr;
   std::string what_;
   std::unordered_map<std::string, std::uint64_t> index_;  // by the part name's matching key
   mutable std::unordered_map<std::string, std::string> kept_;  // by the part name's matching key
+  // What the parts of at most `streamAbove` unpack to together, and the larger parts held
+  // whole since (each counted once, by its entry).
+  std::uint64_t smallParts_ = 0;
+  mutable std::uint64_t largeHeld_ = 0;
+  mutable std::unordered_set<std::uint64_t> largeHeldEntries_;
 };
 
 // A relationship of a package part. `target` is the part name it points to (without the

@@ -38,6 +38,9 @@ void readCsv(sheet::Worksheet& ws, std::string_view bytes, std::vector<LocalText
 // that reads empty although its file holds cells are refused with IoError naming the part.
 void readSpreadsheet(sheet::Workbook& book, std::string_view bytes, FileFormat format,
                      WorkbookParts* parts, std::vector<FormulaResult>* results = nullptr);
+// The same of the .xlsx file at `path`, its parts read from the file as they are needed, so
+// that the file is never held whole.
+void readXlsxFile(sheet::Workbook& book, const std::string& path, WorkbookParts* parts);
 
 // What readSpreadsheet does not take from an .xlsx package: data validation, comments with
 // their visibility and conditional formats go to `parts`; charts go straight to the

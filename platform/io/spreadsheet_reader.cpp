@@ -1131,10 +1131,12 @@ void readOds(const Package& package, std::string_view bytes, WorkbookImport& boo
 
 }  // namespace
 
-void readSpreadsheet(sheet::Workbook& book, std::string_view bytes, FileFormat format,
-                     WorkbookParts* parts, std::vector<FormulaResult>* results) {
+namespace {
+
+// The workbook of `package` (of the file held in `bytes`, for an .ods file) into `book`.
+void readPackage(const Package& package, sheet::Workbook& book, std::string_view bytes, FileFormat format,
+                 WorkbookParts* parts, std::vector<FormulaResult>* results) {
   const char* what = format == FileFormat::Xlsx ? ".xlsx workbook" : ".ods workbook";
-  Package package(bytes, what);
   WorkbookImport import(book, parts, format, results);
   try {
     if (format == FileFormat::Xlsx)
@@ -1167,6 +1169,19 @@ void readSpreadsheet(sheet::Workbook& book, std::string_view bytes, FileFormat f
                     " holds " + std::to_string(sheet->fileCells) + " cells.");
   }
   if (format == FileFormat::Xlsx && parts) readXlsxExtras(package, book, *parts);
+}
+
+}  // namespace
+
+void readSpreadsheet(sheet::Workbook& book, std::string_view bytes, FileFormat format,
+                     WorkbookParts* parts, std::vector<FormulaResult>* results) {
+  const Package package(bytes, format == FileFormat::Xlsx ? ".xlsx workbook" : ".ods workbook");
+  readPackage(package, book, bytes, format, parts, results);
+}
+
+void readXlsxFile(sheet::Workbook& book, const std::string& path, WorkbookParts* parts) {
+  const Package package(Package::File{path}, ".xlsx workbook");
+  readPackage(package, book, {}, FileFormat::Xlsx, parts, nullptr);
 }
 
 }  // namespace platform::io::detail

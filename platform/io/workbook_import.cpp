@@ -1,6 +1,7 @@
 #include "platform/io/workbook_import.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -299,8 +300,42 @@ void FormulaImport::commit() {
   f_.result = result_;
   s_.f_.addResult(s_.ws_, f_.row, f_.col, std::move(result_));
   result_ = formula::Value();
-  s_.formulas_.push_back(std::move(f_));
+  s_.holdFormula(std::move(f_));
   f_ = {};
+}
+
+void SheetImport::holdFormula(PendingFormula f) {
+  HeldFormula& h = formulas_.emplace_back();
+  h.row = f.row;
+  h.col = f.col;
+  h.grammar = f.grammar;
+  if (f.shared) h.shared = *f.shared;
+  if (!f.text.empty()) {
+    h.text = static_cast<std::uint32_t>(formulaTexts_.size());
+    formulaTexts_.push_back(std::move(f.text));
+  }
+  if (f.result.isEmpty()) {
+    h.result = HeldResult::Empty;
+  } else if (f.result.type() == formula::ValueType::Number) {
+    h.result = HeldResult::Number;
+    h.number = f.result.asNumber();
+  } else if (f.result.type() == formula::ValueType::Text && f.result.asText().empty()) {
+    h.result = HeldResult::EmptyText;
+  } else {
+    h.result = HeldResult::Other;
+    h.otherResult = static_cast<std::uint32_t>(otherResults_.size());
+    otherResults_.push_back(std::move(f.result));
+  }
+}
+
+formula::Value SheetImport::storedResult(const HeldFormula& f) const {
+  switch (f.result) {
+    case HeldResult::Empty: return {};
+    case HeldResult::Number: return f.number;
+    case HeldResult::EmptyText: return std::string();
+    case HeldResult::Other: return otherResults_[f.otherResult];
+  }
+  return {};
 }
 
 namespace {
@@ -319,10 +354,36 @@ void ArrayImport::set_result_value(ss::row_t r, ss::col_t c, double v) {
   result(r, c, numberOrNum(v));
 }
 
+void ArrayImport::set_formula(ss::formula_grammar_t grammar, std::string_view formula) {
+  a_.grammar = grammar;
+  // A one-cell array formula of an .xlsx file that is the one above it one row down joins it
+  // (commit), and says what it says; its text is only kept to compare the next with.
+  follows_ = false;
+  if (grammar == ss::formula_grammar_t::xlsx && a_.area.row1 == a_.area.row2 && a_.area.col1 == a_.area.col2) {
+    auto last = s_.lastArrayCell_.find(a_.area.col1);
+    if (last != s_.lastArrayCell_.end()) {
+      SheetImport::LastArrayCell& l = last->second;
+      const PendingArray& above = s_.arrays_[l.index];
+      follows_ = above.area.col1 == above.area.col2 && above.area.row2 + 1 == a_.area.row1 &&
+                 (above.cells || above.area.row1 == above.area.row2) && above.grammar == grammar && l.spansRead &&
+                 followsOneRowDown(l.text, l.spans, formula, l.nextSpans);
+      if (follows_) {
+        l.spans.swap(l.nextSpans);
+        l.text.assign(formula);
+        unknown_ = l.unknown;
+        notRead_ = l.notRead;
+        return;
+      }
+    }
+  }
+  a_.text = std::string(formula);
+  unknown_ = mayCallUnknownFunction(formula);
+  notRead_ = grammar == ss::formula_grammar_t::xlsx && (linksOutside(formula) || mayNotRead(formula));
+}
+
 // Results arrive by their offset inside the array's range.
 void ArrayImport::result(ss::row_t r, ss::col_t c, formula::Value v) {
-  if (a_.grammar == ss::formula_grammar_t::xlsx && (linksOutside(a_.text) || mayNotRead(a_.text)))
-    s_.linkedValues[{a_.area.row1 + r, a_.area.col1 + c}] = v;
+  if (notRead_) s_.linkedValues[{a_.area.row1 + r, a_.area.col1 + c}] = v;
   if (unknown_) s_.storeResult(a_.area.row1 + r, a_.area.col1 + c, v);
   s_.f_.addResult(s_.ws_, a_.area.row1 + r, a_.area.col1 + c, std::move(v));
 }
@@ -367,6 +428,26 @@ void ArrayImport::commit() {
                   groupedCount(a_.area.row2 < a_.area.row1 || a_.area.col2 < a_.area.col1 ? 0 : cells) +
                   " cells, more than the " + groupedCount(kMaxArrayCells) + " an array formula may cover.");
   s_.countCells(cells - 1);  // its first cell was counted as the file's
+  // One-cell array formulas down a column, each the one above a row further down (as a
+  // writer lays out a formula filled down), are held as one text with the rows they cover.
+  if (cells == 1 && a_.grammar == ss::formula_grammar_t::xlsx) {
+    SheetImport::LastArrayCell& last = s_.lastArrayCell_[a_.area.col1];
+    if (follows_) {
+      PendingArray& above = s_.arrays_[last.index];
+      above.area.row2 = a_.area.row1;
+      above.cells = true;
+      a_ = {};
+      follows_ = false;
+      return;
+    }
+    last.index = s_.arrays_.size();
+    last.text = a_.text;
+    last.unknown = unknown_;
+    last.notRead = notRead_;
+    last.spansRead = rowSpans(last.text, last.spans);
+  } else {
+    s_.lastArrayCell_.clear();  // what is written later over it stays later
+  }
   s_.arrays_.push_back(std::move(a_));
   a_ = {};
 }
@@ -801,68 +882,59 @@ void WorkbookImport::buildFormulas(SheetImport& s, FormulaNotes& notes) {
     std::string unread;
   };
   std::map<std::size_t, Shared> shared;
-  for (const PendingFormula& f : s.formulas_) {
-    if (!f.shared || f.text.empty()) continue;
-    Shared& one = shared[*f.shared];
-    one.formula = parseCellFormula(s, f.text, f.grammar, f.row, f.col, one.unread);
+  constexpr std::size_t kNoShare = static_cast<std::size_t>(-1);
+  for (const SheetImport::HeldFormula& f : s.formulas_) {
+    if (f.shared == kNoShare || f.text == SheetImport::kNone32) continue;
+    Shared& one = shared[f.shared];
+    one.formula = parseCellFormula(s, s.formulaTexts_[f.text], f.grammar, f.row, f.col, one.unread);
   }
   FormulaRuns runs(s.formulas_.size());
   std::string unread;
-  for (const PendingFormula& f : s.formulas_) {
+  // Each pending formula is let go once placed: its text and result are held no longer than
+  // the cells need them.
+  for (; !s.formulas_.empty(); s.formulas_.pop_front()) {
+    const SheetImport::HeldFormula& f = s.formulas_.front();
     formula::FormulaPtr p;
     bool defined = true;
-    if (f.shared) {
-      auto it = shared.find(*f.shared);
+    if (f.shared != kNoShare) {
+      auto it = shared.find(f.shared);
       defined = it != shared.end();
       if (defined) {
         p = it->second.formula;
         unread = it->second.unread;
       }
-    } else if (!f.text.empty()) {
-      p = parseCellFormula(s, f.text, f.grammar, f.row, f.col, unread);
+    } else if (f.text != SheetImport::kNone32) {
+      p = parseCellFormula(s, s.formulaTexts_[f.text], f.grammar, f.row, f.col, unread);
     } else {
       defined = false;
     }
     if (!defined) throw IoError("A shared formula on sheet \"" + ws.name() + "\" has no definition.");
     if (!p) {
-      notes.holdValue(s, f.row, f.col, unread, &f.result);
+      const formula::Value stored = s.storedResult(f);
+      notes.holdValue(s, f.row, f.col, unread, &stored);
       continue;
     }
     runs.place(f.col, f.row, std::move(p));
   }
+  std::deque<std::string>().swap(s.formulaTexts_);
+  std::deque<formula::Value>().swap(s.otherResults_);
   writeFormulas(ws, runs.take());
-  // One-cell array formulas down a column written alike (a report's tests, row by row) are
-  // parsed once: a cell whose text is what the column's last parsed formula reads as there,
-  // every reference on the grid, holds that formula, as parsing its text would give it.
-  struct LaidOut {
-    formula::FormulaPtr formula;
-    formula::FileFormulaText text;
-  };
-  std::unordered_map<std::int32_t, LaidOut> lastOfColumn;
-  const bool a1Texts = format_ != FileFormat::Ods;
-  std::string expected;
   for (const PendingArray& a : s.arrays_) {
     Area area = a.area;
     area.sheet = ws.id();
-    const bool oneCell = a1Texts && a.grammar == ss::formula_grammar_t::xlsx && area.count() == 1;
-    const formula::CellRef at{ws.id(), area.row1, area.col1};
-    formula::FormulaPtr p;
-    if (auto it = oneCell ? lastOfColumn.find(area.col1) : lastOfColumn.end(); it != lastOfColumn.end()) {
-      expected.clear();
-      it->second.text.appendAt(expected, at);
-      if (expected == a.text && formula::staysOnGrid(*it->second.formula, area)) p = it->second.formula;
-    }
-    if (!p && (p = parseCellFormula(s, a.text, a.grammar, area.row1, area.col1, unread)) && oneCell)
-      lastOfColumn.insert_or_assign(area.col1,
-                                    LaidOut{p, formula::FileFormulaText(*p, book_.application().calculator(), at)});
-    if (p) {
-      ws.setArrayFormula(area, std::move(p));
+    if (formula::FormulaPtr p = parseCellFormula(s, a.text, a.grammar, area.row1, area.col1, unread)) {
+      if (a.cells)
+        ws.setArrayCells(area, std::move(p));
+      else
+        ws.setArrayFormula(area, std::move(p));
       continue;
     }
     for (std::int32_t r = area.row1; r <= area.row2; ++r)
       for (std::int32_t c = area.col1; c <= area.col2; ++c)
-        if (s.linkedValues.count({r, c}) || (r == area.row1 && c == area.col1)) notes.holdValue(s, r, c, unread);
+        if (s.linkedValues.count({r, c}) || (r == area.row1 && c == area.col1) || a.cells) notes.holdValue(s, r, c, unread);
   }
+  s.arrays_.clear();
+  s.lastArrayCell_.clear();
 }
 
 // Formulas that call a function the host does not know keep the results the file stored;

@@ -17,11 +17,13 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/formula/number_format.h"
 #include "platform/formula/reference.h"
 #include "platform/formula/value.h"
+#include "platform/io/formula_rows.h"
 #include "platform/io/io_error.h"
 #include "platform/io/open_budget.h"
 #include "platform/io/readers.h"
@@ -397,7 +399,11 @@ struct PendingArray {
   Area area;
   std::string text;
   ss::formula_grammar_t grammar = ss::formula_grammar_t::xlsx;
+  // A column of one-cell array formulas, each the one above one row down (`text` is the
+  // first's), rather than one formula over the area.
+  bool cells = false;
 };
+
 
 struct PendingName {
   std::string name;
@@ -466,11 +472,7 @@ class ArrayImport final : public iface::import_array_formula {
     a_ = {};
     a_.area = {0, range.first.row, range.first.column, range.last.row, range.last.column};
   }
-  void set_formula(ss::formula_grammar_t grammar, std::string_view formula) override {
-    a_.grammar = grammar;
-    a_.text = std::string(formula);
-    unknown_ = mayCallUnknownFunction(formula);
-  }
+  void set_formula(ss::formula_grammar_t grammar, std::string_view formula) override;
   // Whether the array's formula may call a function the host does not know: the results of
   // its later cells, which arrive apart, are kept too.
   bool mayCallUnknown() const { return unknown_; }
@@ -492,6 +494,8 @@ class ArrayImport final : public iface::import_array_formula {
   SheetImport& s_;
   PendingArray a_;
   bool unknown_ = false;  // its text may call a function the host does not know
+  bool notRead_ = false;  // its text may refer outside the workbook or not be read: results kept
+  bool follows_ = false;  // it joins the one-cell array formulas above it (lastArrayCell_)
 };
 
 class SheetProperties final : public iface::import_sheet_properties {
@@ -670,9 +674,39 @@ class SheetImport final : public iface::import_sheet {
   ArrayImport array_{*this};
   TableImport table_{*this};
   SheetProperties properties_{*this};
-  // A million formula cells are gathered without moving them as they grow.
-  std::deque<PendingFormula> formulas_;
+  // A formula cell read, held in few bytes until the formulas are built: its text, and a
+  // result other than a number or an empty text, are kept beside it (a share's later cells
+  // have no text of their own). A million of them are gathered without moving them as they
+  // grow.
+  static constexpr std::uint32_t kNone32 = static_cast<std::uint32_t>(-1);
+  enum class HeldResult : std::uint8_t { Empty, Number, EmptyText, Other };
+  struct HeldFormula {
+    std::int32_t row = 0, col = 0;
+    std::uint32_t text = kNone32;         // in formulaTexts_
+    std::uint32_t otherResult = kNone32;  // in otherResults_
+    std::size_t shared = static_cast<std::size_t>(-1);
+    double number = 0;
+    ss::formula_grammar_t grammar = ss::formula_grammar_t::xlsx;
+    HeldResult result = HeldResult::Empty;
+  };
+  void holdFormula(PendingFormula f);
+  // What the file stored for held formula `f`.
+  formula::Value storedResult(const HeldFormula& f) const;
+  std::deque<HeldFormula> formulas_;
+  std::deque<std::string> formulaTexts_;
+  std::deque<formula::Value> otherResults_;
   std::vector<PendingArray> arrays_;
+  // Per column, the one-cell array formula last read there: its index in arrays_, its text
+  // and what its text says: the next one down that follows it joins it instead of being held
+  // apart, and says the same.
+  struct LastArrayCell {
+    std::size_t index = 0;
+    std::string text;
+    std::vector<RowSpan> spans, nextSpans;  // the rows of its text's references, and of the next's
+    bool spansRead = false;                 // whether its text's references could be told
+    bool unknown = false, notRead = false;
+  };
+  std::unordered_map<std::int32_t, LastArrayCell> lastArrayCell_;
   std::vector<FormatSpan> formats_;
   // The span each column's last formatted cell went into (kNoSpan: none yet).
   static constexpr std::size_t kNoSpan = static_cast<std::size_t>(-1);

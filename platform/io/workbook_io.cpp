@@ -20,15 +20,32 @@ std::string lowerExtension(std::string_view path) {
   return ext;
 }
 
-std::string readAll(const std::string& path) {
+// Checks that `path` is a file that can be read, else throws the message opening it gives.
+void checkReadable(const std::string& path, std::ifstream& in) {
   std::error_code ec;
   if (fs::is_directory(path, ec))
     throw IoError("'" + path + "' cannot be opened: it is a folder, not a file.");
   if (!fs::is_regular_file(path, ec))
     throw IoError("'" + path + "' could not be found. Check the spelling of the file name, "
                   "and verify that the file location is correct.");
-  std::ifstream in(path, std::ios::binary);
+  in.open(path, std::ios::binary);
   if (!in) throw IoError("'" + path + "' cannot be opened: it cannot be read.");
+}
+
+// The first `n` bytes of the file at `path` (fewer when it is shorter).
+std::string readHead(const std::string& path, std::size_t n) {
+  std::ifstream in;
+  checkReadable(path, in);
+  std::string head(n, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(n));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  return head;
+}
+
+std::string readAll(const std::string& path) {
+  std::ifstream in;
+  checkReadable(path, in);
+  std::error_code ec;
   // Read at its size in one piece: a large file is held once, never grown into.
   const std::uintmax_t size = fs::file_size(path, ec);
   std::string bytes;
@@ -88,8 +105,9 @@ FileFormat detectFormat(std::string_view path, std::string_view head) {
 
 sheet::Workbook& openWorkbook(sheet::Application& app, const std::string& path,
                               WorkbookParts* parts) {
-  std::string bytes = readAll(path);
-  FileFormat format = detectFormat(path, std::string_view(bytes).substr(0, 4096));
+  // An .xlsx package is read from the file part by part; other files are read whole.
+  FileFormat format = detectFormat(path, readHead(path, 4096));
+  std::string bytes = format == FileFormat::Xlsx ? std::string() : readAll(path);
   switch (format) {
     case FileFormat::Unknown:
       throw IoError("'" + path + "' cannot be opened: the file format or file extension is not "
@@ -116,8 +134,13 @@ sheet::Workbook& openWorkbook(sheet::Application& app, const std::string& path,
     } else {
       // The file's sheets replace the new workbook's own: keep one to rename.
       while (book.sheetList().size() > 1) book.removeSheet(*book.sheetList().back());
-      detail::readSpreadsheet(book, bytes, format, &collected);
+      if (format == FileFormat::Xlsx)
+        detail::readXlsxFile(book, path, &collected);
+      else
+        detail::readSpreadsheet(book, bytes, format, &collected);
     }
+    // The file's bytes go before the workbook is computed: they are read.
+    std::string().swap(bytes);
     fs::path p = fs::absolute(path);
     book.setFileName(p.parent_path().string(), p.filename().string());
     book.setOpenedFrom(p.lexically_normal().string(), collected.notKept);

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
@@ -910,10 +911,95 @@ void readAreas(xml_node space, xml_node plotArea, ch::Chart& c, const ChartSize&
   });
 }
 
+// A chart part without the points cached for numeric references that name their cells, taken
+// a piece at a time: a series takes its values from the cells it names, never from that cache
+// (seriesData), and the parsed tree of a chart of 10^6 points would hold every one of them
+// several times over. Tags are told by their names alone; all but those points is kept as
+// written.
+class NamedCachePruner {
+ public:
+  void take(std::string_view piece) {
+    carry_.append(piece);
+    std::size_t p = 0;
+    for (;;) {
+      const std::size_t lt = carry_.find('<', p);
+      if (lt == std::string::npos) {
+        text(std::string_view(carry_).substr(p));
+        p = carry_.size();
+        break;
+      }
+      text(std::string_view(carry_).substr(p, lt - p));
+      const std::size_t gt = carry_.find('>', lt);
+      if (gt == std::string::npos) {  // the tag goes on in the next piece
+        p = lt;
+        break;
+      }
+      tag(std::string_view(carry_).substr(lt, gt + 1 - lt));
+      p = gt + 1;
+    }
+    carry_.erase(0, p);
+    if (carry_.size() > (std::size_t(1) << 20)) {  // no tag runs that long: text as it stands
+      text(carry_);
+      carry_.clear();
+    }
+  }
+  std::string finish() {
+    text(carry_);
+    std::string().swap(carry_);
+    return std::move(out_);
+  }
+
+ private:
+  void text(std::string_view t) {
+    if (skipping_ || t.empty()) return;
+    if (inF_) named_ = true;
+    out_.append(t);
+  }
+  void tag(std::string_view t) {
+    const bool closing = t.size() > 1 && t[1] == '/';
+    const bool empty = t.size() > 2 && t[t.size() - 2] == '/';
+    std::string_view name = t.substr(closing ? 2 : 1);
+    name = name.substr(0, name.find_first_of(" \t\r\n/>"));
+    const std::string_view local = localName(name);
+    if (skipping_) {
+      if (closing && local == "pt") skipping_ = false;
+      return;
+    }
+    if (local == "numRef") {
+      inRef_ = !closing && !empty;
+      named_ = inCache_ = false;
+    } else if (local == "f" && inRef_ && !inCache_) {
+      inF_ = !closing && !empty;
+    } else if (local == "numCache") {
+      inCache_ = !closing && !empty && inRef_ && named_;
+    } else if (local == "pt" && inCache_ && !closing) {
+      skipping_ = !empty;
+      return;
+    }
+    out_.append(t);
+  }
+
+  std::string carry_, out_;
+  bool inRef_ = false, inF_ = false, named_ = false, inCache_ = false, skipping_ = false;
+};
+
+// The chart part `part` of `package`, pruned; a large one is pruned as it unpacks, never held
+// whole.
+std::string prunedChartPart(const Package& package, const std::string& part) {
+  NamedCachePruner pruner;
+  if (package.unpackedSize(part).value_or(0) > partLimits().streamAbove) {
+    package.stream(part, [&](std::string_view piece) { pruner.take(piece); });
+  } else if (std::optional<std::string> xml = package.read(part)) {
+    pruner.take(*xml);
+  }
+  return pruner.finish();
+}
+
 // The chart a chart part describes, or nullptr when it holds no plot the model knows.
-std::unique_ptr<ch::Chart> readChartPart(const std::string& xml, const ChartSize& size) {
+std::unique_ptr<ch::Chart> readChartPart(std::string xml, const ChartSize& size) {
+  // Parsed in place: the tree points into the text, which is not copied.
   pugi::xml_document doc;
-  if (!doc.load_buffer(xml.data(), xml.size())) return nullptr;
+  if (!doc.load_buffer_inplace(xml.data(), xml.size())) return nullptr;
   xml_node space = doc.document_element();
   if (localName(space.name()) != "chartSpace") return nullptr;
   xml_node chartNode = child(space, "chart");
@@ -1176,7 +1262,7 @@ class DrawingReader {
     try {
       const Relationship* rel = target(attr(descendant(child(frame, "graphic"), "chart"), "id"), "chart");
       std::unique_ptr<ch::Chart> c =
-          rel ? readChartPart(package_.read(rel->target).value_or(""), {rect.width, rect.height}) : nullptr;
+          rel ? readChartPart(prunedChartPart(package_, rel->target), {rect.width, rect.height}) : nullptr;
       if (!c) {
         ++content_.unreadCharts;  // a chart the model cannot hold, or a diagram of another kind
         return nullptr;

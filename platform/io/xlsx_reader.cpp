@@ -493,8 +493,10 @@ class SheetReader : public XmlHandler {
   // text, without the generic scanner's callbacks: the part of a large file that costs. A row
   // holding anything else (inline text, comments, extensions, prefixed names, what is not
   // well-formed) goes through the scanner, and so does the rest when that row's end cannot be
-  // told apart.
-  void readRows(std::string_view body) {
+  // told apart. `body` is all of that text, or with `last` false a stretch of whole rows of it
+  // with more to come: then the rest that is to be read whole is not read, and its offset in
+  // `body` is returned (npos when every row was read).
+  std::size_t readRows(std::string_view body, bool last = true) {
     std::size_t p = 0;
     for (;;) {
       inData_ = true;
@@ -515,10 +517,15 @@ class SheetReader : public XmlHandler {
           // A row whose end is not where it seemed: the scanner reads the rest whole.
         }
       }
+      if (!last) {
+        inData_ = false;
+        return rowStart;
+      }
       parseXml("<sheetData>" + std::string(body.substr(rowStart)) + "</sheetData>", part_, *this);
       break;
     }
     inData_ = false;
+    return std::string_view::npos;
   }
 
  private:
@@ -948,6 +955,117 @@ std::pair<std::string, std::string_view> splitCells(const std::string& xml) {
           std::string_view(xml).substr(bodyStart, close - bodyStart)};
 }
 
+// A sheet part read as it is unpacked, a piece at a time, never held whole: the text before
+// its cells is held until they begin, the rows are read a stretch of whole rows at a time
+// (each stretch ends where the last row begun in it starts), and the text after the cells is
+// held. The part without its cells is read once they are, and is what `finish` returns. What
+// the direct reader hands to the scanner to read whole from some row on is held from there.
+// Each held text is refused past `held` bytes: one row, or the text beside the cells, that
+// large is a bomb, not a sheet.
+class StreamedSheet {
+ public:
+  StreamedSheet(SheetReader& reader, std::string part, std::uint64_t held)
+      : reader_(reader), part_(std::move(part)), held_(held) {}
+
+  void take(std::string_view piece) {
+    switch (phase_) {
+      case Phase::Head: {
+        const std::size_t from = head_.size() < 10 ? 0 : head_.size() - 10;
+        head_.append(piece);
+        const std::size_t open = head_.find("<sheetData>", from);
+        if (open == std::string::npos) return check(head_);
+        rows_.assign(head_, open + 11);
+        head_.resize(open);
+        phase_ = Phase::Rows;
+        return readStretch(0);
+      }
+      case Phase::Rows: {
+        const std::size_t from = rows_.size() < 11 ? 0 : rows_.size() - 11;
+        rows_.append(piece);
+        return readStretch(from);
+      }
+      case Phase::Tail: tail_.append(piece); return check(tail_);
+      case Phase::Whole: rows_.append(piece); return check(rows_);
+    }
+  }
+
+  // Reads what is left; the part without its cells, for the readers after.
+  std::string finish() {
+    switch (phase_) {
+      case Phase::Head:
+        // No cells in the usual form: the part is read whole, as it is small.
+        parseXml(head_, part_, reader_);
+        return std::move(head_);
+      case Phase::Rows:
+        throw IoError(partMessage(part_, "is not well-formed XML (its cells do not end)."));
+      case Phase::Whole: {
+        // The cells from the row the direct reader could not tell apart, read whole as a part
+        // held whole is.
+        const std::size_t close = rows_.rfind("</sheetData>");
+        if (close == std::string::npos)
+          throw IoError(partMessage(part_, "is not well-formed XML (its cells do not end)."));
+        tail_.assign(rows_, close + 12);
+        rows_.resize(close);
+        reader_.readRows(rows_);
+        break;
+      }
+      case Phase::Tail: break;
+    }
+    std::string skeleton = std::move(head_);
+    skeleton += "<sheetData/>";
+    skeleton += tail_;
+    parseXml(skeleton, part_, reader_);
+    return skeleton;
+  }
+
+ private:
+  enum class Phase { Head, Rows, Tail, Whole };
+
+  void check(const std::string& heldText) const {
+    if (heldText.size() > held_)
+      throw IoError(partMessage(part_, "holds a row, or text beside its cells, of more than the " + megabytes(held_) +
+                                           " a part may hold in one piece."));
+  }
+
+  // Whether a row's start tag stands at `at` of rows_.
+  bool rowStartsAt(std::size_t at) const {
+    if (at + 4 >= rows_.size()) return false;
+    const char next = rows_[at + 4];
+    return next == ' ' || next == '>' || next == '/' || next == '\t' || next == '\n' || next == '\r';
+  }
+
+  // Reads the whole rows of rows_ (searched for the end of the cells from `from`).
+  void readStretch(std::size_t from) {
+    std::size_t end = rows_.find("</sheetData>", from);
+    const bool last = end != std::string::npos;
+    if (!last) {
+      end = rows_.rfind("<row");
+      while (end != std::string::npos && end > 0 && !rowStartsAt(end)) end = rows_.rfind("<row", end - 1);
+      if (end == std::string::npos || end == 0) return check(rows_);
+    }
+    // The end of the cells is the end of the stretch: the rest of the part beside them.
+    const std::size_t rest = reader_.readRows(std::string_view(rows_).substr(0, end), false);
+    if (rest != std::string_view::npos) {
+      rows_.erase(0, rest);
+      phase_ = Phase::Whole;
+      return check(rows_);
+    }
+    if (last) {
+      tail_.assign(rows_, end + 12);
+      std::string().swap(rows_);
+      phase_ = Phase::Tail;
+      return check(tail_);
+    }
+    rows_.erase(0, end);
+  }
+
+  SheetReader& reader_;
+  std::string part_;
+  std::uint64_t held_;
+  Phase phase_ = Phase::Head;
+  std::string head_, rows_, tail_;
+};
+
 std::string requirePart(const Package& package, const std::string& part, const std::string& what) {
   std::optional<std::string> data = package.read(part);
   if (!data) throw IoError(what + " should be in the part \"" + part + "\", which the file does not hold.");
@@ -1002,7 +1120,12 @@ void readXlsx(const Package& package, WorkbookImport& book) {
   auto strings = findRelationship(rels, "sharedStrings");
   auto styles = findRelationship(rels, "styles");
   std::vector<std::string> wanted = {strings ? strings->target : "", styles ? styles->target : ""};
-  for (const SheetEntry& e : entries) wanted.push_back(e.rel ? e.rel->target : "");
+  // A sheet part beyond what is held whole is read as it unpacks, after the others.
+  const PartLimits& limits = partLimits();
+  auto streamed = [&](const SheetEntry& e) {
+    return e.rel && package.unpackedSize(e.rel->target).value_or(0) > limits.streamAbove;
+  };
+  for (const SheetEntry& e : entries) wanted.push_back(e.rel && !streamed(e) ? e.rel->target : "");
   std::vector<std::optional<std::string>> parts = package.readMany(wanted);
   auto take = [&](std::size_t i, const std::string& what) {
     if (!parts[i]) throw IoError(what + " should be in the part \"" + wanted[i] + "\", which the file does not hold.");
@@ -1029,6 +1152,12 @@ void readXlsx(const Package& package, WorkbookImport& book) {
     sheet->ws_.setVisible(e.visible);
     sheet->source = "the part \"" + e.rel->target + "\"";
     SheetReader reader(book, *sheet, e.rel->target);
+    if (streamed(e)) {
+      StreamedSheet stream(reader, e.rel->target, limits.held);
+      package.stream(e.rel->target, [&](std::string_view piece) { stream.take(piece); });
+      package.keep(e.rel->target, stream.finish());
+      continue;
+    }
     std::string xml = take(2 + i, "the sheet \"" + e.name + "\"");
     // The sheet without its cells through the scanner (column sizes, merged cells), then the
     // cells by the direct reader; what it leaves goes through the scanner after all.

@@ -1,5 +1,6 @@
 #include "platform/io/xml_scanner.h"
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -23,7 +24,10 @@ const char* decodeInto(std::string_view raw, std::string& out, bool keepUnknown)
   out.reserve(raw.size());
   for (std::size_t i = 0; i < raw.size(); ++i) {
     if (raw[i] != '&') {
-      out += raw[i];
+      // The text up to the next entity at once.
+      const std::size_t amp = std::min(raw.find('&', i), raw.size());
+      out.append(raw.substr(i, amp - i));
+      i = amp - 1;
       continue;
     }
     std::size_t semi = raw.find(';', i);

@@ -44,11 +44,11 @@ TEST(Hostile, FilesOverTheBudgetOrDamagedAreRefusedByNameAndLimit) {
     const char* message;
   };
   const Case cases[] = {
-      // 65 million cells: the sheet's part alone unpacks to 942 MB.
-      {"cells65m.xlsx", "the part \"xl/worksheets/sheet1.xml\" unpacks to 942 MB, more than the 768 MB a workbook may hold."},
-      // Two parts that each fit, and together do not.
-      {"twoparts.xlsx", "its parts unpack to more than the 768 MB a workbook may hold (the part "
-                        "\"xl/worksheets/sheet2.xml\" passes it)."},
+      // 65 million cells: the sheet's part unpacks to 942 MB from 3 MB, as no sheet packs.
+      {"cells65m.xlsx", "the part \"xl/worksheets/sheet1.xml\" unpacks to 942 MB from 2,916,237 bytes, more than 100 "
+                        "times its packed size, as packed bombs do and no workbook does."},
+      // Two parts whose directory claims 400 MB each, packed in 147 bytes.
+      {"twoparts.xlsx", "the part \"xl/worksheets/sheet1.xml\" unpacks to 400 MB from 147 bytes, more than 100 times"},
       {"fullarray.xlsx", "the sheet \"Data\" has an array formula over 17,179,869,184 cells, more than the "
                          "1,048,576 an array formula may cover."},
       {"twice.xlsx", "the file is damaged: it holds the part \"XL/WORKSHEETS/SHEET1.XML\" twice."},

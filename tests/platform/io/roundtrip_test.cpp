@@ -9,6 +9,7 @@
 #include "io_fixture.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/chart_objects.h"
+#include "platform/io/open_budget.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/characters.h"
@@ -744,7 +745,8 @@ constexpr const char* kChartHead =
     R"(xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" )"
     R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)";
 
-// A chart part as another spreadsheet program writes one: stacked bars of literal values
+// A chart part as another spreadsheet program writes one (the cached points of a reference,
+// which the reader leaves out, among them): stacked bars of literal values
 // with custom error bars and a point filled with a gradient running right to left, and a dashed line without markers on a secondary axis pair whose
 // category axis is hidden; a title linked to a cell; no legend.
 const std::string kHandChart = std::string(kChartHead) + R"(<c:chart>
@@ -770,7 +772,7 @@ const std::string kHandChart = std::string(kChartHead) + R"(<c:chart>
    <c:dLbls><c:numFmt formatCode="0.0" sourceLinked="0"/><c:dLblPos val="t"/><c:showLegendKey val="0"/><c:showVal val="1"/><c:showCatName val="0"/><c:showSerName val="0"/><c:showPercent val="0"/></c:dLbls>
    <c:trendline><c:name>Quadratic</c:name><c:trendlineType val="poly"/><c:order val="2"/><c:dispRSqr val="0"/><c:dispEq val="1"/></c:trendline>
    <c:cat><c:strRef><c:f>Sheet1!$A$2:$A$4</c:f></c:strRef></c:cat>
-   <c:val><c:numRef><c:f>Sheet1!$B$2:$B$4</c:f></c:numRef></c:val>
+   <c:val><c:numRef><c:f>Sheet1!$B$2:$B$4</c:f><c:numCache><c:formatCode>General</c:formatCode><c:ptCount val="3"/><c:pt idx="0"><c:v>9</c:v></c:pt><c:pt idx="1"><c:v>9</c:v></c:pt><c:pt idx="2"><c:v>9</c:v></c:pt></c:numCache></c:numRef></c:val>
    <c:smooth val="0"/>
   </c:ser>
   <c:marker val="1"/><c:axId val="30"/><c:axId val="40"/>
@@ -857,6 +859,7 @@ TEST(ChartReader, ReadsAChartPartAsOtherProgramsWriteIt) {
   EXPECT_EQ(line.AxisGroup(), ch::xlSecondary);
   EXPECT_EQ(line.Name(), "=Sheet1!$B$1");
   EXPECT_EQ(line.XValues(), ch::SeriesData("=Sheet1!$A$2:$A$4"));
+  EXPECT_EQ(line.Values(), ch::SeriesData("=Sheet1!$B$2:$B$4"));  // its cells, not the points cached
   EXPECT_EQ(line.Border().colorValue(), ch::ColorValue::rgb(rgb(0xC0, 0x50, 0x4D)));
   EXPECT_EQ(line.Border().LineStyle(), ch::xlDash);
   EXPECT_DOUBLE_EQ(line.Border().weightPoints().value_or(0), 2.25);
@@ -897,6 +900,29 @@ TEST(ChartReader, ReadsAChartPartAsOtherProgramsWriteIt) {
   EXPECT_EQ(c.ChartArea().Fill().colorOf(0), ch::ColorValue::rgb(rgb(0xFF, 0xFF, 0xCC)));
   EXPECT_EQ(c.ChartArea().Border().LineStyle(), ch::xlLineStyleNone);
   EXPECT_EQ(c.PlotArea().Fill().Visible(), ch::msoFalse);
+}
+
+// A chart part larger than what is held whole is read as it unpacks, in pieces that split its
+// tags anywhere, to the same chart: saved again, the same part.
+TEST(ChartReader, ALargeChartPartReadAsItUnpacksReadsTheSame) {
+  io_test::TempDir dir;
+  Application app;
+  const std::string path = savedWithOneChart(app, dir);
+  replacePart(path, "xl/charts/chart1.xml", kHandChart);
+  replacePart(path, "xl/drawings/drawing1.xml", kHandDrawing);
+  auto savedAgain = [&](const std::string& name) {
+    Workbook& back = openWorkbook(app, path);
+    saveXlsx(back, dir.file(name));
+    app.workbooks().close(back);
+    return io_test::readPart(dir.file(name), "xl/charts/chart1.xml");
+  };
+  const std::string whole = savedAgain("whole.xlsx");
+  detail::PartLimits small;
+  small.streamAbove = 64;
+  small.piece = 7;
+  detail::ScopedPartLimits limits(small);
+  EXPECT_NE(whole.find("<c:f>Sheet1!$B$2:$B$4</c:f>"), std::string::npos);
+  EXPECT_TRUE(savedAgain("streamed.xlsx") == whole);
 }
 
 // A chart part that cannot be understood is left out; the workbook opens with its cells. A

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "io_fixture.h"
+#include "platform/io/formula_rows.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/workbook.h"
@@ -201,6 +202,59 @@ TEST(SharedFormulas, OneCellArrayFormulasDownAColumnReadAsTheirTexts) {
   EXPECT_EQ(again.cells(1048575, 3).value(), Value(2.0 * 0));
   EXPECT_EQ(again.cells(1048576, 3).formula(), "=#REF!*2");
   EXPECT_EQ(again.cells(1048576, 3).value(), Value(formula::ErrorCode::Ref));
+}
+
+// One-cell array formulas down a column, each the one above a row further down, are held and
+// read as one text; a cell whose text does not follow starts anew.
+TEST(SharedFormulas, OneCellArrayFormulasThatFollowEachOtherAreReadAsOne) {
+  struct Case {
+    const char* above;
+    const char* below;
+    bool follows;
+  };
+  const Case cases[] = {
+      {"A1+$B$2", "A2+$B$2", true},
+      {"A1+$B$2", "A2+$B$3", false},
+      {"$A1*A$1", "$A2*A$1", true},
+      {"A1", "A1", false},  // a relative row that stays is another formula
+      {"\"A1\"&A9", "\"A1\"&A10", true},
+      {"\"A1\"&A1", "\"A2\"&A2", false},
+      {"LOG10(A1)", "LOG10(A2)", true},
+      {"LOG10(A1)", "LOG11(A2)", false},
+      {"'Sheet 1'!A1", "'Sheet 1'!A2", true},
+      {"'A1'!B1", "'A2'!B2", false},
+      {"SUM(5:5)", "SUM(6:6)", false},  // whole rows are left to the parser
+      {"1E-12*K9", "1E-12*K10", true},
+      {"ZZZ1", "ZZZ2", false},  // past the last column: names
+      {"A1048576", "A1048577", false},
+      {"A1+B1", "A2+B2+1", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(detail::followsOneRowDown(c.above, c.below), c.follows) << c.above << " " << c.below;
+
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  for (int r = 1; r <= 8; ++r) ws.cells(r, 1).setValue(Value(double(r * r)));
+  const char* texts[] = {"=SUM(A1:A2*$A$1)", "=SUM(A2:A3*$A$1)", "=SUM(A3:A4*$A$1)", "=SUM(A4:A5*$A$2)",
+                         "=SUM(A5:A6*$A$2)", "=SUM(A5:A7*$A$2)"};
+  for (int r = 1; r <= 6; ++r) ws.cells(r, 2).setFormulaArray(texts[r - 1]);
+  saveXlsx(book, dir.file("cells.xlsx"));
+  sheet::Worksheet& again = openWorkbook(app, dir.file("cells.xlsx")).worksheets().item(1);
+  auto tree = [&](int row) { return again.cellStore().get(row - 1, 1).formula->formula; };
+  for (int r = 1; r <= 6; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(again.cells(r, 2).formula(), texts[r - 1]);
+    EXPECT_TRUE(again.cells(r, 2).hasArray());
+    EXPECT_EQ(again.cells(r, 2).value(), ws.cells(r, 2).value());
+  }
+  EXPECT_EQ(tree(1), tree(3));
+  EXPECT_NE(tree(3), tree(4));
+  EXPECT_EQ(tree(4), tree(5));
+  EXPECT_NE(tree(5), tree(6));
+  again.range("A3").setValue(Value(-1.0));
+  EXPECT_EQ(again.range("B2").value(), Value((4.0 - 1) * 1));
+  EXPECT_EQ(again.range("B3").value(), Value((-1.0 + 16) * 1));
 }
 
 }  // namespace io_shared_formulas_test

@@ -5,8 +5,8 @@ on the disk and each asking far more of a reader than it looks:
   cells65m.xlsx   one sheet of 65,011,712 numeric cells (1,048,576 rows of 62), 975 MB of
                   sheet XML packed into about 2 MB: the rows are packed once and the packed
                   block repeated, which a deflate stream allows after a full flush.
-  twoparts.xlsx   two sheet parts whose directory entries each say 400 MB: together they pass
-                  what a workbook may unpack, each alone does not.
+  twoparts.xlsx   two sheet parts whose directory entries each say 400 MB, packed in 147 bytes:
+                  refused for their packing, as no sheet packs.
   repeated.ods    20 rows, each a number and then an empty cell repeated 2,000,000,000 times.
   fullarray.xlsx  an array formula over A1:XFD1048576.
   twice.xlsx      the sheet part stored twice, the second time with its name in capitals;

@@ -792,6 +792,10 @@ def main():
             data = z.read(part)
         with open(os.path.join(parts, f"{i}-{name}-{posixpath.basename(part)}"), "wb") as f:
             f.write(bytes([kind]) + data)
+        # A sheet read as it unpacks, in pieces of 7 bytes.
+        if kind == 0 and name == "libreoffice.xlsx":
+            with open(os.path.join(parts, f"6-{name}-streamed-{posixpath.basename(part)}"), "wb") as f:
+                f.write(bytes([kind | 4 | (6 << 3)]) + data)
 
     versions = subprocess.run(
         ["dpkg-query", "-W", "-f", "${Package} ${Version}\\n", "python3-openpyxl", "python3-xlsxwriter",
