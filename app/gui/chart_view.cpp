@@ -931,23 +931,30 @@ std::optional<Builder::PointText> Builder::pointText(const Plotted& p, std::size
   if (std::optional<std::string> caption = dl->captionSet()) {
     text = qs(*caption);
   } else {
-    std::string cellFormat = "General";
-    if (source_ && p.model->Values().isFormula())
-      if (std::string f = source_->numberFormat(p.model->Values().formula()); !f.empty()) cellFormat = f;
-    std::string format = dl->numberFormatSet() ? dl->NumberFormat() : cellFormat;
-    std::string percentFormat = "0%";
-    if (share && dl->ShowPercent() && percentCode(format)) {
-      percentFormat = format;
-      format = cellFormat;
-    }
-    QStringList parts;
-    if (dl->ShowSeriesName()) parts << p.name;
+    // The non-empty parts joined; the cells' format is looked up only for a label that shows a
+    // number (a label of category names alone is asked for at each of a million points).
+    auto add = [&](const QString& part) {
+      if (part.isEmpty()) return;
+      if (!text.isEmpty()) text += QStringLiteral(", ");
+      text += part;
+    };
+    if (dl->ShowSeriesName()) add(p.name);
     if (dl->ShowCategoryName())
-      parts << (i < p.x.size() ? categoryText(p.x[i]) : i < std::size_t(categories_.size()) ? categories_[int(i)] : QString());
-    if (dl->ShowValue()) parts << qs(formula::formatNumber(*p.y[i], format));
-    if (share && dl->ShowPercent()) parts << qs(formula::formatNumber(*share, percentFormat));
-    parts.removeAll(QString());
-    text = parts.join(QStringLiteral(", "));
+      add(i < p.x.size() ? categoryText(p.x[i]) : i < std::size_t(categories_.size()) ? categories_[int(i)] : QString());
+    const bool percent = share && dl->ShowPercent();
+    if (dl->ShowValue() || percent) {
+      std::string cellFormat = "General";
+      if (source_ && p.model->Values().isFormula())
+        if (std::string f = source_->numberFormat(p.model->Values().formula()); !f.empty()) cellFormat = f;
+      std::string format = dl->numberFormatSet() ? dl->NumberFormat() : cellFormat;
+      std::string percentFormat = "0%";
+      if (percent && percentCode(format)) {
+        percentFormat = format;
+        format = cellFormat;
+      }
+      if (dl->ShowValue()) add(qs(formula::formatNumber(*p.y[i], format)));
+      if (percent) add(qs(formula::formatNumber(*share, percentFormat)));
+    }
   }
   if (text.isEmpty()) return std::nullopt;
   return PointText{text, dl};
