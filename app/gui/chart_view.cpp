@@ -475,7 +475,10 @@ void Builder::collect() {
   for (const auto& sp : m_.SeriesCollection()) {
     const chart::Series& s = *sp;
     Plotted p{&s, n++, s.ChartType(), chart::chartFamily(s.ChartType()), s.AxisGroup(), seriesName(s, source_), {}, {}, {}};
-    for (const auto& v : resolved(s.Values(), source_)) {
+    const std::vector<formula::Value> values = resolved(s.Values(), source_);
+    p.y.reserve(values.size());
+    p.passedOver.reserve(values.size());
+    for (const auto& v : values) {
       p.y.push_back(numberOf(v));
       p.passedOver.push_back(v.isError());
     }
@@ -535,7 +538,12 @@ void Builder::categoriesFrom(const Plotted& p) {
 // characters, "73.99543529" for a class centre of 15 digits).
 QString Builder::categoryText(const formula::Value& v) const {
   if (!v.isNumber()) return textOf(v);
-  if (categoryFormat_.empty() || categoryFormat_ == "General") return qs(formula::formatGeneralCell(v.asNumber()));
+  if (categoryFormat_.empty() || categoryFormat_ == "General") {
+    // A whole number (a sample's number, of a million) shows its digits.
+    const double n = v.asNumber();
+    if (std::fabs(n) < 1e9 && n == std::trunc(n)) return QString::number(static_cast<qint64>(n));
+    return qs(formula::formatGeneralCell(n));
+  }
   return qs(formula::formatNumber(v.asNumber(), categoryFormat_));
 }
 
