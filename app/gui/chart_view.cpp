@@ -383,8 +383,9 @@ QImage markerImage(int style, int sizePt, QColor fill, QColor edge) {
 
 class Builder {
  public:
-  Builder(const chart::Chart& model, const chart::SeriesDataSource* source, ChartOverlay& overlay)
-      : m_(model), source_(source), overlay_(overlay) {}
+  Builder(const chart::Chart& model, const chart::SeriesDataSource* source, ChartOverlay& overlay,
+          const std::function<void()>& progress)
+      : m_(model), source_(source), overlay_(overlay), progress_(progress) {}
 
   QChart* build();
 
@@ -435,9 +436,16 @@ class Builder {
   std::vector<QPointF> pointsOf(const Plotted& p, bool xy) const;
   std::vector<std::vector<QPointF>> piecesOf(const Plotted& p, bool xy) const;
 
+  // Point i of a loop over many passed: the progress hears of every kProgressEvery.
+  void passed(std::size_t i) const {
+    if (progress_ && i % kProgressEvery == kProgressEvery - 1) progress_();
+  }
+  static constexpr std::size_t kProgressEvery = 16384;
+
   const chart::Chart& m_;
   const chart::SeriesDataSource* source_;
   ChartOverlay& overlay_;
+  const std::function<void()>& progress_;
   QChart* chart_ = nullptr;
   std::vector<Plotted> plotted_;
   QStringList categories_;
@@ -479,10 +487,13 @@ void Builder::collect() {
     p.y.reserve(values.size());
     p.passedOver.reserve(values.size());
     for (const auto& v : values) {
+      passed(p.y.size());
       p.y.push_back(numberOf(v));
       p.passedOver.push_back(v.isError());
     }
+    if (progress_) progress_();
     p.x = resolved(s.XValues(), source_);
+    if (progress_) progress_();
     if (p.family == ChartFamily::XY || p.family == ChartFamily::Bubble) anyXY_ = true;
     if ((p.family == ChartFamily::Column || p.family == ChartFamily::Bar) && (p.group == 1 || p.group == 2))
       barGroup_[p.group] = true;
@@ -523,7 +534,11 @@ void Builder::categoriesFrom(const Plotted& p) {
     categoryFormat_ = source_->numberFormat(p.model->XValues().formula());
   const auto levels = chart::categoryLevels(p.model->XValues(), source_);
   if (levels.empty()) {
-    for (const auto& v : p.x) categories_ << categoryText(v);
+    categories_.reserve(static_cast<qsizetype>(p.x.size()));
+    for (const auto& v : p.x) {
+      passed(static_cast<std::size_t>(categories_.size()));
+      categories_ << categoryText(v);
+    }
     return;
   }
   for (std::size_t i = 0; i < levels.front().size(); ++i) {
@@ -572,6 +587,7 @@ std::vector<std::vector<QPointF>> Builder::piecesOf(const Plotted& p, bool xy) c
     if (!pieces.back().empty()) pieces.emplace_back();
   };
   for (std::size_t i = 0; i < p.y.size(); ++i) {
+    passed(i);
     std::optional<double> y = p.y[i];
     if (p.passedOver[i]) continue;
     if (!y && blanks == chart::xlZero) y = 0.0;
@@ -973,6 +989,7 @@ std::optional<Builder::PointText> Builder::pointText(const Plotted& p, std::size
 void Builder::addPointLabels(const Plotted& p, QAbstractSeries* target, bool xy) {
   const bool counted = xy && textX(p.x);
   for (std::size_t i = 0; i < p.y.size(); ++i) {
+    passed(i);
     std::optional<PointText> label = pointText(p, i);
     if (!label) continue;
     double x = xy ? static_cast<double>(i + 1) : place(p.group, i);
@@ -1455,14 +1472,15 @@ QImage markerDrawn(const QImage& marker, int times) {
   return out;
 }
 
-QChart* buildChart(const chart::Chart& model, const chart::SeriesDataSource* source, ChartOverlay& overlay) {
-  return Builder(model, source, overlay).build();
+QChart* buildChart(const chart::Chart& model, const chart::SeriesDataSource* source, ChartOverlay& overlay,
+                   const std::function<void()>& progress) {
+  return Builder(model, source, overlay, progress).build();
 }
 
 ChartView::ChartView(const chart::Chart& model, const chart::SeriesDataSource* source, const QString& name,
-                     QWidget* parent)
-    : QChartView(parent), name_(name) {
-  setChart(buildChart(model, source, overlay_));
+                     QWidget* parent, std::function<void()> progress)
+    : QChartView(parent), name_(name), progress_(std::move(progress)) {
+  setChart(buildChart(model, source, overlay_, progress_));
   // A plot laid out anew outside fitToSize (the chart's own layout) thins its lines again.
   if (!overlay_.lines.empty() || !overlay_.markers.empty())
     connect(chart(), &QChart::plotAreaChanged, this, [this] {
@@ -1901,6 +1919,7 @@ void ChartView::thinToPlot(double pixels) {
     return pointsAtPixels(at, [&](QPointF p) { return ((place(p) - half) * scale).toPoint(); });
   };
   for (ChartOverlay::Line& l : overlay_.lines) {
+    if (progress_) progress_();
     const auto place = placeOnPlot(*c, l.line);
     const std::vector<QPointF> kept = thinnedLine(l.at, [&](QPointF p) { return place(p).x() * scale; });
     l.line->replace(QList<QPointF>(kept.begin(), kept.end()));
@@ -1912,8 +1931,10 @@ void ChartView::thinToPlot(double pixels) {
       dots[std::size_t(std::min(count, int(dots.size())) - 1)].append(p);
     for (std::size_t k = 0; k < dots.size(); ++k) l.dots[k]->replace(dots[k]);
   }
-  for (ChartOverlay::Markers& m : overlay_.markers)
+  for (ChartOverlay::Markers& m : overlay_.markers) {
+    if (progress_) progress_();
     m.shown = shown(m.at, m.series, QPointF(m.image.width() / 2.0, m.image.height() / 2.0));
+  }
 }
 
 void ChartView::resizeEvent(QResizeEvent* event) {
