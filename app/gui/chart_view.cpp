@@ -383,8 +383,9 @@ QImage markerImage(int style, int sizePt, QColor fill, QColor edge) {
 
 class Builder {
  public:
-  Builder(const chart::Chart& model, const chart::SeriesDataSource* source, ChartOverlay& overlay)
-      : m_(model), source_(source), overlay_(overlay) {}
+  Builder(const chart::Chart& model, const chart::SeriesDataSource* source, ChartOverlay& overlay,
+          const std::function<void()>& progress)
+      : m_(model), source_(source), overlay_(overlay), progress_(progress) {}
 
   QChart* build();
 
@@ -435,9 +436,16 @@ class Builder {
   std::vector<QPointF> pointsOf(const Plotted& p, bool xy) const;
   std::vector<std::vector<QPointF>> piecesOf(const Plotted& p, bool xy) const;
 
+  // Point i of a loop over many passed: the progress hears of every kProgressEvery.
+  void passed(std::size_t i) const {
+    if (progress_ && i % kProgressEvery == kProgressEvery - 1) progress_();
+  }
+  static constexpr std::size_t kProgressEvery = 16384;
+
   const chart::Chart& m_;
   const chart::SeriesDataSource* source_;
   ChartOverlay& overlay_;
+  const std::function<void()>& progress_;
   QChart* chart_ = nullptr;
   std::vector<Plotted> plotted_;
   QStringList categories_;
@@ -475,11 +483,17 @@ void Builder::collect() {
   for (const auto& sp : m_.SeriesCollection()) {
     const chart::Series& s = *sp;
     Plotted p{&s, n++, s.ChartType(), chart::chartFamily(s.ChartType()), s.AxisGroup(), seriesName(s, source_), {}, {}, {}};
-    for (const auto& v : resolved(s.Values(), source_)) {
+    const std::vector<formula::Value> values = resolved(s.Values(), source_);
+    p.y.reserve(values.size());
+    p.passedOver.reserve(values.size());
+    for (const auto& v : values) {
+      passed(p.y.size());
       p.y.push_back(numberOf(v));
       p.passedOver.push_back(v.isError());
     }
+    if (progress_) progress_();
     p.x = resolved(s.XValues(), source_);
+    if (progress_) progress_();
     if (p.family == ChartFamily::XY || p.family == ChartFamily::Bubble) anyXY_ = true;
     if ((p.family == ChartFamily::Column || p.family == ChartFamily::Bar) && (p.group == 1 || p.group == 2))
       barGroup_[p.group] = true;
@@ -520,7 +534,11 @@ void Builder::categoriesFrom(const Plotted& p) {
     categoryFormat_ = source_->numberFormat(p.model->XValues().formula());
   const auto levels = chart::categoryLevels(p.model->XValues(), source_);
   if (levels.empty()) {
-    for (const auto& v : p.x) categories_ << categoryText(v);
+    categories_.reserve(static_cast<qsizetype>(p.x.size()));
+    for (const auto& v : p.x) {
+      passed(static_cast<std::size_t>(categories_.size()));
+      categories_ << categoryText(v);
+    }
     return;
   }
   for (std::size_t i = 0; i < levels.front().size(); ++i) {
@@ -535,7 +553,12 @@ void Builder::categoriesFrom(const Plotted& p) {
 // characters, "73.99543529" for a class centre of 15 digits).
 QString Builder::categoryText(const formula::Value& v) const {
   if (!v.isNumber()) return textOf(v);
-  if (categoryFormat_.empty() || categoryFormat_ == "General") return qs(formula::formatGeneralCell(v.asNumber()));
+  if (categoryFormat_.empty() || categoryFormat_ == "General") {
+    // A whole number (a sample's number, of a million) shows its digits.
+    const double n = v.asNumber();
+    if (std::fabs(n) < 1e9 && n == std::trunc(n)) return QString::number(static_cast<qint64>(n));
+    return qs(formula::formatGeneralCell(n));
+  }
   return qs(formula::formatNumber(v.asNumber(), categoryFormat_));
 }
 
@@ -564,6 +587,7 @@ std::vector<std::vector<QPointF>> Builder::piecesOf(const Plotted& p, bool xy) c
     if (!pieces.back().empty()) pieces.emplace_back();
   };
   for (std::size_t i = 0; i < p.y.size(); ++i) {
+    passed(i);
     std::optional<double> y = p.y[i];
     if (p.passedOver[i]) continue;
     if (!y && blanks == chart::xlZero) y = 0.0;
@@ -931,23 +955,30 @@ std::optional<Builder::PointText> Builder::pointText(const Plotted& p, std::size
   if (std::optional<std::string> caption = dl->captionSet()) {
     text = qs(*caption);
   } else {
-    std::string cellFormat = "General";
-    if (source_ && p.model->Values().isFormula())
-      if (std::string f = source_->numberFormat(p.model->Values().formula()); !f.empty()) cellFormat = f;
-    std::string format = dl->numberFormatSet() ? dl->NumberFormat() : cellFormat;
-    std::string percentFormat = "0%";
-    if (share && dl->ShowPercent() && percentCode(format)) {
-      percentFormat = format;
-      format = cellFormat;
-    }
-    QStringList parts;
-    if (dl->ShowSeriesName()) parts << p.name;
+    // The non-empty parts joined; the cells' format is looked up only for a label that shows a
+    // number (a label of category names alone is asked for at each of a million points).
+    auto add = [&](const QString& part) {
+      if (part.isEmpty()) return;
+      if (!text.isEmpty()) text += QStringLiteral(", ");
+      text += part;
+    };
+    if (dl->ShowSeriesName()) add(p.name);
     if (dl->ShowCategoryName())
-      parts << (i < p.x.size() ? categoryText(p.x[i]) : i < std::size_t(categories_.size()) ? categories_[int(i)] : QString());
-    if (dl->ShowValue()) parts << qs(formula::formatNumber(*p.y[i], format));
-    if (share && dl->ShowPercent()) parts << qs(formula::formatNumber(*share, percentFormat));
-    parts.removeAll(QString());
-    text = parts.join(QStringLiteral(", "));
+      add(i < p.x.size() ? categoryText(p.x[i]) : i < std::size_t(categories_.size()) ? categories_[int(i)] : QString());
+    const bool percent = share && dl->ShowPercent();
+    if (dl->ShowValue() || percent) {
+      std::string cellFormat = "General";
+      if (source_ && p.model->Values().isFormula())
+        if (std::string f = source_->numberFormat(p.model->Values().formula()); !f.empty()) cellFormat = f;
+      std::string format = dl->numberFormatSet() ? dl->NumberFormat() : cellFormat;
+      std::string percentFormat = "0%";
+      if (percent && percentCode(format)) {
+        percentFormat = format;
+        format = cellFormat;
+      }
+      if (dl->ShowValue()) add(qs(formula::formatNumber(*p.y[i], format)));
+      if (percent) add(qs(formula::formatNumber(*share, percentFormat)));
+    }
   }
   if (text.isEmpty()) return std::nullopt;
   return PointText{text, dl};
@@ -958,6 +989,7 @@ std::optional<Builder::PointText> Builder::pointText(const Plotted& p, std::size
 void Builder::addPointLabels(const Plotted& p, QAbstractSeries* target, bool xy) {
   const bool counted = xy && textX(p.x);
   for (std::size_t i = 0; i < p.y.size(); ++i) {
+    passed(i);
     std::optional<PointText> label = pointText(p, i);
     if (!label) continue;
     double x = xy ? static_cast<double>(i + 1) : place(p.group, i);
@@ -1440,14 +1472,15 @@ QImage markerDrawn(const QImage& marker, int times) {
   return out;
 }
 
-QChart* buildChart(const chart::Chart& model, const chart::SeriesDataSource* source, ChartOverlay& overlay) {
-  return Builder(model, source, overlay).build();
+QChart* buildChart(const chart::Chart& model, const chart::SeriesDataSource* source, ChartOverlay& overlay,
+                   const std::function<void()>& progress) {
+  return Builder(model, source, overlay, progress).build();
 }
 
 ChartView::ChartView(const chart::Chart& model, const chart::SeriesDataSource* source, const QString& name,
-                     QWidget* parent)
-    : QChartView(parent), name_(name) {
-  setChart(buildChart(model, source, overlay_));
+                     QWidget* parent, std::function<void()> progress)
+    : QChartView(parent), name_(name), progress_(std::move(progress)) {
+  setChart(buildChart(model, source, overlay_, progress_));
   // A plot laid out anew outside fitToSize (the chart's own layout) thins its lines again.
   if (!overlay_.lines.empty() || !overlay_.markers.empty())
     connect(chart(), &QChart::plotAreaChanged, this, [this] {
@@ -1886,6 +1919,7 @@ void ChartView::thinToPlot(double pixels) {
     return pointsAtPixels(at, [&](QPointF p) { return ((place(p) - half) * scale).toPoint(); });
   };
   for (ChartOverlay::Line& l : overlay_.lines) {
+    if (progress_) progress_();
     const auto place = placeOnPlot(*c, l.line);
     const std::vector<QPointF> kept = thinnedLine(l.at, [&](QPointF p) { return place(p).x() * scale; });
     l.line->replace(QList<QPointF>(kept.begin(), kept.end()));
@@ -1897,8 +1931,10 @@ void ChartView::thinToPlot(double pixels) {
       dots[std::size_t(std::min(count, int(dots.size())) - 1)].append(p);
     for (std::size_t k = 0; k < dots.size(); ++k) l.dots[k]->replace(dots[k]);
   }
-  for (ChartOverlay::Markers& m : overlay_.markers)
+  for (ChartOverlay::Markers& m : overlay_.markers) {
+    if (progress_) progress_();
     m.shown = shown(m.at, m.series, QPointF(m.image.width() / 2.0, m.image.height() / 2.0));
+  }
 }
 
 void ChartView::resizeEvent(QResizeEvent* event) {

@@ -202,9 +202,11 @@ std::vector<std::pair<QPointF, int>> pointsAtPixels(const std::vector<QPointF>& 
 // one place shows.
 QImage markerDrawn(const QImage& marker, int times);
 
-// Builds the Qt chart of a model chart. The caller owns the result.
+// Builds the Qt chart of a model chart. The caller owns the result. `progress`, when given, is
+// called every so many points while a chart of many points is built, so that a long build can
+// show that it goes on.
 QChart* buildChart(const platform::chart::Chart& model, const platform::chart::SeriesDataSource* source,
-                   ChartOverlay& overlay);
+                   ChartOverlay& overlay, const std::function<void()>& progress = {});
 
 // Where a bar's label stands at its bar, in scene coordinates of the chart; `middle` its centre.
 QRectF barLabelBox(QChart& c, const ChartOverlay::BarLabel& l, QPointF* middle);
@@ -213,8 +215,9 @@ class ChartView : public QChartView {
   Q_OBJECT
  public:
   // Draws `model` at `source`'s data; the view shows the chart object `name`.
+  // `progress` is called every so many points while the chart is built and thinned.
   ChartView(const platform::chart::Chart& model, const platform::chart::SeriesDataSource* source,
-            const QString& name, QWidget* parent = nullptr);
+            const QString& name, QWidget* parent = nullptr, std::function<void()> progress = {});
   const QString& objectNameInModel() const { return name_; }
   // What is drawn over Qt's chart, as laid out at the view's size.
   const ChartOverlay& overlay() const { return overlay_; }
@@ -250,6 +253,7 @@ class ChartView : public QChartView {
   QString name_;
   bool fitting_ = false;  // inside fitToSize, which thins once it has laid the chart out
   std::vector<double> thinnedFor_;  // the plot and the axes' mapping the overlay was thinned for
+  std::function<void()> progress_;
 };
 
 }  // namespace app::gui

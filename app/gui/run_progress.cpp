@@ -42,12 +42,12 @@ void RunProgress::end() {
   show(hostText("就绪", "Ready"));
 }
 
-void RunProgress::tick() {
+void RunProgress::tick(const QString& own) {
   ++ticks_;
   if (ticking_) return;
   if (depth_ == 0 && !calculating_) {
     calculating_ = true;
-    text_ = hostText("正在计算...", "Calculating...");
+    text_ = own.isEmpty() ? hostText("正在计算...", "Calculating...") : own;
     since_.restart();
     lastStatus_ = lastWindows_ = 0;
     calculationEnd_.start();

@@ -29,8 +29,9 @@ class RunProgress {
   bool running() const { return depth_ > 0; }
 
   // The model's call. Outside a command's run (a recalculation after an edit) a run that
-  // lasts shows the busy cursor and "Calculating..." of its own, until the event loop turns.
-  void tick();
+  // lasts shows the busy cursor and `own` ("Calculating..." unless given) of its own, until
+  // the event loop turns.
+  void tick(const QString& own = {});
   // How many times the model called since the last begin(), and how many times the status
   // text was drawn anew.
   int ticks() const { return ticks_; }

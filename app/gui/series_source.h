@@ -19,13 +19,14 @@ class WorkbookSeriesSource : public platform::chart::EvalSeriesSource {
   // Text without a sheet resolves on `sheet`, the sheet that holds the chart.
   WorkbookSeriesSource(platform::sheet::Application& app, platform::formula::SheetId sheet)
       : EvalSeriesSource(app.calculator(), sheet), app_(&app) {}
-  // The format of the text's first cell. A chart is built anew from a new source whenever the
-  // workbook changes, so each text's is read once: a series labelled at every one of a million
-  // points asks for it a million times, and each read goes through the whole series.
+  // The format of the text's first cell, found from the text's reference without reading its
+  // values. A chart is built anew from a new source whenever the workbook changes, so each
+  // text's is looked up once: a series labelled at every one of a million points asks for it a
+  // million times.
   std::string numberFormat(std::string_view text) const override {
     if (auto it = formats_.find(std::string(text)); it != formats_.end()) return it->second;
     std::string format;
-    const platform::chart::SeriesReading r = read(text);
+    const platform::chart::SeriesReading r = read(text, false);
     if (r.ok() && !r.reference.areas.empty()) {
       const platform::formula::Area& a = r.reference.areas.front();
       if (app_->sheetById(a.sheet)) {

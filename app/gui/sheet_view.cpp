@@ -331,7 +331,7 @@ void SheetView::rebuildCharts() {
 
 void SheetView::buildChart(std::size_t i, const platform::chart::ChartObject& obj) {
   auto source = std::make_unique<WorkbookSeriesSource>(*app_, sheet_->id());
-  auto* view = new ChartView(obj.Chart(), source.get(), qs(obj.Name()), chartLayer_);
+  auto* view = new ChartView(obj.Chart(), source.get(), qs(obj.Name()), chartLayer_, chartProgress_);
   view->setAttribute(Qt::WA_TransparentForMouseEvents);
   sources_[i] = std::move(source);
   charts_[i] = view;

@@ -59,6 +59,9 @@ class SheetView : public QAbstractScrollArea {
   void refresh();
   // True while the grid is being drawn: nothing may draw the windows then.
   bool painting() const { return painting_; }
+  // Called every so often while a chart of many points is built (it is built when it first
+  // comes into view), so that the window can show that the work goes on.
+  void setChartProgress(std::function<void()> tick) { chartProgress_ = std::move(tick); }
   // True while the rest of a recalculation waits for the grid to be drawn.
   bool calculationWaits() const { return restOfCalculation_.isActive(); }
 
@@ -285,6 +288,7 @@ class SheetView : public QAbstractScrollArea {
   bool cutPending_ = false;
   int zoomPercent_ = 100;
   bool painting_ = false;
+  std::function<void()> chartProgress_;
   // The rest of a recalculation, run when the event loop turns after the grid was drawn.
   QTimer restOfCalculation_;
   // The selected chart or group, its handles and the drag that moves or sizes it (handle -1

@@ -141,6 +141,10 @@ void Workbench::buildWindow() {
   app_->calculator().setProgress([this] {
     if (!view_->painting()) progress_->tick();
   });
+  // A chart of many points built as it comes into view: the same, in its own words.
+  view_->setChartProgress([this] {
+    if (!view_->painting()) progress_->tick(hostText("正在绘制图表...", "Drawing the chart..."));
+  });
   // A circular reference met while computing is named in the status bar once the work is
   // done, as a spreadsheet names it; the cells of the circle show 0.
   app_->calculator().setCircularNotice([this](const platform::formula::CellRef& cell) {

@@ -303,12 +303,13 @@ void BM_SelectTheValuesAndTheWholeSheet(benchmark::State& state) {
 BENCHMARK(BM_SelectTheValuesAndTheWholeSheet)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The report's first chart (of every reading) scrolled to from the top of its sheet and
-// drawn. `first_ms`: the first time, when the chart is built and first drawn, all of it without
-// the event loop turning (the window's longest wait then); the later times draw it again.
+// drawn. `first_ms`: the first time, when the chart is built and first drawn, without the event
+// loop turning; `first_gap_ms` the longest the status bar went without being drawn anew then
+// (from the scroll to the end of the drawing); the later times draw it again.
 void BM_ShowTheReportsFirstChart(benchmark::State& state) {
   ImrRun& r = imr();
   auto& window = host().bench.window;
-  double firstMs = -1;
+  double firstMs = -1, firstGapMs = -1;
   for (auto _ : state) {
     if (r.reportTab < 0) {
       state.SkipWithError("the report did not come");
@@ -324,14 +325,23 @@ void BM_ShowTheReportsFirstChart(benchmark::State& state) {
       break;
     }
     const QString name = QString::fromStdString(charts.Item(1).Name());
+    QElapsedTimer clock;
+    PaintWatch status(window.statusBar(), clock);
+    clock.start();
     const double seconds = secondsOf([&] {
       view->showChart(name);
       window.repaint();
     });
-    if (firstMs < 0) firstMs = seconds * 1000;
+    if (firstMs < 0) {
+      firstMs = seconds * 1000;
+      qint64 last = 0;
+      for (qint64 t : status.times) firstGapMs = std::max(firstGapMs, double(t - last)), last = t;
+      firstGapMs = std::max(firstGapMs, firstMs - double(last));
+    }
     state.SetIterationTime(seconds);
   }
   state.counters["first_ms"] = firstMs;
+  state.counters["first_gap_ms"] = firstGapMs;
 }
 BENCHMARK(BM_ShowTheReportsFirstChart)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 

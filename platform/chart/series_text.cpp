@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/formula/area_cells.h"
 #include "platform/formula/formula.h"
 #include "platform/formula/functions/common.h"
 
@@ -19,25 +20,29 @@ std::string_view trimmed(std::string_view s) {
   return s;
 }
 
-// An area's values row by row, empty cells included; a whole row or column is cut to the
-// used part of its sheet.
+// An area's values row by row, empty cells included, written straight into `out`: runs of
+// numbers down a column come as the sheet stores them, without a Value per stored cell read
+// and copied. A whole row or column is cut to the used part of its sheet.
 void appendValues(const fm::Area& area, fm::EvalContext& ctx, std::vector<fm::Value>& out) {
-  const bool whole = area.rows() >= fm::kMaxRows || area.cols() >= fm::kMaxCols;
-  fm::Array values =
-      whole ? fm::functions::readArea(area, ctx) : fm::Array(area.rows(), area.cols());
-  if (!whole) {
-    struct Visitor final : fm::CellVisitor {
-      fm::Array& values;
-      const fm::Area& area;
-      Visitor(fm::Array& v, const fm::Area& a) : values(v), area(a) {}
-      bool cell(std::int32_t r, std::int32_t c, const fm::Value& v) override {
-        if (area.contains(r, c)) values.at(r - area.row1, c - area.col1) = v;
-        return true;
-      }
-    } visitor(values, area);
-    ctx.visitArea(area, visitor);
+  if (area.rows() >= fm::kMaxRows || area.cols() >= fm::kMaxCols) {
+    fm::Array values = fm::functions::readArea(area, ctx);
+    out.insert(out.end(), std::make_move_iterator(values.values().begin()),
+               std::make_move_iterator(values.values().end()));
+    return;
   }
-  out.insert(out.end(), values.values().begin(), values.values().end());
+  const std::size_t base = out.size();
+  out.resize(base + static_cast<std::size_t>(area.rows()) * static_cast<std::size_t>(area.cols()));
+  fm::Value* at = out.data() + base;
+  fm::visitAreaCells(
+      area, ctx,
+      [&](std::int64_t i, const fm::Value& v) {
+        at[i] = v;
+        return true;
+      },
+      [&](std::int64_t i, const double* numbers, std::size_t n) {
+        for (std::size_t k = 0; k < n; ++k) at[i + static_cast<std::int64_t>(k)] = fm::Value(numbers[k]);
+        return true;
+      });
 }
 
 // The levels of a block of rows x cols values given row by row: by columns when the block is at
@@ -57,7 +62,7 @@ std::vector<std::vector<fm::Value>> levelsOf(const std::vector<fm::Value>& value
 
 }  // namespace
 
-SeriesReading readSeriesText(std::string_view text, fm::EvalContext& ctx, fm::SheetId sheet) {
+SeriesReading readSeriesText(std::string_view text, fm::EvalContext& ctx, fm::SheetId sheet, bool withValues) {
   SeriesReading out;
   std::string_view body = trimmed(text);
   if (!body.empty() && body.front() == '=') body = trimmed(body.substr(1));
@@ -105,6 +110,7 @@ SeriesReading readSeriesText(std::string_view text, fm::EvalContext& ctx, fm::Sh
       if (!r.isReference() || r.reference().areas.empty()) continue;
       out.reference = r.reference();
       out.viaName = viaName;
+      if (!withValues) return out;
       for (const fm::Area& a : out.reference.areas) appendValues(a, ctx, out.values);
       if (out.reference.isSingleArea()) {
         const fm::Area& a = out.reference.areas.front();
@@ -125,11 +131,20 @@ ResolvedData EvalSeriesSource::resolve(std::string_view text) const {
   return {std::move(r.values), std::move(r.error)};
 }
 
-SeriesReading EvalSeriesSource::read(std::string_view text) const { return readSeriesText(text, *ctx_, sheet_); }
+SeriesReading EvalSeriesSource::read(std::string_view text, bool withValues) const {
+  return readSeriesText(text, *ctx_, sheet_, withValues);
+}
 
 std::vector<std::vector<fm::Value>> categoryLevels(const SeriesData& data, const SeriesDataSource* source) {
   const auto* eval = dynamic_cast<const EvalSeriesSource*>(source);
   if (!data.isFormula() || !eval) return {};
+  // Only a block of cells at least two wide and two high has levels: other texts are not read
+  // through (a column of a million categories would be, only to find it has one list).
+  const SeriesReading cells = eval->read(data.formula(), false);
+  if (cells.literal || cells.computed) return cells.levels;
+  if (!cells.ok() || !cells.reference.isSingleArea()) return {};
+  const fm::Area& a = cells.reference.areas.front();
+  if (a.rows() < 2 || a.cols() < 2) return {};
   return eval->read(data.formula()).levels;
 }
 

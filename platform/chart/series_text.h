@@ -32,9 +32,10 @@ struct SeriesReading {
 };
 
 // Reads `text` (with or without its "=") as seen from `sheet`. An empty text reads as no
-// values, without error.
+// values, without error. Without `withValues`, text that names cells gives only its reference
+// (and no values nor levels), for a reader that wants to know where the cells are.
 SeriesReading readSeriesText(std::string_view text, formula::EvalContext& ctx,
-                             formula::SheetId sheet);
+                             formula::SheetId sheet, bool withValues = true);
 
 // The levels of a series' categories (see SeriesReading::levels); empty for one list, for
 // values given directly, and for a source that is not the formula engine's.
@@ -47,7 +48,7 @@ class EvalSeriesSource : public SeriesDataSource {
   // Text without a sheet resolves on `sheet`, the sheet that holds the chart.
   EvalSeriesSource(formula::EvalContext& ctx, formula::SheetId sheet) : ctx_(&ctx), sheet_(sheet) {}
   ResolvedData resolve(std::string_view text) const override;
-  SeriesReading read(std::string_view text) const;
+  SeriesReading read(std::string_view text, bool withValues = true) const;
 
  private:
   formula::EvalContext* ctx_;

@@ -749,6 +749,27 @@ TEST(PointsAtPixels, KeepTheFirstAtEachPixelWithHowManyStandThere) {
   }
 }
 
+// A chart of many points tells its progress as it is built, every so many points: a chart ten
+// times longer calls back several times more.
+TEST(ChartView, ABuildOfManyPointsTellsItsProgress) {
+  Sheet s;
+  const int n = 40000;
+  for (int i = 1; i <= n; ++i) s.ws.cells(i, 1).setValue(Value(std::sin(i * 0.37)));
+  for (int i = 1; i <= n; ++i) s.ws.cells(i, 2).setValue(Value(double(i)));
+  auto ticksFor = [&](int rows) {
+    chart::Chart& c = s.add(chart::xlXYScatterLines, 400, 260);
+    chart::Series& line = c.SeriesCollection().NewSeries();
+    line.Values("=Sheet1!$A$1:$A$" + std::to_string(rows));
+    line.XValues("=Sheet1!$B$1:$B$" + std::to_string(rows));
+    int ticks = 0;
+    app::gui::ChartView view(c, &s.source, "line", nullptr, [&] { ++ticks; });
+    view.picture(QSize(400, 260));
+    return ticks;
+  };
+  const int few = ticksFor(n / 10), many = ticksFor(n);
+  EXPECT_GE(many, few + 4);
+}
+
 // A line with markers of many points: the series the legend lists holds none, its line is drawn
 // through at most four points a pixel column, thinned anew for a wider chart, its markers keep
 // the spike; an empty cell still breaks the line.
