@@ -230,7 +230,7 @@ bool Runner::openWorkbook(Session& session) {
       *services_.err << "tavostat run: note: " << note << "\n";
     return true;
   } catch (const std::exception& e) {
-    fail("--open: " + std::string(e.what()));
+    fail("--open: " + platform::io::localText(e).in(options_.lang && *options_.lang == 2052));
     return false;
   }
 }
@@ -351,7 +351,7 @@ bool Runner::save(Session& session) {
     saved_ = true;
     return true;
   } catch (const std::exception& e) {
-    fail("--save: " + std::string(e.what()));
+    fail("--save: " + platform::io::localText(e).in(options_.lang && *options_.lang == 2052));
     return false;
   }
 }

@@ -296,7 +296,7 @@ void Workbench::busy(const std::function<void()>& work) {
     work();
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
-    showMessage(this, QMessageBox::Critical, qs(e.what()));
+    showMessage(this, QMessageBox::Critical, qs(platform::io::localText(e).in(chineseMessages())));
     QApplication::setOverrideCursor(Qt::WaitCursor);
   }
   // Drawing what the work left (and the recalculation it may need) is part of the run.
@@ -535,7 +535,7 @@ bool Workbench::openFile(const QString& path) {
       ok = true;
     } catch (const std::exception& e) {
       QApplication::restoreOverrideCursor();
-      showMessage(this, QMessageBox::Warning, qs(e.what()));
+      showMessage(this, QMessageBox::Warning, qs(platform::io::localText(e).in(chineseMessages())));
       QApplication::setOverrideCursor(Qt::WaitCursor);
     }
   });
@@ -597,7 +597,7 @@ bool Workbench::saveAs(sheet::Workbook& book, const QString& path) {
       ok = true;
     } catch (const std::exception& e) {
       QApplication::restoreOverrideCursor();
-      showMessage(this, QMessageBox::Warning, qs(e.what()));
+      showMessage(this, QMessageBox::Warning, qs(platform::io::localText(e).in(chineseMessages())));
       QApplication::setOverrideCursor(Qt::WaitCursor);
     }
   });

@@ -1,15 +1,31 @@
 #pragma once
-// A workbook file that could not be read or written. `what()` is the message shown to the
-// person: what went wrong and with which file, never a library's internal wording alone.
+// A workbook file that could not be read or written. The message is shown to the person in
+// their language: what went wrong and with which file, never a library's internal wording alone.
+// `what()` is the English text (for logs and for callers that show one language); `text()` holds
+// both.
 
 #include <stdexcept>
 #include <string>
+
+#include "platform/common/local_text.h"
 
 namespace platform::io {
 
 class IoError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit IoError(LocalText text) : std::runtime_error(text.en), zh_(std::move(text.zh)) {}
+  // A message that exists in one wording only (a library's text passed on): shown as it is.
+  explicit IoError(const std::string& text) : std::runtime_error(text) {}
+  LocalText text() const { return {zh_.empty() ? std::string(what()) : zh_, what()}; }
+
+ private:
+  std::string zh_;
 };
+
+// The text of `e` in both languages: an IoError's own pair, else what() in both.
+inline LocalText localText(const std::exception& e) {
+  if (const auto* io = dynamic_cast<const IoError*>(&e)) return io->text();
+  return {e.what(), e.what()};
+}
 
 }  // namespace platform::io
