@@ -645,7 +645,7 @@ class SheetImport final : public iface::import_sheet {
   // Where the file keeps the sheet ("the part \"xl/worksheets/sheet1.xml\""), and how many
   // of its cells hold a value or a formula there: a sheet that comes out empty although its
   // file holds cells is refused, never opened blank.
-  std::string source;
+  LocalText source;
   std::size_t fileCells = 0;
   // Counts `n` more cells of the file on this sheet (fileCells) and refuses the file, naming
   // the sheet and the limit, when the sheet or the workbook passes what it may hold.

@@ -1171,7 +1171,7 @@ void readXlsx(const Package& package, WorkbookImport& book) {
         book.append_sheet(static_cast<ss::sheet_t>(book.sheets().size()), e.name));
     byPosition.push_back(sheet);
     sheet->ws_.setVisible(e.visible);
-    sheet->source = "the part \"" + e.rel->target + "\"";
+    sheet->source = {"部件“" + e.rel->target + "”", "the part \"" + e.rel->target + "\""};
     SheetReader reader(book, *sheet, e.rel->target);
     if (streamed(e)) {
       StreamedSheet stream(reader, e.rel->target, limits.held);
