@@ -14,9 +14,7 @@ namespace platform::io {
 class IoError : public std::runtime_error {
  public:
   explicit IoError(LocalText text) : std::runtime_error(text.en), zh_(std::move(text.zh)) {}
-  // A message that exists in one wording only (a library's text passed on): shown as it is.
-  explicit IoError(const std::string& text) : std::runtime_error(text) {}
-  LocalText text() const { return {zh_.empty() ? std::string(what()) : zh_, what()}; }
+  LocalText text() const { return {zh_, what()}; }
 
  private:
   std::string zh_;
