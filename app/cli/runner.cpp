@@ -77,14 +77,19 @@ class Runner::Session {
     host.version = app.version();
     host.path = app.path();
     host.openWorkbook = [this](const fs::path& file, bool readOnly) -> platform::sheet::Workbook& {
-      return platform::io::openWorkbookFile(app, file, readOnly);
+      return platform::io::inOneLanguage(host.language == 2052, [&]() -> platform::sheet::Workbook& {
+        return platform::io::openWorkbookFile(app, file, readOnly);
+      });
     };
     host.addWorkbookFromTemplate = [this](const fs::path& file) -> platform::sheet::Workbook& {
-      return platform::io::addWorkbookFromTemplate(app, file);
+      return platform::io::inOneLanguage(host.language == 2052, [&]() -> platform::sheet::Workbook& {
+        return platform::io::addWorkbookFromTemplate(app, file);
+      });
     };
     // Its note of what the file could not keep in the run's language.
     host.saveWorkbookAs = [this](platform::sheet::Workbook& book, const fs::path& file, int, bool createBackup) {
-      platform::io::saveWorkbookAs(book, file, createBackup, host.language == 2052);
+      platform::io::inOneLanguage(host.language == 2052,
+                                  [&] { platform::io::saveWorkbookAs(book, file, createBackup, host.language == 2052); });
     };
   }
   ~Session() {

@@ -682,17 +682,22 @@ platform::addin::HostApplication hostOf(Workbench& window) {
   host.version = app.version();
   host.path = app.path();
   host.openWorkbook = [&window](const fs::path& file, bool readOnly) -> sheet::Workbook& {
-    sheet::Workbook& book = platform::io::openWorkbookFile(window.application(), file, readOnly);
+    sheet::Workbook& book = platform::io::inOneLanguage(chineseMessages(), [&]() -> sheet::Workbook& {
+      return platform::io::openWorkbookFile(window.application(), file, readOnly);
+    });
     window.refreshFromModel();
     return book;
   };
   host.addWorkbookFromTemplate = [&window](const fs::path& file) -> sheet::Workbook& {
-    sheet::Workbook& book = platform::io::addWorkbookFromTemplate(window.application(), file);
+    sheet::Workbook& book = platform::io::inOneLanguage(chineseMessages(), [&]() -> sheet::Workbook& {
+      return platform::io::addWorkbookFromTemplate(window.application(), file);
+    });
     window.refreshFromModel();
     return book;
   };
   host.saveWorkbookAs = [&window](sheet::Workbook& book, const fs::path& file, int, bool createBackup) {
-    platform::io::saveWorkbookAs(book, file, createBackup, chineseMessages());
+    platform::io::inOneLanguage(chineseMessages(),
+                                [&] { platform::io::saveWorkbookAs(book, file, createBackup, chineseMessages()); });
     window.refreshFromModel();
   };
   return host;

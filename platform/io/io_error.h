@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/common/local_text.h"
 
@@ -24,6 +25,17 @@ class IoError : public std::runtime_error {
 inline LocalText localText(const std::exception& e) {
   if (const auto* io = dynamic_cast<const IoError*>(&e)) return io->text();
   return {e.what(), e.what()};
+}
+
+// Runs `f`, handing an IoError on as a std::runtime_error in one language: for callers that
+// show what() alone (the add-in's messages).
+template <class F>
+decltype(auto) inOneLanguage(bool chinese, F&& f) {
+  try {
+    return std::forward<F>(f)();
+  } catch (const IoError& e) {
+    throw std::runtime_error(e.text().in(chinese));
+  }
 }
 
 }  // namespace platform::io
