@@ -77,14 +77,19 @@ class Runner::Session {
     host.version = app.version();
     host.path = app.path();
     host.openWorkbook = [this](const fs::path& file, bool readOnly) -> platform::sheet::Workbook& {
-      return platform::io::openWorkbookFile(app, file, readOnly);
+      return platform::io::inOneLanguage(host.language == 2052, [&]() -> platform::sheet::Workbook& {
+        return platform::io::openWorkbookFile(app, file, readOnly);
+      });
     };
     host.addWorkbookFromTemplate = [this](const fs::path& file) -> platform::sheet::Workbook& {
-      return platform::io::addWorkbookFromTemplate(app, file);
+      return platform::io::inOneLanguage(host.language == 2052, [&]() -> platform::sheet::Workbook& {
+        return platform::io::addWorkbookFromTemplate(app, file);
+      });
     };
     // Its note of what the file could not keep in the run's language.
     host.saveWorkbookAs = [this](platform::sheet::Workbook& book, const fs::path& file, int, bool createBackup) {
-      platform::io::saveWorkbookAs(book, file, createBackup, host.language == 2052);
+      platform::io::inOneLanguage(host.language == 2052,
+                                  [&] { platform::io::saveWorkbookAs(book, file, createBackup, host.language == 2052); });
     };
   }
   ~Session() {
@@ -230,7 +235,7 @@ bool Runner::openWorkbook(Session& session) {
       *services_.err << "tavostat run: note: " << note << "\n";
     return true;
   } catch (const std::exception& e) {
-    fail("--open: " + std::string(e.what()));
+    fail("--open: " + platform::io::localText(e).in(options_.lang && *options_.lang == 2052));
     return false;
   }
 }
@@ -351,7 +356,7 @@ bool Runner::save(Session& session) {
     saved_ = true;
     return true;
   } catch (const std::exception& e) {
-    fail("--save: " + std::string(e.what()));
+    fail("--save: " + platform::io::localText(e).in(options_.lang && *options_.lang == 2052));
     return false;
   }
 }

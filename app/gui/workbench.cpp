@@ -300,7 +300,7 @@ void Workbench::busy(const std::function<void()>& work) {
     work();
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
-    showMessage(this, QMessageBox::Critical, qs(e.what()));
+    showMessage(this, QMessageBox::Critical, qs(platform::io::localText(e).in(chineseMessages())));
     QApplication::setOverrideCursor(Qt::WaitCursor);
   }
   // Drawing what the work left (and the recalculation it may need) is part of the run.
@@ -539,7 +539,7 @@ bool Workbench::openFile(const QString& path) {
       ok = true;
     } catch (const std::exception& e) {
       QApplication::restoreOverrideCursor();
-      showMessage(this, QMessageBox::Warning, qs(e.what()));
+      showMessage(this, QMessageBox::Warning, qs(platform::io::localText(e).in(chineseMessages())));
       QApplication::setOverrideCursor(Qt::WaitCursor);
     }
   });
@@ -601,7 +601,7 @@ bool Workbench::saveAs(sheet::Workbook& book, const QString& path) {
       ok = true;
     } catch (const std::exception& e) {
       QApplication::restoreOverrideCursor();
-      showMessage(this, QMessageBox::Warning, qs(e.what()));
+      showMessage(this, QMessageBox::Warning, qs(platform::io::localText(e).in(chineseMessages())));
       QApplication::setOverrideCursor(Qt::WaitCursor);
     }
   });
@@ -686,17 +686,22 @@ platform::addin::HostApplication hostOf(Workbench& window) {
   host.version = app.version();
   host.path = app.path();
   host.openWorkbook = [&window](const fs::path& file, bool readOnly) -> sheet::Workbook& {
-    sheet::Workbook& book = platform::io::openWorkbookFile(window.application(), file, readOnly);
+    sheet::Workbook& book = platform::io::inOneLanguage(chineseMessages(), [&]() -> sheet::Workbook& {
+      return platform::io::openWorkbookFile(window.application(), file, readOnly);
+    });
     window.refreshFromModel();
     return book;
   };
   host.addWorkbookFromTemplate = [&window](const fs::path& file) -> sheet::Workbook& {
-    sheet::Workbook& book = platform::io::addWorkbookFromTemplate(window.application(), file);
+    sheet::Workbook& book = platform::io::inOneLanguage(chineseMessages(), [&]() -> sheet::Workbook& {
+      return platform::io::addWorkbookFromTemplate(window.application(), file);
+    });
     window.refreshFromModel();
     return book;
   };
   host.saveWorkbookAs = [&window](sheet::Workbook& book, const fs::path& file, int, bool createBackup) {
-    platform::io::saveWorkbookAs(book, file, createBackup, chineseMessages());
+    platform::io::inOneLanguage(chineseMessages(),
+                                [&] { platform::io::saveWorkbookAs(book, file, createBackup, chineseMessages()); });
     window.refreshFromModel();
   };
   return host;

@@ -35,9 +35,9 @@ class CsvHandler {
   }
   void cell(std::string_view text) {
     if (row_ >= formula::kMaxRows)
-      throw IoError("The file has more rows than a worksheet holds (1048576).");
+      throw IoError(LocalText{"文件的行数超过工作表可容纳的行数（1048576）。", "The file has more rows than a worksheet holds (1048576)."});
     if (col_ >= formula::kMaxCols)
-      throw IoError("The file has more columns than a worksheet holds (16384).");
+      throw IoError(LocalText{"文件的列数超过工作表可容纳的列数（16384）。", "The file has more columns than a worksheet holds (16384)."});
     // A cell's text holds no NUL character: the field keeps the rest of its text.
     std::string withoutNul;
     if (text.find('\0') != std::string_view::npos) {
@@ -138,10 +138,14 @@ void parseCsv(std::string_view text, char separator, CsvHandler& handler) {
         while (i < n && text[i] != separator && (text[i] == ' ' || text[i] == '\t')) ++i;
         if (i < n && text[i] != separator && text[i] != '\r' && text[i] != '\n')
           throw IoError(separator == '\t'
-                            ? "The file is not valid tab-separated text: the quoted field at " + handler.here() +
-                                  " is followed by text before the next tab."
-                            : "The file is not valid comma-separated text: the quoted field at " + handler.here() +
-                                  " is followed by text before the next comma.");
+                            ? LocalText{"文件不是有效的制表符分隔文本：位于 " + handler.here() +
+                                            " 的带引号字段之后、下一个制表符之前还有文本。",
+                                        "The file is not valid tab-separated text: the quoted field at " + handler.here() +
+                                            " is followed by text before the next tab."}
+                            : LocalText{"文件不是有效的逗号分隔文本：位于 " + handler.here() +
+                                            " 的带引号字段之后、下一个逗号之前还有文本。",
+                                        "The file is not valid comma-separated text: the quoted field at " + handler.here() +
+                                            " is followed by text before the next comma."});
         break;
       }
       handler.cell(quoted);

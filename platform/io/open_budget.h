@@ -71,27 +71,34 @@ inline std::string megabytes(std::uint64_t bytes) { return groupedCount((bytes +
 // holding `inAll`, passes what it may hold.
 inline void checkCellBudget(const std::string& sheet, std::uint64_t onSheet, std::uint64_t inAll) {
   if (onSheet > kMaxSheetCells)
-    throw IoError("the sheet \"" + sheet + "\" holds more than the " + groupedCount(kMaxSheetCells) +
-                  " cells a sheet may hold.");
+    throw IoError(LocalText{"工作表“" + sheet + "”的单元格超过一个工作表最多可容纳的 " +
+                                groupedCount(kMaxSheetCells) + " 个。",
+                            "the sheet \"" + sheet + "\" holds more than the " + groupedCount(kMaxSheetCells) +
+                                " cells a sheet may hold."});
   if (inAll > kMaxWorkbookCells)
-    throw IoError("its sheets hold more than the " + groupedCount(kMaxWorkbookCells) +
-                  " cells a workbook may hold (the sheet \"" + sheet + "\" passes it).");
+    throw IoError(LocalText{"其工作表的单元格超过一个工作簿最多可容纳的 " + groupedCount(kMaxWorkbookCells) +
+                                " 个（工作表“" + sheet + "”处超出）。",
+                            "its sheets hold more than the " + groupedCount(kMaxWorkbookCells) +
+                                " cells a workbook may hold (the sheet \"" + sheet + "\" passes it)."});
 }
 
 // Refuses the file when its shared texts pass what a workbook may hold; `count` is how many
 // are read so far.
 inline void checkSharedTexts(std::uint64_t count) {
   if (count > kMaxSharedTexts)
-    throw IoError("its shared texts number more than the " + groupedCount(kMaxSharedTexts) +
-                  " a workbook may hold.");
+    throw IoError(LocalText{"其共享文本超过一个工作簿最多可容纳的 " + groupedCount(kMaxSharedTexts) + " 条。",
+                            "its shared texts number more than the " + groupedCount(kMaxSharedTexts) +
+                                " a workbook may hold."});
 }
 
 // Refuses the file when its styles pass what a workbook may hold; `count` is how many formats,
 // fonts, fills and borders are read so far.
 inline void checkStyles(std::uint64_t count) {
   if (count > kMaxStyles)
-    throw IoError("its styles hold more than the " + groupedCount(kMaxStyles) +
-                  " formats, fonts, fills and borders a workbook may hold.");
+    throw IoError(LocalText{"其样式中的格式、字体、填充和边框超过一个工作簿最多可容纳的 " +
+                                groupedCount(kMaxStyles) + " 项。",
+                            "its styles hold more than the " + groupedCount(kMaxStyles) +
+                                " formats, fonts, fills and borders a workbook may hold."});
 }
 
 }  // namespace platform::io::detail

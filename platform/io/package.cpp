@@ -58,14 +58,33 @@ PartLimits& limitsInForce() {
   return limits;
 }
 
-std::string partSizeRefusal(const std::string& name, std::uint64_t size, std::uint64_t limit) {
-  return "the part \"" + name + "\" unpacks to " + megabytes(size) + ", more than the " + megabytes(limit) +
-         " a workbook may hold.";
+IoError partSizeRefusal(const std::string& name, std::uint64_t size, std::uint64_t limit) {
+  return IoError(LocalText{"部件“" + name + "”解压后为 " + megabytes(size) + "，超过工作簿最多可容纳的 " +
+                               megabytes(limit) + "。",
+                           "the part \"" + name + "\" unpacks to " + megabytes(size) + ", more than the " +
+                               megabytes(limit) + " a workbook may hold."});
 }
 
-std::string partsTogetherRefusal(const std::string& name, std::uint64_t limit) {
-  return "its parts unpack to more than the " + megabytes(limit) + " a workbook may hold (the part \"" + name +
-         "\" passes it).";
+IoError partsTogetherRefusal(const std::string& name, std::uint64_t limit) {
+  return IoError(LocalText{"其部件解压后超过工作簿最多可容纳的 " + megabytes(limit) + "（部件“" + name + "”处超出）。",
+                           "its parts unpack to more than the " + megabytes(limit) +
+                               " a workbook may hold (the part \"" + name + "\" passes it)."});
+}
+
+IoError notValidPackage(const std::string& what) {
+  // `what` is "<extension> workbook".
+  const std::string extension = what.substr(0, what.find(' '));
+  return IoError(LocalText{"文件已损坏，或不是有效的 " + extension + " 工作簿。",
+                           "the file is damaged or is not a valid " + what + "."});
+}
+
+IoError partNotUnpacked(const std::string& name) {
+  return IoError(LocalText{"文件已损坏：其部件“" + name + "”无法解压。",
+                           "the file is damaged: its part \"" + name + "\" cannot be unpacked."});
+}
+
+IoError saveNotFinished() {
+  return IoError(LocalText{"无法完成工作簿的保存。", "The saved workbook cannot be finished."});
 }
 
 }  // namespace
@@ -83,7 +102,7 @@ Package::Package(std::string_view bytes, std::string_view what) : what_(what) {
   zip_error_fini(&err);
   if (!zip_) {
     if (src) zip_source_free(src);
-    throw IoError("the file is damaged or is not a valid " + what_ + ".");
+    throw notValidPackage(what_);
   }
   checkDirectory(bytes.size());
 }
@@ -93,12 +112,12 @@ Package::Package(File file, std::string_view what) : what_(what) {
   const std::uintmax_t size = std::filesystem::file_size(file.path, ec);
   int err = 0;
   zip_ = ec ? nullptr : zip_open(file.path.c_str(), ZIP_RDONLY, &err);
-  if (!zip_) throw IoError("the file is damaged or is not a valid " + what_ + ".");
+  if (!zip_) throw notValidPackage(what_);
   checkDirectory(size);
 }
 
 void Package::checkDirectory(std::uint64_t fileSize) {
-  auto damaged = [&] { return IoError("the file is damaged or is not a valid " + what_ + "."); };
+  auto damaged = [&] { return notValidPackage(what_); };
   auto refuse = [&](IoError e) {
     zip_discard(zip_);
     zip_ = nullptr;
@@ -120,26 +139,34 @@ void Package::checkDirectory(std::uint64_t fileSize) {
     if (st.valid & ZIP_STAT_SIZE) {
       if (st.size <= limits.streamAbove) {
         smallParts_ += st.size;
-        if (smallParts_ > limits.held) throw refuse(IoError(partsTogetherRefusal(st.name, limits.held)));
+        if (smallParts_ > limits.held) throw refuse(partsTogetherRefusal(st.name, limits.held));
       } else if (st.size > limits.streamed) {
-        throw refuse(IoError(partSizeRefusal(st.name, st.size, limits.streamed)));
+        throw refuse(partSizeRefusal(st.name, st.size, limits.streamed));
       } else if (!(st.valid & ZIP_STAT_COMP_SIZE) || st.size / limits.ratio > st.comp_size) {
-        throw refuse(IoError("the part \"" + std::string(st.name) + "\" unpacks to " + megabytes(st.size) + " from " +
-                             groupedCount((st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0) + " bytes, more than " +
-                             std::to_string(limits.ratio) + " times its packed size, as packed bombs do and no workbook does."));
+        const std::string name(st.name), unpacked = megabytes(st.size),
+            packed = groupedCount((st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0),
+            ratio = std::to_string(limits.ratio);
+        throw refuse(IoError(LocalText{
+            "部件“" + name + "”由 " + packed + " 字节解压为 " + unpacked + "，超过其压缩大小的 " + ratio +
+                " 倍：压缩炸弹才会如此，工作簿不会。",
+            "the part \"" + name + "\" unpacks to " + unpacked + " from " + packed + " bytes, more than " + ratio +
+                " times its packed size, as packed bombs do and no workbook does."}));
       }
     }
     // Two entries of one part name (or of names differing only by case) make readers disagree
     // on which one the part is: some take the first, some the last.
     if (!index_.emplace(matchingKey(st.name), static_cast<std::uint64_t>(i)).second)
-      throw refuse(IoError("the file is damaged: it holds the part \"" + std::string(st.name) + "\" twice."));
+      throw refuse(IoError(LocalText{"文件已损坏：部件“" + std::string(st.name) + "”在其中出现了两次。",
+                                     "the file is damaged: it holds the part \"" + std::string(st.name) + "\" twice."}));
   }
 }
 
 Package::Package(const std::string& path) : what_(".xlsx workbook") {
   int err = 0;
   zip_ = zip_open(path.c_str(), 0, &err);
-  if (!zip_) throw IoError("'" + path + "' cannot be opened: the file is damaged or is not a valid .xlsx workbook.");
+  if (!zip_)
+    throw IoError(LocalText{"无法打开“" + path + "”：文件已损坏，或不是有效的 .xlsx 工作簿。",
+                            "'" + path + "' cannot be opened: the file is damaged or is not a valid .xlsx workbook."});
   const zip_int64_t entries = zip_get_num_entries(zip_, 0);
   for (zip_int64_t i = 0; i < entries; ++i)
     if (const char* name = zip_get_name(zip_, static_cast<zip_uint64_t>(i), 0))
@@ -177,17 +204,17 @@ std::optional<std::uint64_t> Package::unpackedSize(std::string_view part) const 
 void Package::holdEntry(std::uint64_t index, std::uint64_t size, const std::string& name) const {
   const PartLimits& limits = partLimits();
   if (size <= limits.streamAbove) return;  // counted when the package was opened
-  if (size > limits.held) throw IoError(partSizeRefusal(name, size, limits.held));
+  if (size > limits.held) throw partSizeRefusal(name, size, limits.held);
   if (!largeHeldEntries_.insert(index).second) return;
   largeHeld_ += size;
-  if (smallParts_ + largeHeld_ > limits.held) throw IoError(partsTogetherRefusal(name, limits.held));
+  if (smallParts_ + largeHeld_ > limits.held) throw partsTogetherRefusal(name, limits.held);
 }
 
 bool Package::stream(std::string_view part, const std::function<void(std::string_view)>& sink) const {
   auto it = index_.find(matchingKey(part));
   if (it == index_.end()) return false;
   const std::string name(part);
-  auto damaged = [&] { return IoError("the file is damaged: its part \"" + name + "\" cannot be unpacked."); };
+  auto damaged = [&] { return partNotUnpacked(name); };
   zip_stat_t st;
   zip_stat_init(&st);
   if (zip_stat_index(zip_, it->second, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) throw damaged();
@@ -326,16 +353,14 @@ std::vector<std::optional<std::string>> Package::readMany(const std::vector<std:
     }
     std::string().swap(j.packed);
     if (!ok || libdeflate_crc32(0, data.data(), data.size()) != j.st.crc)
-      throw IoError("the file is damaged: its part \"" + j.name + "\" cannot be unpacked.");
+      throw partNotUnpacked(j.name);
     out[i] = std::move(data);
   });
   return out;
 }
 
 std::string Package::readEntry(std::uint64_t index, const std::string& name) const {
-  auto damaged = [&] {
-    return IoError("the file is damaged: its part \"" + name + "\" cannot be unpacked.");
-  };
+  auto damaged = [&] { return partNotUnpacked(name); };
   zip_stat_t st;
   zip_stat_init(&st);
   if (zip_stat_index(zip_, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) throw damaged();
@@ -377,7 +402,7 @@ void Package::checkEveryPart() const {
 
 std::string Package::repackedWith(std::string_view part, const std::string& data) const {
   const std::string replaced = matchingKey(part);
-  auto failed = [] { return IoError("the file cannot be read."); };
+  auto failed = [] { return IoError(LocalText{"无法读取该文件。", "the file cannot be read."}); };
   zip_error_t err;
   zip_error_init(&err);
   zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &err);
@@ -489,16 +514,16 @@ void Package::replace(const std::string& name, std::string data) {
   zip_int64_t idx = zip_name_locate(zip_, name.c_str(), 0);
   std::unique_ptr<Packed> packed = idx < 0 ? nullptr : pack(data);
   zip_source_t* src = packed ? zip_source_function(zip_, packedSource, packed.get()) : nullptr;
-  if (!src) throw IoError("The saved workbook cannot be finished.");
+  if (!src) throw saveNotFinished();
   packed.release();  // the source owns it now
   if (zip_file_replace(zip_, static_cast<zip_uint64_t>(idx), src, 0) != 0) {
     zip_source_free(src);
-    throw IoError("The saved workbook cannot be finished.");
+    throw saveNotFinished();
   }
 }
 
 void Package::commit() {
-  if (zip_close(zip_) != 0) throw IoError("The saved workbook cannot be finished.");
+  if (zip_close(zip_) != 0) throw saveNotFinished();
   zip_ = nullptr;
 }
 
@@ -548,7 +573,8 @@ std::vector<Relationship> readRelationships(const Package& package, std::string_
   if (!xml) return out;
   pugi::xml_document doc;
   if (!doc.load_buffer(xml->data(), xml->size()))
-    throw IoError("the file is damaged: its part \"" + relsPart + "\" is not well-formed.");
+    throw IoError(LocalText{"文件已损坏：其部件“" + relsPart + "”格式不正确。",
+                            "the file is damaged: its part \"" + relsPart + "\" is not well-formed."});
   for (pugi::xml_node r = doc.document_element().first_child(); r; r = r.next_sibling()) {
     if (localName(r.name()) != "Relationship") continue;
     Relationship rel;

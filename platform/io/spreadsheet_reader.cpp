@@ -784,11 +784,15 @@ class OdsCells : public XmlHandler {
     if (!v) return;
     // A value repeated past the grid's edge is refused as a cell outside it is, never cut.
     if (row + rows > formula::kMaxRows || col + cols > formula::kMaxCols)
-      throw IoError("The sheet \"" + sheet.ws_.name() + "\" has cells outside the worksheet's 1048576 rows and "
-                    "16384 columns: the value of " +
-                    (col < formula::kMaxCols && row < formula::kMaxRows
-                         ? formula::columnLetters(std::int32_t(col)) + std::to_string(row + 1) + " is repeated past them."
-                         : std::string("a cell past them.")));
+    {
+      const bool inside = col < formula::kMaxCols && row < formula::kMaxRows;
+      const std::string at = inside ? formula::columnLetters(std::int32_t(col)) + std::to_string(row + 1) : std::string();
+      throw IoError(LocalText{"工作表“" + sheet.ws_.name() + "”含有工作表 1048576 行和 16384 列之外的单元格：" +
+                                  (inside ? at + " 的值重复到了这些行列之外。" : std::string("有一个单元格位于这些行列之外。")),
+                              "The sheet \"" + sheet.ws_.name() + "\" has cells outside the worksheet's 1048576 rows and "
+                              "16384 columns: the value of " +
+                                  (inside ? at + " is repeated past them." : std::string("a cell past them."))});
+    }
     if (v->isText() && cell_.type == "string" &&
         v->asText().size() < (cell_.stringValue.empty() ? text_ : cell_.stringValue).size() && cut++ == 0)
       firstCut = formula::sheetPrefix({}, sheet.ws_.name()) + formula::columnLetters(std::int32_t(col)) +
@@ -798,8 +802,9 @@ class OdsCells : public XmlHandler {
       return;
     }
     if (rows * cols > kMaxRepeatedCells)
-      throw IoError("the table \"" + sheet.ws_.name() + "\" repeats a value over more than " +
-                    std::to_string(kMaxRepeatedCells) + " cells.");
+      throw IoError(LocalText{"表“" + sheet.ws_.name() + "”将一个值重复到超过 " + std::to_string(kMaxRepeatedCells) + " 个单元格。",
+                              "the table \"" + sheet.ws_.name() + "\" repeats a value over more than " +
+                                  std::to_string(kMaxRepeatedCells) + " cells."});
     for (long r = row; r < row + rows; ++r)
       for (long c = col; c < col + cols; ++c) {
         const auto rr = static_cast<std::int32_t>(r), cc = static_cast<std::int32_t>(c);
@@ -900,8 +905,9 @@ std::optional<std::string> forLiborcus(const std::string& xml) {
     if (!last) return;
     if (rowEnds && lastBare) last->value = 1;
     if ((walk += last->value) > kMaxRepeatWalk)
-      throw IoError("the table \"" + table + "\" repeats its cells over more than " +
-                    groupedCount(kMaxRepeatWalk) + " columns in all, more than a workbook may.");
+      throw IoError(LocalText{"表“" + table + "”的单元格重复后共超过 " + groupedCount(kMaxRepeatWalk) + " 列，超出了工作簿所能容纳的范围。",
+                              "the table \"" + table + "\" repeats its cells over more than " +
+                                  groupedCount(kMaxRepeatWalk) + " columns in all, more than a workbook may."});
     if (last->value != std::strtoull(xml.c_str() + last->at, nullptr, 10))
       edits.push_back({last->at, last->length, std::to_string(last->value)});
     last.reset();
@@ -1050,7 +1056,9 @@ void readOds(const Package& package, std::string_view bytes, WorkbookImport& boo
   // are well-formed, for liborcus's parser reads past the end of an unclosed quote.
   package.checkEveryPart();
   std::optional<std::string> content = package.read("content.xml");
-  if (!content) throw IoError("the file is damaged or is not a valid .ods workbook: it has no part \"content.xml\".");
+  if (!content)
+    throw IoError(LocalText{"文件已损坏，或不是有效的 .ods 工作簿：其中没有部件“content.xml”。",
+                            "the file is damaged or is not a valid .ods workbook: it has no part \"content.xml\"."});
   for (const std::string& name : package.partNames()) {
     if (!name.ends_with(".xml") && !name.ends_with(".rdf")) continue;
     const std::string xml = name == "content.xml" ? *content : package.read(name).value_or("");
@@ -1059,7 +1067,9 @@ void readOds(const Package& package, std::string_view bytes, WorkbookImport& boo
     try {
       scanXml(xml, nothing);
     } catch (const XmlError& e) {
-      throw IoError("the part \"" + name + "\" is not well-formed XML (" + e.what() + ").");
+      // The scanner's reason exists in English only.
+      throw IoError(LocalText{"部件“" + name + "”不是格式正确的 XML（" + e.what() + "）。",
+                              "the part \"" + name + "\" is not well-formed XML (" + e.what() + ")."});
     }
   }
   orcus::orcus_ods filter(&book);
@@ -1070,7 +1080,8 @@ void readOds(const Package& package, std::string_view bytes, WorkbookImport& boo
   // The cells are stored again from the file's own text below, held to the same budget.
   book.heldInAll = 0;
   for (const auto& sheet : book.sheets()) {
-    sheet->source = "the table \"" + sheet->ws_.name() + "\" of the part \"content.xml\"";
+    sheet->source = {"部件“content.xml”中的表“" + sheet->ws_.name() + "”",
+                     "the table \"" + sheet->ws_.name() + "\" of the part \"content.xml\""};
     sheet->held = 0;
   }
   // The data styles and cell styles of styles.xml first: content.xml's own refer to them.
@@ -1133,6 +1144,11 @@ void readOds(const Package& package, std::string_view bytes, WorkbookImport& boo
 
 namespace {
 
+// A workbook the model refused while it was read: the model's reason is in English only.
+IoError unreadWorkbook(const std::exception& e) {
+  return IoError(LocalText{std::string("无法读取该工作簿：") + e.what(), std::string("The workbook cannot be read: ") + e.what()});
+}
+
 // The workbook of `package` (of the file held in `bytes`, for an .ods file) into `book`.
 void readPackage(const Package& package, sheet::Workbook& book, std::string_view bytes, FileFormat format,
                  WorkbookParts* parts, std::vector<FormulaResult>* results) {
@@ -1146,27 +1162,31 @@ void readPackage(const Package& package, sheet::Workbook& book, std::string_view
   } catch (const IoError&) {
     throw;
   } catch (const sheet::HostError& e) {
-    throw IoError(std::string("The workbook cannot be read: ") + e.what());
+    throw unreadWorkbook(e);
   } catch (const std::exception& e) {
-    std::string detail = e.what();
-    throw IoError(std::string("the file is damaged or is not a valid ") + what +
-                  (detail.empty() ? "." : " (" + detail + ")."));
+    // The parser's reason exists in English only.
+    const std::string detail = e.what(), extension = format == FileFormat::Xlsx ? ".xlsx" : ".ods";
+    throw IoError(LocalText{"文件已损坏，或不是有效的 " + extension + " 工作簿" + (detail.empty() ? "。" : "（" + detail + "）。"),
+                            std::string("the file is damaged or is not a valid ") + what +
+                                (detail.empty() ? "." : " (" + detail + ").")});
   }
   if (book.sheetList().empty() || import.get_sheet(0) == nullptr)
-    throw IoError("The file holds no worksheet.");
+    throw IoError(LocalText{"文件中没有工作表。", "The file holds no worksheet."});
   try {
     import.build();
   } catch (const IoError&) {
     throw;
   } catch (const std::exception& e) {
-    throw IoError(std::string("The workbook cannot be read: ") + e.what());
+    throw unreadWorkbook(e);
   }
   // A sheet whose file holds cells never opens blank: that would lose them on the next save.
   for (const auto& sheet : import.sheets()) {
     std::int32_t r1, c1, r2, c2;
     if (sheet->fileCells > 0 && !sheet->ws_.cellStore().usedBounds(r1, c1, r2, c2))
-      throw IoError("the sheet \"" + sheet->ws_.name() + "\" reads empty, although " + sheet->source +
-                    " holds " + std::to_string(sheet->fileCells) + " cells.");
+      throw IoError(LocalText{"工作表“" + sheet->ws_.name() + "”读取为空，但" + sheet->source.zh + "含有 " +
+                                  std::to_string(sheet->fileCells) + " 个单元格。",
+                              "the sheet \"" + sheet->ws_.name() + "\" reads empty, although " + sheet->source.en +
+                                  " holds " + std::to_string(sheet->fileCells) + " cells."});
   }
   if (format == FileFormat::Xlsx && parts) readXlsxExtras(package, book, *parts);
 }

@@ -167,9 +167,9 @@ TextEncoding detectEncoding(std::string_view bytes) {
   if (chinese && commonShare(bytes, *chinese) >= 0.5) return *chinese;
   if (decodes(bytes, "Windows-1252")) return TextEncoding::Windows1252;
   if (chinese) return *chinese;
-  throw IoError(
-      "The text of the file is in an encoding the program does not read. Save it as UTF-8, "
-      "GBK, GB18030, Big5 or Windows-1252 and open it again.");
+  throw IoError(LocalText{"文件文本的编码本程序无法读取。请将其另存为 UTF-8、GBK、GB18030、Big5 或 Windows-1252 编码后再打开。",
+                          "The text of the file is in an encoding the program does not read. Save it as UTF-8, "
+                          "GBK, GB18030, Big5 or Windows-1252 and open it again."});
 }
 
 std::vector<TextEncoding> alsoDecodesAs(std::string_view bytes, TextEncoding chosen) {
@@ -186,7 +186,8 @@ std::vector<TextEncoding> alsoDecodesAs(std::string_view bytes, TextEncoding cho
 
 std::string_view utf8Text(std::string_view bytes) {
   if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
-  if (!isValidUtf8(bytes)) throw IoError("The file holds bytes that are not valid UTF-8 text.");
+  if (!isValidUtf8(bytes))
+    throw IoError(LocalText{"文件含有不是有效 UTF-8 文本的字节。", "The file holds bytes that are not valid UTF-8 text."});
   return bytes;
 }
 
@@ -211,8 +212,8 @@ std::string toUtf8(std::string_view bytes, TextEncoding encoding) {
     bytes.remove_prefix(4);
   auto out = convert(bytes, encodingName(encoding));
   if (!out)
-    throw IoError(std::string("The file holds bytes that are not valid ") +
-                  encodingName(encoding) + " text.");
+    throw IoError(LocalText{std::string("文件含有不是有效 ") + encodingName(encoding) + " 文本的字节。",
+                            std::string("The file holds bytes that are not valid ") + encodingName(encoding) + " text."});
   return std::move(*out);
 }
 

@@ -42,7 +42,9 @@ std::vector<LocalText> saveWorkbookAs(sheet::Workbook& book, const std::filesyst
   if (createBackup && std::filesystem::is_regular_file(file, ec)) {
     std::filesystem::path backup = file.parent_path() / ("Backup of " + file.stem().string() + ".xlk");
     std::filesystem::copy_file(file, backup, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) throw IoError("The backup copy " + backup.string() + " cannot be written: " + ec.message() + ".");
+    if (ec)
+      throw IoError(LocalText{"无法写入备份副本 " + backup.string() + "：" + ec.message() + "。",
+                              "The backup copy " + backup.string() + " cannot be written: " + ec.message() + "."});
   }
   std::vector<LocalText> notes = saveXlsx(book, file.string());
   book.setFileName(file.parent_path().string(), file.filename().string());

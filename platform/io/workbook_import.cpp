@@ -261,12 +261,12 @@ ss::src_address_t ReferenceResolver::resolve_address(std::string_view address) {
   std::size_t digits = i;
   while (i < address.size() && std::isdigit(static_cast<unsigned char>(address[i]))) ++i;
   if (!col || digits == i || i != address.size() || i - digits > 7)
-    throw IoError("The file holds the address \"" + std::string(address) +
-                  "\", which is not a cell address.");
+    throw IoError(LocalText{"文件含有地址“" + std::string(address) + "”，它不是单元格地址。",
+                            "The file holds the address \"" + std::string(address) + "\", which is not a cell address."});
   long row = std::stol(std::string(address.substr(digits, i - digits)));
   if (row < 1 || row > formula::kMaxRows)
-    throw IoError("The file refers to row " + std::to_string(row) +
-                  ", outside the worksheet's 1048576 rows.");
+    throw IoError(LocalText{"文件引用了第 " + std::to_string(row) + " 行，超出了工作表的 1048576 行。",
+                            "The file refers to row " + std::to_string(row) + ", outside the worksheet's 1048576 rows."});
   out.row = static_cast<ss::row_t>(row - 1);
   out.column = *col;
   return out;
@@ -423,10 +423,14 @@ void ArrayImport::commit() {
   // An array formula's results take a cell each: its area is held to a stated size, and
   // counts among the sheet's cells.
   const std::uint64_t cells = std::uint64_t(a_.area.row2 - a_.area.row1 + 1) * std::uint64_t(a_.area.col2 - a_.area.col1 + 1);
-  if (a_.area.row2 < a_.area.row1 || a_.area.col2 < a_.area.col1 || cells > kMaxArrayCells)
-    throw IoError("the sheet \"" + s_.ws_.name() + "\" has an array formula over " +
-                  groupedCount(a_.area.row2 < a_.area.row1 || a_.area.col2 < a_.area.col1 ? 0 : cells) +
-                  " cells, more than the " + groupedCount(kMaxArrayCells) + " an array formula may cover.");
+  if (a_.area.row2 < a_.area.row1 || a_.area.col2 < a_.area.col1 || cells > kMaxArrayCells) {
+    const std::string over = groupedCount(a_.area.row2 < a_.area.row1 || a_.area.col2 < a_.area.col1 ? 0 : cells),
+                      most = groupedCount(kMaxArrayCells);
+    throw IoError(LocalText{"工作表“" + s_.ws_.name() + "”含有覆盖 " + over + " 个单元格的数组公式，超过一个数组公式最多可覆盖的 " +
+                                most + " 个。",
+                            "the sheet \"" + s_.ws_.name() + "\" has an array formula over " + over +
+                                " cells, more than the " + most + " an array formula may cover."});
+  }
   s_.countCells(cells - 1);  // its first cell was counted as the file's
   // One-cell array formulas down a column, each the one above a row further down (as a
   // writer lays out a formula filled down), are held as one text with the rows they cover.
@@ -550,7 +554,7 @@ void SheetImport::set_string(ss::row_t row, ss::col_t col, ss::string_id_t sinde
   check(row, col);
   hold();
   const std::string* s = f_.strings().at(sindex);
-  if (s == nullptr) throw IoError("The file refers to a text that it does not hold.");
+  if (s == nullptr) throw IoError(LocalText{"文件引用了其中没有的文本。", "The file refers to a text that it does not hold."});
   ws_.cellStore().setText(row, col, *s);
   if (const std::vector<sheet::TextRun>* runs = f_.strings().runsAt(sindex)) ws_.richText().set(row, col, *runs);
 }
@@ -853,8 +857,10 @@ void WorkbookImport::buildNames() {
                                      "the name \"" + def.name + "\", which refers to another workbook"});
         continue;
       }
-      throw IoError("The name \"" + n.name + "\" in the file has a definition that cannot be read (" +
-                    unreadFormula(n.text, e) + ").");
+      // The formula reader's reason exists in English only.
+      throw IoError(LocalText{"文件中名称“" + n.name + "”的定义无法读取（" + unreadFormula(n.text, e) + "）。",
+                              "The name \"" + n.name + "\" in the file has a definition that cannot be read (" +
+                                  unreadFormula(n.text, e) + ")."});
     }
     book_.nameTable().define(std::move(def));
   }
@@ -908,7 +914,9 @@ void WorkbookImport::buildFormulas(SheetImport& s, FormulaNotes& notes) {
     } else {
       defined = false;
     }
-    if (!defined) throw IoError("A shared formula on sheet \"" + ws.name() + "\" has no definition.");
+    if (!defined)
+      throw IoError(LocalText{"工作表“" + ws.name() + "”上的一个共享公式没有定义。",
+                              "A shared formula on sheet \"" + ws.name() + "\" has no definition."});
     if (!p) {
       const formula::Value stored = s.storedResult(f);
       notes.holdValue(s, f.row, f.col, unread, &stored);

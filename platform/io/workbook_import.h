@@ -629,8 +629,9 @@ class SheetImport final : public iface::import_sheet {
 
   void check(ss::row_t row, ss::col_t col) const {
     if (row < 0 || row >= formula::kMaxRows || col < 0 || col >= formula::kMaxCols)
-      throw IoError("The sheet \"" + ws_.name() + "\" has cells outside the worksheet's " +
-                    "1048576 rows and 16384 columns.");
+      throw IoError(LocalText{"工作表“" + ws_.name() + "”含有工作表 1048576 行和 16384 列之外的单元格。",
+                              "The sheet \"" + ws_.name() + "\" has cells outside the worksheet's "
+                              "1048576 rows and 16384 columns."});
   }
 
   struct FormatSpan {
@@ -644,7 +645,7 @@ class SheetImport final : public iface::import_sheet {
   // Where the file keeps the sheet ("the part \"xl/worksheets/sheet1.xml\""), and how many
   // of its cells hold a value or a formula there: a sheet that comes out empty although its
   // file holds cells is refused, never opened blank.
-  std::string source;
+  LocalText source;
   std::size_t fileCells = 0;
   // Counts `n` more cells of the file on this sheet (fileCells) and refuses the file, naming
   // the sheet and the limit, when the sheet or the workbook passes what it may hold.
@@ -785,10 +786,11 @@ class WorkbookImport final : public iface::import_factory {
   iface::import_sheet* append_sheet(ss::sheet_t index, std::string_view name) override {
     std::string n(name);
     if (!sheet::isValidSheetName(n))
-      throw IoError("The file has a sheet named \"" + n + "\", which is not a valid sheet name.");
+      throw IoError(LocalText{"文件中有名为“" + n + "”的工作表，这不是有效的工作表名称。",
+                              "The file has a sheet named \"" + n + "\", which is not a valid sheet name."});
     for (const auto& s : sheets_)
       if (sheet::sameName(s->ws_.name(), n))
-        throw IoError("The file has two sheets named \"" + n + "\".");
+        throw IoError(LocalText{"文件中有两个名为“" + n + "”的工作表。", "The file has two sheets named \"" + n + "\"."});
     sheet::Worksheet* ws;
     if (sheets_.empty()) {
       // The new workbook's first sheet takes the first name; its other sheets go at the end.

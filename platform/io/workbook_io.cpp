@@ -24,12 +24,15 @@ std::string lowerExtension(std::string_view path) {
 void checkReadable(const std::string& path, std::ifstream& in) {
   std::error_code ec;
   if (fs::is_directory(path, ec))
-    throw IoError("'" + path + "' cannot be opened: it is a folder, not a file.");
+    throw IoError(LocalText{"无法打开“" + path + "”：它是文件夹，不是文件。",
+                            "'" + path + "' cannot be opened: it is a folder, not a file."});
   if (!fs::is_regular_file(path, ec))
-    throw IoError("'" + path + "' could not be found. Check the spelling of the file name, "
-                  "and verify that the file location is correct.");
+    throw IoError(LocalText{"找不到“" + path + "”。请检查文件名的拼写，并确认文件位置是否正确。",
+                            "'" + path + "' could not be found. Check the spelling of the file name, "
+                            "and verify that the file location is correct."});
   in.open(path, std::ios::binary);
-  if (!in) throw IoError("'" + path + "' cannot be opened: it cannot be read.");
+  if (!in)
+    throw IoError(LocalText{"无法打开“" + path + "”：无法读取该文件。", "'" + path + "' cannot be opened: it cannot be read."});
 }
 
 // The first `n` bytes of the file at `path` (fewer when it is shorter).
@@ -110,8 +113,9 @@ sheet::Workbook& openWorkbook(sheet::Application& app, const std::string& path,
   std::string bytes = format == FileFormat::Xlsx ? std::string() : readAll(path);
   switch (format) {
     case FileFormat::Unknown:
-      throw IoError("'" + path + "' cannot be opened: the file format or file extension is not "
-                    "valid, or the file is damaged.");
+      throw IoError(LocalText{"无法打开“" + path + "”：文件格式或文件扩展名无效，或文件已损坏。",
+                              "'" + path + "' cannot be opened: the file format or file extension is not "
+                              "valid, or the file is damaged."});
     default: break;
   }
   sheet::Workbook* previous = app.activeWorkbook();
@@ -154,7 +158,9 @@ sheet::Workbook& openWorkbook(sheet::Application& app, const std::string& path,
   } catch (const std::exception& e) {
     app.workbooks().close(book);
     if (previous) previous->activate();
-    throw IoError("'" + path + "' cannot be opened: " + e.what());
+    // The reader's refusal in both languages; another exception's text is in one only.
+    const LocalText why = localText(e);
+    throw IoError(LocalText{"无法打开“" + path + "”：" + why.zh, "'" + path + "' cannot be opened: " + why.en});
   }
   // The sheets take what was read; callers that keep parts of their own get a copy. Charts
   // and pictures were read into the sheets themselves.
@@ -214,7 +220,7 @@ std::vector<FormulaResult> readFormulaResults(const std::string& path) {
   std::string bytes = readAll(path);
   FileFormat format = detectFormat(path, std::string_view(bytes).substr(0, 4096));
   if (format != FileFormat::Xlsx && format != FileFormat::Ods)
-    throw IoError("'" + path + "' is not an .xlsx or .ods workbook.");
+    throw IoError(LocalText{"“" + path + "”不是 .xlsx 或 .ods 工作簿。", "'" + path + "' is not an .xlsx or .ods workbook."});
   // A private application: the model is built only to follow the file's structure.
   sheet::Application app;
   sheet::Workbook& book = app.workbooks().add();

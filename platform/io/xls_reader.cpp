@@ -48,7 +48,14 @@ namespace {
 #define TAVO_ADDRESS_SANITIZER 0
 #endif
 
-constexpr const char* kDamaged = "the file is damaged or is not a valid .xls workbook.";
+IoError damagedXls() {
+  return IoError(LocalText{"文件已损坏，或不是有效的 .xls 工作簿。", "the file is damaged or is not a valid .xls workbook."});
+}
+
+IoError unreadable() { return IoError(LocalText{"无法读取该文件。", "the file cannot be read."}); }
+
+IoError tooLargeXls() { return IoError(LocalText{"文件太大，无法读取。", "the file is too large to read."}); }
+
 // What the child hands back: at most this much, for a workbook of 65536 rows by 256 columns
 // of texts would be the format's own limit.
 constexpr std::size_t kMaxReport = std::size_t(1) << 31;
@@ -127,14 +134,15 @@ int report(const char* path, std::string_view bytes, Writer& w) {
     w.put(static_cast<std::uint8_t>(r));
     return 0;
   };
-  auto damaged = [&](const std::string& why) {
+  auto damaged = [&](const LocalText& why) {
     w.put('D');
-    w.text(why);
+    w.text(why.zh);
+    w.text(why.en);
     return 0;
   };
   // Our own walk of the records first: FreeXL stops silently where a damaged sheet does.
   const XlsRecords walk = walkXlsRecords(bytes);
-  if (!walk.damage.empty()) return damaged(walk.damage);
+  if (!walk.damage.en.empty()) return damaged(walk.damage);
   for (const LocalText& note : walk.notes) {
     w.put('N');
     w.text(note.zh);
@@ -184,8 +192,10 @@ int report(const char* path, std::string_view bytes, Writer& w) {
       }
     // Every value the sheet's records hold must have come back.
     if (walked && read < walked->values)
-      return damaged("the sheet \"" + walked->name + "\" is incomplete: only " + groupedCount(read) + " of its " +
-                     groupedCount(walked->values) + " cells can be read.");
+      return damaged({"工作表“" + walked->name + "”不完整：其 " + groupedCount(walked->values) + " 个单元格中只能读取 " +
+                          groupedCount(read) + " 个。",
+                      "the sheet \"" + walked->name + "\" is incomplete: only " + groupedCount(read) + " of its " +
+                          groupedCount(walked->values) + " cells can be read."});
     for (const XlsCell& c : walked ? walked->cells : std::vector<XlsCell>{}) {
       w.put('V');
       w.put(static_cast<std::uint32_t>(c.row));
@@ -235,13 +245,13 @@ void limitChild(int pipe, int input) {
 // Runs FreeXL on `file` (holding `bytes`) in a child process; its records, or a refusal.
 std::string runChild(const MemoryFile& file, std::string_view bytes) {
   int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) throw IoError("the file cannot be read.");
+  if (pipe2(fds, O_CLOEXEC) != 0) throw unreadable();
   const std::string path = file.path();
   const pid_t pid = fork();
   if (pid < 0) {
     ::close(fds[0]);
     ::close(fds[1]);
-    throw IoError("the file cannot be read.");
+    throw unreadable();
   }
   if (pid == 0) {
     ::close(fds[0]);
@@ -276,8 +286,8 @@ std::string runChild(const MemoryFile& file, std::string_view bytes) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (tooLarge) throw IoError("the file is too large to read.");
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw IoError(kDamaged);
+  if (tooLarge) throw tooLargeXls();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw damagedXls();
   return out;
 }
 
@@ -305,7 +315,7 @@ class Reader {
 
  private:
   void need(std::size_t n) const {
-    if (s_.size() - at_ < n) throw IoError(kDamaged);
+    if (s_.size() - at_ < n) throw damagedXls();
   }
   const std::string& s_;
   std::size_t at_ = 0;
@@ -334,7 +344,7 @@ std::string validName(const std::string& name, sheet::Workbook& book, std::size_
 
 void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalText>* notKept) {
   MemoryFile file(bytes);
-  if (!file.ok()) throw IoError("the file cannot be read.");
+  if (!file.ok()) throw unreadable();
   const std::string records = runChild(file, bytes);
   Reader in(records);
   sheet::Worksheet* ws = nullptr;
@@ -346,7 +356,7 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
   auto cell = [&]() -> std::pair<std::int32_t, std::int32_t> {
     const auto r = in.get<std::uint32_t>();
     const auto c = in.get<std::uint16_t>();
-    if (!ws || r >= static_cast<std::uint32_t>(formula::kMaxRows) || c >= formula::kMaxCols) throw IoError(kDamaged);
+    if (!ws || r >= static_cast<std::uint32_t>(formula::kMaxRows) || c >= formula::kMaxCols) throw damagedXls();
     if (++onSheet > kMaxSheetCells || ++inAll > kMaxWorkbookCells) checkCellBudget(ws->name(), onSheet, inAll);
     return {static_cast<std::int32_t>(r), static_cast<std::int32_t>(c)};
   };
@@ -354,12 +364,16 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
     switch (in.get<char>()) {
       case 'X':
         switch (in.get<std::uint8_t>()) {
-          case kPassword: throw IoError("the workbook is protected with a password, which the program does not read.");
-          case kCodePage: throw IoError("its texts are in a code page the program does not read.");
-          case kTooLarge: throw IoError("the file is too large to read.");
-          default: throw IoError(kDamaged);
+          case kPassword: throw IoError(LocalText{"该工作簿受密码保护，本程序不读取受密码保护的工作簿。",
+                                                   "the workbook is protected with a password, which the program does not read."});
+          case kCodePage: throw IoError(LocalText{"其文本所用的代码页本程序无法读取。", "its texts are in a code page the program does not read."});
+          case kTooLarge: throw tooLargeXls();
+          default: throw damagedXls();
         }
-      case 'D': throw IoError(in.text());
+      case 'D': {
+        std::string zh = in.text();
+        throw IoError(LocalText{std::move(zh), in.text()});
+      }
       case 'N': {
         std::string zh = in.text();
         notes.push_back({std::move(zh), in.text()});
@@ -386,7 +400,7 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
           case XlsCell::Kind::Text: cells.setText(row, col, in.text()); break;
           case XlsCell::Kind::Error: {
             const auto code = in.get<std::uint8_t>();
-            if (code < 1 || code > static_cast<std::uint8_t>(formula::ErrorCode::NA)) throw IoError(kDamaged);
+            if (code < 1 || code > static_cast<std::uint8_t>(formula::ErrorCode::NA)) throw damagedXls();
             cells.setError(row, col, static_cast<formula::ErrorCode>(code));
             break;
           }
@@ -405,7 +419,7 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
             if (format) showAs(*ws, row, col, format);
             break;
           }
-          default: throw IoError(kDamaged);
+          default: throw damagedXls();
         }
         break;
       }
@@ -435,10 +449,10 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
         }
         break;
       }
-      default: throw IoError(kDamaged);
+      default: throw damagedXls();
     }
   }
-  if (sheets == 0) throw IoError("The file holds no worksheet.");
+  if (sheets == 0) throw IoError(LocalText{"文件中没有工作表。", "The file holds no worksheet."});
   if (notKept) {
     notKept->insert(notKept->end(), notes.begin(), notes.end());
     if (formulas)

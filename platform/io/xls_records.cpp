@@ -427,7 +427,7 @@ class SheetCells {
 };
 
 // One worksheet's records from `offset` to its end; the damage found, or empty.
-std::string walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& sheet, Globals& globals,
+LocalText walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& sheet, Globals& globals,
                       std::vector<LocalText>& notes) {
   SheetCells own(sheet, globals);
   std::size_t unknown = 0, firstUnknown = 0;
@@ -438,28 +438,34 @@ std::string walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& s
   std::uint16_t before = 0;
   std::size_t blockStart = std::string_view::npos;  // the first row record of the block being read
   const std::string where = "the sheet \"" + sheet.name + "\" ";
+  const std::string whereZh = "工作表“" + sheet.name + "”";
   std::int64_t lastRow = -1;  // the last row holding a cell record
   std::uint32_t rows = 0, cols = 0;  // the dimension record's, one past the last
   std::int64_t declaredRow = -1;     // the last row a row record says holds cells
-  auto stops = [&](const std::string& why) {
-    return where + "is damaged: " + why +
-           (lastRow >= 0 ? "; its cells can be read up to row " + rowText(static_cast<std::uint32_t>(lastRow))
-                         : "; none of its cells can be read") + ".";
+  auto stops = [&](const LocalText& why) {
+    return LocalText{whereZh + "已损坏：" + why.zh +
+                         (lastRow >= 0 ? "；其单元格可读取到第 " + rowText(static_cast<std::uint32_t>(lastRow)) + " 行"
+                                       : "；其单元格均无法读取") + "。",
+                     where + "is damaged: " + why.en +
+                         (lastRow >= 0 ? "; its cells can be read up to row " + rowText(static_cast<std::uint32_t>(lastRow))
+                                       : "; none of its cells can be read") + "."};
   };
   int depth = 0;
   for (std::size_t p = offset;;) {
-    if (p + 4 > s.size()) return stops("its records end before the sheet does");
+    if (p + 4 > s.size()) return stops({"其记录在工作表结束之前就已结束", "its records end before the sheet does"});
     const std::uint16_t type = u16(s, p), length = u16(s, p + 2);
     if (length > kMaxRecord || p + 4 + length > s.size())
-      return stops("a record at byte " + groupedCount(p) + " of the workbook stream runs past its end");
+      return stops({"工作簿流第 " + groupedCount(p) + " 字节处的记录超出了流的末尾",
+                    "a record at byte " + groupedCount(p) + " of the workbook stream runs past its end"});
     const std::string_view d = s.substr(p + 4, length);
-    if (p == offset && type != kBof) return stops("its records do not begin where the workbook says");
+    if (p == offset && type != kBof) return stops({"其记录未从工作簿所指的位置开始", "its records do not begin where the workbook says"});
     // The records that frame a sheet have one length each in BIFF8: one changed sends every
     // record after it astray, and FreeXL with them.
     const std::size_t framing = type == kBof ? 16 : type == kEof ? 0 : type == kDimension ? 14 : type == kRow ? 16 : length;
     if (length != framing)
-      return stops("a record at byte " + groupedCount(p) + " of the workbook stream has a length (" +
-                   std::to_string(length) + ") no such record has");
+      return stops({"工作簿流第 " + groupedCount(p) + " 字节处的记录长度（" + std::to_string(length) + "）不是此类记录应有的长度",
+                    "a record at byte " + groupedCount(p) + " of the workbook stream has a length (" +
+                        std::to_string(length) + ") no such record has"});
     p += 4 + std::size_t(length);
     if (type == kBof) {
       ++depth;
@@ -471,7 +477,8 @@ std::string walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& s
       const std::size_t next = p;
       while (p < s.size() && s[p] == 0) ++p;
       if (p < s.size() && (next + 2 > s.size() || u16(s, next) != kBof))
-        return stops("its records end at byte " + groupedCount(next) + " of the workbook stream, where no sheet begins");
+        return stops({"其记录结束于工作簿流第 " + groupedCount(next) + " 字节，而该处没有工作表开始",
+                      "its records end at byte " + groupedCount(next) + " of the workbook stream, where no sheet begins"});
       break;
     }
     if (depth != 1) continue;  // a chart's records inside the sheet
@@ -530,11 +537,14 @@ std::string walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& s
       continue;
     }
     if (!sound)
-      return stops("a cell record at byte " + groupedCount(p - 4 - length) + " of the workbook stream has a length (" +
-                   std::to_string(length) + ") no such record has");
+      return stops({"工作簿流第 " + groupedCount(p - 4 - length) + " 字节处的单元格记录长度（" + std::to_string(length) +
+                        "）不是此类记录应有的长度",
+                    "a cell record at byte " + groupedCount(p - 4 - length) + " of the workbook stream has a length (" +
+                        std::to_string(length) + ") no such record has"});
     const std::uint16_t row = u16(d, 0), col = u16(d, 2);
     if ((rows || cols) && (row >= rows || col >= cols))
-      return stops("a cell record at byte " + groupedCount(p - 4 - length) + " lies outside the sheet's dimension");
+      return stops({"第 " + groupedCount(p - 4 - length) + " 字节处的单元格记录位于工作表的维度之外",
+                    "a cell record at byte " + groupedCount(p - 4 - length) + " lies outside the sheet's dimension"});
     lastRow = std::max<std::int64_t>(lastRow, row);
     sheet.values += values;
     if (type == kFormula) own.formula(d);
@@ -553,10 +563,14 @@ std::string walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& s
                  notes);
   // Rows declared to hold cells past the last that does: the sheet stops early.
   if (declaredRow > lastRow && rows && declaredRow < std::int64_t(rows))
-    return where + "is incomplete: its rows declare cells up to row " + rowText(static_cast<std::uint32_t>(declaredRow)) +
-           ", but its cells stop " +
-           (lastRow >= 0 ? "at row " + rowText(static_cast<std::uint32_t>(lastRow)) : std::string("before the first row")) +
-           ".";
+    return {whereZh + "不完整：其行声明的单元格直到第 " + rowText(static_cast<std::uint32_t>(declaredRow)) + " 行，但其单元格" +
+                (lastRow >= 0 ? "止于第 " + rowText(static_cast<std::uint32_t>(lastRow)) + " 行"
+                              : std::string("在第一行之前就已结束")) +
+                "。",
+            where + "is incomplete: its rows declare cells up to row " + rowText(static_cast<std::uint32_t>(declaredRow)) +
+                ", but its cells stop " +
+                (lastRow >= 0 ? "at row " + rowText(static_cast<std::uint32_t>(lastRow)) : std::string("before the first row")) +
+                "."};
   return {};
 }
 
@@ -574,7 +588,8 @@ XlsRecords walkXlsRecords(std::string_view bytes) {
     const std::size_t last = s.find_last_not_of('\0');
     for (std::size_t p = 0; last != std::string_view::npos && p <= last; p += 4 + std::size_t(u16(s, p + 2)))
       if (p + 4 > s.size() || p + 4 + u16(s, p + 2) > s.size()) {
-        out.damage = "a record at byte " + groupedCount(p) + " of the workbook stream runs past its end.";
+        out.damage = {"工作簿流第 " + groupedCount(p) + " 字节处的记录超出了流的末尾。",
+                      "a record at byte " + groupedCount(p) + " of the workbook stream runs past its end."};
         break;
       }
     return out;
@@ -586,12 +601,13 @@ XlsRecords walkXlsRecords(std::string_view bytes) {
   std::vector<std::uint16_t> xfFormats;    // each cell format's number format
   for (std::size_t p = 0;;) {
     if (p + 4 > s.size()) {
-      out.damage = "the workbook's records end before the workbook does.";
+      out.damage = {"工作簿的记录在工作簿结束之前就已结束。", "the workbook's records end before the workbook does."};
       return out;
     }
     const std::uint16_t type = u16(s, p), length = u16(s, p + 2);
     if (length > kMaxRecord || p + 4 + length > s.size()) {
-      out.damage = "a record of the workbook at byte " + groupedCount(p) + " of its stream runs past its end.";
+      out.damage = {"工作簿流第 " + groupedCount(p) + " 字节处的工作簿记录超出了流的末尾。",
+                    "a record of the workbook at byte " + groupedCount(p) + " of its stream runs past its end."};
       return out;
     }
     const std::string_view d = s.substr(p + 4, length);
@@ -614,12 +630,13 @@ XlsRecords walkXlsRecords(std::string_view bytes) {
   }
   for (const auto& [i, offset] : starts) {
     if (offset >= s.size()) {
-      out.damage = "the sheet \"" + out.sheets[i].name + "\" should begin at byte " + groupedCount(offset) +
-                   " of the workbook stream, past its end.";
+      out.damage = {"工作表“" + out.sheets[i].name + "”应从工作簿流第 " + groupedCount(offset) + " 字节开始，但该处已超出流的末尾。",
+                    "the sheet \"" + out.sheets[i].name + "\" should begin at byte " + groupedCount(offset) +
+                        " of the workbook stream, past its end."};
       return out;
     }
     out.damage = walkSheet(s, offset, out.sheets[i], globals, out.notes);
-    if (!out.damage.empty()) return out;
+    if (!out.damage.en.empty()) return out;
   }
   out.formulas = globals.formulas;
   return out;

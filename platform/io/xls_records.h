@@ -41,7 +41,7 @@ struct XlsSheetRecords {
 
 struct XlsRecords {
   // Why the file is damaged, naming the sheet and where its records stop; empty when sound.
-  std::string damage;
+  LocalText damage;
   std::vector<XlsSheetRecords> sheets;  // the worksheets, in the workbook's order
   // Records of a kind no BIFF8 workbook holds, one line per sheet: a cell record whose type
   // was damaged reads as one, and its cell is missing.

@@ -31,7 +31,9 @@ XmlTree readTree(const std::string& xml, const std::string& part) {
   try {
     return XmlTree(xml);
   } catch (const XmlError& e) {
-    throw IoError("the part \"" + part + "\" is not well-formed XML (" + e.what() + ").");
+    // The parser's reason exists in English only.
+    throw IoError(LocalText{"部件“" + part + "”不是格式正确的 XML（" + e.what() + "）。",
+                            "the part \"" + part + "\" is not well-formed XML (" + e.what() + ")."});
   }
 }
 
@@ -598,8 +600,9 @@ void readXlsxExtras(const Package& package, sheet::Workbook& book, WorkbookParts
       // refused by name, as a sheet's part is.
       std::optional<std::string> comments = package.read(r.target);
       if (!comments)
-        throw IoError("the comments of the sheet \"" + ws->name() + "\" should be in the part \"" +
-                      r.target + "\", which the file does not hold.");
+        throw IoError(LocalText{"工作表“" + ws->name() + "”的批注应位于部件“" + r.target + "”中，但文件中没有该部件。",
+                                "the comments of the sheet \"" + ws->name() + "\" should be in the part \"" +
+                                    r.target + "\", which the file does not hold."});
       readComments(readTree(*comments, r.target), p.comments);
     }
     for (const Relationship& r : sheetRels) {

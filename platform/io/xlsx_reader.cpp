@@ -65,9 +65,13 @@ long wholeNumber(std::string_view v, long fallback) {
   return static_cast<long>(*n);
 }
 
-std::string partMessage(const std::string& part, const std::string& what) {
-  return "the part \"" + part + "\" " + what;
+LocalText partMessage(const std::string& part, const LocalText& what) {
+  return {"部件“" + part + "”" + what.zh, "the part \"" + part + "\" " + what.en};
 }
+
+LocalText notWellFormed() { return {"不是格式正确的 XML。", "is not well-formed XML."}; }
+
+LocalText cellsDoNotEnd() { return {"不是格式正确的 XML（其单元格没有结束）。", "is not well-formed XML (its cells do not end)."}; }
 
 // Text as the file format escapes characters XML cannot hold: "_x000D_" for a carriage
 // return, "_x005F_" for the underscore that begins such a text.
@@ -130,7 +134,9 @@ void parseXml(const std::string& xml, const std::string& part, XmlHandler& h) {
   try {
     scanXml(xml, h);
   } catch (const XmlError& e) {
-    throw IoError(partMessage(part, std::string("is not well-formed XML (") + e.what() + ")."));
+    // The scanner's reason exists in English only.
+    throw IoError(partMessage(part, {std::string("不是格式正确的 XML（") + e.what() + "）。",
+                                     std::string("is not well-formed XML (") + e.what() + ")."}));
   }
 }
 
@@ -321,7 +327,7 @@ void readStyles(const std::string& xml, const std::string& part, Styles& styles)
   checkStyles(styleRecords(xml));
   pugi::xml_document doc;
   if (!doc.load_buffer(xml.data(), xml.size()))
-    throw IoError(partMessage(part, "is not well-formed XML."));
+    throw IoError(partMessage(part, notWellFormed()));
   xml_node root = doc.document_element();
   eachChild(child(root, "numFmts"), "numFmt", [&](xml_node n) {
     styles.set_number_format_identifier(static_cast<std::size_t>(std::max(0L, wholeNumber(attr(n, "numFmtId"), 0))));
@@ -741,15 +747,21 @@ class SheetReader : public XmlHandler {
   [[noreturn]] void badAddress(std::string_view ref, const char* what = "cell") const {
     // A cell that gives no address stands after the one before it in its row.
     if (ref.empty() && row_ >= 0)
-      throw IoError(partMessage(part_, "holds a cell after XFD" + std::to_string(row_ + 1) +
-                                           " in its row, past a worksheet's 16384 columns."));
-    throw IoError(partMessage(part_, std::string("names the ") + what + " \"" + std::string(ref) +
-                                         "\", which is not one of a worksheet's 1048576 rows "
-                                         "and 16384 columns."));
+      throw IoError(partMessage(part_, {"在其行中 XFD" + std::to_string(row_ + 1) + " 之后还有单元格，超出了工作表的 16384 列。",
+                                        "holds a cell after XFD" + std::to_string(row_ + 1) +
+                                            " in its row, past a worksheet's 16384 columns."}));
+    const std::string_view kind = what;
+    const char* kindZh = kind == "row" ? "行" : kind == "range" ? "区域" : "单元格";
+    throw IoError(partMessage(part_, {std::string("指定的") + kindZh + "“" + std::string(ref) +
+                                          "”不在工作表的 1048576 行和 16384 列之内。",
+                                      std::string("names the ") + what + " \"" + std::string(ref) +
+                                          "\", which is not one of a worksheet's 1048576 rows "
+                                          "and 16384 columns."}));
   }
   std::string cellName() const { return formula::columnLetters(col_) + std::to_string(row_ + 1); }
-  [[noreturn]] void badCell(const std::string& what) const {
-    throw IoError("cell " + cellName() + " of " + partMessage(part_, what));
+  [[noreturn]] void badCell(const LocalText& what) const {
+    throw IoError(LocalText{"部件“" + part_ + "”的单元格 " + cellName() + what.zh,
+                            "cell " + cellName() + " of " + partMessage(part_, what).en});
   }
 
   void startRow() {
@@ -818,25 +830,25 @@ class SheetReader : public XmlHandler {
   formula::Value cellValue() {
     static constexpr std::string_view known[] = {"", "n", "s", "str", "b", "e", "d", "inlineStr"};
     if ((hasValue_ || hasInline_) && std::find(std::begin(known), std::end(known), type_) == std::end(known))
-      badCell("has the type \"" + type_ + "\", which the program does not read.");
+      badCell({"的类型为“" + type_ + "”，本程序不读取此类型。", "has the type \"" + type_ + "\", which the program does not read."});
     if (type_ == "inlineStr") return hasInline_ ? formula::Value(inline_) : formula::Value();
     // An empty value element says nothing, but for a text result: the empty text.
     if (!hasValue_ || (value_.empty() && type_ != "str")) return {};
     if (type_.empty() || type_ == "n") {
       if (auto n = fileNumber(value_)) return *n;
-      badCell("holds \"" + value_ + "\", which is not a number.");
+      badCell({"含有“" + value_ + "”，它不是数字。", "holds \"" + value_ + "\", which is not a number."});
     }
     if (type_ == "s") {
       long i = wholeNumber(value_, -1);
       const std::string* s = i < 0 ? nullptr : book_.strings().at(static_cast<std::size_t>(i));
-      if (!s) badCell("refers to a text that the file does not hold.");
+      if (!s) badCell({"引用了文件中没有的文本。", "refers to a text that the file does not hold."});
       return *s;
     }
     if (type_ == "str") return unescapeText(value_);
     if (type_ == "b") {
       if (value_ == "1" || value_ == "true") return formula::Value::boolean(true);
       if (value_ == "0" || value_ == "false") return formula::Value::boolean(false);
-      badCell("holds \"" + value_ + "\", which is not a logical value.");
+      badCell({"含有“" + value_ + "”，它不是逻辑值。", "holds \"" + value_ + "\", which is not a logical value."});
     }
     if (type_ == "e") {
       if (auto e = formula::errorFromText(value_)) return *e;
@@ -847,7 +859,7 @@ class SheetReader : public XmlHandler {
       const double inSystem = *serial - formula::dateOffset(book_.workbook().dateSystem());
       if (inSystem >= 0) return inSystem;
     }
-    badCell("holds \"" + value_ + "\", which is not a date.");
+    badCell({"含有“" + value_ + "”，它不是日期。", "holds \"" + value_ + "\", which is not a date."});
   }
 
   // The multi-cell array formula whose later cell the current cell is; null when none is.
@@ -886,7 +898,7 @@ class SheetReader : public XmlHandler {
       f->set_formula(ss::formula_grammar_t::xlsx, formula_);
       if (formulaType_ == "shared") {
         long si = wholeNumber(sharedIndex_, -1);
-        if (si < 0) badCell("has a shared formula without its index.");
+        if (si < 0) badCell({"含有缺少索引的共享公式。", "has a shared formula without its index."});
         f->set_shared_formula_index(static_cast<std::size_t>(si));
       }
       switch (v.type()) {
@@ -997,13 +1009,13 @@ class StreamedSheet {
         parseXml(head_, part_, reader_);
         return std::move(head_);
       case Phase::Rows:
-        throw IoError(partMessage(part_, "is not well-formed XML (its cells do not end)."));
+        throw IoError(partMessage(part_, cellsDoNotEnd()));
       case Phase::Whole: {
         // The cells from the row the direct reader could not tell apart, read whole as a part
         // held whole is.
         const std::size_t close = rows_.rfind("</sheetData>");
         if (close == std::string::npos)
-          throw IoError(partMessage(part_, "is not well-formed XML (its cells do not end)."));
+          throw IoError(partMessage(part_, cellsDoNotEnd()));
         tail_.assign(rows_, close + 12);
         rows_.resize(close);
         reader_.readRows(rows_);
@@ -1023,8 +1035,9 @@ class StreamedSheet {
 
   void check(const std::string& heldText) const {
     if (heldText.size() > held_)
-      throw IoError(partMessage(part_, "holds a row, or text beside its cells, of more than the " + megabytes(held_) +
-                                           " a part may hold in one piece."));
+      throw IoError(partMessage(part_, {"含有超过一个部件单次最多可容纳的 " + megabytes(held_) + " 的行或单元格旁的文本。",
+                                        "holds a row, or text beside its cells, of more than the " + megabytes(held_) +
+                                            " a part may hold in one piece."}));
   }
 
   // Whether a row's start tag stands at `at` of rows_.
@@ -1066,9 +1079,14 @@ class StreamedSheet {
   std::string head_, rows_, tail_;
 };
 
-std::string requirePart(const Package& package, const std::string& part, const std::string& what) {
+IoError missingPart(const LocalText& what, const std::string& part) {
+  return IoError(LocalText{what.zh + "应位于部件“" + part + "”中，但文件中没有该部件。",
+                           what.en + " should be in the part \"" + part + "\", which the file does not hold."});
+}
+
+std::string requirePart(const Package& package, const std::string& part, const LocalText& what) {
   std::optional<std::string> data = package.read(part);
-  if (!data) throw IoError(what + " should be in the part \"" + part + "\", which the file does not hold.");
+  if (!data) throw missingPart(what, part);
   return std::move(*data);
 }
 
@@ -1076,12 +1094,14 @@ std::string requirePart(const Package& package, const std::string& part, const s
 
 void readXlsx(const Package& package, WorkbookImport& book) {
   auto root = findRelationship(readRelationships(package, ""), "officeDocument");
-  if (!root) throw IoError("the file is damaged or is not a valid .xlsx workbook: it names no workbook part.");
+  if (!root)
+    throw IoError(LocalText{"文件已损坏，或不是有效的 .xlsx 工作簿：其中未指定工作簿部件。",
+                            "the file is damaged or is not a valid .xlsx workbook: it names no workbook part."});
   const std::string workbookPart = root->target;
-  const std::string workbookXml = requirePart(package, workbookPart, "the workbook");
+  const std::string workbookXml = requirePart(package, workbookPart, {"工作簿", "the workbook"});
   pugi::xml_document workbook;
   if (!workbook.load_buffer(workbookXml.data(), workbookXml.size()))
-    throw IoError(partMessage(workbookPart, "is not well-formed XML."));
+    throw IoError(partMessage(workbookPart, notWellFormed()));
   const std::vector<Relationship> rels = readRelationships(package, workbookPart);
   auto byId = [&](std::string_view id) -> const Relationship* {
     for (const Relationship& r : rels)
@@ -1109,7 +1129,8 @@ void readXlsx(const Package& package, WorkbookImport& book) {
         id = a.value();
     const Relationship* rel = byId(id);
     if (!rel || rel->external)
-      throw IoError("the sheet \"" + name + "\" names no part of the file that holds it.");
+      throw IoError(LocalText{"工作表“" + name + "”未指定文件中存放它的部件。",
+                              "the sheet \"" + name + "\" names no part of the file that holds it."});
     // Chart sheets and the like hold no cells: they are not worksheets of the workbook.
     const std::string_view state = attr(s, "state");
     entries.push_back({std::move(name), rel->is("worksheet") ? rel : nullptr,
@@ -1127,16 +1148,16 @@ void readXlsx(const Package& package, WorkbookImport& book) {
   };
   for (const SheetEntry& e : entries) wanted.push_back(e.rel && !streamed(e) ? e.rel->target : "");
   std::vector<std::optional<std::string>> parts = package.readMany(wanted);
-  auto take = [&](std::size_t i, const std::string& what) {
-    if (!parts[i]) throw IoError(what + " should be in the part \"" + wanted[i] + "\", which the file does not hold.");
+  auto take = [&](std::size_t i, const LocalText& what) {
+    if (!parts[i]) throw missingPart(what, wanted[i]);
     return std::move(*parts[i]);
   };
 
   if (strings) {
     SharedStringsReader reader(*book.get_shared_strings());
-    parseXml(take(0, "the shared texts"), strings->target, reader);
+    parseXml(take(0, {"共享文本", "the shared texts"}), strings->target, reader);
   }
-  if (styles) readStyles(take(1, "the styles"), styles->target, book.styles());
+  if (styles) readStyles(take(1, {"样式", "the styles"}), styles->target, book.styles());
 
   // Sheets in the workbook's order; sheet-level names refer to them by that position.
   std::vector<SheetImport*> byPosition;
@@ -1150,7 +1171,7 @@ void readXlsx(const Package& package, WorkbookImport& book) {
         book.append_sheet(static_cast<ss::sheet_t>(book.sheets().size()), e.name));
     byPosition.push_back(sheet);
     sheet->ws_.setVisible(e.visible);
-    sheet->source = "the part \"" + e.rel->target + "\"";
+    sheet->source = {"部件“" + e.rel->target + "”", "the part \"" + e.rel->target + "\""};
     SheetReader reader(book, *sheet, e.rel->target);
     if (streamed(e)) {
       StreamedSheet stream(reader, e.rel->target, limits.held);
@@ -1158,7 +1179,7 @@ void readXlsx(const Package& package, WorkbookImport& book) {
       package.keep(e.rel->target, stream.finish());
       continue;
     }
-    std::string xml = take(2 + i, "the sheet \"" + e.name + "\"");
+    std::string xml = take(2 + i, {"工作表“" + e.name + "”", "the sheet \"" + e.name + "\""});
     // The sheet without its cells through the scanner (column sizes, merged cells), then the
     // cells by the direct reader; what it leaves goes through the scanner after all.
     auto [skeleton, body] = splitCells(xml);

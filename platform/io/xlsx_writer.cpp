@@ -176,7 +176,8 @@ class Temporary {
       fd_ = ::mkostemp(name.data(), O_CLOEXEC);
       if (fd_ >= 0) name_ = std::move(name);
     }
-    if (fd_ < 0) throw IoError("'" + shown + "' cannot be saved: the folder is not writable.");
+    if (fd_ < 0)
+      throw IoError(LocalText{"无法保存“" + shown + "”：该文件夹不可写入。", "'" + shown + "' cannot be saved: the folder is not writable."});
   }
   ~Temporary() {
     if (fd_ >= 0) ::close(fd_);
@@ -217,7 +218,9 @@ class Temporary {
     }
     ok = ok && ::ftruncate(to, st.st_size) == 0 && ::fsync(to) == 0;
     ok = ::close(to) == 0 && ok;
-    if (!ok) throw IoError("'" + shown_ + "' cannot be saved: the file cannot be written (is the disk full?).");
+    if (!ok)
+      throw IoError(LocalText{"无法保存“" + shown_ + "”：无法写入该文件（磁盘是否已满？）。",
+                              "'" + shown_ + "' cannot be saved: the file cannot be written (is the disk full?)."});
   }
 
  private:
@@ -229,7 +232,9 @@ class Temporary {
     for (std::size_t i = name.size() - 6; i < name.size(); ++i) name[i] = kLetters[random() % (sizeof kLetters - 1)];
   }
   IoError failed() const {
-    return IoError("'" + shown_ + "' cannot be saved: " + std::error_code(errno, std::generic_category()).message() + ".");
+    // The system's reason exists in English only.
+    const std::string why = std::error_code(errno, std::generic_category()).message();
+    return IoError(LocalText{"无法保存“" + shown_ + "”：" + why + "。", "'" + shown_ + "' cannot be saved: " + why + "."});
   }
 
   fs::path target_;
@@ -246,7 +251,9 @@ fs::path saveTarget(const std::string& path) {
     std::error_code ec;
     if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
     const fs::path to = fs::read_symlink(p, ec);
-    if (ec || links == 40) throw IoError("'" + path + "' cannot be saved: the link cannot be followed to its file.");
+    if (ec || links == 40)
+      throw IoError(LocalText{"无法保存“" + path + "”：无法沿该链接找到其文件。",
+                              "'" + path + "' cannot be saved: the link cannot be followed to its file."});
     p = to.is_absolute() ? to : p.parent_path() / to;
   }
 }
@@ -269,14 +276,16 @@ SaveTarget checkTarget(const std::string& path) {
   t.file = saveTarget(path);
   std::error_code ec;
   if (!fs::is_directory(t.file.parent_path(), ec))
-    throw IoError("'" + path + "' cannot be saved: the folder does not exist.");
+    throw IoError(LocalText{"无法保存“" + path + "”：该文件夹不存在。", "'" + path + "' cannot be saved: the folder does not exist."});
   t.replacing = ::stat(t.file.c_str(), &t.previous) == 0;
   if (t.replacing && !S_ISREG(t.previous.st_mode))
-    throw IoError("'" + path + "' cannot be saved: something that is not a file has that name.");
+    throw IoError(LocalText{"无法保存“" + path + "”：已有同名的非文件项。",
+                            "'" + path + "' cannot be saved: something that is not a file has that name."});
   if (t.replacing && ::faccessat(AT_FDCWD, t.file.c_str(), W_OK, AT_EACCESS) != 0)
-    throw IoError("'" + path + "' cannot be saved: " +
-                  (errno == EROFS ? "the disk is read-only."
-                                  : "you may not write to the file (it is read-only, or another user's)."));
+    throw errno == EROFS
+        ? IoError(LocalText{"无法保存“" + path + "”：磁盘为只读。", "'" + path + "' cannot be saved: the disk is read-only."})
+        : IoError(LocalText{"无法保存“" + path + "”：您无权写入该文件（它为只读，或属于其他用户）。",
+                            "'" + path + "' cannot be saved: you may not write to the file (it is read-only, or another user's)."});
   return t;
 }
 

@@ -24,7 +24,7 @@ constexpr std::uint64_t kZipLimit = 0xFFFFFFFFu;
 void pack(const char* data, std::size_t size, bool last, std::string& packed, std::uint32_t& crc) {
   z_stream z{};
   if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-    throw IoError("the packer cannot start");
+    throw IoError(LocalText{"压缩程序无法启动", "the packer cannot start"});
   packed.resize(deflateBound(&z, size) + 16);
   z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
   z.avail_in = static_cast<uInt>(size);
@@ -39,7 +39,7 @@ void pack(const char* data, std::size_t size, bool last, std::string& packed, st
   // or a large sheet would hold its whole text again until the package is written.
   packed.shrink_to_fit();
   deflateEnd(&z);
-  if (!ok) throw IoError("a part cannot be packed");
+  if (!ok) throw IoError(LocalText{"某个部件无法压缩", "a part cannot be packed"});
   crc = static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(data), size));
 }
 
@@ -120,7 +120,8 @@ void ZipWriter::append(std::size_t part, std::string piece) {
 
 void ZipWriter::write(int fd, const std::string& shownName) {
   auto tooLarge = [&] {
-    return IoError("'" + shownName + "' cannot be saved: the workbook is larger than a package can hold (4 GB).");
+    return IoError(LocalText{"无法保存“" + shownName + "”：工作簿超过一个文件包最多可容纳的大小（4 GB）。",
+                             "'" + shownName + "' cannot be saved: the workbook is larger than a package can hold (4 GB)."});
   };
   try {
     while (!packing_.empty()) waitForOne();
@@ -158,7 +159,8 @@ void ZipWriter::write(int fd, const std::string& shownName) {
     });
   } catch (const IoError& e) {
     if (std::string(e.what()).starts_with("'")) throw;
-    throw IoError("'" + shownName + "' cannot be saved: " + e.what() + ".");
+    const LocalText why = e.text();
+    throw IoError(LocalText{"无法保存“" + shownName + "”：" + why.zh + "。", "'" + shownName + "' cannot be saved: " + why.en + "."});
   }
 
   std::uint64_t offset = 0;
@@ -246,7 +248,9 @@ void ZipWriter::write(int fd, const std::string& shownName) {
   // On the disk before it is renamed over the previous file: a crash after the rename then
   // never leaves a target that is empty or cut short.
   ok = ok && ::fsync(fd) == 0;
-  if (!ok) throw IoError("'" + shownName + "' cannot be saved: the file cannot be written (is the disk full?).");
+  if (!ok)
+    throw IoError(LocalText{"无法保存“" + shownName + "”：无法写入该文件（磁盘是否已满？）。",
+                            "'" + shownName + "' cannot be saved: the file cannot be written (is the disk full?)."});
 }
 
 }  // namespace platform::io::detail

@@ -356,6 +356,29 @@ TEST_F(RunnerTest, ACircularReferenceIsNamed) {
   EXPECT_EQ(valuesOf(path("out.xlsx"), "A1:C1"), (std::vector<Value>{Value(0.0), Value(0.0), Value(3.0)}));
 }
 
+// A run in Chinese tells why a file cannot be opened or saved in Chinese.
+TEST_F(RunnerTest, FileRefusalsAreInTheRunsLanguage) {
+  std::ofstream(dir_ / "damaged.xlsx") << "PK\x03\x04 not a package";
+  const struct {
+    std::vector<std::string> args;
+    std::string expected;
+  } cases[] = {
+      {{"--open", path("missing.csv")}, "--open: 找不到“" + path("missing.csv") + "”。请检查文件名的拼写"},
+      {{"--open", path("damaged.xlsx")},
+       "--open: 无法打开“" + path("damaged.xlsx") + "”：文件已损坏，或不是有效的 .xlsx 工作簿。"},
+      {{"--open", path("data.csv"), "--save", path("no folder/out.xlsx")},
+       "--save: 无法保存“" + path("no folder/out.xlsx") + "”：该文件夹不存在。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected);
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--lang", "2052"});
+    Outcome r = run(args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;
+  }
+}
+
 TEST_F(RunnerTest, UnreadableAndUnwritableFilesAreNamed) {
   Outcome missing = run({"--open", path("missing.csv"), "--save", path("out.xlsx")});
   EXPECT_EQ(missing.status, 1);

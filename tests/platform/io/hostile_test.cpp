@@ -66,6 +66,38 @@ TEST(Hostile, FilesOverTheBudgetOrDamagedAreRefusedByNameAndLimit) {
   }
 }
 
+// A refusal holds a Chinese text beside its English one, naming the file and the same limit.
+TEST(Hostile, RefusalsCarryAChineseText) {
+  io_test::TempDir dir;
+  const std::string damaged = dir.file("damaged.xlsx"), unknown = dir.file("notes.xlsx");
+  io_test::writeFile(damaged, std::string("PK\x03\x04", 4) + std::string(200, 'x'));
+  io_test::writeFile(unknown, "plain text, no workbook\n");
+  struct Case {
+    std::string path;
+    const char* zh;  // a piece of the Chinese text
+  };
+  const Case cases[] = {
+      {hostile("cells65m.xlsx"), "倍：压缩炸弹才会如此，工作簿不会。"},
+      {hostile("styles.xlsx"), "超过一个工作簿最多可容纳的 200,000 项。"},
+      {damaged, "文件已损坏，或不是有效的 .xlsx 工作簿。"},
+      {unknown, "文件格式或文件扩展名无效，或文件已损坏。"},
+  };
+  sheet::Application app;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    try {
+      app.workbooks().close(openWorkbook(app, c.path));
+      ADD_FAILURE() << "the file opened";
+    } catch (const IoError& e) {
+      const LocalText text = e.text();
+      EXPECT_EQ(text.en, e.what());
+      EXPECT_NE(text.zh, text.en);
+      EXPECT_TRUE(text.zh.starts_with("无法打开“" + c.path + "”：")) << text.zh;
+      EXPECT_NE(text.zh.find(c.zh), std::string::npos) << text.zh;
+    }
+  }
+}
+
 // SUMPRODUCT over a whole sheet of four cells, one at XFD1048576, computed as the file opens.
 TEST(Hostile, AWholeSheetSumProductReadsTheCellsThere) {
   sheet::Application app;
