@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -201,6 +202,28 @@ void MakeDesignAnalysis(test_support::CalcRound& round) {
             {"txtDesignRange=$A$1:$L$33", "chkOutputToNewSheet=1", "@cmdOK"});
 }
 
+// A half fraction of eight factors in ten replicates, 1,280 runs, made as report "longdesign",
+// its responses typed in, analysed on a new sheet as report
+// "longanalysis": 127 terms, so that the margin of error's degrees of freedom (127 / 3) are
+// fractional there too.
+void MakeLongDesignAnalysis(test_support::CalcRound& round) {
+  round.run("longdesign", {}, "A1", "ShowfrmDOEFactorDesignLevel2", {"^cmbFactor=8", "^cmbReplicate=10", "@cmdDesign"},
+            1033, false);
+  const std::filesystem::path filled = round.dir() / "longfilled.xlsx";
+  {
+    platform::sheet::Application app;
+    platform::sheet::Workbook& book = platform::io::openWorkbook(app, round.ours("longdesign"));
+    platform::sheet::Worksheet& sheet = book.worksheets().item(1);
+    // Sines of the row numbers, so that no two effects are equal: the Pareto table lists equal
+    // effects in the order their last bits put them, which the programs' sums set apart.
+    for (int row = 14; row < 1294; ++row)
+      sheet.range("Q" + std::to_string(row)).setValue(platform::formula::Value(10 + std::sin(row)));
+    platform::io::saveXlsx(book, filled.string());
+  }
+  round.run("longanalysis", filled, "A1", "ShowfrmDOEFactorDesignLevel2",
+            {"txtDesignRange=$A$1:$Q$1293", "chkOutputToNewSheet=1", "@cmdOK"});
+}
+
 // Each case's report is made by the runner and saved, then converted by Gnumeric (ssconvert
 // takes one workbook a start).
 class GnumericAgreement : public ::testing::TestWithParam<Case> {};
@@ -252,16 +275,26 @@ TEST(GnumericFactorial, AnalysisOfADesignOnASheetNamedS) {
   TAVO_REQUIRE_SSCONVERT(ssconvert);
   const std::string theirs = (round.dir() / "gnumeric_analysis.xlsx").string();
   ASSERT_EQ(test_support::recalcWithGnumeric(ssconvert, round.ours("analysis"), theirs), 0);
-  // The margin of error takes t of a third of the terms as its degrees of freedom: the host
-  // truncates a fractional degrees of freedom (7 / 3 is 2), Gnumeric's TINV does not.
-  EXPECT_GT(test_support::expectCalcAgrees(round.ours("analysis"), theirs, "analysis",
-                                           {{"analysis", "Sheet4!B88", "TINV of a fractional degrees of freedom"}}),
-            100);
+  // The margin of error's degrees of freedom, a third of the terms (7 / 3), are truncated in
+  // the formula: Gnumeric's TINV would take the fraction in.
+  EXPECT_GT(test_support::expectCalcAgrees(round.ours("analysis"), theirs, "analysis"), 100);
+}
+
+TEST(GnumericFactorial, AnalysisOfALongDesign) {
+  test_support::CalcRound round("tavo_gnumeric_doe_long_");
+  test_support::InstallCoefDatabase(round.addin());
+  MakeLongDesignAnalysis(round);
+  ASSERT_TRUE(round.ran("longanalysis"));
+  const std::string ssconvert = test_support::findSsconvert();
+  TAVO_REQUIRE_SSCONVERT(ssconvert);
+  const std::string theirs = (round.dir() / "gnumeric_longanalysis.xlsx").string();
+  ASSERT_EQ(test_support::recalcWithGnumeric(ssconvert, round.ours("longanalysis"), theirs), 0);
+  EXPECT_GT(test_support::expectCalcAgrees(round.ours("longanalysis"), theirs, "longanalysis"), 10000);
 }
 
 // The same reports, the design's analysis among them, converted by LibreOffice Calc in one
 // start for them all (Calc recalculating every formula on load). Calc agrees with every cell:
-// its sums keep the host's doubles, and its TINV truncates a fractional degrees of freedom.
+// its sums keep the host's doubles.
 class OtherProgramsLibreOffice
     : public test_support::CalcRoundTest<OtherProgramsLibreOffice, ::testing::TestWithParam<Case>> {
  public:
