@@ -266,30 +266,29 @@ TEST_P(GnumericAgreement, GnumericComputesWhatWeComputed) {
             10);
 }
 
-TEST(GnumericFactorial, AnalysisOfADesignOnASheetNamedS) {
-  test_support::CalcRound round("tavo_gnumeric_doe_");
+// The analysis `report` that `make` runs, converted by Gnumeric: every formula cell agrees, at
+// least `cells` of them.
+void ExpectGnumericAgreesOnAnalysis(const char* prefix, void (*make)(test_support::CalcRound&),
+                                    const std::string& report, int cells) {
+  test_support::CalcRound round(prefix);
   test_support::InstallCoefDatabase(round.addin());
-  MakeDesignAnalysis(round);
-  ASSERT_TRUE(round.ran("analysis"));
+  make(round);
+  ASSERT_TRUE(round.ran(report));
   const std::string ssconvert = test_support::findSsconvert();
   TAVO_REQUIRE_SSCONVERT(ssconvert);
-  const std::string theirs = (round.dir() / "gnumeric_analysis.xlsx").string();
-  ASSERT_EQ(test_support::recalcWithGnumeric(ssconvert, round.ours("analysis"), theirs), 0);
-  // The margin of error's degrees of freedom, a third of the terms (7 / 3), are truncated in
-  // the formula: Gnumeric's TINV would take the fraction in.
-  EXPECT_GT(test_support::expectCalcAgrees(round.ours("analysis"), theirs, "analysis"), 100);
+  const std::string theirs = (round.dir() / ("gnumeric_" + report + ".xlsx")).string();
+  ASSERT_EQ(test_support::recalcWithGnumeric(ssconvert, round.ours(report), theirs), 0);
+  EXPECT_GT(test_support::expectCalcAgrees(round.ours(report), theirs, report), cells);
+}
+
+// The margin of error's degrees of freedom, a third of the terms (7 / 3 here, 127 / 3 in the
+// long design), are truncated in the formula: Gnumeric's TINV would take the fraction in.
+TEST(GnumericFactorial, AnalysisOfADesignOnASheetNamedS) {
+  ExpectGnumericAgreesOnAnalysis("tavo_gnumeric_doe_", MakeDesignAnalysis, "analysis", 100);
 }
 
 TEST(GnumericFactorial, AnalysisOfALongDesign) {
-  test_support::CalcRound round("tavo_gnumeric_doe_long_");
-  test_support::InstallCoefDatabase(round.addin());
-  MakeLongDesignAnalysis(round);
-  ASSERT_TRUE(round.ran("longanalysis"));
-  const std::string ssconvert = test_support::findSsconvert();
-  TAVO_REQUIRE_SSCONVERT(ssconvert);
-  const std::string theirs = (round.dir() / "gnumeric_longanalysis.xlsx").string();
-  ASSERT_EQ(test_support::recalcWithGnumeric(ssconvert, round.ours("longanalysis"), theirs), 0);
-  EXPECT_GT(test_support::expectCalcAgrees(round.ours("longanalysis"), theirs, "longanalysis"), 10000);
+  ExpectGnumericAgreesOnAnalysis("tavo_gnumeric_doe_long_", MakeLongDesignAnalysis, "longanalysis", 10000);
 }
 
 // The same reports, the design's analysis among them, converted by LibreOffice Calc in one
