@@ -110,6 +110,21 @@ const char* const kTenCsv = "X\n0\n1\n1\n2\n3\n4\n5\n6\n7\n9\n";
 // Six subgroups of two readings, some beyond either limit of a two-sided tolerance.
 const char* const kSubgroupsCsv = "X1,X2\n10.1,9.9\n10.3,10.0\n9.8,10.2\n10.4,9.7\n10.0,10.1\n9.6,10.3\n";
 
+// A linearity study of five parts, their reference values and two trials each.
+const char* const kLinearityCsv =
+    "Part 1,Part 2,Part 3,Part 4,Part 5\n2,4,6,8,10\nTrials,Trials,Trials,Trials,Trials\n"
+    "2.1,4,6.2,7.7,9.8\n2.3,4.1,5.9,8.1,9.7\n";
+
+// The same five parts in 600 trials each, 3,000 readings whose bias repeats on a pattern: the
+// interval columns of 3,000 rows read s, which Calc works out in its threads.
+std::string LongLinearityCsv() {
+  std::ostringstream out;
+  out << "Part 1,Part 2,Part 3,Part 4,Part 5\n2,4,6,8,10\nTrials,Trials,Trials,Trials,Trials\n";
+  for (int i = 0; i < 600; ++i)
+    for (int j = 0; j < 5; ++j) out << 2 * (j + 1) + ((i * 37 + j * 13) % 21 - 10) / 50.0 - 0.03 * j << (j < 4 ? ',' : '\n');
+  return out.str();
+}
+
 struct Case {
   const char* name;
   const char* csv;
@@ -154,6 +169,8 @@ const Case kCases[] = {
     {"BarCategoryLong", "longcats.csv", "longcats!A1:B3001", "ShowfrmChartBarCategory", {"chkOutputToNewSheet=1"}},
     {"RegLinearSix", "pairs.csv", "pairs!A1:B7", "ShowfrmRegLinear", {}},
     {"RegLinearLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmRegLinear", {"chkOutputToNewSheet=1"}},
+    {"LinearityShort", "lin.csv", "lin!A1:E5", "ShowfrmMSALinearity", {}},
+    {"LinearityLong", "longlin.csv", "longlin!A1:E603", "ShowfrmMSALinearity", {"chkOutputToNewSheet=1"}},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -174,6 +191,8 @@ void WriteData(const std::filesystem::path& dir, const Case* c = nullptr) {
   std::ofstream(dir / "ten.csv") << kTenCsv;
   std::ofstream(dir / "groups.csv") << kSubgroupsCsv;
   std::ofstream(dir / "defects.csv") << kDefectsCsv;
+  std::ofstream(dir / "lin.csv") << kLinearityCsv;
+  if (!c || std::string(c->csv) == "longlin.csv") std::ofstream(dir / "longlin.csv") << LongLinearityCsv();
   if (!c || std::string(c->csv) == "titanic.csv") std::ofstream(dir / "titanic.csv") << TitanicCsv();
   if (!c || std::string(c->csv) == "longpairs.csv") std::ofstream(dir / "longpairs.csv") << LongPairsCsv();
   if (!c || std::string(c->csv) == "longone.csv") std::ofstream(dir / "longone.csv") << LongReadingsCsv();
