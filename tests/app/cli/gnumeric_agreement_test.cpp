@@ -121,7 +121,8 @@ std::string LongLinearityCsv() {
   std::ostringstream out;
   out << "Part 1,Part 2,Part 3,Part 4,Part 5\n2,4,6,8,10\nTrials,Trials,Trials,Trials,Trials\n";
   for (int i = 0; i < 600; ++i)
-    for (int j = 0; j < 5; ++j) out << 2 * (j + 1) + ((i * 37 + j * 13) % 21 - 10) / 50.0 - 0.03 * j << (j < 4 ? ',' : '\n');
+    for (int j = 0; j < 5; ++j)
+      out << 2 * (j + 1) + ((i * 37 + j * 13) % 21 - 10) / 50.0 - 0.03 * j << (j < 4 ? ',' : '\n');
   return out.str();
 }
 
