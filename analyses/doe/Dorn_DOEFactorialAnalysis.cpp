@@ -336,8 +336,10 @@ constexpr auto kModelSummary = Rows(
            Row(LabelCell({"预测的R平方", "R-Sq (Pre)"}), FormulaCell("", R"(=IF({~Press}>DEVSQ(Y),"",1-{~Press}/DEVSQ(Y)))", kPercent)),
            Row(LabelCell({"PSE", "PSE"}), ArrayCell("PSE", R"(=1.5*MEDIAN(IF(ABS({~EffectRow})<2.5*(1.5*MEDIAN(ABS({~EffectRow}))),ABS({~EffectRow}),"")))")),
            Row(LabelCell({"排列图T值", "T-Value of Pareto"}), FormulaCell("TLimit", R"(=IF({~ResidualDF}=0,"",TINV(Level,N-P)))")),
-           // Lenth's margin of error takes T / 3 degrees of freedom: none for fewer than three terms.
-           Row(LabelCell({"误差幅度", "Margin of Error"}), FormulaCell("Margin", R"(=IF({~TermCount}<3,"",TINV(Level,{~TermCount}/3)*{~PSE}))"))));
+           // Lenth's margin of error takes T / 3 degrees of freedom, none for fewer than three
+           // terms; TINV takes the whole part of a fractional one, which the formula says so that
+           // no program takes the fraction in.
+           Row(LabelCell({"误差幅度", "Margin of Error"}), FormulaCell("Margin", R"(=IF({~TermCount}<3,"",TINV(Level,TRUNC({~TermCount}/3))*{~PSE}))"))));
 
 // The residual normality test under the residual plots, and the charts under it.
 constexpr ReportCell kNormality[] = {LabelCell(0, 0, {"残差正态性检验", "Residual Normality Test"}, kBold)};

@@ -65,7 +65,11 @@ constexpr ReportCell kStatistics[] = {
     LabelCell(16, 0, "R^2", kCentre),
     FormulaCell(16, 1, "", R"(=If({SSR}+{SSE}<=1E-12*{Sy2},"",Rsq({DsBias},{DsX})))"),
     LabelCell(17, 0, "s", kCentre),
-    FormulaCell(17, 1, "S", "=If({SSE}=0,0,(({Sy2}-{Intercept}*{Sy}-{Slope}*{Sxy})/({Parts}*{Trials}-2))^0.5)"),
+    // From the sums above and nothing that reads the fitted column: Calc's threaded calculation
+    // of the interval columns, which read s, finds such a cell an error on long data.
+    FormulaCell(17, 1, "S",
+                "=If({Sy2}-{Intercept}*{Sy}-{Slope}*{Sxy}<=1E-12*{Sy2},0,"
+                "(({Sy2}-{Intercept}*{Sy}-{Slope}*{Sxy})/({Parts}*{Trials}-2))^0.5)"),
     LabelCell(18, 0, "t0", kCentre),
     FormulaCell(18, 1, "T0", "=TInv({Alpha},{Parts}*{Trials}-2)"),
     GridFrame(3, 0, 16, 2),

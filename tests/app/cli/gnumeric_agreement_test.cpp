@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -109,6 +110,22 @@ const char* const kTenCsv = "X\n0\n1\n1\n2\n3\n4\n5\n6\n7\n9\n";
 // Six subgroups of two readings, some beyond either limit of a two-sided tolerance.
 const char* const kSubgroupsCsv = "X1,X2\n10.1,9.9\n10.3,10.0\n9.8,10.2\n10.4,9.7\n10.0,10.1\n9.6,10.3\n";
 
+// A linearity study of five parts, their reference values and two trials each.
+const char* const kLinearityCsv =
+    "Part 1,Part 2,Part 3,Part 4,Part 5\n2,4,6,8,10\nTrials,Trials,Trials,Trials,Trials\n"
+    "2.1,4,6.2,7.7,9.8\n2.3,4.1,5.9,8.1,9.7\n";
+
+// The same five parts in 600 trials each, 3,000 readings whose bias repeats on a pattern: the
+// interval columns of 3,000 rows read s, which Calc works out in its threads.
+std::string LongLinearityCsv() {
+  std::ostringstream out;
+  out << "Part 1,Part 2,Part 3,Part 4,Part 5\n2,4,6,8,10\nTrials,Trials,Trials,Trials,Trials\n";
+  for (int i = 0; i < 600; ++i)
+    for (int j = 0; j < 5; ++j)
+      out << 2 * (j + 1) + ((i * 37 + j * 13) % 21 - 10) / 50.0 - 0.03 * j << (j < 4 ? ',' : '\n');
+  return out.str();
+}
+
 struct Case {
   const char* name;
   const char* csv;
@@ -153,6 +170,8 @@ const Case kCases[] = {
     {"BarCategoryLong", "longcats.csv", "longcats!A1:B3001", "ShowfrmChartBarCategory", {"chkOutputToNewSheet=1"}},
     {"RegLinearSix", "pairs.csv", "pairs!A1:B7", "ShowfrmRegLinear", {}},
     {"RegLinearLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmRegLinear", {"chkOutputToNewSheet=1"}},
+    {"LinearityShort", "lin.csv", "lin!A1:E5", "ShowfrmMSALinearity", {}},
+    {"LinearityLong", "longlin.csv", "longlin!A1:E603", "ShowfrmMSALinearity", {"chkOutputToNewSheet=1"}},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -173,6 +192,8 @@ void WriteData(const std::filesystem::path& dir, const Case* c = nullptr) {
   std::ofstream(dir / "ten.csv") << kTenCsv;
   std::ofstream(dir / "groups.csv") << kSubgroupsCsv;
   std::ofstream(dir / "defects.csv") << kDefectsCsv;
+  std::ofstream(dir / "lin.csv") << kLinearityCsv;
+  if (!c || std::string(c->csv) == "longlin.csv") std::ofstream(dir / "longlin.csv") << LongLinearityCsv();
   if (!c || std::string(c->csv) == "titanic.csv") std::ofstream(dir / "titanic.csv") << TitanicCsv();
   if (!c || std::string(c->csv) == "longpairs.csv") std::ofstream(dir / "longpairs.csv") << LongPairsCsv();
   if (!c || std::string(c->csv) == "longone.csv") std::ofstream(dir / "longone.csv") << LongReadingsCsv();
@@ -199,6 +220,28 @@ void MakeDesignAnalysis(test_support::CalcRound& round) {
   }
   round.run("analysis", filled, "A1", "ShowfrmDOEFactorDesignLevel2",
             {"txtDesignRange=$A$1:$L$33", "chkOutputToNewSheet=1", "@cmdOK"});
+}
+
+// A half fraction of eight factors in ten replicates, 1,280 runs, made as report "longdesign",
+// its responses typed in, analysed on a new sheet as report
+// "longanalysis": 127 terms, so that the margin of error's degrees of freedom (127 / 3) are
+// fractional there too.
+void MakeLongDesignAnalysis(test_support::CalcRound& round) {
+  round.run("longdesign", {}, "A1", "ShowfrmDOEFactorDesignLevel2", {"^cmbFactor=8", "^cmbReplicate=10", "@cmdDesign"},
+            1033, false);
+  const std::filesystem::path filled = round.dir() / "longfilled.xlsx";
+  {
+    platform::sheet::Application app;
+    platform::sheet::Workbook& book = platform::io::openWorkbook(app, round.ours("longdesign"));
+    platform::sheet::Worksheet& sheet = book.worksheets().item(1);
+    // Sines of the row numbers, so that no two effects are equal: the Pareto table lists equal
+    // effects in the order their last bits put them, which the programs' sums set apart.
+    for (int row = 14; row < 1294; ++row)
+      sheet.range("Q" + std::to_string(row)).setValue(platform::formula::Value(10 + std::sin(row)));
+    platform::io::saveXlsx(book, filled.string());
+  }
+  round.run("longanalysis", filled, "A1", "ShowfrmDOEFactorDesignLevel2",
+            {"txtDesignRange=$A$1:$Q$1293", "chkOutputToNewSheet=1", "@cmdOK"});
 }
 
 // Each case's report is made by the runner and saved, then converted by Gnumeric (ssconvert
@@ -243,25 +286,34 @@ TEST_P(GnumericAgreement, GnumericComputesWhatWeComputed) {
             10);
 }
 
-TEST(GnumericFactorial, AnalysisOfADesignOnASheetNamedS) {
-  test_support::CalcRound round("tavo_gnumeric_doe_");
+// The analysis `report` that `make` runs, converted by Gnumeric: every formula cell agrees, at
+// least `cells` of them.
+void ExpectGnumericAgreesOnAnalysis(const char* prefix, void (*make)(test_support::CalcRound&),
+                                    const std::string& report, int cells) {
+  test_support::CalcRound round(prefix);
   test_support::InstallCoefDatabase(round.addin());
-  MakeDesignAnalysis(round);
-  ASSERT_TRUE(round.ran("analysis"));
+  make(round);
+  ASSERT_TRUE(round.ran(report));
   const std::string ssconvert = test_support::findSsconvert();
   TAVO_REQUIRE_SSCONVERT(ssconvert);
-  const std::string theirs = (round.dir() / "gnumeric_analysis.xlsx").string();
-  ASSERT_EQ(test_support::recalcWithGnumeric(ssconvert, round.ours("analysis"), theirs), 0);
-  // The margin of error takes t of a third of the terms as its degrees of freedom: the host
-  // truncates a fractional degrees of freedom (7 / 3 is 2), Gnumeric's TINV does not.
-  EXPECT_GT(test_support::expectCalcAgrees(round.ours("analysis"), theirs, "analysis",
-                                           {{"analysis", "Sheet4!B88", "TINV of a fractional degrees of freedom"}}),
-            100);
+  const std::string theirs = (round.dir() / ("gnumeric_" + report + ".xlsx")).string();
+  ASSERT_EQ(test_support::recalcWithGnumeric(ssconvert, round.ours(report), theirs), 0);
+  EXPECT_GT(test_support::expectCalcAgrees(round.ours(report), theirs, report), cells);
+}
+
+// The margin of error's degrees of freedom, a third of the terms (7 / 3 here, 127 / 3 in the
+// long design), are truncated in the formula: Gnumeric's TINV would take the fraction in.
+TEST(GnumericFactorial, AnalysisOfADesignOnASheetNamedS) {
+  ExpectGnumericAgreesOnAnalysis("tavo_gnumeric_doe_", MakeDesignAnalysis, "analysis", 100);
+}
+
+TEST(GnumericFactorial, AnalysisOfALongDesign) {
+  ExpectGnumericAgreesOnAnalysis("tavo_gnumeric_doe_long_", MakeLongDesignAnalysis, "longanalysis", 10000);
 }
 
 // The same reports, the design's analysis among them, converted by LibreOffice Calc in one
 // start for them all (Calc recalculating every formula on load). Calc agrees with every cell:
-// its sums keep the host's doubles, and its TINV truncates a fractional degrees of freedom.
+// its sums keep the host's doubles.
 class OtherProgramsLibreOffice
     : public test_support::CalcRoundTest<OtherProgramsLibreOffice, ::testing::TestWithParam<Case>> {
  public:
