@@ -1,7 +1,10 @@
 #pragma once
 // Cell and range coordinates. Rows and columns count from 0; the grid is the xlsx grid.
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace platform::formula {
@@ -38,9 +41,105 @@ struct Area {
   bool operator==(const Area&) const = default;
 };
 
+// The areas of a reference. One area, what nearly every reference is, is held in place, so a
+// reference costs no allocation; several are on the heap.
+class AreaList {
+ public:
+  using value_type = Area;
+  using iterator = Area*;
+  using const_iterator = const Area*;
+
+  AreaList() = default;
+  AreaList(std::initializer_list<Area> areas) { assign(areas.begin(), areas.end()); }
+  AreaList(const std::vector<Area>& areas) { assign(areas.data(), areas.data() + areas.size()); }
+  AreaList(std::vector<Area>&& areas) {
+    if (areas.size() > 1) {
+      more_ = std::move(areas);
+      size_ = more_.size();
+    } else {
+      assign(areas.data(), areas.data() + areas.size());
+    }
+  }
+  AreaList(const AreaList& o) : one_(o.one_), more_(o.more_), size_(o.size_) {}
+  AreaList(AreaList&& o) noexcept : one_(o.one_), more_(std::move(o.more_)), size_(o.size_) { o.size_ = 0; }
+  AreaList& operator=(const AreaList& o) {
+    one_ = o.one_;
+    more_ = o.more_;
+    size_ = o.size_;
+    return *this;
+  }
+  AreaList& operator=(AreaList&& o) noexcept {
+    one_ = o.one_;
+    more_ = std::move(o.more_);
+    size_ = o.size_;
+    o.size_ = 0;
+    return *this;
+  }
+  operator std::vector<Area>() const { return std::vector<Area>(begin(), end()); }
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  Area* data() { return size_ > 1 ? more_.data() : &one_; }
+  const Area* data() const { return size_ > 1 ? more_.data() : &one_; }
+  Area* begin() { return data(); }
+  Area* end() { return data() + size_; }
+  const Area* begin() const { return data(); }
+  const Area* end() const { return data() + size_; }
+  Area& operator[](std::size_t i) { return data()[i]; }
+  const Area& operator[](std::size_t i) const { return data()[i]; }
+  Area& front() { return data()[0]; }
+  const Area& front() const { return data()[0]; }
+  Area& back() { return data()[size_ - 1]; }
+  const Area& back() const { return data()[size_ - 1]; }
+
+  void reserve(std::size_t n) {
+    if (n > 1) more_.reserve(n);
+  }
+  void clear() {
+    more_.clear();
+    size_ = 0;
+  }
+  void push_back(const Area& a) {
+    if (size_ == 0) {
+      one_ = a;
+    } else {
+      if (size_ == 1) {
+        more_.clear();
+        more_.push_back(one_);
+      }
+      more_.push_back(a);
+    }
+    ++size_;
+  }
+  // Appends [first, last) at the end, the only place areas are inserted.
+  template <typename It>
+  void insert(const Area* at, It first, It last) {
+    (void)at;
+    for (; first != last; ++first) push_back(*first);
+  }
+
+  bool operator==(const AreaList& o) const {
+    if (size_ != o.size_) return false;
+    for (std::size_t i = 0; i < size_; ++i)
+      if (!((*this)[i] == o[i])) return false;
+    return true;
+  }
+
+ private:
+  template <typename It>
+  void assign(It first, It last) {
+    clear();
+    for (; first != last; ++first) push_back(*first);
+  }
+
+  Area one_;
+  std::vector<Area> more_;  // every area when there are several
+  std::size_t size_ = 0;
+};
+
 // A reference as a formula sees it: one area, or several (a union or a multi-area range).
 struct Reference {
-  std::vector<Area> areas;
+  AreaList areas;
   bool isSingleArea() const { return areas.size() == 1; }
   bool operator==(const Reference&) const = default;
 };

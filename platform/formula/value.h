@@ -2,6 +2,7 @@
 // Cell values as the host knows them: empty, number, text, logical or error.
 
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,41 +21,134 @@ std::optional<ErrorCode> errorFromText(std::string_view text);
 
 enum class ValueType : std::uint8_t { Empty, Number, Text, Boolean, Error };
 
+// A tagged union rather than a std::variant: copying and moving a value that is not text is a
+// few inline moves, where the evaluator moves values through every step of a formula.
 class Value {
  public:
-  Value() = default;
-  Value(double n) : v_(n) {}
-  Value(int n) : v_(static_cast<double>(n)) {}
-  Value(std::string s) : v_(std::move(s)) {}
-  Value(const char* s) : v_(std::string(s)) {}
-  Value(ErrorCode e) : v_(e) {}
+  Value() : type_(ValueType::Empty) { u_.n = 0; }
+  Value(double n) : type_(ValueType::Number) { u_.n = n; }
+  Value(int n) : type_(ValueType::Number) { u_.n = static_cast<double>(n); }
+  Value(std::string s) : type_(ValueType::Text) { new (&u_.s) std::string(std::move(s)); }
+  Value(const char* s) : type_(ValueType::Text) { new (&u_.s) std::string(s); }
+  Value(ErrorCode e) : type_(ValueType::Error) { u_.e = e; }
   Value(bool) = delete;  // use Value::boolean to say it on purpose
   static Value boolean(bool b) {
     Value v;
-    v.v_ = Bool{b};
+    v.type_ = ValueType::Boolean;
+    v.u_.b = b;
     return v;
   }
 
-  ValueType type() const { return static_cast<ValueType>(v_.index()); }
-  bool isEmpty() const { return v_.index() == 0; }
-  bool isNumber() const { return v_.index() == 1; }
-  bool isText() const { return v_.index() == 2; }
-  bool isBoolean() const { return v_.index() == 3; }
-  bool isError() const { return v_.index() == 4; }
+  Value(const Value& o) : type_(o.type_) {
+    if (type_ == ValueType::Text)
+      new (&u_.s) std::string(o.u_.s);
+    else
+      copyScalar(o);
+  }
+  Value(Value&& o) noexcept : type_(o.type_) {
+    if (type_ == ValueType::Text)
+      new (&u_.s) std::string(std::move(o.u_.s));
+    else
+      copyScalar(o);
+  }
+  Value& operator=(const Value& o) {
+    if (this == &o) return *this;
+    if (type_ == ValueType::Text && o.type_ == ValueType::Text) {
+      u_.s = o.u_.s;
+      return *this;
+    }
+    if (o.type_ == ValueType::Text) {
+      new (&u_.s) std::string(o.u_.s);
+      type_ = ValueType::Text;
+      return *this;
+    }
+    dropText();
+    type_ = o.type_;
+    copyScalar(o);
+    return *this;
+  }
+  Value& operator=(Value&& o) noexcept {
+    if (this == &o) return *this;
+    if (type_ == ValueType::Text && o.type_ == ValueType::Text) {
+      u_.s = std::move(o.u_.s);
+      return *this;
+    }
+    if (o.type_ == ValueType::Text) {
+      new (&u_.s) std::string(std::move(o.u_.s));
+      type_ = ValueType::Text;
+      return *this;
+    }
+    dropText();
+    type_ = o.type_;
+    copyScalar(o);
+    return *this;
+  }
+  ~Value() { dropText(); }
 
-  double asNumber() const { return std::get<double>(v_); }
-  const std::string& asText() const { return std::get<std::string>(v_); }
-  bool asBoolean() const { return std::get<Bool>(v_).b; }
-  ErrorCode asError() const { return std::get<ErrorCode>(v_); }
+  ValueType type() const { return type_; }
+  bool isEmpty() const { return type_ == ValueType::Empty; }
+  bool isNumber() const { return type_ == ValueType::Number; }
+  bool isText() const { return type_ == ValueType::Text; }
+  bool isBoolean() const { return type_ == ValueType::Boolean; }
+  bool isError() const { return type_ == ValueType::Error; }
 
-  bool operator==(const Value& o) const = default;
+  double asNumber() const {
+    check(ValueType::Number);
+    return u_.n;
+  }
+  const std::string& asText() const {
+    check(ValueType::Text);
+    return u_.s;
+  }
+  bool asBoolean() const {
+    check(ValueType::Boolean);
+    return u_.b;
+  }
+  ErrorCode asError() const {
+    check(ValueType::Error);
+    return u_.e;
+  }
+
+  bool operator==(const Value& o) const {
+    if (type_ != o.type_) return false;
+    switch (type_) {
+      case ValueType::Empty: return true;
+      case ValueType::Number: return u_.n == o.u_.n;
+      case ValueType::Text: return u_.s == o.u_.s;
+      case ValueType::Boolean: return u_.b == o.u_.b;
+      case ValueType::Error: return u_.e == o.u_.e;
+    }
+    return false;
+  }
 
  private:
-  struct Bool {
+  // Asking a value for what it does not hold is a fault of the caller, as std::get made it.
+  void check(ValueType t) const {
+    if (type_ != t) throw std::bad_variant_access();
+  }
+  void copyScalar(const Value& o) {
+    switch (o.type_) {
+      case ValueType::Number: u_.n = o.u_.n; break;
+      case ValueType::Boolean: u_.b = o.u_.b; break;
+      case ValueType::Error: u_.e = o.u_.e; break;
+      default: u_.n = 0; break;
+    }
+  }
+  void dropText() {
+    if (type_ == ValueType::Text) {
+      u_.s.~basic_string();
+      type_ = ValueType::Empty;
+    }
+  }
+  union Storage {
+    Storage() {}
+    ~Storage() {}
+    double n;
     bool b;
-    bool operator==(const Bool&) const = default;
-  };
-  std::variant<std::monostate, double, std::string, Bool, ErrorCode> v_;
+    ErrorCode e;
+    std::string s;
+  } u_;
+  ValueType type_;
 };
 
 // Large buffers of numbers are handed back after use and taken again by the next array of

@@ -192,7 +192,7 @@ double countIf(const Area& area, const Criterion& crit, EvalContext& ctx, const 
 // criterion or an array of them paired with the areas element by element.
 template <typename F>
 Operand byCriteria(CallArgs& a, F&& f) {
-  const std::vector<Area>& areas = a.operand(0).reference().areas;
+  const AreaList& areas = a.operand(0).reference().areas;
   if (areas.empty()) return ErrorCode::Ref;
   Operand crit = scalarOrArray(a.operand(1), a);
   if (crit.isValue() && areas.size() == 1) return f(areas[0], Criterion(crit.value()), 0);
@@ -288,7 +288,7 @@ std::optional<Array> countByKeys(const Area& range, const Operand& criteria, Eva
 }
 
 Operand COUNTIF(CallArgs& a) {
-  const std::vector<Area>& areas = a.operand(0).reference().areas;
+  const AreaList& areas = a.operand(0).reference().areas;
   if (areas.size() == 1 && a.arrayContext())
     if (std::optional<Array> counts = countByKeys(areas[0], a.operand(1), a.context())) return std::move(*counts);
   const Operand many = areas.size() == 1 ? scalarOrArray(a.operand(1), a) : Operand(Value());
@@ -493,7 +493,7 @@ std::shared_ptr<const KeptPairs> keptPairs(const Area& range, const Area& sum, E
 // areas pair up.
 template <bool Average>
 Operand criteriaSum(CallArgs& a) {
-  const std::vector<Area>* sums = nullptr;
+  const AreaList* sums = nullptr;
   if (!a.isMissing(2)) {
     sums = &a.operand(2).reference().areas;
     if (sums->empty()) return ErrorCode::Ref;

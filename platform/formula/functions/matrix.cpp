@@ -617,7 +617,7 @@ std::variant<std::shared_ptr<const stat::KeptFit>, ErrorCode> fitOf(CallArgs& a,
   std::optional<SharedResults::FitKey> key;
   if (shared && a.operand(0).isReference() && (!hasX || a.operand(1).isReference()))
     key = SharedResults::FitKey{a.operand(0).reference().areas,
-                                hasX ? a.operand(1).reference().areas : std::vector<Area>{}, constant, exponential};
+                                hasX ? a.operand(1).reference().areas : AreaList{}, constant, exponential};
   if (key)
     if (std::shared_ptr<const stat::KeptFit> found = shared->findFit(*key)) return found;
   // A fit made while a circular reference was met may hold a value of the cycle: not kept.
