@@ -79,6 +79,7 @@ constexpr ReportCell kTableHead[] = {
 constexpr ReportCell kResponseHead[] = {LabelCell(12, 8, "Y")};
 constexpr ReportCell kResponseCells[] = {InputCell(13, 8, {})};
 constexpr ReportCell kTableTitle[] = {LabelCell(11, 0, {"设计表", "Table of Design"}, kBlueFont)};
+constexpr Bilingual kTermCountLabel{"项个数", "Terms"};
 constexpr ReportCell kAlias[] = {
     LabelCell(1, 6, {"设计类型", "Design"}),
     LabelCell(2, 6, {"分辨率", "Resolution"}),
@@ -87,7 +88,7 @@ constexpr ReportCell kAlias[] = {
     LabelCell(5, 6, {"区组生成元", "Block Generator"}),
     LabelCell(6, 6, {"可用项", "Usable Terms"}),
     LabelCell(7, 6, {"所选项", "Selected Terms"}),
-    LabelCell(8, 6, {"项个数", "Terms"}),
+    LabelCell(8, 6, kTermCountLabel),
     ValueCell(1, 7, "Fraction"),
     ValueCell(2, 7, "Resolution"),
     ValueCell(3, 7, "Confounded"),
@@ -323,7 +324,7 @@ std::vector<std::string> TakenLetterNames(Report& r, const FactorialSheet& level
       continue;
     const Value held = cell.value();
     // A sheet built before already shows the alias block's label and count there.
-    const bool alias = held.isNumber() || (held.isText() && (held.asText() == "Terms" || held.asText() == "项个数"));
+    const bool alias = held.isNumber() || (held.isText() && (held.asText() == kTermCountLabel.en || held.asText() == kTermCountLabel.zh));
     names[j] = hasTextFactors && !held.isEmpty() && !alias ? held.asText() : FactorLetter(j);
   }
   return names;
