@@ -79,6 +79,7 @@ constexpr ReportCell kTableHead[] = {
 constexpr ReportCell kResponseHead[] = {LabelCell(12, 8, "Y")};
 constexpr ReportCell kResponseCells[] = {InputCell(13, 8, {})};
 constexpr ReportCell kTableTitle[] = {LabelCell(11, 0, {"设计表", "Table of Design"}, kBlueFont)};
+constexpr Bilingual kTermCountLabel{"项个数", "Terms"};
 constexpr ReportCell kAlias[] = {
     LabelCell(1, 6, {"设计类型", "Design"}),
     LabelCell(2, 6, {"分辨率", "Resolution"}),
@@ -87,7 +88,7 @@ constexpr ReportCell kAlias[] = {
     LabelCell(5, 6, {"区组生成元", "Block Generator"}),
     LabelCell(6, 6, {"可用项", "Usable Terms"}),
     LabelCell(7, 6, {"所选项", "Selected Terms"}),
-    LabelCell(8, 6, {"项个数", "Terms"}),
+    LabelCell(8, 6, kTermCountLabel),
     ValueCell(1, 7, "Fraction"),
     ValueCell(2, 7, "Resolution"),
     ValueCell(3, 7, "Confounded"),
@@ -307,13 +308,35 @@ void WriteRunRows(Report& r, const Range& at, const FactorialSheet& levels, cons
   Range(at).columns(4).resize(N, 2).setNumberFormat("0");
 }
 
-// The factors' letters over the table's level columns, each the level block's letter but the
-// sixth and seventh, which give way to the alias block's last row when k >= 6.
-void WriteLetterHeads(Report& r, const Range& at, const FactorialSheet& levels) {
+// The factors' names as the table's level columns head them: for a factor whose letter cell is
+// one the alias block takes (the sixth and seventh of six or more, their level table on the
+// design's sheet), the name that cell held before the alias block was written: the user's text
+// in a description block, else the factor's letter; read before the sheet is written.
+std::vector<std::string> TakenLetterNames(Report& r, const FactorialSheet& levels, bool hasTextFactors) {
+  const Range letters = levels.place("LetterCells");
+  const FactorialSheet own{r.Anchor(), levels.factors, 0};
+  const Range termCount = own.termCount();
+  std::vector<std::string> names(levels.factors + 1);
+  for (std::int32_t j = 1; j <= levels.factors; ++j) {
+    const Range cell = letters.columns(j);
+    if (&cell.worksheet() != &termCount.worksheet() || cell.row() != termCount.row() ||
+        (cell.column() != termCount.column() && cell.column() != termCount.column() - 1))
+      continue;
+    const Value held = cell.value();
+    // A sheet built before already shows the alias block's label and count there.
+    const bool alias = held.isNumber() || (held.isText() && (held.asText() == kTermCountLabel.en || held.asText() == kTermCountLabel.zh));
+    names[j] = hasTextFactors && !held.isEmpty() && !alias ? held.asText() : FactorLetter(j);
+  }
+  return names;
+}
+
+// The factors' letters over the table's level columns, each a formula of the level block's
+// letter cell, or the name kept for one the alias block takes.
+void WriteLetterHeads(Report& r, const Range& at, const FactorialSheet& levels, const std::vector<std::string>& taken) {
   const Range letters = levels.place("LetterCells");
   for (std::int32_t j = 1; j <= at.columns().count(); ++j) {
-    if (j == 6 || j == 7)
-      at.cells(1, j).setValue(Value(FactorLetter(j)));
+    if (!taken[j].empty())
+      at.cells(1, j).setValue(Value(taken[j]));
     else
       at.cells(1, j).setFormula(LevelFormula(r, "={~Level}", letters.columns(j)));
   }
@@ -397,8 +420,9 @@ std::string BuildDesignSheet(const Range& Target, const std::optional<Range>& Fa
     const std::vector<RunRow> rows = LaidOutRuns(entry.rows, d, centres);
     if (hasTextFactors) RestateDescription(levels, d);
     ReportNames& names = r.Names();
+    const std::vector<std::string> taken = TakenLetterNames(r, levels, hasTextFactors);
     std::vector<PlanHook> hooks = {
-        {"LetterHeads", [&](const Range& at) { WriteLetterHeads(r, at, levels); }},
+        {"LetterHeads", [&](const Range& at) { WriteLetterHeads(r, at, levels, taken); }},
         {"RunRows", [&](const Range& at) { WriteRunRows(r, at, levels, rows, d, hasTextFactors, numeric); }},
         {"DesignRange", DrawHighlightFrame}};
     if (!hasTextFactors) hooks.push_back(FactorLetters());

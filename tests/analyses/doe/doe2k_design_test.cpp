@@ -291,6 +291,70 @@ TEST_F(DesignTest, DesignSheetsAsTheCatalogueLaysThemOut) {
   }
 }
 
+// Six or more factors: the alias block keeps the term label and count in the letter row, every
+// other factor keeps its letter there and heads its table column by formula; the sixth and
+// seventh head theirs with their names, a description block's own names among them.
+TEST_F(DesignTest, ManyFactorsKeepTheTermCellsAndEveryName) {
+  for (int k : {7, 8, 15}) {
+    SCOPED_TRACE(k);
+    data->range("A1:Z200").clear();
+    auto f = open<frmDOEFactorDesignLevel2>("A1");
+    f->userSelect("cmbFactor", std::to_string(k));
+    f->userClick("cmdDesign");
+    ASSERT_FALSE(restored("txtDesignRange").empty());
+    const platform::sheet::Range letters = data->range("A9"), heads = data->range("H13"), run = data->range("H14");
+    EXPECT_EQ(text("G9"), "Terms");
+    const std::string selected = text("H8");
+    EXPECT_EQ(number("H9"), std::count(selected.begin(), selected.end(), ',') + 1);
+    for (int j = 1; j <= k; ++j) {
+      SCOPED_TRACE(j);
+      const std::string letter(1, char('A' + j - 1));
+      const std::string column = letters.offset(0, j).address(false, false);
+      if (j == 6 || j == 7) {
+        EXPECT_EQ(heads.offset(0, j).value().asText(), letter);
+      } else {
+        EXPECT_EQ(letters.offset(0, j).value().asText(), letter);
+        EXPECT_EQ(heads.offset(0, j).formula(), "=" + column);
+      }
+      const std::string lower = letters.offset(1, j).address(false, false), upper = letters.offset(2, j).address(false, false);
+      const std::string level = run.offset(0, j).formula();
+      EXPECT_TRUE(level == "=" + lower || level == "=" + upper) << level;
+    }
+  }
+  // A description block's names of the sixth and seventh factors head their columns; on another
+  // sheet they stay in its letter row and the heads refer to them.
+  const Dorn_DOE::DesignChoiceCounts d{.factors = 7, .runs = 8};
+  const std::string terms = "A,B,C,D,E,F,G";
+  for (bool elsewhere : {false, true}) {
+    SCOPED_TRACE(elsewhere);
+    data->range("A1:Z200").clear();
+    platform::sheet::Worksheet* levels = data;
+    if (elsewhere) {
+      levels = &book->worksheets().add();
+      levels->setName("Levels");
+    }
+    ASSERT_FALSE(Dorn_DOE::WriteFactorDescription(levels->range("A1"), d, Dorn_Func::kLangEnglish).empty());
+    for (int j = 1; j <= 7; ++j) {
+      levels->range("A10").offset(0, j).setValue(platform::formula::Value(std::string("lo")));
+      levels->range("A11").offset(0, j).setValue(platform::formula::Value(std::string("hi")));
+    }
+    levels->range("A10").offset(0, 2).setValue(platform::formula::Value(1.0));
+    levels->range("G9").setValue(platform::formula::Value(std::string("Temp")));
+    levels->range("H9").setValue(platform::formula::Value(std::string("Speed")));
+    ASSERT_FALSE(Dorn_DOE::BuildFactorialDesign(data->range("A1"), levels->range("A1:H11"), d, true, terms,
+                                                Dorn_Func::kLangEnglish).empty());
+    EXPECT_EQ(text("G9"), "Terms");
+    EXPECT_EQ(number("H9"), 7);
+    if (elsewhere) {
+      EXPECT_EQ(formula("N13"), "=Levels!G9");
+      EXPECT_EQ(formula("O13"), "=Levels!H9");
+    }
+    EXPECT_EQ(text("N13"), "Temp");
+    EXPECT_EQ(text("O13"), "Speed");
+    EXPECT_EQ(formula("M13"), elsewhere ? "=Levels!F9" : "=F9");
+  }
+}
+
 TEST_F(DesignTest, RunOrderKeepsBlocksTogether) {
   auto f = design("A1", 3, 8, 2, 2, 1);
   f->userClick("cmdDesign");
