@@ -151,7 +151,7 @@ bool RegPolynomial(const Range& YRange, const Range& XRange, const RegOptions& o
     if (!RegressorsUsable(r, NumbersOf(obs->y), design, "X^")) return false;
     // The bounds follow from p and n: read before anything is written.
     const DWBounds bounds = LookUpDWBounds(p, n);
-    DesignPlan plan(p, kPolynomialNaming, kPolynomialHeader, true);
+    DesignPlan plan(p, kPolynomialNaming, kPolynomialHeader, true, false);
     plan.Add(Below(BandTable("Sections", kCalculator)));
     // The block keeps the rows of the multiple regression's calculator.
     plan.Add(Over(BandArea("Sections", "", 0, 0, kMultiCalculatorRows, 1)));

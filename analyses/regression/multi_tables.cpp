@@ -112,11 +112,12 @@ constexpr ReportBand kBands[] = {{"Data"}, {.name = "Sections", .spaced = true}}
 
 std::span<const ReportBand> DesignPlan::Bands() { return kBands; }
 
-DesignPlan::DesignPlan(std::int32_t k, const MultiNaming& naming, const DataHeader& header, bool durbinWatson)
+DesignPlan::DesignPlan(std::int32_t k, const MultiNaming& naming, const DataHeader& header, bool durbinWatson,
+                       bool inverse)
     : k_(k), naming_(naming) {
   AddData(header);
   AddHead();
-  AddMatrix();
+  AddMatrix(inverse);
   AddReduced();
   AddStatistics();
   AddTests();
@@ -173,11 +174,15 @@ void DesignPlan::AddHead() {
 }
 
 // The sums of squares and cross-products of the regressors and Y: S(j, m) of X_j with X_m
-// (or Y) in row j, named {Sj_m} and {SYj}.
-void DesignPlan::AddMatrix() {
+// (or Y) in row j, named {Sj_m} and {SYj}; with `inverse`, S^-1 ({SInverse}) one column to the
+// right, one array computed once.
+void DesignPlan::AddMatrix(bool inverse) {
   const std::int32_t k = k_;
   std::vector<ReportCell> frame = {LabelCell(1, k + 1, "Y"), StyleArea(1, 0, 1, k + 2, kHeaderRow),
                                    StyleArea(k + 1, 0, 1, k + 2, kBottomLine), NameArea(2, 1, k, k, "SMatrix")};
+  if (inverse)
+    frame.insert(frame.end(), {LabelCell(1, k + 3, {"平方和矩阵的逆矩阵", "Inverse of the Matrix"}),
+                               ArrayCell(2, k + 3, "SInverse", "=MInverse({SMatrix})", kPlain, k, k)});
   for (std::int32_t j = 1; j <= k; ++j) {
     frame.push_back(NameArea(1 + j, k + 1, 1, 1, Keep("SY" + Number(j))));
     for (std::int32_t l = 1; l <= k; ++l)
@@ -399,7 +404,7 @@ std::string InterceptSE(std::int32_t k, std::string_view x0) {
 
 std::string CentredLeverage(std::string_view x0) {
   const std::string d = std::string(x0) + "-{Means}";
-  return "1/{n}+MMult(MMult(" + d + ",MInverse({SMatrix})),Transpose(" + d + "))";
+  return "1/{n}+MMult(MMult(" + d + ",{SInverse}),Transpose(" + d + "))";
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ TEST_F(AutoDialog, FormulasAsWorkedAtA1) {
   } order1[] = {
       {"D2", "=MMULT($A$2:$B$2,$J$29:$J$30)"},
       {"E2", "=$C$2-$D$2"},
-      {"F2", "=D2-TINV($M$4,$J$36)*IFERROR((1+1/$J$9+MMULT(MMULT($B$2-$J$10,MINVERSE($J$19)),TRANSPOSE($B$2-$J$10)))"
+      {"F2", "=D2-TINV($M$4,$J$36)*IFERROR((1+1/$J$9+MMULT(MMULT($B$2-$J$10,$M$19),TRANSPOSE($B$2-$J$10)))"
              "^0.5*$J$28,($J$28^2+INDEX(LINEST($C$2:$C$10,$B$2:$B$10-$B$2,TRUE,TRUE),2,2)^2)^0.5)"},
       {"J9", "=COUNT($C$2:$C$10)"},
       {"J10", "=AVERAGE($B$2:$B$10)"},
@@ -179,7 +179,7 @@ TEST_F(AutoDialog, FormulasAsWorkedAtA1) {
   run<frmRegAuto>("Z1:Z13", {{"txtTargetRange", "$A$1"}, {"txtOrder", "2"}});
   ASSERT_TRUE(messages().empty()) << messages().front();
   EXPECT_EQ(data->range("G2").formula(),
-            "=E2-TINV($N$4,$K$42)*IFERROR((1+1/$K$9+MMULT(MMULT($B$2:$C$2-$K$10:$L$10,MINVERSE($K$20:$L$21)),"
+            "=E2-TINV($N$4,$K$42)*IFERROR((1+1/$K$9+MMULT(MMULT($B$2:$C$2-$K$10:$L$10,$O$20:$P$21),"
             "TRANSPOSE($B$2:$C$2-$K$10:$L$10)))^0.5*$K$33,"
             "($K$33^2+INDEX(LINEST($D$2:$D$11,$B$2:$C$11-$B$2:$C$2,TRUE,TRUE),2,3)^2)^0.5)");
   EXPECT_EQ(data->range("E2").formula(), "=MMULT($A$2:$C$2,$K$34:$K$36)");
