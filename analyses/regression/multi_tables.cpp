@@ -1,6 +1,7 @@
 #include "analyses/regression/multi_tables.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "analyses/regression/regression_data.h"
 #include "analyses/regression/shared_tables.h"
@@ -397,9 +398,12 @@ void DesignPlan::Fill(Report& r, double alpha, const DWBounds* bounds) const {
 
 namespace {
 
-// The intercept's standard error of LinEst's fit with the regressors moved to `x0`.
-std::string InterceptSE(std::int32_t k, std::string_view x0) {
-  return "Index(LinEst({Y},{X}-" + std::string(x0) + ",True,True),2," + Number(k + 1) + ")";
+// The intercept's standard error of LinEst's fit with the regressors moved to `x0`, over the
+// first `rows` observations.
+std::string InterceptSE(std::int32_t k, std::string_view x0, std::string_view rows) {
+  const std::string r(rows);
+  return "Index(LinEst(Index({Y},1,1):Index({Y}," + r + ",1),Index({X},1,1):Index({X}," + r + "," + Number(k) + ")-" +
+         std::string(x0) + ",True,True),2," + Number(k + 1) + ")";
 }
 
 std::string CentredLeverage(std::string_view x0) {
@@ -407,15 +411,25 @@ std::string CentredLeverage(std::string_view x0) {
   return "1/{n}+MMult(MMult(" + d + ",{SInverse}),Transpose(" + d + "))";
 }
 
+// IfError(first, LinEst's form): programs that work out both arguments of IfError (Gnumeric)
+// would fit LinEst over every observation in every row; it reads them all only where `first`
+// is an error and a single row otherwise, whose fit is never shown.
+std::string OrLinEst(const std::string& first, std::int32_t k, std::string_view x0,
+                     const std::function<std::string(const std::string&)>& fallback) {
+  return "IfError(" + first + "," + fallback(InterceptSE(k, x0, "If(IsError(" + first + "),Rows({Y}),1)")) + ")";
+}
+
 }  // namespace
 
 std::string LeverageAt(std::int32_t k, std::string_view x0) {
-  return "IfError(" + CentredLeverage(x0) + ",(" + InterceptSE(k, x0) + "/{StandardError})^2)";
+  return OrLinEst(CentredLeverage(x0), k, x0,
+                  [](const std::string& se) { return "(" + se + "/{StandardError})^2"; });
 }
 
 std::string PredictionHalfWidth(std::int32_t k, std::string_view x0, std::string_view t) {
-  return std::string(t) + "*IfError((1+" + CentredLeverage(x0) + ")^0.5*{StandardError},({StandardError}^2+" +
-         InterceptSE(k, x0) + "^2)^0.5)";
+  return std::string(t) + "*" +
+         OrLinEst("(1+" + CentredLeverage(x0) + ")^0.5*{StandardError}", k, x0,
+                  [](const std::string& se) { return "({StandardError}^2+" + se + "^2)^0.5"; });
 }
 
 std::vector<ReportCell> DesignRow(std::int32_t k, std::string_view lower, std::string_view upper) {
