@@ -176,14 +176,15 @@ void DesignPlan::AddHead() {
 
 // The sums of squares and cross-products of the regressors and Y: S(j, m) of X_j with X_m
 // (or Y) in row j, named {Sj_m} and {SYj}; with `inverse`, S^-1 ({SInverse}) one column to the
-// right, one array computed once.
+// right, one array computed once, the empty text where S is singular (the leverage then takes
+// LinEst's form).
 void DesignPlan::AddMatrix(bool inverse) {
   const std::int32_t k = k_;
   std::vector<ReportCell> frame = {LabelCell(1, k + 1, "Y"), StyleArea(1, 0, 1, k + 2, kHeaderRow),
                                    StyleArea(k + 1, 0, 1, k + 2, kBottomLine), NameArea(2, 1, k, k, "SMatrix")};
   if (inverse)
     frame.insert(frame.end(), {LabelCell(1, k + 3, {"平方和矩阵的逆矩阵", "Inverse of the Matrix"}),
-                               ArrayCell(2, k + 3, "SInverse", "=MInverse({SMatrix})", kPlain, k, k)});
+                               ArrayCell(2, k + 3, "SInverse", R"(=IfError(MInverse({SMatrix}),""))", kPlain, k, k)});
   for (std::int32_t j = 1; j <= k; ++j) {
     frame.push_back(NameArea(1 + j, k + 1, 1, 1, Keep("SY" + Number(j))));
     for (std::int32_t l = 1; l <= k; ++l)

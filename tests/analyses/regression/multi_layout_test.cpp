@@ -119,7 +119,7 @@ TEST_F(MultiLayout, FormulasAsWorkedForTwoVariables) {
       {"P58", R"(=If($N$58="","",FDist($N$58,$K$58,$K$42)))"}, {"K62", R"(=If($L$58="","",$L$58/($L$42+$L$58)))"},
       {"K66", R"(=If($L$42<=1E-12*$L$43,"",SumXMY2($F$3:$F$21,$F$2:$F$20)/SumSq($F$2:$F$21)))"},
       // S^-1 once beside S; the leverage reads it, LinEst's intercept where S is singular.
-      {"O20", "=MInverse($K$20:$L$21)"},
+      {"O20", R"(=IfError(MInverse($K$20:$L$21),""))"},
       {"K75", k75.c_str()},
       {"K76", "=TInv($K$74,$K$42)"}, {"K77", "=MMult($J$73:$L$73,$K$34:$K$36)"},
       {"K79", "=$K$76*SQRT($K$75)*$K$33"}, {"K80", "=$K$77-$K$79"}, {"K83", "=$K$76*SQRT(1+$K$75)*$K$33"},
