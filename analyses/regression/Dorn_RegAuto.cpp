@@ -59,7 +59,7 @@ bool RegAuto(const Range& YRange, const RegOptions& o, std::int32_t Order) {
 
     // Each observation's prediction limits from the leverage of its lags; {~yhat} is its
     // predicted value, relative.
-    DesignPlan plan(p, kAutoNaming, kAutoHeader, false);
+    DesignPlan plan(p, kAutoNaming, kAutoHeader, false, true);
     plan.Add(BandTable("Sections", kIntervalLevel));
     const std::string halfWidth = PredictionHalfWidth(p, "{RowX}", "TInv({IntervalAlpha},{ResDf})");
     plan.Add(BandCopies("Data", plan.Keep(DesignRow(p, plan.Keep("={~yhat}-" + halfWidth), plan.Keep("={~yhat}+" + halfWidth))),

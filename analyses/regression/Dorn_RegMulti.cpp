@@ -99,7 +99,7 @@ bool RegMulti(const Range& YRange, const Range& XRange, const RegOptions& o) {
     // The bounds follow from k and the count of Y numbers: read before anything is written.
     const DWBounds bounds = LookUpDWBounds(k, static_cast<std::int32_t>(WorksheetCount(obs->y)));
     const std::int32_t n = obs->n;
-    DesignPlan plan(k, kMultiNaming, kMultiHeader, true);
+    DesignPlan plan(k, kMultiNaming, kMultiHeader, true, true);
     AddCalculatorAndRows(plan, k);
     ReportLayout lay(r, plan.Plan(), {{"n", n}, {"k", k}});
     ReportNames& names = r.Names();

@@ -74,7 +74,25 @@ std::string Number(std::int64_t i) { return std::to_string(i); }
 // host gives as #NUM!. The test takes the powers to the shape of the result first (x*0+), as
 // every program reads IF over arrays of one shape alike.
 std::string StandardisedPowers(const std::string& x) {
-  return "IF(" + x + "*0+{Powers}=0,1,((" + x + "-AVERAGE({XValues}))/STDEV({XValues}))^{Powers})";
+  return "IF(" + x + "*0+{Powers}=0,1,((" + x + "-{XMean})/{XSD})^{Powers})";
+}
+
+// What every row's fit and leverage read, computed once beside the calculator so that a row's
+// formulas stay the size of p, not n: the mean and standard deviation of X, (Z'Z)^-1 over the
+// standardised powers of every observation and the coefficients c = (Z'Z)^-1 Z'y.
+std::vector<ReportCell> FitBlock(std::int32_t p) {
+  constexpr std::int32_t c = 3;  // beside the calculator, one column apart
+  return {LabelCell(0, c, {"标准化幂的拟合", "Fit in the Standardised Powers"}, kBold),
+          LabelCell(1, c, {"X的均值", "Mean of X"}),
+          FormulaCell(1, c + 1, "XMean", "=Average({XValues})"),
+          LabelCell(2, c, {"X的标准差", "Standard Deviation of X"}),
+          FormulaCell(2, c + 1, "XSD", "=StDev({XValues})"),
+          LabelCell(3, c, {"(Z'Z)的逆矩阵", "Inverse of Z'Z"}),
+          ArrayCell(3, c + 1, "ZInverse", "=MInverse(MMult(Transpose({Standardised}),{Standardised}))", kPlain,
+                    p + 1, p + 1),
+          LabelCell(p + 4, c, {"系数", "Coefficients"}),
+          ArrayCell(p + 4, c + 1, "ZCoefficients", "=MMult({ZInverse},MMult(Transpose({Standardised}),{Y}))",
+                    kPlain, p + 1, 1)};
 }
 
 // A data row: the powers 2..p of its X ({x}), the polynomial at X, its residual and its
@@ -133,23 +151,22 @@ bool RegPolynomial(const Range& YRange, const Range& XRange, const RegOptions& o
     if (!RegressorsUsable(r, NumbersOf(obs->y), design, "X^")) return false;
     // The bounds follow from p and n: read before anything is written.
     const DWBounds bounds = LookUpDWBounds(p, n);
-    DesignPlan plan(p, kPolynomialNaming, kPolynomialHeader, true);
+    DesignPlan plan(p, kPolynomialNaming, kPolynomialHeader, true, false);
     plan.Add(Below(BandTable("Sections", kCalculator)));
     // The block keeps the rows of the multiple regression's calculator.
     plan.Add(Over(BandArea("Sections", "", 0, 0, kMultiCalculatorRows, 1)));
+    plan.Add(Over(BandTable("Sections", plan.Keep(FitBlock(p)))));
     plan.Add(BandArea("Data", "XValues", 1, 1, "n", 1));
     plan.Add(BandCopies("Data", plan.Keep(PolynomialRow(plan, p)), {.count = "n"}));
     ReportLayout lay(r, plan.Plan(), {{"n", n}, {"k", p}});
 
-    // The standardised powers of an X, and the inverse of Z'Z over every row's.
+    // The standardised powers of an X; the fit block reads them over every observation.
     ReportNames& names = r.Names();
     std::string powers = "{0";
     for (std::int32_t j = 1; j <= p; ++j) powers += "," + Number(j);
     names.Text("Powers", powers + "}");
     names.Text("Standardised", names.Fill(StandardisedPowers("{XValues}")));
-    names.Text("ZInverse", names.Fill("MInverse(MMult(Transpose({Standardised}),{Standardised}))"));
     names.Text("TypedZ", names.Fill(StandardisedPowers("{TypedX}")));
-    names.Text("ZCoefficients", names.Fill("MMult({ZInverse},MMult(Transpose({Standardised}),{Y}))"));
     names.Text("TypedFit", names.Fill("=MMult({TypedZ},{ZCoefficients})"));
     r.DrawsChartsOn();
     if (!lay.Begin()) return false;

@@ -1,6 +1,7 @@
 #include "analyses/regression/multi_tables.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "analyses/regression/regression_data.h"
 #include "analyses/regression/shared_tables.h"
@@ -112,11 +113,12 @@ constexpr ReportBand kBands[] = {{"Data"}, {.name = "Sections", .spaced = true}}
 
 std::span<const ReportBand> DesignPlan::Bands() { return kBands; }
 
-DesignPlan::DesignPlan(std::int32_t k, const MultiNaming& naming, const DataHeader& header, bool durbinWatson)
+DesignPlan::DesignPlan(std::int32_t k, const MultiNaming& naming, const DataHeader& header, bool durbinWatson,
+                       bool inverse)
     : k_(k), naming_(naming) {
   AddData(header);
   AddHead();
-  AddMatrix();
+  AddMatrix(inverse);
   AddReduced();
   AddStatistics();
   AddTests();
@@ -173,11 +175,16 @@ void DesignPlan::AddHead() {
 }
 
 // The sums of squares and cross-products of the regressors and Y: S(j, m) of X_j with X_m
-// (or Y) in row j, named {Sj_m} and {SYj}.
-void DesignPlan::AddMatrix() {
+// (or Y) in row j, named {Sj_m} and {SYj}; with `inverse`, S^-1 ({SInverse}) one column to the
+// right, one array computed once, the empty text where S is singular (the leverage then takes
+// LinEst's form).
+void DesignPlan::AddMatrix(bool inverse) {
   const std::int32_t k = k_;
   std::vector<ReportCell> frame = {LabelCell(1, k + 1, "Y"), StyleArea(1, 0, 1, k + 2, kHeaderRow),
                                    StyleArea(k + 1, 0, 1, k + 2, kBottomLine), NameArea(2, 1, k, k, "SMatrix")};
+  if (inverse)
+    frame.insert(frame.end(), {LabelCell(1, k + 3, {"平方和矩阵的逆矩阵", "Inverse of the Matrix"}),
+                               ArrayCell(2, k + 3, "SInverse", R"(=IfError(MInverse({SMatrix}),""))", kPlain, k, k)});
   for (std::int32_t j = 1; j <= k; ++j) {
     frame.push_back(NameArea(1 + j, k + 1, 1, 1, Keep("SY" + Number(j))));
     for (std::int32_t l = 1; l <= k; ++l)
@@ -392,25 +399,38 @@ void DesignPlan::Fill(Report& r, double alpha, const DWBounds* bounds) const {
 
 namespace {
 
-// The intercept's standard error of LinEst's fit with the regressors moved to `x0`.
-std::string InterceptSE(std::int32_t k, std::string_view x0) {
-  return "Index(LinEst({Y},{X}-" + std::string(x0) + ",True,True),2," + Number(k + 1) + ")";
+// The intercept's standard error of LinEst's fit with the regressors moved to `x0`, over the
+// first `rows` observations.
+std::string InterceptSE(std::int32_t k, std::string_view x0, std::string_view rows) {
+  const std::string r(rows);
+  return "Index(LinEst(Index({Y},1,1):Index({Y}," + r + ",1),Index({X},1,1):Index({X}," + r + "," + Number(k) + ")-" +
+         std::string(x0) + ",True,True),2," + Number(k + 1) + ")";
 }
 
 std::string CentredLeverage(std::string_view x0) {
   const std::string d = std::string(x0) + "-{Means}";
-  return "1/{n}+MMult(MMult(" + d + ",MInverse({SMatrix})),Transpose(" + d + "))";
+  return "1/{n}+MMult(MMult(" + d + ",{SInverse}),Transpose(" + d + "))";
+}
+
+// IfError(first, LinEst's form): programs that work out both arguments of IfError (Gnumeric)
+// would fit LinEst over every observation in every row; it reads them all only where `first`
+// is an error and a single row otherwise, whose fit is never shown.
+std::string OrLinEst(const std::string& first, std::int32_t k, std::string_view x0,
+                     const std::function<std::string(const std::string&)>& fallback) {
+  return "IfError(" + first + "," + fallback(InterceptSE(k, x0, "If(IsError(" + first + "),Rows({Y}),1)")) + ")";
 }
 
 }  // namespace
 
 std::string LeverageAt(std::int32_t k, std::string_view x0) {
-  return "IfError(" + CentredLeverage(x0) + ",(" + InterceptSE(k, x0) + "/{StandardError})^2)";
+  return OrLinEst(CentredLeverage(x0), k, x0,
+                  [](const std::string& se) { return "(" + se + "/{StandardError})^2"; });
 }
 
 std::string PredictionHalfWidth(std::int32_t k, std::string_view x0, std::string_view t) {
-  return std::string(t) + "*IfError((1+" + CentredLeverage(x0) + ")^0.5*{StandardError},({StandardError}^2+" +
-         InterceptSE(k, x0) + "^2)^0.5)";
+  return std::string(t) + "*" +
+         OrLinEst("(1+" + CentredLeverage(x0) + ")^0.5*{StandardError}", k, x0,
+                  [](const std::string& se) { return "({StandardError}^2+" + se + "^2)^0.5"; });
 }
 
 std::vector<ReportCell> DesignRow(std::int32_t k, std::string_view lower, std::string_view upper) {

@@ -60,7 +60,8 @@ struct DataHeader {
 
 class DesignPlan {
  public:
-  DesignPlan(std::int32_t k, const MultiNaming& naming, const DataHeader& header, bool durbinWatson);
+  // `inverse`: S^-1 is written once beside the matrix S, for every row's leverage to read.
+  DesignPlan(std::int32_t k, const MultiNaming& naming, const DataHeader& header, bool durbinWatson, bool inverse);
   DesignPlan(const DesignPlan&) = delete;
   DesignPlan& operator=(const DesignPlan&) = delete;
 
@@ -84,7 +85,7 @@ class DesignPlan {
   static std::span<const Dorn_Func::ReportBand> Bands();
   void AddData(const DataHeader& header);
   void AddHead();
-  void AddMatrix();
+  void AddMatrix(bool inverse);
   void AddReduced();
   void AddStatistics();
   void AddTests();

@@ -126,14 +126,19 @@ TEST_F(AutoDialog, FormulasAsWorkedAtA1) {
   EXPECT_EQ(data->range("B2").value(), data->range("Z2").value()) << "the first lag: y(1)";
   EXPECT_EQ(data->range("C2").value(), data->range("Z3").value()) << "the first observation: y(2)";
   EXPECT_EQ(data->range("C10").value(), data->range("Z11").value());
+  // The half width reads S^-1 ($M$19); LinEst's fallback reads every observation only where
+  // the first form is an error.
+  const std::string half1 = "(1+1/$J$9+MMULT(MMULT($B$2-$J$10,$M$19),TRANSPOSE($B$2-$J$10)))^0.5*$J$28";
+  const std::string rows1 = "IF(ISERROR(" + half1 + "),ROWS($C$2:$C$10),1)";
+  EXPECT_EQ(data->range("F2").formula(),
+            "=D2-TINV($M$4,$J$36)*IFERROR(" + half1 + ",($J$28^2+INDEX(LINEST(INDEX($C$2:$C$10,1,1):INDEX($C$2:$C$10," +
+                rows1 + ",1),INDEX($B$2:$B$10,1,1):INDEX($B$2:$B$10," + rows1 + ",1)-$B$2,TRUE,TRUE),2,2)^2)^0.5)");
   struct Formula {
     const char* cell;
     const char* text;
   } order1[] = {
       {"D2", "=MMULT($A$2:$B$2,$J$29:$J$30)"},
       {"E2", "=$C$2-$D$2"},
-      {"F2", "=D2-TINV($M$4,$J$36)*IFERROR((1+1/$J$9+MMULT(MMULT($B$2-$J$10,MINVERSE($J$19)),TRANSPOSE($B$2-$J$10)))"
-             "^0.5*$J$28,($J$28^2+INDEX(LINEST($C$2:$C$10,$B$2:$B$10-$B$2,TRUE,TRUE),2,2)^2)^0.5)"},
       {"J9", "=COUNT($C$2:$C$10)"},
       {"J10", "=AVERAGE($B$2:$B$10)"},
       {"J14", R"(=TRANSPOSE(IF(ISNA(LINEST($C$2:$C$10,$B$2:$B$10,,TRUE)),NA(),IFERROR(LINEST($C$2:$C$10,$B$2:$B$10,,TRUE),""))))"},
@@ -178,10 +183,12 @@ TEST_F(AutoDialog, FormulasAsWorkedAtA1) {
   series("Z1", 12);
   run<frmRegAuto>("Z1:Z13", {{"txtTargetRange", "$A$1"}, {"txtOrder", "2"}});
   ASSERT_TRUE(messages().empty()) << messages().front();
+  const std::string half2 =
+      "(1+1/$K$9+MMULT(MMULT($B$2:$C$2-$K$10:$L$10,$O$20:$P$21),TRANSPOSE($B$2:$C$2-$K$10:$L$10)))^0.5*$K$33";
+  const std::string rows2 = "IF(ISERROR(" + half2 + "),ROWS($D$2:$D$11),1)";
   EXPECT_EQ(data->range("G2").formula(),
-            "=E2-TINV($N$4,$K$42)*IFERROR((1+1/$K$9+MMULT(MMULT($B$2:$C$2-$K$10:$L$10,MINVERSE($K$20:$L$21)),"
-            "TRANSPOSE($B$2:$C$2-$K$10:$L$10)))^0.5*$K$33,"
-            "($K$33^2+INDEX(LINEST($D$2:$D$11,$B$2:$C$11-$B$2:$C$2,TRUE,TRUE),2,3)^2)^0.5)");
+            "=E2-TINV($N$4,$K$42)*IFERROR(" + half2 + ",($K$33^2+INDEX(LINEST(INDEX($D$2:$D$11,1,1):INDEX($D$2:$D$11," +
+                rows2 + ",1),INDEX($B$2:$C$11,1,1):INDEX($B$2:$C$11," + rows2 + ",2)-$B$2:$C$2,TRUE,TRUE),2,3)^2)^0.5)");
   EXPECT_EQ(data->range("E2").formula(), "=MMULT($A$2:$C$2,$K$34:$K$36)");
   EXPECT_EQ(data->range("B2").value(), data->range("Z3").value()) << "lag 1 of y(3): y(2)";
   EXPECT_EQ(data->range("C2").value(), data->range("Z2").value()) << "lag 2 of y(3): y(1)";

@@ -90,6 +90,22 @@ TEST_F(MultiLayout, FormulasAsWorkedForThreeVariables) {
 
 TEST_F(MultiLayout, FormulasAsWorkedForTwoVariables) {
   report(2, 20);
+  // The leverage and the half widths from S^-1; LinEst's fit, the fallback where S is singular,
+  // reads every observation only where the first form is an error, one row otherwise.
+  const auto linEst = [](const std::string& first, const std::string& x0) {
+    const std::string rows = "If(IsError(" + first + "),Rows($D$2:$D$21),1)";
+    return "Index(LinEst(Index($D$2:$D$21,1,1):Index($D$2:$D$21," + rows + ",1),Index($B$2:$C$21,1,1):Index($B$2:$C$21," +
+           rows + ",2)-" + x0 + ",TRUE,TRUE),2,3)";
+  };
+  const auto half = [](const std::string& x) {
+    return "(1+1/$K$9+MMult(MMult(" + x + "-$K$10:$L$10,$O$20:$P$21),Transpose(" + x + "-$K$10:$L$10)))^0.5*$K$33";
+  };
+  const std::string leverage = "1/$K$9+MMult(MMult($K$73:$L$73-$K$10:$L$10,$O$20:$P$21),Transpose($K$73:$L$73-$K$10:$L$10))";
+  const std::string k75 = "=IfError(" + leverage + ",(" + linEst(leverage, "$K$73:$L$73") + "/$K$33)^2)";
+  const std::string g2 = "=$E$2-$K$76*IfError(" + half("$B$2:$C$2") + ",($K$33^2+" +
+                         linEst(half("$B$2:$C$2"), "$B$2:$C$2") + "^2)^0.5)";
+  const std::string h21 = "=$E$21+$K$76*IfError(" + half("$B$21:$C$21") + ",($K$33^2+" +
+                          linEst(half("$B$21:$C$21"), "$B$21:$C$21") + "^2)^0.5)";
   ExpectFormulas(*sheet, {
       {"K47", "=$K$34"}, {"L47", "=$L$16"}, {"M47", R"(=If(Or($L$47=0,$L$42<=1E-12*$L$43),"",$K$47/$L$47))"}, {"N47", "=TInv($K$4,$K$42)"},
       {"O47", R"(=If($M$47="","",TDist(Abs($M$47),$K$42,2)))"},
@@ -102,22 +118,19 @@ TEST_F(MultiLayout, FormulasAsWorkedForTwoVariables) {
       {"N58", R"(=If($L$58="","",$M$58/$M$42))"}, {"O58", "=FInv($K$4,$K$58,$K$42)"},
       {"P58", R"(=If($N$58="","",FDist($N$58,$K$58,$K$42)))"}, {"K62", R"(=If($L$58="","",$L$58/($L$42+$L$58)))"},
       {"K66", R"(=If($L$42<=1E-12*$L$43,"",SumXMY2($F$3:$F$21,$F$2:$F$20)/SumSq($F$2:$F$21)))"},
-      // The leverage from the centred sums of squares, LinEst's intercept where they are singular.
-      {"K75", "=IfError(1/$K$9+MMult(MMult($K$73:$L$73-$K$10:$L$10,MInverse($K$20:$L$21)),"
-              "Transpose($K$73:$L$73-$K$10:$L$10)),(Index(LinEst($D$2:$D$21,$B$2:$C$21-$K$73:$L$73,TRUE,TRUE),2,3)/$K$33)^2)"},
+      // S^-1 once beside S; the leverage reads it, LinEst's intercept where S is singular.
+      {"O20", R"(=IfError(MInverse($K$20:$L$21),""))"},
+      {"K75", k75.c_str()},
       {"K76", "=TInv($K$74,$K$42)"}, {"K77", "=MMult($J$73:$L$73,$K$34:$K$36)"},
       {"K79", "=$K$76*SQRT($K$75)*$K$33"}, {"K80", "=$K$77-$K$79"}, {"K83", "=$K$76*SQRT(1+$K$75)*$K$33"},
       {"K85", "=$K$77+$K$83"},
       {"E2", "=MMult($A$2:$C$2,$K$34:$K$36)"}, {"F2", "=$D$2-$E$2"},
-      {"G2", "=$E$2-$K$76*IfError((1+1/$K$9+MMult(MMult($B$2:$C$2-$K$10:$L$10,MInverse($K$20:$L$21)),"
-             "Transpose($B$2:$C$2-$K$10:$L$10)))^0.5*$K$33,"
-             "($K$33^2+Index(LinEst($D$2:$D$21,$B$2:$C$21-$B$2:$C$2,TRUE,TRUE),2,3)^2)^0.5)"},
-      {"H21", "=$E$21+$K$76*IfError((1+1/$K$9+MMult(MMult($B$21:$C$21-$K$10:$L$10,MInverse($K$20:$L$21)),"
-              "Transpose($B$21:$C$21-$K$10:$L$10)))^0.5*$K$33,"
-              "($K$33^2+Index(LinEst($D$2:$D$21,$B$2:$C$21-$B$21:$C$21,TRUE,TRUE),2,3)^2)^0.5)"},
+      {"G2", g2.c_str()},
+      {"H21", h21.c_str()},
   });
   for (const char* cell : {"K52", "K54", "K75", "K76", "K77", "E2", "F2", "G2"})
     EXPECT_TRUE(sheet->range(cell).hasArray()) << cell;
+  EXPECT_EQ(sheet->range("P21").currentArray().address(), "$O$20:$P$21");
   EXPECT_EQ(sheet->range("J73").value(), Value(1.0));
   EXPECT_EQ(sheet->range("K73").value(), sheet->range("B2").value()) << "the first observation's X";
   EXPECT_EQ(sheet->range("L73").interior().color(), sh::rgb(0, 255, 0));

@@ -185,17 +185,23 @@ TEST_F(PolynomialDialog, FormulasAsWorkedForOrderTwo) {
   EXPECT_EQ(cell(0, 6).comment()->text, "PI: Prediction Interval");
   EXPECT_EQ(cell(20, 0).value(), Value(20.0));
   EXPECT_EQ(cell(1, 1).formula(), "3.02") << "X^1 a value";
-  // The standardised powers with the constant column written as 1.
-  const std::string z = "IF($E$2*0+{0,1,2}=0,1,(($E$2-AVERAGE($E$2:$E$21))/STDEV($E$2:$E$21))^{0,1,2})";
-  const std::string zs = "IF($E$2:$E$21*0+{0,1,2}=0,1,(($E$2:$E$21-AVERAGE($E$2:$E$21))/STDEV($E$2:$E$21))^{0,1,2})";
-  const std::string inverse = "MINVERSE(MMULT(TRANSPOSE(" + zs + ")," + zs + "))";
-  // The fit in the standardised powers: z'c with c = (Z'Z)^-1 Z'y.
-  const std::string c = "MMULT(" + inverse + ",MMULT(TRANSPOSE(" + zs + "),$G$2:$G$21))";
-  const std::string typed = "IF($N$73*0+{0,1,2}=0,1,(($N$73-AVERAGE($E$2:$E$21))/STDEV($E$2:$E$21))^{0,1,2})";
+  // The standardised powers with the constant column written as 1, over the mean and standard
+  // deviation of X computed once beside the calculator.
+  const std::string z = "IF($E$2*0+{0,1,2}=0,1,(($E$2-$Q$72)/$Q$73)^{0,1,2})";
+  const std::string zs = "IF($E$2:$E$21*0+{0,1,2}=0,1,(($E$2:$E$21-$Q$72)/$Q$73)^{0,1,2})";
+  // (Z'Z)^-1 and the fit in the standardised powers, c = (Z'Z)^-1 Z'y, each written once: every
+  // row reads them, so a row's formulas do not grow with n.
+  const std::string inverse = "$Q$74:$S$76";
+  const std::string c = "$Q$77:$Q$79";
+  const std::string typed = "IF($N$73*0+{0,1,2}=0,1,(($N$73-$Q$72)/$Q$73)^{0,1,2})";
   struct Formula {
     const char* cell;
     std::string text;
   } formulas[] = {
+      {"Q72", "=AVERAGE($E$2:$E$21)"},
+      {"Q73", "=STDEV($E$2:$E$21)"},
+      {"Q74", "=MINVERSE(MMULT(TRANSPOSE(" + zs + ")," + zs + "))"},
+      {"Q77", "=MMULT(" + inverse + ",MMULT(TRANSPOSE(" + zs + "),$G$2:$G$21))"},
       {"F2", "=$E$2^2"},
       {"F21", "=$E$21^2"},
       {"H2", "=MMULT(" + z + "," + c + ")"},
@@ -212,6 +218,7 @@ TEST_F(PolynomialDialog, FormulasAsWorkedForOrderTwo) {
   EXPECT_TRUE(RegTest::data->range("J2").hasArray());
   EXPECT_TRUE(RegTest::data->range("N76").hasArray());
   EXPECT_TRUE(RegTest::data->range("N78").hasArray());
+  EXPECT_EQ(RegTest::data->range("S76").currentArray().address(), "$Q$74:$S$76");
   EXPECT_EQ(RegTest::data->range("M1").text(), "2 Powers Polynomial Regression Analysis");
   EXPECT_EQ(RegTest::data->range("M5").text(), "Orders of Polynomial Regression");
   EXPECT_EQ(RegTest::data->range("N5").value(), Value(2.0));

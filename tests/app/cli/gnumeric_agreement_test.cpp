@@ -170,6 +170,8 @@ const Case kCases[] = {
     {"BarCategoryLong", "longcats.csv", "longcats!A1:B3001", "ShowfrmChartBarCategory", {"chkOutputToNewSheet=1"}},
     {"RegLinearSix", "pairs.csv", "pairs!A1:B7", "ShowfrmRegLinear", {}},
     {"RegLinearLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmRegLinear", {"chkOutputToNewSheet=1"}},
+    {"RegPolynomialLong", "longpairs.csv", "longpairs!A1:B3001", "ShowfrmRegPolynomial", {"chkOutputToNewSheet=1"},
+     false},
     {"LinearityShort", "lin.csv", "lin!A1:E5", "ShowfrmMSALinearity", {}},
     {"LinearityLong", "longlin.csv", "longlin!A1:E603", "ShowfrmMSALinearity", {"chkOutputToNewSheet=1"}},
 };
@@ -268,6 +270,7 @@ const test_support::KnownDifference kKnown[] = {
     {"NormalKSLong", "Sheet1!G3001", "a difference of a normal distribution near 1 from 1"},
     {"RegLinearSix", "pairs!L21", "a number joined to a text to 20 digits"},
     {"RegLinearLong", "Sheet1!I21", "a number joined to a text to 20 digits"},
+    {"RegPolynomialLong", "Sheet1!K37", "a number joined to a text to 20 digits"},
 };
 
 TEST_P(GnumericAgreement, GnumericComputesWhatWeComputed) {
