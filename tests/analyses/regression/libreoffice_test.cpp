@@ -125,6 +125,16 @@ const std::vector<test_support::KnownDifference> kKnownDifferences = {
     {"Multi", "multi!Q45", "the 15th digit of a fitted coefficient joined to text"},
     {"Polynomial", "data!O45", "the 15th digit of a fitted coefficient joined to text"},
     {"AutoChinese", "data!M37", "the 15th digit of a fitted coefficient joined to text"},
+    // (Z'Z)^-1 of standardised powers: the entries between an odd and an even power are zero up
+    // to round-off (ours about 1e-17, Calc exactly 0), which no relative measure compares.
+    {"Polynomial", "data!S86", "an inverse entry that is zero up to round-off"},
+    {"Polynomial", "data!U86", "an inverse entry that is zero up to round-off"},
+    {"Polynomial", "data!R87", "an inverse entry that is zero up to round-off"},
+    {"Polynomial", "data!T87", "an inverse entry that is zero up to round-off"},
+    {"Polynomial", "data!S88", "an inverse entry that is zero up to round-off"},
+    {"Polynomial", "data!U88", "an inverse entry that is zero up to round-off"},
+    {"Polynomial", "data!R89", "an inverse entry that is zero up to round-off"},
+    {"Polynomial", "data!T89", "an inverse entry that is zero up to round-off"},
 };
 
 // The exact fits' reports, whose round-off Calc computes otherwise: only the cells they leave
