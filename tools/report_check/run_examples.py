@@ -1,10 +1,14 @@
 #!/usr/bin/python3
 """Runs every example workbook of the add-in folder through the runner and compares runs.
 
-  run_examples.py run BUILD_DIR OUT_DIR [--lang 1033|2052] [--jobs N]
-      For each VBSample/<X>.xlsx: opens it, selects the data block around A1 of the sheet of
-      the language, runs ShowfrmX, presses OK with the dialog's defaults and saves
-      OUT_DIR/<X>.xlsx; the runner's output and exit status go to OUT_DIR/<X>.log.
+  run_examples.py run BUILD_DIR OUT_DIR [--lang 1033|2052] [--jobs N] [--only X,Y,...]
+      For each VBSample/<X>.xlsx (or only those named): opens it, selects the data block
+      around A1 of the sheet of the language, runs ShowfrmX, takes the steps of the example's
+      recipe in RECIPES (a selection of its own, values typed, boxes ticked), presses OK and
+      saves OUT_DIR/<X>.xlsx; the runner's output and exit status go to OUT_DIR/<X>.log.
+      Every example makes its report this way except ToolChartToPic (exit 1): its dialog lists
+      the charts of the active sheet and the example holds none; a run gives one command, so
+      no chart can be drawn first, and OK stays disabled with an empty list.
   run_examples.py compare OLD_DIR NEW_DIR [--values]
       Lists the workbooks whose exit status or saved parts differ, part by part; with --values,
       the cells of the sheets whose shown values differ (formula texts left aside).
@@ -17,6 +21,126 @@ import re
 import subprocess
 import sys
 import zipfile
+
+# What a user does on an example whose data the dialog's defaults do not fit. "select" is the
+# range of the sheet of the language to select instead of the block around A1 (None: that
+# block); "command" the menu tag when it is not "Showfrm" + the name; "steps" are the runner's
+# --set / --pick / --click / --answer arguments, given after the dialog opens; a final
+# --click cmdOK is added unless the steps click it themselves. Values typed are the ones the
+# example's notes give for its data; both languages take the same steps, but for a step given
+# as {"1033": ..., "2052": ...} (an item of a list, whose text is the language's).
+LABEL = ["--set", "chkLabel=1"]  # the selection's first row holds the labels
+# A step whose text differs by language: the item of the list in each.
+UPPER_TAILED = {"1033": "lstTail=2. Greater than (Upper-tailed)", "2052": "lstTail=2、大于（上尾）"}
+RECIPES = {
+    # ANOVA templates: the whole template in the red frame and its design counts.
+    "ANOVAFactorOne": {"select": "A1:D14", "steps": ["--set", "txtA=4", "--set", "txtR=5"]},
+    "ANOVAFactorTwoCrossed": {"select": "A1:D44",
+                              "steps": ["--set", "txtA=3", "--set", "txtB=3", "--set", "txtR=4"]},
+    "ANOVAFactorTwoNested": {"select": "A1:D53",
+                             "steps": ["--set", "txtA=3", "--set", "txtB=4", "--set", "txtR=3"]},
+    "ANOVAFactorThreeCrossed": {"select": "A1:E32", "steps": ["--set", "txtA=3", "--set", "txtB=2",
+                                                              "--set", "txtC=2", "--set", "txtR=2"]},
+    "ANOVAFactorThreeNested": {"select": "A1:F53", "steps": ["--set", "txtA=2", "--set", "txtB=3",
+                                                             "--set", "txtC=2", "--set", "txtR=3"]},
+    # Charts: the columns with their labels.
+    "ChartArea": {"select": None, "steps": LABEL},
+    "ChartBarMultiY": {"select": None, "steps": LABEL},
+    "ChartBarOneY": {"select": None, "steps": LABEL},
+    "ChartBarTableOneColumn": {"select": None, "steps": LABEL},
+    "ChartBarTableTwoWay": {"select": "A2:D4", "steps": []},  # the numbers without labels
+    "ChartDot": {"select": None, "steps": LABEL},
+    "ChartIndi": {"select": None, "steps": LABEL},
+    "ChartInterval": {"select": None, "steps": LABEL},
+    "ChartLine1": {"select": None, "steps": LABEL},
+    "ChartLine2": {"select": None, "steps": LABEL},
+    "ChartMatrix": {"select": None, "steps": LABEL},
+    "ChartMatrixXY": {"select": None, "steps": LABEL},
+    "ChartPie": {"select": None, "steps": LABEL},
+    "QToolGantt": {"select": None, "steps": LABEL},
+    # DOE: the L9 sheet laid out with 2 repeated trials; the 2^4 design sheet, output to a
+    # new sheet since the default target below the design holds the notes.
+    "DOEClassic": {"select": None, "steps": ["--pick", "cmbTable=L 9 (3^4)", "--set", "txtRepeatedTrials=2",
+                                          "--set", "chkOutputToNewSheet=1"]},
+    "DOEFactorDesignLevel2": {"select": "A1:M29", "steps": ["--set", "chkOutputToNewSheet=1"]},
+    # The menu item of this dialog carries the tag "ShowfrmDataDelEmptyRowCol".
+    "DataDelEmptyRow": {"select": None, "command": "ShowfrmDataDelEmptyRowCol", "steps": []},
+    # Data: 20 weights, four an hour for five hours.
+    "DataUnStack": {"select": None, "steps": ["--set", "txtRows=4", "--set", "txtCols=5"]},
+    # Distributions: the values standing in the example's A1:B2.
+    "DistProbBinomial": {"select": None, "steps": ["--set", "txtSmpSize=20", "--set", "txtProb=0.05",
+                                                   "--set", "txtTargetRange=$D$1"]},
+    "DistProbExponential": {"select": None, "steps": ["--set", "txtLambda=0.002", "--set", "txtXValue=500",
+                                                      "--set", "txtTargetRange=$D$1"]},
+    "DistProbHGeometric": {"select": None, "steps": ["--set", "txtSmpSize=10", "--set", "txtPSucc=4",
+                                                     "--set", "txtPSize=50", "--set", "txtTargetRange=$E$1"]},
+    "DistProbNormCalc": {"select": None, "steps": ["--set", "txtMean=500.8", "--set", "txtStDev=1.6",
+                                                   "--set", "txtLessthan=498", "--set", "txtRangeL=498",
+                                                   "--set", "txtRangeU=503", "--set", "txtPercentage=99",
+                                                   "--set", "txtTargetRange=$D$1"]},
+    "DistProbPoisson": {"select": None, "steps": ["--set", "txtLamda=2.5", "--set", "txtFrom=0",
+                                                  "--set", "txtTo=8", "--set", "txtTargetRange=$C$1"]},
+    # Hypothesis tests: the hypothesised values the examples' questions name, upper-tailed
+    # where the question asks whether a rate, deviation or mean lies above its target.
+    "HypoEstiNpMedianOneSmp": {"select": None, "steps": ["--set", "txtU0=8"]},
+    "HypoEstiOnePoisson": {"select": None, "steps": ["--set", "txtU0=1", "--pick", UPPER_TAILED]},
+    "HypoEstiOneProp": {"select": None, "steps": ["--set", "txtN=200", "--set", "txtSuccess=14",
+                                                  "--set", "txtU0=0.05", "--pick", UPPER_TAILED,
+                                                  "--set", "txtTargetRange=$D$1"]},
+    "HypoEstiOnePropPower": {"select": None, "steps": ["--set", "txtP0=0.5", "--set", "txtP1=0.6",
+                                                       "--set", "txtTargetRange=$D$1"]},
+    "HypoEstiOneT": {"select": None, "steps": ["--set", "txtU0=500"]},
+    "HypoEstiOneTPower": {"select": None, "steps": ["--set", "txtDiff=1", "--set", "txtStDev=2",
+                                                    "--set", "txtTargetRange=$D$1"]},
+    "HypoEstiOneVar": {"select": None, "steps": ["--set", "txtU0=0.5", "--pick", UPPER_TAILED]},
+    "HypoEstiOneZ": {"select": None, "steps": ["--set", "txtU0=250", "--set", "txtSigma=2",
+                                               "--pick", UPPER_TAILED]},
+    "HypoEstiOneZPower": {"select": None, "steps": ["--set", "txtDiff=1", "--set", "txtStDev=2",
+                                                    "--set", "txtTargetRange=$D$1"]},
+    "HypoEstiTotalAmount": {"select": None, "steps": ["--set", "txtPSize=400"]},
+    "HypoEstiTotalDiff": {"select": None, "steps": ["--set", "txtPSize=1200", "--set", "txtN=50"]},
+    "HypoEstiTwoProp": {"select": None, "steps": ["--set", "txtN1=400", "--set", "txtSuccess1=22",
+                                                  "--set", "txtN2=380", "--set", "txtSuccess2=9", "--set", "txtTargetRange=$D$1"]},
+    "HypoEstiTwoPropPower": {"select": None, "steps": ["--set", "txtP1=0.5", "--set", "txtP2=0.6",
+                                                       "--set", "txtTargetRange=$D$1"]},
+    "HypoEstiTwoTPower": {"select": None, "steps": ["--set", "txtLevel=90", "--set", "txtPower=80",
+                                                    "--set", "txtDiff=1", "--set", "txtStDev1=1",
+                                                    "--set", "txtStDev2=1.5", "--set", "txtTargetRange=$E$1"]},
+    # MSA: the data block in the red frame, with the study's counts.
+    "MSAAnova": {"select": "A1:J15", "steps": []},
+    "MSAAttribute": {"select": "A1:M55", "steps": []},
+    "MSAGPC": {"select": "A1:C9", "steps": []},
+    "MSAGRR": {"select": "A1:M19", "steps": []},
+    "MSAGRRNested": {"select": "A1:E31", "steps": ["--set", "txtTrials=3", "--set", "txtAppraisers=3",
+                                                   "--set", "txtParts=10"]},
+    # Outlier tests: three detections in turn; Nair's test with the gauge's known deviation.
+    "OutlyingDixonQ": {"select": None, "steps": ["--set", "txtMaxTesing=3"]},
+    "OutlyingKurtQ": {"select": None, "steps": ["--set", "txtMaxTesing=3"]},
+    "OutlyingNairQ": {"select": None, "steps": ["--set", "txtMaxTesing=3", "--set", "txtStDev=0.65"]},
+    "OutlyingSkewQ": {"select": None, "steps": ["--set", "txtMaxTesing=3"]},
+    "QToolMVarChart": {"select": "A1:D35", "steps": ["--set", "txtF=3", "--set", "txtL=3,3,3",
+                                                     "--set", "txtR=1"]},
+    # Stepwise regression: three variables expected among the four X.
+    "RegStepwise": {"select": None, "steps": ["--set", "txtEstiRegVariables=3"]},
+    # Attribute charts: p and u with each row's own sample size (the last column); c of one
+    # panel an hour, np of 50 castings a sample.
+    "SPCAttp": {"select": None, "steps": ["--click", "chkFixedSmpSize"]},
+    "SPCAttUChart": {"select": None, "steps": ["--click", "chkFixedSmpSize"]},
+    "SPCAttc": {"select": None, "steps": ["--set", "txtSubgroupSize=1"]},
+    "SPCAttnp": {"select": None, "steps": ["--set", "txtSubgroupSize=50"]},
+    # Z-MR writes its template: to a new sheet, the default target holding the example's rows.
+    "SPCZMR": {"select": None, "steps": ["--set", "chkOutputToNewSheet=1"]},
+    "ToolRandomizer": {"select": None, "steps": ["--set", "txtPara1=25", "--set", "txtPara2=0.01",
+                                                 "--set", "txtVariables=5",
+                                                 "--set", "txtNumberOfRandomNumbers=30",
+                                                 "--set", "txtDeci=3", "--set", "txtTargetRange=$D$1"]},
+    # Exponential smoothing of the demand with a coefficient of 0.3 (Holt: trend 0.2).
+    "TsEs1": {"select": None, "steps": ["--set", "chkLabel=1", "--set", "txtSmoothCoef=0.3"]},
+    "TsBrownEs2": {"select": None, "steps": ["--set", "chkLabel=1", "--set", "txtSmoothCoef=0.3"]},
+    "TsBrownEs3": {"select": None, "steps": ["--set", "chkLabel=1", "--set", "txtSmoothCoef=0.3"]},
+    "TsHoltEs2": {"select": None, "steps": ["--set", "chkLabel=1", "--set", "txtSmoothCoef=0.3",
+                                            "--set", "txtModifyCoef=0.2"]},
+}
 
 
 def data_block(path, sheet):
@@ -48,21 +172,25 @@ def run_one(build, out, name, lang):
     addin = os.path.join(build, "addin", "VBSample")
     src = os.path.join(addin, name + ".xlsx")
     sheet = "中文" if lang == "2052" else "English"
-    block = data_block(src, sheet)
+    recipe = RECIPES.get(name, {})
+    block = recipe.get("select") or data_block(src, sheet)
+    steps = [s[lang] if isinstance(s, dict) else s for s in recipe.get("steps", [])]
+    if "cmdOK" not in steps:
+        steps += ["--click", "cmdOK"]
     cmd = [os.path.join(build, "bin", "tavostat"), "run", "--open", src, "--select",
            "'%s'!%s" % (sheet, block), "--lang", lang,
-           "--command", "Showfrm" + name,
-           "--click", "cmdOK", "--seed", "1", "--save", os.path.join(out, name + ".xlsx")]
+           "--command", recipe.get("command", "Showfrm" + name)] + steps + [
+           "--seed", "1", "--save", os.path.join(out, name + ".xlsx")]
     p = subprocess.run(cmd, capture_output=True, text=True, timeout=600)
     with open(os.path.join(out, name + ".log"), "w") as f:
         f.write("exit %d\n%s%s" % (p.returncode, p.stdout, p.stderr))
     return name, p.returncode
 
 
-def run(build, out, lang, jobs):
+def run(build, out, lang, jobs, only=None):
     os.makedirs(out, exist_ok=True)
     names = sorted(f[:-5] for f in os.listdir(os.path.join(build, "addin", "VBSample"))
-                   if f.endswith(".xlsx"))
+                   if f.endswith(".xlsx") and (not only or f[:-5] in only))
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         for name, rc in pool.map(lambda n: run_one(build, out, n, lang), names):
             print("%-40s exit %d" % (name, rc))
@@ -142,7 +270,8 @@ def main(argv):
         # them: one run at a time then, unless told otherwise.
         default_jobs = os.cpu_count() if lang == "1033" else 1
         jobs = int(argv[argv.index("--jobs") + 1]) if "--jobs" in argv else default_jobs
-        run(argv[2], argv[3], lang, jobs)
+        only = argv[argv.index("--only") + 1].split(",") if "--only" in argv else None
+        run(argv[2], argv[3], lang, jobs, only)
         return 0
     if len(argv) >= 4 and argv[1] == "compare":
         return compare(argv[2], argv[3], "--values" in argv)
