@@ -27,6 +27,7 @@
 #include "core/data_arrays.h"
 #include "core/language.h"
 #include "core/references.h"
+#include "core/report_names.h"
 #include "core/report_plan.h"
 #include "core/report_style.h"
 #include "core/report_table.h"
@@ -197,9 +198,9 @@ std::string Ordinal(std::int32_t k) { return Number(k) + (k == 2 ? "nd" : k == 3
 
 // A list of candidates as the report names them: X3, X5, X1.
 std::string Names(const std::vector<std::int32_t>& list) {
-  std::string out;
-  for (std::int32_t v : list) out += (out.empty() ? "X" : ", X") + Number(v);
-  return out;
+  return FilledTerms("X{v}", static_cast<std::int32_t>(list.size()), [&](std::string_view term, std::int32_t j) {
+    return FillGiven(term, {{"v", Number(list[static_cast<std::size_t>(j - 1)])}});
+  }, ", ");
 }
 
 // "3,5,1,": the form the picks read.
