@@ -24,6 +24,7 @@
 #include "analyses/regression/shared_tables.h"
 #include "core/data_arrays.h"
 #include "core/language.h"
+#include "core/report_names.h"
 #include "core/report_run.h"
 #include "core/report_table.h"
 #include "platform/chart/chart.h"

@@ -5,6 +5,7 @@
 #include "analyses/regression/regression_data.h"
 #include "analyses/regression/shared_tables.h"
 #include "core/references.h"
+#include "core/report_names.h"
 #include "platform/sheet/conditional_format.h"
 #include "platform/sheet/format.h"
 
