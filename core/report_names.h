@@ -94,6 +94,18 @@ struct TextName {
   std::string text;
 };
 std::string FillWith(const ReportNames& names, std::string_view tmpl, std::initializer_list<TextName> texts);
+// The placeholder "{name}" of a name made for a count ("S3_1"), for a given name of FillGiven.
+std::string Placeholder(std::string_view name);
+// A template with some of its names given now, the others left for the writer: each {name}
+// of `given` takes its text (another name, "{S3_1}", or a number the formula holds), so that
+// the cells of a table built for a count are constant templates, each naming its own cells.
+// A given name the template does not hold, or a {~name} given a text, is a ReportError.
+std::string FillGiven(std::string_view tmpl, std::initializer_list<TextName> given);
+// `count` terms of a formula joined by `separator`: term i (from 1) is what `fill` makes of
+// `term` (FillGiven with the term's names), a sum or an equation of as many terms as a count.
+std::string FilledTerms(std::string_view term, std::int32_t count,
+                        const std::function<std::string(std::string_view term, std::int32_t i)>& fill,
+                        std::string_view separator = {});
 // A text as a formula's string literal, its quotes doubled: for a name of FillWith that stands
 // for a text the formula shows.
 std::string TextLiteral(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <stdexcept>
+#include <vector>
 
 #include "core/references.h"
 #include "core/report_style.h"
@@ -218,18 +219,20 @@ std::string TextLiteral(std::string_view text) {
   return out + '"';
 }
 
-std::string ReportNames::Fill(std::string_view t, FillFor use) const {
+namespace {
+
+// The template `t` copied with each placeholder {name} (or {~name}) replaced by what
+// `placeholder(name, relative)` gives; string literals and array constants are kept as
+// written, a placeholder may stand for an item of an array constant.
+template <class Placeholder>
+std::string FillTemplate(std::string_view t, Placeholder&& placeholder) {
   std::string out;
   out.reserve(t.size() + 64);
-  auto placeholder = [&](std::size_t at, std::size_t length) {
+  auto replace = [&](std::size_t at, std::size_t length) {
     std::string_view name = t.substr(at + 1, length - 2);
     const bool relative = name.front() == '~';
     if (relative) name.remove_prefix(1);
-    const Entry* e = Find(name);
-    if (!e) BadTemplate(t, "nothing is named {" + std::string(name) + "}");
-    if (relative && (!e->cells || use == FillFor::Series))
-      BadTemplate(t, "{~" + std::string(name) + "} names no cells of a formula");
-    out += Expand(*e, use, relative);
+    out += placeholder(name, relative);
   };
   for (std::size_t i = 0; i < t.size();) {
     const char c = t[i];
@@ -239,7 +242,7 @@ std::string ReportNames::Fill(std::string_view t, FillFor use) const {
       i = end + 1;
     } else if (c == '{') {
       if (std::size_t length = PlaceholderLength(t, i)) {
-        placeholder(i, length);
+        replace(i, length);
         i += length;
         continue;
       }
@@ -256,7 +259,7 @@ std::string ReportNames::Fill(std::string_view t, FillFor use) const {
         } else if (t[j] == '{') {
           std::size_t length = PlaceholderLength(t, j);
           if (length == 0) BadTemplate(t, "a brace inside an array constant");
-          placeholder(j, length);
+          replace(j, length);
           j += length;
         } else {
           out += t[j++];
@@ -270,6 +273,51 @@ std::string ReportNames::Fill(std::string_view t, FillFor use) const {
       out += c;
       ++i;
     }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string ReportNames::Fill(std::string_view t, FillFor use) const {
+  return FillTemplate(t, [&](std::string_view name, bool relative) {
+    const Entry* e = Find(name);
+    if (!e) BadTemplate(t, "nothing is named {" + std::string(name) + "}");
+    if (relative && (!e->cells || use == FillFor::Series))
+      BadTemplate(t, "{~" + std::string(name) + "} names no cells of a formula");
+    return Expand(*e, use, relative);
+  });
+}
+
+std::string Placeholder(std::string_view name) { return std::string("{").append(name).append("}"); }
+
+std::string FillGiven(std::string_view tmpl, std::initializer_list<TextName> given) {
+  std::vector<bool> used(given.size(), false);
+  std::string out = FillTemplate(tmpl, [&](std::string_view name, bool relative) {
+    std::size_t g = 0;
+    for (const TextName& t : given) {
+      if (t.name == name) {
+        if (relative) BadTemplate(tmpl, "{~" + std::string(name) + "} is given a text");
+        used[g] = true;
+        return t.text;
+      }
+      ++g;
+    }
+    return std::string(relative ? "{~" : "{").append(name).append("}");
+  });
+  std::size_t g = 0;
+  for (const TextName& t : given)
+    if (!used[g++]) BadTemplate(tmpl, "nothing is named {" + std::string(t.name) + "}");
+  return out;
+}
+
+std::string FilledTerms(std::string_view term, std::int32_t count,
+                        const std::function<std::string(std::string_view term, std::int32_t i)>& fill,
+                        std::string_view separator) {
+  std::string out;
+  for (std::int32_t i = 1; i <= count; ++i) {
+    if (i > 1) out.append(separator);
+    out += fill(term, i);
   }
   return out;
 }

@@ -61,8 +61,8 @@ bool RegAuto(const Range& YRange, const RegOptions& o, std::int32_t Order) {
     // predicted value, relative.
     DesignPlan plan(p, kAutoNaming, kAutoHeader, false, true);
     plan.Add(BandTable("Sections", kIntervalLevel));
-    const std::string halfWidth = PredictionHalfWidth(p, "{RowX}", "TInv({IntervalAlpha},{ResDf})");
-    plan.Add(BandCopies("Data", plan.Keep(DesignRow(p, plan.Keep("={~yhat}-" + halfWidth), plan.Keep("={~yhat}+" + halfWidth))),
+    constexpr auto kHalfWidth = kPredictionHalfWidth<"{RowX}", "TInv({IntervalAlpha},{ResDf})">;
+    plan.Add(BandCopies("Data", plan.Keep(DesignRow(p, kJoinedText<"={~yhat}-", kHalfWidth>, kJoinedText<"={~yhat}+", kHalfWidth>)),
                         {.count = "n"}));
     ReportLayout lay(r, plan.Plan(), {{"n", m}, {"k", p}});
     r.DrawsChartsOn();

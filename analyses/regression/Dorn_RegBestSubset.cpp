@@ -16,6 +16,7 @@
 #include "analyses/regression/Dorn_Regression.h"
 #include "analyses/regression/regression_data.h"
 #include "core/data_arrays.h"
+#include "core/report_names.h"
 #include "core/report_plan.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"
@@ -92,9 +93,9 @@ bool Adjacent(const std::vector<std::int32_t>& pick) { return pick.back() - pick
 
 // X1-X3-X4
 std::string Label(const std::vector<std::int32_t>& pick) {
-  std::string label;
-  for (std::int32_t i : pick) label += (label.empty() ? "X" : "-X") + std::to_string(i);
-  return label;
+  return FilledTerms("X{i}", static_cast<std::int32_t>(pick.size()), [&](std::string_view term, std::int32_t j) {
+    return FillGiven(term, {{"i", std::to_string(pick[static_cast<std::size_t>(j - 1)])}});
+  }, "-");
 }
 
 // The subset's columns of the copy of all X as LinEst takes them, X1-X3 of three as

@@ -33,7 +33,7 @@ constexpr DataHeader kMultiHeader{{"矩阵", "Matrix"}, "X", "Y"};
 
 // The calculator from its title: the row of inputs (1 for the intercept, then one X a column,
 // {Inputs}; the X alone {InputsX}), the interval level, the leverage q of the inputs
-// ({InputsLeverage}, multi_tables.h), the t value, the estimate and the confidence and
+// (kLeverageAt, multi_tables.h), the t value, the estimate and the confidence and
 // prediction intervals around it.
 constexpr ReportCell kCalculator[] = {
     LabelCell(0, 0, {"置信区间和预测区间估计", "Confidence and Prediction Estimate Intervals"}, kBold),
@@ -42,7 +42,7 @@ constexpr ReportCell kCalculator[] = {
     LabelCell(3, 0, {"区间估计置信水平", "Confidence Level for Interval Estimates"}),
     InputCell(3, 1, "IntervalAlpha", kPlain, kLevelRule),
     LabelCell(4, 0, {"矩阵计算值", "Matrix Calculation Value"}),
-    ArrayCell(4, 1, "Q", "={InputsLeverage}"),
+    ArrayCell(4, 1, "Q", kJoinedText<"=", kLeverageAt<"{InputsX}">>),
     LabelCell(5, 0, {"t统计量", "t Statistic"}),
     ArrayCell(5, 1, "TStat", "=TInv({IntervalAlpha},{ResDf})"),
     LabelCell(6, 0, {"Y预测值", "Predicted Y (YHat)"}),
@@ -76,8 +76,8 @@ void AddCalculatorAndRows(DesignPlan& plan, std::int32_t k) {
   plan.Add(Over(BandCopies("Sections", kCalculatorInput, {.count = "k", .stepRows = 0, .stepCols = 1})));
   plan.Add(Over(BandArea("Sections", "Inputs", 2, 0, 1, {"k", 1})));
   plan.Add(Over(BandArea("Sections", "InputsX", 0, 1, 1, "k")));
-  const std::string halfWidth = PredictionHalfWidth(k, "{RowX}", "{TStat}");
-  plan.Add(BandCopies("Data", plan.Keep(DesignRow(k, plan.Keep("={yhat}-" + halfWidth), plan.Keep("={yhat}+" + halfWidth))),
+  constexpr auto kHalfWidth = kPredictionHalfWidth<"{RowX}", "{TStat}">;
+  plan.Add(BandCopies("Data", plan.Keep(DesignRow(k, kJoinedText<"={yhat}-", kHalfWidth>, kJoinedText<"={yhat}+", kHalfWidth>)),
                       {.count = "n"}));
 }
 
@@ -103,7 +103,6 @@ bool RegMulti(const Range& YRange, const Range& XRange, const RegOptions& o) {
     AddCalculatorAndRows(plan, k);
     ReportLayout lay(r, plan.Plan(), {{"n", n}, {"k", k}});
     ReportNames& names = r.Names();
-    names.Text("InputsLeverage", names.Fill(LeverageAt(k, "{InputsX}")));
     r.DrawsChartsOn();
     if (!lay.Begin()) return false;
 

@@ -24,6 +24,7 @@
 #include "analyses/regression/shared_tables.h"
 #include "core/data_arrays.h"
 #include "core/language.h"
+#include "core/report_names.h"
 #include "core/report_run.h"
 #include "core/report_table.h"
 #include "platform/chart/chart.h"
@@ -73,9 +74,8 @@ std::string Number(std::int64_t i) { return std::to_string(i); }
 // constant column is written as 1: an X at the mean would raise 0 to the power 0, which the
 // host gives as #NUM!. The test takes the powers to the shape of the result first (x*0+), as
 // every program reads IF over arrays of one shape alike.
-std::string StandardisedPowers(const std::string& x) {
-  return "IF(" + x + "*0+{Powers}=0,1,((" + x + "-{XMean})/{XSD})^{Powers})";
-}
+template <TextPiece X>
+constexpr auto kStandardisedPowers = kJoinedPiece<"IF(", X, "*0+{Powers}=0,1,((", X, "-{XMean})/{XSD})^{Powers})">;
 
 // What every row's fit and leverage read, computed once beside the calculator so that a row's
 // formulas stay the size of p, not n: the mean and standard deviation of X, (Z'Z)^-1 over the
@@ -97,15 +97,18 @@ std::vector<ReportCell> FitBlock(std::int32_t p) {
 
 // A data row: the powers 2..p of its X ({x}), the polynomial at X, its residual and its
 // prediction limits, whose half width takes the leverage of its standardised powers.
+constexpr std::string_view kPower = "={x}^{j}";
+constexpr auto kRowPowers = kStandardisedPowers<"{x}">;
+constexpr auto kRowHalfWidth =
+    kJoinedPiece<"{TStat}*(1+MMult(MMult(", kRowPowers, ",{ZInverse}),Transpose(", kRowPowers, ")))^0.5*{LinEstS}">;
+
 std::vector<ReportCell> PolynomialRow(DesignPlan& plan, std::int32_t p) {
   std::vector<ReportCell> row;
-  for (std::int32_t j = 2; j <= p; ++j) row.push_back(FormulaCell(1, j, "", plan.Keep("={x}^" + Number(j))));
-  const std::string z = StandardisedPowers("{x}");
-  const std::string half = "{TStat}*(1+MMult(MMult(" + z + ",{ZInverse}),Transpose(" + z + ")))^0.5*{LinEstS}";
-  row.insert(row.end(), {ArrayCell(1, p + 2, "", plan.Keep("=MMult(" + z + ",{ZCoefficients})")),
+  for (std::int32_t j = 2; j <= p; ++j) row.push_back(FormulaCell(1, j, "", plan.Keep(FillGiven(kPower, {{"j", Number(j)}}))));
+  row.insert(row.end(), {ArrayCell(1, p + 2, "", kJoinedText<"=MMult(", kRowPowers, ",{ZCoefficients})">),
                          FormulaCell(1, p + 3, "", "={y}-{yhat}"),
-                         ArrayCell(1, p + 4, "", plan.Keep("={yhat}-" + half)),
-                         ArrayCell(1, p + 5, "", plan.Keep("={yhat}+" + half)),
+                         ArrayCell(1, p + 4, "", kJoinedText<"={yhat}-", kRowHalfWidth>),
+                         ArrayCell(1, p + 5, "", kJoinedText<"={yhat}+", kRowHalfWidth>),
                          NameArea(1, 1, 1, 1, "x"), NameArea(1, p + 1, 1, 1, "y"), NameArea(1, p + 2, 1, 1, "yhat")});
   return row;
 }
@@ -162,17 +165,18 @@ bool RegPolynomial(const Range& YRange, const Range& XRange, const RegOptions& o
 
     // The standardised powers of an X; the fit block reads them over every observation.
     ReportNames& names = r.Names();
-    std::string powers = "{0";
-    for (std::int32_t j = 1; j <= p; ++j) powers += "," + Number(j);
-    names.Text("Powers", powers + "}");
-    names.Text("Standardised", names.Fill(StandardisedPowers("{XValues}")));
-    names.Text("TypedZ", names.Fill(StandardisedPowers("{TypedX}")));
+    names.Text("Powers", FillGiven("{{Powers}}", {{"Powers", FilledTerms("{j}", p + 1, [](std::string_view term, std::int32_t i) {
+                                                   return FillGiven(term, {{"j", Number(i - 1)}});
+                                                 }, ",")}}));
+    names.Text("Standardised", names.Fill(kStandardisedPowers<"{XValues}">.view()));
+    names.Text("TypedZ", names.Fill(kStandardisedPowers<"{TypedX}">.view()));
     names.Text("TypedFit", names.Fill("=MMult({TypedZ},{ZCoefficients})"));
     r.DrawsChartsOn();
     if (!lay.Begin()) return false;
 
     plan.Write(r, lay,
-               Number(p) + ByLang<std::string>(r.Language(), "次多项式回归分析", " Powers Polynomial Regression Analysis"),
+               FillGiven(ByLang<std::string_view>(r.Language(), "{p}次多项式回归分析", "{p} Powers Polynomial Regression Analysis"),
+                         {{"p", Number(p)}}),
                {{"PIHeads", [&](const Range& heads) { CommentPredictionHeaders(r, heads); }},
                 {"Design", [n](const Range& at) { WriteNumbers(at, n); }},
                 {"X", [&](const Range& at) { CopyToColumn(obs->x, at); }},

@@ -27,6 +27,7 @@
 #include "core/data_arrays.h"
 #include "core/language.h"
 #include "core/references.h"
+#include "core/report_names.h"
 #include "core/report_plan.h"
 #include "core/report_style.h"
 #include "core/report_table.h"
@@ -182,6 +183,14 @@ constexpr ReportCell kFinalAnova[] = {
     GridFrame(7, 0, 1, 2),
 };
 
+// The final step's intercept and equation over the model's coefficients, one term each: its
+// coefficient {B}, its candidate's data {Column} and label {Label}. A plus sign before a
+// coefficient that is not negative; a negative one brings its minus.
+constexpr std::string_view kIntercept = "=Average({Y}){Terms}";
+constexpr std::string_view kInterceptTerm = "-{B}*Average({Column})";
+constexpr Bilingual kEquation{R"(="回归方程：Y="&{B0}{Terms})", R"(="Regression Equation: Y="&{B0}{Terms})"};
+constexpr std::string_view kEquationTerm = R"(&If({B}>=0,"+","")&{B}&{Label})";
+
 std::string Number(std::int32_t i) { return std::to_string(i); }
 
 // "2nd", "3rd", and for every other step its number and "th" (4th, 11th, 21th).
@@ -189,9 +198,9 @@ std::string Ordinal(std::int32_t k) { return Number(k) + (k == 2 ? "nd" : k == 3
 
 // A list of candidates as the report names them: X3, X5, X1.
 std::string Names(const std::vector<std::int32_t>& list) {
-  std::string out;
-  for (std::int32_t v : list) out += (out.empty() ? "X" : ", X") + Number(v);
-  return out;
+  return FilledTerms("X{v}", static_cast<std::int32_t>(list.size()), [&](std::string_view term, std::int32_t j) {
+    return FillGiven(term, {{"v", Number(list[static_cast<std::size_t>(j - 1)])}});
+  }, ", ");
 }
 
 // "3,5,1,": the form the picks read.
@@ -231,7 +240,7 @@ std::optional<Candidates> ReadCandidates(Report& r, const fm::Array& x, const st
     std::vector<double> column;
     for (std::int32_t i = 0; i < n; ++i) {
       const std::string row = ReplaceX(r.App(), e, [&](std::int32_t j) {
-        return "(" + fm::shortestNumberText(x.at(i, j - 1).asNumber()) + ")";
+        return FillGiven("({Value})", {{"Value", fm::shortestNumberText(x.at(i, j - 1).asNumber())}});
       });
       const fm::Value v = r.App().evaluate(row).at(0, 0);
       if (!v.isNumber()) {
@@ -316,6 +325,10 @@ class StepwiseReport {
   Range Observations() const { return r_.Names().Cells("Observations"); }
 
   std::string Bilingual(const std::string& zh, const std::string& en) const { return ByLang(lang_, zh, en); }
+  // A title of step k in the report's language, {k} its number.
+  std::string StepText(const Dorn_Func::Bilingual& text, std::int32_t k) const {
+    return FillGiven(text.in(lang_), {{"k", Number(k)}});
+  }
 
   // A title of one row, `gap` empty rows below what the column holds.
   void Title(const std::string& text, std::uint32_t style, std::int32_t gap = 0) {
@@ -407,9 +420,9 @@ class StepwiseReport {
   // Step k: false when it imports nothing (the cycle's end, the final step then follows).
   bool LaterStep(std::int32_t k) {
     const std::int32_t l = static_cast<std::int32_t>(current_list_.size());
-    Title(Bilingual("第" + Number(k) + "步", "Step " + Number(k)), kBold, 1);
-    Title(Bilingual(Number(k) + ".1 判断可否引入第" + Number(k) + "个自变量",
-                    Number(k) + ".1 Judgement for Import " + Ordinal(k) + " Variable"),
+    Title(StepText({"第{k}步", "Step {k}"}, k), kBold, 1);
+    Title(Bilingual(FillGiven("{k}.1 判断可否引入第{k}个自变量", {{"k", Number(k)}}),
+                    FillGiven("{k}.1 Judgement for Import {Ordinal} Variable", {{"k", Number(k)}, {"Ordinal", Ordinal(k)}})),
           kItalic);
     const auto n = static_cast<std::int32_t>(
         Picked(ContributionRow(current_), k, [this](const Range& row) { return StepwisePickImport(row, ListText(imported_)); }));
@@ -424,12 +437,10 @@ class StepwiseReport {
 
     imported_.push_back(n);
     current_list_.push_back(n);
-    Title(Bilingual(Number(k) + ".2 引入自变量后的系数矩阵", Number(k) + ".2 Coefficient Maxtri After Import Variable"),
-          kItalic, 1);
+    Title(StepText({"{k}.2 引入自变量后的系数矩阵", "{k}.2 Coefficient Maxtri After Import Variable"}, k), kItalic, 1);
     MakeBlock(n);
     const std::optional<Range> removal = JudgeRemoval(k, l);
-    Title(Bilingual(Number(k) + ".4 剔除后的回归系数矩阵", Number(k) + ".4 Coefficient Maxtri After Remove Variable"),
-          kItalic, 1);
+    Title(StepText({"{k}.4 剔除后的回归系数矩阵", "{k}.4 Coefficient Maxtri After Remove Variable"}, k), kItalic, 1);
     if (removal) {
       const auto m = static_cast<std::int32_t>(
           Picked(*removal, k, [](const Range& row) { return StepwisePickRemove(row); }));
@@ -439,11 +450,11 @@ class StepwiseReport {
     } else {
       Title(Bilingual("无", "None"), kPlain);
     }
-    Title(Bilingual(Number(k) + ".5 方差分析", Number(k) + ".5 ANOVA"), kItalic, 1);
+    Title(StepText({"{k}.5 方差分析", "{k}.5 ANOVA"}, k), kItalic, 1);
     StepwiseAnova(Matrix(current_), column_.Take(4), Observations(), static_cast<std::int32_t>(current_list_.size()),
                   lang_);
     ReportNames list(&r_.Names());
-    list.Text("ListTitle", Bilingual(Number(k) + ".6 变量列表", Number(k) + ".6 Variables List"));
+    list.Text("ListTitle", StepText({"{k}.6 变量列表", "{k}.6 Variables List"}, k));
     list.Text("ImportedNames", Names(imported_));
     list.Text("RemovedNames", Names(removed_));
     list.Text("CurrentNames", Names(current_list_));
@@ -454,8 +465,7 @@ class StepwiseReport {
   // The removal judgement of step k over a model of l + 1 candidates: the F of each; the row of F
   // statistics when one of them is to be removed, for the pick.
   std::optional<Range> JudgeRemoval(std::int32_t k, std::int32_t l) {
-    Title(Bilingual(Number(k) + ".3 判断是否需要剔除自变量", Number(k) + ".3 Judgement for Remove Variable"), kPlain,
-          1);
+    Title(StepText({"{k}.3 判断是否需要剔除自变量", "{k}.3 Judgement for Remove Variable"}, k), kPlain, 1);
     const Range judgement = column_.Take(3);
     static constexpr ReportCell kHeader[] = {LabelCell(0, 1, "{Label}", kCentre)};
     r_.Write(kHeader, judgement, {.count = M_ + 1, .stepRows = 0, .stepCols = 1,
@@ -481,12 +491,11 @@ class StepwiseReport {
   void FinalStep(std::int32_t k) {
     const std::int32_t q = k + 1, c = static_cast<std::int32_t>(current_list_.size());
     ReportNames last(&r_.Names());
-    last.Text("StepTitle", Bilingual("第" + Number(q) + "步", "Step " + Number(q)));
-    last.Text("EquationTitle", Bilingual(Number(q) + ".1 最终的回归方程", Number(q) + ".1 Final Regression Equation"));
+    last.Text("StepTitle", StepText({"第{k}步", "Step {k}"}, q));
+    last.Text("EquationTitle", StepText({"{k}.1 最终的回归方程", "{k}.1 Final Regression Equation"}, q));
     WriteCells(kFinalHead, column_.Take(2, 1), last, lang_);
     // The coefficients in the order of import, then the intercept and the equation over them.
     const Range coefficients = column_.Take(c + 2);
-    std::string intercept = "=Average({Y})", equation = Bilingual(R"(="回归方程：Y="&{B0})", R"(="Regression Equation: Y="&{B0})");
     for (std::int32_t j = 1; j <= c; ++j) {
       const std::int32_t v = current_list_[static_cast<std::size_t>(j - 1)];
       ReportNames coefficient(&last);
@@ -498,9 +507,17 @@ class StepwiseReport {
       last.Cell("B" + J, coefficients.cells(j, 2));
       last.Cell("Column" + J, Data(v));
       last.Cell("Label" + J, current_.cells(1, v + 2));
-      intercept += "-{B" + J + "}*Average({Column" + J + "})";
-      equation += "&If({B" + J + R"(}>=0,"+","")&{B)" + J + "}&{Label" + J + "}";
     }
+    const std::string intercept =
+        FillGiven(kIntercept, {{"Terms", FilledTerms(kInterceptTerm, c, [](std::string_view term, std::int32_t j) {
+                                  return FillGiven(term, {{"B", Placeholder("B" + Number(j))},
+                                                          {"Column", Placeholder("Column" + Number(j))}});
+                                })}});
+    const std::string equation =
+        FillGiven(kEquation.in(lang_), {{"Terms", FilledTerms(kEquationTerm, c, [](std::string_view term, std::int32_t j) {
+                                           return FillGiven(term, {{"B", Placeholder("B" + Number(j))},
+                                                                   {"Label", Placeholder("Label" + Number(j))}});
+                                         })}});
     last.Cell("B0", coefficients.cells(c + 1, 2));
     const ReportCell tail[] = {
         LabelCell(0, 0, "b0", kCentre),
@@ -511,8 +528,8 @@ class StepwiseReport {
     DrawTableGrid(coefficients.resize(c + 2, 2), true, true);
 
     last.Cell("R00", Element(current_, 0, 0));
-    last.Text("AnovaTitle", Bilingual(Number(q) + ".2 方差分析", Number(q) + ".2 ANOVA"));
-    last.Text("RTitle", Bilingual(Number(q) + ".3 回归系数", Number(q) + ".3 Regression Coefficient"));
+    last.Text("AnovaTitle", StepText({"{k}.2 方差分析", "{k}.2 ANOVA"}, q));
+    last.Text("RTitle", StepText({"{k}.3 回归系数", "{k}.3 Regression Coefficient"}, q));
     WriteCells(kFinalAnova, column_.Take(8, 1), last, lang_);
     last.Cells("DfReg").setValue(fm::Value(double(c)));
     last.Cells("FinalMark").font().setSize(lang_ == kLangChinese ? 12 : 10);
@@ -535,7 +552,7 @@ void WriteCandidates(const Range& candidates, const fm::Array& x, const std::vec
   for (std::size_t t = 0; t < typed.size(); ++t) {
     const std::string first =
         ReplaceX(candidates.application(), typed[t], [&](std::int32_t j) { return LocalRef(candidates.cells(1, j), RefForm::A1Relative); });
-    candidates.columns(K + static_cast<std::int32_t>(t) + 1).setFormula("=" + first);
+    candidates.columns(K + static_cast<std::int32_t>(t) + 1).setFormula(FillGiven("={Expression}", {{"Expression", first}}));
   }
 }
 

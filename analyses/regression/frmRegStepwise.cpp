@@ -5,6 +5,7 @@
 #include "analyses/regression/stepwise_expressions.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_registration.h"
+#include "core/report_names.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
 #include "platform/ui/message_box.h"
@@ -140,7 +141,7 @@ bool frmRegStepwise::CheckExpression(std::string_view text) {
     // Each Xi as the number i. A candidate's values are numbers: a logical or a text result is
     // refused, and so is an unknown function (#NAME?).
     const platform::formula::Value v =
-        app()->evaluate(ReplaceX(*app(), text, [](std::int32_t i) { return "(" + std::to_string(i) + ")"; })).at(0, 0);
+        app()->evaluate(ReplaceX(*app(), text, [](std::int32_t i) { return FillGiven("({i})", {{"i", std::to_string(i)}}); })).at(0, 0);
     accepted = v.isNumber() || (v.isError() && v.asError() != platform::formula::ErrorCode::Name &&
                                 v.asError() != platform::formula::ErrorCode::Ref);
   }

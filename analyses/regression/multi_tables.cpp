@@ -1,11 +1,11 @@
 #include "analyses/regression/multi_tables.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "analyses/regression/regression_data.h"
 #include "analyses/regression/shared_tables.h"
 #include "core/references.h"
+#include "core/report_names.h"
 #include "platform/sheet/conditional_format.h"
 #include "platform/sheet/format.h"
 
@@ -36,6 +36,9 @@ constexpr ReportCell kMeanColumn[] = {
 
 // LinEst's five rows transposed: a row a coefficient, X_k first, the intercept last.
 constexpr auto kLinEstHead = LinEstHeadOf({"Linest函数的输出", "Output of Linest Function"});
+// A regressor's label in the data block's header ({DataReg}: its prefix there).
+constexpr ReportCell kDataRegressorLabel[] = {LabelCell(0, 1, "{DataReg}{i}")};
+
 constexpr ReportCell kLinEstLabel[] = {LabelCell(2, 0, "{Reg}{j}")};
 
 constexpr ReportCell kMatrixHead[] = {
@@ -51,6 +54,21 @@ constexpr ReportCell kMatrixCell[] = {
 constexpr ReportCell kReducedTitle[] = {
     LabelCell(0, 0, {"忽略某自变量X后的回归系数", "Regression Coefficient After Ignore One Independent Variable"}, kBold),
 };
+
+// A reduced block's texts: its caption, the regressor left out {I}; the fit of the others
+// ({Kept}: their columns); the regression sum of squares less the partial one ({PartialSS});
+// a regressor's label ({J}: its number) and an entry of the matrix S ({S}).
+constexpr Bilingual kIgnored{"{Reg}{I}被忽略", "{Reg}{I} is Ignored"};
+constexpr std::string_view kReducedFit = "=Transpose(LinEst({Y},{Kept}))";
+constexpr std::string_view kReducedSS = R"(=If({PartialSS}="","",{SSR}-{PartialSS}))";
+constexpr std::string_view kRegressor = "{Reg}{J}";
+constexpr std::string_view kMatrixEntry = "={S}";
+
+// The equation: a plus sign before a slope that is not negative; a negative one brings its
+// minus, a zero one stands as +0 (a regressor LinEst leaves out among them). A term a slope
+// ({Slope}) and its regressor's label ({Label}).
+constexpr std::string_view kEquation = R"(="Y="&{Intercept}{SlopeTerms})";
+constexpr std::string_view kSlopeTerm = R"(&If({Slope}>=0,"+","")&{Slope}&{Label})";
 
 constexpr ReportCell kStatistics[] = {
     LabelCell(0, 0, {"回归统计量", "Regression Statistics"}, kBold),
@@ -115,7 +133,7 @@ std::span<const ReportBand> DesignPlan::Bands() { return kBands; }
 
 DesignPlan::DesignPlan(std::int32_t k, const MultiNaming& naming, const DataHeader& header, bool durbinWatson,
                        bool inverse)
-    : k_(k), naming_(naming) {
+    : k_(k), naming_(naming), dataRegressor_(header.regressor) {
   AddData(header);
   AddHead();
   AddMatrix(inverse);
@@ -139,7 +157,7 @@ void DesignPlan::AddData(const DataHeader& header) {
   heads.insert(heads.end(), predictionHeads.begin(), predictionHeads.end());
   heads.push_back(StyleArea(0, 0, 1, k + 6, kDataHeaderLook));
   Add(BandTable("Data", Keep(std::move(heads))));
-  Add(BandCopies("Data", Keep({LabelCell(0, 1, Keep(std::string(header.regressor) + "{i}"))}),
+  Add(BandCopies("Data", kDataRegressorLabel,
                  {.count = "k", .stepRows = 0, .stepCols = 1}));
   Add(BandArea("Data", "PIHeads", 0, k + 4, 1, 2));
   Add(BandArea("Data", "Design", 1, 0, "n", {"k", 1}));
@@ -221,26 +239,27 @@ void DesignPlan::AddReduced() {
     const std::string I = Number(i);
     std::vector<ReportCell> block = {
         LabelCell(0, 0, {"回归系数", "Regression Coefficient"}),
-        LabelCell(0, 1, {Keep("{Reg}" + I + "被忽略"), Keep("{Reg}" + I + " is Ignored")}),
+        LabelCell(0, 1, {Keep(FillGiven(kIgnored.zh, {{"I", I}})), Keep(FillGiven(kIgnored.en, {{"I", I}}))}),
         LabelCell(0, k + 1, "Y"),
         LabelCell(0, k + 2, {"平方和", "Sum of Square"}),
         StyleArea(0, 0, 1, k + 3, kHeaderRow),
         StyleArea(k - 1, 0, 1, k + 3, kBottomLine),
-        ArrayCell(1, 0, "", Keep("=Transpose(LinEst({Y},{Kept" + I + "}))"), kPlain, k - 1, 1),
-        FormulaCell(1, k + 2, "", Keep(R"(=If({PartialSS)" + I + R"(}="","",{SSR}-{PartialSS)" + I + "})")),
+        ArrayCell(1, 0, "", Keep(FillGiven(kReducedFit, {{"Kept", Placeholder("Kept" + I)}})), kPlain, k - 1, 1),
+        FormulaCell(1, k + 2, "", Keep(FillGiven(kReducedSS, {{"PartialSS", Placeholder("PartialSS" + I)}}))),
     };
     std::int32_t r = 0;
     for (std::int32_t j = 1; j <= k; ++j) {
       if (j == i) continue;
       ++r;
-      block.push_back(LabelCell(r, 1, Keep(std::string(naming_.regressor) + Number(j)), kCentre));
-      block.push_back(FormulaCell(r, k + 1, "", Keep("={SY" + Number(j) + "}")));
+      block.push_back(LabelCell(r, 1, Keep(FillGiven(kRegressor, {{"J", Number(j)}})), kCentre));
+      block.push_back(FormulaCell(r, k + 1, "", Keep(FillGiven(kMatrixEntry, {{"S", Placeholder("SY" + Number(j))}}))));
       std::int32_t c = 0;
       for (std::int32_t l = 1; l <= k; ++l) {
         if (l == i) continue;
         ++c;
-        if (r == 1) block.push_back(LabelCell(0, 1 + c, Keep(std::string(naming_.regressor) + Number(l))));
-        block.push_back(FormulaCell(r, 1 + c, "", Keep("={S" + Number(j) + "_" + Number(l) + "}")));
+        if (r == 1) block.push_back(LabelCell(0, 1 + c, Keep(FillGiven(kRegressor, {{"J", Number(l)}}))));
+        block.push_back(FormulaCell(
+            r, 1 + c, "", Keep(FillGiven(kMatrixEntry, {{"S", Placeholder("S" + Number(j) + "_" + Number(l))}}))));
       }
     }
     Add(i == 1 ? Over(BandTable("Sections", Keep(std::move(block)), 1)) : Below(BandTable("Sections", Keep(std::move(block))), 0));
@@ -258,14 +277,12 @@ void DesignPlan::AddStatistics() {
   Add(Below(BandTable("Sections", Keep(std::move(statistics)))));
   Add(Over(BandCopies("Sections", kSlope, {.count = "k", .bind = "Slopes"})));
 
-  // A plus sign before a slope that is not negative; a negative one brings its minus, a zero
-  // one stands as +0 (a regressor LinEst leaves out among them).
-  std::string equation = R"(="Y="&{Intercept})";
-  for (std::int32_t i = 1; i <= k; ++i) {
-    const std::string slope = "{Slope" + Number(i) + "}";
-    equation += R"(&If()" + slope + R"(>=0,"+","")&)" + slope + R"(&")" + std::string(naming_.regressor) +
-                Number(i) + R"(")";
-  }
+  const std::string terms = FilledTerms(kSlopeTerm, k, [this](std::string_view term, std::int32_t i) {
+    return FillGiven(term, {{"Slope", Placeholder("Slope" + Number(i))},
+                            {"Label", TextLiteral(FillGiven(kRegressor, {{"Reg", std::string(naming_.regressor)},
+                                                                          {"J", Number(i)}}))}});
+  });
+  const std::string equation = FillGiven(kEquation, {{"SlopeTerms", terms}});
   Add(Below(BandTable("Sections", Keep({LabelCell(0, 0, {"回归方程", "Regression Equation"}),
                                         FormulaCell(0, 1, "Equation", Keep(equation))})),
             0));
@@ -369,6 +386,9 @@ void DesignPlan::Write(Report& r, ReportLayout& lay, std::string title, std::ini
   ReportNames& names = r.Names();
   names.Text("Title", std::move(title));
   names.Text("Reg", std::string(naming_.regressor));
+  names.Text("DataReg", std::string(dataRegressor_));
+  names.Text("RegressorCount", Number(k_));
+  names.Text("TermCount", Number(k_ + 1));
   names.Text("CountLabel", std::string(naming_.countLabel.in(r.Language())));
   // The columns of each reduced model: the others, last first, so that LinEst's row is in order.
   for (std::int32_t i = 1; k_ > 1 && i <= k_; ++i) {
@@ -390,47 +410,11 @@ void DesignPlan::Fill(Report& r, double alpha, const DWBounds* bounds) const {
   coefficients.formatConditions().remove();
   sh::FormatCondition& mark = coefficients.formatConditions().add(
       sh::xlExpression, std::nullopt,
-      r.Names().Fill("=ABS(" + LocalRef(coefficients.cells(1, 1), RefForm::A1Relative) + ")={StdMax}"));
+      FillWith(r.Names(), "=ABS({First})={StdMax}", {{"First", LocalRef(coefficients.cells(1, 1), RefForm::A1Relative)}}));
   mark.setFontBold(true);
   mark.setFontItalic(true);
   mark.setFontColor(sh::rgb(0, 0, 255));
   if (bounds) FillDurbinWatson(r, *bounds);
-}
-
-namespace {
-
-// The intercept's standard error of LinEst's fit with the regressors moved to `x0`, over the
-// first `rows` observations.
-std::string InterceptSE(std::int32_t k, std::string_view x0, std::string_view rows) {
-  const std::string r(rows);
-  return "Index(LinEst(Index({Y},1,1):Index({Y}," + r + ",1),Index({X},1,1):Index({X}," + r + "," + Number(k) + ")-" +
-         std::string(x0) + ",True,True),2," + Number(k + 1) + ")";
-}
-
-std::string CentredLeverage(std::string_view x0) {
-  const std::string d = std::string(x0) + "-{Means}";
-  return "1/{n}+MMult(MMult(" + d + ",{SInverse}),Transpose(" + d + "))";
-}
-
-// IfError(first, LinEst's form): programs that work out both arguments of IfError (Gnumeric)
-// would fit LinEst over every observation in every row; it reads them all only where `first`
-// is an error and a single row otherwise, whose fit is never shown.
-std::string OrLinEst(const std::string& first, std::int32_t k, std::string_view x0,
-                     const std::function<std::string(const std::string&)>& fallback) {
-  return "IfError(" + first + "," + fallback(InterceptSE(k, x0, "If(IsError(" + first + "),Rows({Y}),1)")) + ")";
-}
-
-}  // namespace
-
-std::string LeverageAt(std::int32_t k, std::string_view x0) {
-  return OrLinEst(CentredLeverage(x0), k, x0,
-                  [](const std::string& se) { return "(" + se + "/{StandardError})^2"; });
-}
-
-std::string PredictionHalfWidth(std::int32_t k, std::string_view x0, std::string_view t) {
-  return std::string(t) + "*" +
-         OrLinEst("(1+" + CentredLeverage(x0) + ")^0.5*{StandardError}", k, x0,
-                  [](const std::string& se) { return "({StandardError}^2+" + se + "^2)^0.5"; });
 }
 
 std::vector<ReportCell> DesignRow(std::int32_t k, std::string_view lower, std::string_view upper) {

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "analyses/regression/durbin_watson.h"
+#include "core/joined_text.h"
 #include "core/output_options.h"
 #include "core/report_cells.h"
 #include "core/report_plan.h"
@@ -94,24 +95,53 @@ class DesignPlan {
 
   std::int32_t k_;
   MultiNaming naming_;
+  std::string_view dataRegressor_;  // the regressors' prefix in the data block's header
   std::deque<std::string> texts_;
   std::deque<std::vector<ReportCell>> tables_;
   std::vector<PlanEntry> entries_;
   std::vector<std::string_view> matrixRows_;  // the binders' names of the matrix rows
 };
 
-// The leverage of a point of the k regressors' values `x0` (a template of one row of k
-// cells), from the regressors' centred sums of squares the report shows, 1/n + d S^-1 d' with
-// d the point less the regressors' means: what x0 (X'X)^-1 x0' is over the design with its
-// column of ones, without the ones' collinearity with regressors far from 0 that makes X'X
-// singular to working precision. Where S itself is (regressors nearly collinear, which LinEst
-// still fits), the leverage is LinEst's: the squared standard error of its intercept with
-// the regressors moved to x0, over the standard error of the estimate.
-std::string LeverageAt(std::int32_t k, std::string_view x0);
-// The prediction interval's half width at `x0` for the critical value `t`, t·s·√(1 + h0), of
-// the same leverage; where S is singular, t·√(s² + SE0²) with SE0 that standard error, which
+namespace multi_detail {
+using Dorn_Func::kJoinedPiece;
+using Dorn_Func::TextPiece;
+// 1/n + d S^-1 d' at the point X0, d the point less the regressors' means.
+template <TextPiece X0>
+inline constexpr auto kCentredLeverage =
+    kJoinedPiece<"1/{n}+MMult(MMult(", X0, "-{Means},{SInverse}),Transpose(", X0, "-{Means}))">;
+// The intercept's standard error of LinEst's fit with the regressors moved to X0, over the
+// first Rows observations ({RegressorCount} is k, {TermCount} k + 1).
+template <TextPiece X0, TextPiece Rows>
+inline constexpr auto kInterceptSE =
+    kJoinedPiece<"Index(LinEst(Index({Y},1,1):Index({Y},", Rows, ",1),Index({X},1,1):Index({X},", Rows,
+                 ",{RegressorCount})-", X0, ",True,True),2,{TermCount})">;
+// That standard error where First is an error: programs that work out both arguments of
+// IfError (Gnumeric) would fit LinEst over every observation in every row; it reads them all
+// only where First is an error and a single row otherwise, whose fit is never shown.
+template <TextPiece X0, TextPiece First>
+inline constexpr auto kFallbackSE = kInterceptSE<X0, kJoinedPiece<"If(IsError(", First, "),Rows({Y}),1)">>;
+template <TextPiece X0>
+inline constexpr auto kCentredSpread = kJoinedPiece<"(1+", kCentredLeverage<X0>, ")^0.5*{StandardError}">;
+}  // namespace multi_detail
+
+// The leverage of a point of the k regressors' values X0 (a template of one row of k cells),
+// from the regressors' centred sums of squares the report shows, 1/n + d S^-1 d' with d the
+// point less the regressors' means: what x0 (X'X)^-1 x0' is over the design with its column
+// of ones, without the ones' collinearity with regressors far from 0 that makes X'X singular
+// to working precision. Where S itself is (regressors nearly collinear, which LinEst still
+// fits), the leverage is LinEst's: the squared standard error of its intercept with the
+// regressors moved to x0, over the standard error of the estimate.
+template <Dorn_Func::TextPiece X0>
+inline constexpr auto kLeverageAt =
+    Dorn_Func::kJoinedPiece<"IfError(", multi_detail::kCentredLeverage<X0>, ",(",
+                            multi_detail::kFallbackSE<X0, multi_detail::kCentredLeverage<X0>>, "/{StandardError})^2)">;
+// The prediction interval's half width at X0 for the critical value T, t·s·√(1 + h0), of the
+// same leverage; where S is singular, t·√(s² + SE0²) with SE0 that standard error, which
 // needs no division by s.
-std::string PredictionHalfWidth(std::int32_t k, std::string_view x0, std::string_view t);
+template <Dorn_Func::TextPiece X0, Dorn_Func::TextPiece T>
+inline constexpr auto kPredictionHalfWidth =
+    Dorn_Func::kJoinedPiece<T, "*IfError(", multi_detail::kCentredSpread<X0>, ",({StandardError}^2+",
+                            multi_detail::kFallbackSE<X0, multi_detail::kCentredSpread<X0>>, "^2)^0.5)">;
 
 // A data row of a design block of k regressors from the header's row: its predicted value, its
 // design row ({Row}) times {Coefficients}, its residual, and its prediction limits by the

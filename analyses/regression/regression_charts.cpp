@@ -7,6 +7,7 @@
 #include "analyses/regression/regression_data.h"
 #include "core/chart_style.h"
 #include "core/language.h"
+#include "core/report_names.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
@@ -128,12 +129,14 @@ void DrawResidualCharts(Report& r, std::int32_t k, const ResidualCharts& charts,
       {"Predicted", "残差-Y预测值图", "Residuals vs Predicted Values Plot", "={Predicted}"},
       {"Time", "残差-时间图", "Residuals vs Time Plot", ""},
   };
+  // Against regressor i: its chart's name ends in "X" and i, its title names it by the
+  // report's prefix ({Reg}), its X values are the data block's column ({ChartX}).
   for (std::int32_t i = 1; i <= k; ++i) {
-    const std::string column = std::string(charts.regressor) + std::to_string(i);
-    const std::string name = "ChartX" + std::to_string(i);
+    const std::string number = std::to_string(i), name = "ChartX" + number;
     r.Names().Cell(name, regressors.columns(i));
-    list.push_back({"X" + std::to_string(i), "残差-" + column + "图", "Residuals vs " + column + " Plot",
-                    "={" + name + "}"});
+    const std::initializer_list<TextName> label = {{"Reg", std::string(charts.regressor)}, {"i", number}};
+    list.push_back({FillGiven("X{i}", {{"i", number}}), FillGiven("残差-{Reg}{i}图", label),
+                    FillGiven("Residuals vs {Reg}{i} Plot", label), FillGiven("={ChartX}", {{"ChartX", Placeholder(name)}})});
   }
   for (const Residuals& one : list) {
     const Bilingual title{one.zh, one.en};

@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "core/references.h"
+#include "core/report_names.h"
 #include "core/report_run.h"
 #include "platform/formula/value.h"
 
@@ -21,12 +22,13 @@ std::string SelectedColumns(const Range& block, const std::vector<std::int32_t>&
   bool inOrder = true;
   for (std::int32_t j = 1; j < s; ++j) inOrder = inOrder && pick[j] == pick[j - 1] + 1;
   if (inOrder) return LocalRef(block.columns(pick.front() + 1).resize(block.rows().count(), s));
-  std::string matrix;
-  for (std::int32_t i = 0; i < block.columns().count(); ++i) {
-    if (i > 0) matrix += ";";
-    for (std::int32_t j = 0; j < s; ++j) matrix += std::string(j ? "," : "") + (pick[j] == i ? "1" : "0");
-  }
-  return "MMult(" + LocalRef(block) + ",{" + matrix + "})";
+  // Row i of the matrix: 1 in the columns that pick column i of the block, 0 elsewhere.
+  const std::string selector = FilledTerms("{Row}", block.columns().count(), [&](std::string_view row, std::int32_t i) {
+    return FillGiven(row, {{"Row", FilledTerms("{Item}", s, [&](std::string_view item, std::int32_t j) {
+                              return FillGiven(item, {{"Item", pick[j - 1] == i - 1 ? "1" : "0"}});
+                            }, ",")}});
+  }, ";");
+  return FillGiven("MMult({Block},{{Selector}})", {{"Block", LocalRef(block)}, {"Selector", selector}});
 }
 
 std::optional<Observations> ReadObservations(Report& r, const Range& YRange, const Range& XRange,

@@ -62,6 +62,26 @@ TEST_F(ReportTable, AFormulasOwnNamesStandForTextsOverTheReports) {
   EXPECT_THROW(FillWith(names, "={Z}", {{"Y", "1"}}), ReportError);
 }
 
+// Names given before the writer fills the rest: another name or a number, inside a literal
+// never, inside an array constant as an item; a given name the template lacks, or a relative
+// one given a text, is a programming error. Terms joined make a formula as long as a count.
+TEST_F(ReportTable, GivenNamesLeaveTheOthersForTheWriter) {
+  EXPECT_EQ(FillGiven(R"(={SY}+{x}^{j}&"{j}"&{~y})", {{"SY", "{SY3}"}, {"j", "2"}}), R"(={SY3}+{x}^2&"{j}"&{~y})");
+  EXPECT_EQ(FillGiven("{{Items}}", {{"Items", "0,1;1,0"}}), "{0,1;1,0}");
+  EXPECT_THROW(FillGiven("={x}", {{"j", "2"}}), ReportError);
+  EXPECT_THROW(FillGiven("={~x}", {{"x", "B2"}}), ReportError);
+  EXPECT_THROW(FillGiven("={x", {}), ReportError);
+  const std::string terms = FilledTerms(R"(&If({B}>=0,"+","")&{B}&{Label})", 2, [](std::string_view term, std::int32_t i) {
+    return FillGiven(term, {{"B", i == 1 ? "{B1}" : "{B2}"}, {"Label", TextLiteral(i == 1 ? "X1" : "X\"2")}});
+  });
+  EXPECT_EQ(terms, R"(&If({B1}>=0,"+","")&{B1}&"X1"&If({B2}>=0,"+","")&{B2}&"X""2")");
+  EXPECT_EQ(FilledTerms("{j}", 3, [](std::string_view term, std::int32_t i) {
+              return FillGiven(term, {{"j", std::to_string(i - 1)}});
+            }, ","),
+            "0,1,2");
+  EXPECT_EQ(FilledTerms("{j}", 0, [](std::string_view, std::int32_t) { return std::string("x"); }, ","), "");
+}
+
 TEST_F(ReportTable, ABadTemplateIsAProgrammingErrorNeverAText) {
   ReportNames names;
   names.Text("n", "5");
