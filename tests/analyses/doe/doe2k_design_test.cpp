@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -384,6 +385,21 @@ TEST_F(DesignTest, RunOrderKeepsBlocksTogether) {
   EXPECT_EQ(number("H9"), 7);
   EXPECT_EQ(number("E5"), 1);  // basic replicates
   EXPECT_EQ(number("E6"), 1);  // basic blocks
+}
+
+// The run order's random numbers come from the host's generator: a run started from the same
+// seed lays out the same order, another seed another.
+TEST_F(DesignTest, RunOrderFollowsTheHostsSeed) {
+  auto runRandoms = [&](std::uint64_t seed) {
+    app.calculator().seedRandom(seed);
+    data->range("A1:Z60").clear();
+    auto f = design("A1", 3, 8, 1, 2, 0);
+    f->userClick("cmdDesign");
+    return formula("D14") + "|" + std::to_string(number("D14")) + "|" + formula("E14") + "|" + formula("E21");
+  };
+  const std::string first = runRandoms(7);
+  EXPECT_EQ(runRandoms(7), first);
+  EXPECT_NE(runRandoms(8), first);
 }
 
 TEST_F(DesignTest, TextFactorsTakeTheirLevelsAndCentreRows) {

@@ -99,6 +99,8 @@ std::vector<std::string> WriteExampleWorkbooks(const std::filesystem::path& fold
   std::vector<std::string> written;
   for (const Example& example : Examples()) {
     platform::sheet::Application app;
+    // A fixed seed: every build writes the same example files, random run orders included.
+    app.calculator().seedRandom(20261229);
     platform::sheet::Workbook& book = app.workbooks().add();
     FillExample(book, example);
     std::string name = FileName(example);
