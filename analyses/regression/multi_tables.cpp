@@ -227,7 +227,9 @@ void DesignPlan::AddReduced() {
         StyleArea(0, 0, 1, k + 3, kHeaderRow),
         StyleArea(k - 1, 0, 1, k + 3, kBottomLine),
         ArrayCell(1, 0, "", Keep("=Transpose(LinEst({Y},{Kept" + I + "}))"), kPlain, k - 1, 1),
-        FormulaCell(1, k + 2, "", Keep(R"(=If({PartialSS)" + I + R"(}="","",{SSR}-{PartialSS)" + I + "})")),
+        // The model without X_i: what its regressor adds taken from the whole regression, which
+        // round-off must not take below 0 where the others explain nothing.
+        FormulaCell(1, k + 2, "", Keep(R"(=If({PartialSS)" + I + R"(}="","",Max(0,{SSR}-{PartialSS)" + I + "}))")),
     };
     std::int32_t r = 0;
     for (std::int32_t j = 1; j <= k; ++j) {
