@@ -30,7 +30,8 @@ AnovaRows::AnovaRows(const AnovaShape& shape, std::span<const AnovaSource> sourc
     const auto sum = [&](std::int32_t col, std::string_view prefix, const AnovaSum& x) {
       if (x.tmpl.empty()) return;
       const std::string_view name = Keep(Named(prefix, s.key));
-      cells_.push_back(x.array ? ArrayCell(row, col, name, x.tmpl) : FormulaCell(row, col, name, x.tmpl));
+      const std::string_view tmpl = x.remainder ? Keep("=Max(0," + std::string(x.tmpl.substr(1)) + ")") : x.tmpl;
+      cells_.push_back(x.array ? ArrayCell(row, col, name, tmpl) : FormulaCell(row, col, name, tmpl));
     };
     sum(c.ss, n.ss, s.ss);
     sum(c.df, n.df, s.df);

@@ -56,11 +56,18 @@ struct AnovaShape {
 };
 
 // A sum of squares or degrees of freedom: its template, an array formula when `array`; an
-// empty template writes nothing there.
+// empty template writes nothing there. A sum of squares found by subtraction (`remainder`),
+// which cannot be negative in exact arithmetic, is written as Max(0, ...): its round-off below
+// 0 would give a negative F, whose p value is an error value or above 1.
 struct AnovaSum {
   std::string_view tmpl = {};
   bool array = false;
+  bool remainder = false;
 };
+// The sum of squares left when others are taken from a larger one.
+constexpr AnovaSum Remainder(std::string_view tmpl, bool array = false) {
+  return {.tmpl = tmpl, .array = array, .remainder = true};
+}
 
 // An effect is tested against an error; the error row has its mean square; the total row its
 // sums alone.

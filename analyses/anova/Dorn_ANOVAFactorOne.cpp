@@ -105,7 +105,7 @@ constexpr AnovaShape kOneFactorShape{.columns = kAnovaColumns,
 constexpr AnovaSource kSources[] = {
     EffectRow(2, {"组间", "Between Groups"}, "B", {"=Sum({Counts}*({Averages}-{GrandAverage})^2)", true},
               {"={LevelsCell}-1"}, "{MSW}", "{DFW}"),
-    ErrorRow(3, {"组内", "Within Groups"}, "W", {"={SST}-{SSB}", true}, {"={DFT}-{DFB}"}),
+    ErrorRow(3, {"组内", "Within Groups"}, "W", Remainder("={SST}-{SSB}", true), {"={DFT}-{DFB}"}),
     TotalRow(4, {"总和", "Total"}, "T", {"=DevSq({DataBlock})"}, {"={TotalCount}-1"}),
 };
 

@@ -149,15 +149,15 @@ constexpr AnovaSource kC = WithinTested(4, {"因素C", "Factor C"}, "C",
                                         {"=Sum(({TC}/{NC}-{GrandMean})^2*{NC})", true}, {"={LevelsCCell}-1"});
 constexpr AnovaSource kAB = WithinTested(
     5, {"因素A×B", "Factor A vs B"}, "AB",
-    {"=Sum(({TAB}/{NAB}-{GrandMean})^2*{NAB})-{SSA}-{SSB}", true},
+    Remainder("=Sum(({TAB}/{NAB}-{GrandMean})^2*{NAB})-{SSA}-{SSB}", true),
     {"=({LevelsACell}-1)*({LevelsBCell}-1)"});
 constexpr AnovaSource kBC = WithinTested(
     6, {"因素B×C", "Factor B vs C"}, "BC",
-    {"=Sum(({TBC}/{NBC}-{GrandMean})^2*{NBC})-{SSB}-{SSC}", true},
+    Remainder("=Sum(({TBC}/{NBC}-{GrandMean})^2*{NBC})-{SSB}-{SSC}", true),
     {"=({LevelsBCell}-1)*({LevelsCCell}-1)"});
 constexpr AnovaSource kCA = WithinTested(
     7, {"因素C×A", "Factor C vs A"}, "CA",
-    {"=Sum(({TCA}/{NCA}-{GrandMean})^2*{NCA})-{SSA}-{SSC}", true},
+    Remainder("=Sum(({TCA}/{NCA}-{GrandMean})^2*{NCA})-{SSA}-{SSC}", true),
     {"=({LevelsCCell}-1)*({LevelsACell}-1)"});
 constexpr AnovaSource kTotal = TotalRow(10, {"总计", "Total"}, "T", {"=DevSq({ValueColumn})"}, {"={TotalCount}-1"});
 constexpr Bilingual kThreeWay{"因素A×B×C", "Factor A vs B vs C"};
@@ -166,7 +166,7 @@ constexpr Bilingual kThreeWay{"因素A×B×C", "Factor A vs B vs C"};
 // the remainder.
 constexpr AnovaSource kReplicated[] = {
     kA, kB, kC, kAB, kBC, kCA,
-    WithinTested(8, kThreeWay, "ABC", {"={SST}-{SSW}-{SSCA}-{SSBC}-{SSAB}-{SSC}-{SSB}-{SSA}"},
+    WithinTested(8, kThreeWay, "ABC", Remainder("={SST}-{SSW}-{SSCA}-{SSBC}-{SSAB}-{SSC}-{SSB}-{SSA}"),
                  {"=({LevelsACell}-1)*({LevelsBCell}-1)*({LevelsCCell}-1)"}),
     ErrorRow(9, {"组内", "Within"}, "W", {"={TotalDevSq}"},
              {"={TotalCount}-{Groups}"}),
@@ -177,7 +177,7 @@ constexpr AnovaSource kReplicated[] = {
 constexpr AnovaSource kSingle[] = {
     kA, kB, kC, kAB, kBC, kCA,
     TotalRow(8, kThreeWay, "", {}, {}),
-    ErrorRow(9, {"组内", "Within"}, "W", {"={SST}-{SSA}-{SSB}-{SSC}-{SSAB}-{SSBC}-{SSCA}"},
+    ErrorRow(9, {"组内", "Within"}, "W", Remainder("={SST}-{SSA}-{SSB}-{SSC}-{SSAB}-{SSBC}-{SSCA}"),
              {"={DFT}-{DFA}-{DFB}-{DFC}-{DFAB}-{DFBC}-{DFCA}"}),
     kTotal,
 };

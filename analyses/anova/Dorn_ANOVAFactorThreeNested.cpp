@@ -67,10 +67,10 @@ constexpr AnovaSource kSources[] = {
     EffectRow(2, {"因素A", "Factor A"}, "A", {"=Sum(({SumTotals}/{CountTotals}-{GrandMean})^2*{CountTotals})", true},
               {"={LevelsACell}-1"}, R"(If(Left({EffectCell},1)="1",{MSW},{MSB}))",
               R"(If(Left({EffectCell},1)="1",{DFW},{DFB}))"),
-    EffectRow(3, {"因素B", "Factor B"}, "B", {"=Sum(({SumCells}/{CountCells}-{GrandMean})^2*{CountCells})-{SSA}", true},
+    EffectRow(3, {"因素B", "Factor B"}, "B", Remainder("=Sum(({SumCells}/{CountCells}-{GrandMean})^2*{CountCells})-{SSA}", true),
               {"={LevelsACell}*{LevelsBCell}-{LevelsACell}"}, R"(If(Left({EffectCell},1)="1",{MSW},{MSC}))",
               R"(If(Left({EffectCell},1)="1",{DFW},{DFC}))"),
-    WithinTested(4, {"因素C", "Factor C"}, "C", {"=Sum(({Sums}/{Counts}-{GrandMean})^2*{Counts})-{SSA}-{SSB}", true},
+    WithinTested(4, {"因素C", "Factor C"}, "C", Remainder("=Sum(({Sums}/{Counts}-{GrandMean})^2*{Counts})-{SSA}-{SSB}", true),
                  {"={LevelsACell}*{LevelsBCell}*{LevelsCCell}-{LevelsACell}*{LevelsBCell}", true}),
     // The observations present less the cells, so that a missing observation leaves the df
     // adding up.

@@ -92,7 +92,7 @@ constexpr AnovaSource kTotal = TotalRow(6, {"总计", "Total"}, "T", {"=DevSq({V
 constexpr AnovaSource kReplicated[] = {
     kFactorA,
     kFactorB,
-    WithinTested(4, {"交互作用", "Interaction"}, "AB", {"={SST}-{SSW}-{SSA}-{SSB}"}, {"={DFA}*{DFB}"}),
+    WithinTested(4, {"交互作用", "Interaction"}, "AB", Remainder("={SST}-{SSW}-{SSA}-{SSB}"), {"={DFA}*{DFB}"}),
     ErrorRow(5, {"组内", "Within"}, "W", {"={TotalDevSq}"}, {"={TotalCount}-{LevelsACell}*{LevelsBCell}"}),
     kTotal,
 };
@@ -101,7 +101,7 @@ constexpr AnovaSource kSingle[] = {
     kFactorA,
     kFactorB,
     TotalRow(4, {"交互作用", "Interaction"}, "", {}, {}),
-    ErrorRow(5, {"组内", "Within"}, "W", {"={SST}-{SSA}-{SSB}"}, {"={DFA}*{DFB}"}),
+    ErrorRow(5, {"组内", "Within"}, "W", Remainder("={SST}-{SSA}-{SSB}"), {"={DFA}*{DFB}"}),
     kTotal,
 };
 

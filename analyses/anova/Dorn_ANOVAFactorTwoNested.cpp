@@ -126,7 +126,7 @@ constexpr auto kAnova = NestedAnovaTitle(5);
 constexpr AnovaSource kSources[] = {
     EffectRow(2, {"因素A", "Factor A"}, "A", {"=Sum(({AMeans}-{GrandMean})^2*{ACounts})", true}, {"={LevelsACell}-1"},
               R"(If(Left({EffectCell},1)="1",{MSW},{MSB}))", R"(If(Left({EffectCell},1)="1",{DFW},{DFB}))"),
-    WithinTested(3, {"因素B", "Factor B"}, "B", {"=Sum(({BMeans}-{GrandMean})^2*{BCounts})-{SSA}", true},
+    WithinTested(3, {"因素B", "Factor B"}, "B", Remainder("=Sum(({BMeans}-{GrandMean})^2*{BCounts})-{SSA}", true),
                  {"={LevelsACell}*{LevelsBCell}-{LevelsACell}"}),
     ErrorRow(4, {"组内", "Within"}, "W", {"={TotalDevSq}"}, {"={DFT}-{LevelsACell}*{LevelsBCell}+1"}),
     TotalRow(5, {"总计", "Total"}, "T", {"=DevSq({ValueColumn})"}, {"=Count({ValueColumn})-1"}),

@@ -72,7 +72,12 @@ constexpr ReportCell kErrors[] = {
     ArrayCell(1, 1, "RSS",
               R"(=If({RDF}=0,"",If(IsError(Sum(({Measured}-{RunMeans})^2)),"",Sum(({Measured}-{RunMeans})^2))))"),
     FormulaCell(1, 2, "RDF", "={NC}*({RC}-1)"),
-    FormulaCell(2, 1, "", R"(=If({EDF}=0,"",If(IsError({TSS}-Sum({ColumnSS})-{RSS}),"",{TSS}-Sum({ColumnSS})-{RSS})))"),
+    // The rest: without repeats the Repeated Error is the empty text and adds 0; a rest within
+    // round-off of 0 (at most 1E-12 of the total, or below 0) is 0, so that an exact fit shows
+    // no F rather than a verdict from round-off.
+    FormulaCell(2, 1, "",
+                R"(=If({EDF}=0,"",If(IsError({TSS}-Sum({ColumnSS})-Sum({RSS})),"",)"
+                R"(If({TSS}-Sum({ColumnSS})-Sum({RSS})<=1E-12*{TSS},0,{TSS}-Sum({ColumnSS})-Sum({RSS})))))"),
     FormulaCell(2, 2, "EDF", "={TDF}-Sum({ColumnDF})-{RDF}"),
     // The pooled error is known only while every measurement is, and only with degrees of
     // freedom; its parts without any add nothing.

@@ -61,7 +61,8 @@ constexpr ReportCell kAnova[] = {
     ArrayCell(10, 2, "PESS",
               R"(=IF({~PEDF}=0,"",SUMSQ({Z}-MMULT({Same},{Z})/MMULT({Same},CtPt*0+1))))"),
     FormulaCell(9, 1, "LofDF", R"(=IF(AND({PEDF}=0,{ResDF}>0),"",{ResDF}-{PEDF}))"),
-    FormulaCell(9, 2, "LofSS", R"(=IF(OR({PEDF}=0,{~LofDF}=0),"",{~ResSS}-{~PESS}))"),
+    // The rest of the residual error, which its round-off must not take below 0.
+    FormulaCell(9, 2, "LofSS", R"(=IF(OR({PEDF}=0,{~LofDF}=0),"",MAX(0,{~ResSS}-{~PESS})))"),
     FormulaCell(9, 4, "LofMS", R"(=IF({~LofAdj}="","",{~LofAdj}/{LofDF}))"),
     FormulaCell(10, 4, "PEMS", R"(=IF({~PEAdj}="","",{~PEAdj}/{PEDF}))"),
     FormulaCell(9, 5, "LofF", R"(=IF(ISERROR({~LofMS}/{PEMS}),"",{~LofMS}/{PEMS}))"),

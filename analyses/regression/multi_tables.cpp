@@ -60,7 +60,7 @@ constexpr ReportCell kReducedTitle[] = {
 // a regressor's label ({J}: its number) and an entry of the matrix S ({S}).
 constexpr Bilingual kIgnored{"{Reg}{I}被忽略", "{Reg}{I} is Ignored"};
 constexpr std::string_view kReducedFit = "=Transpose(LinEst({Y},{Kept}))";
-constexpr std::string_view kReducedSS = R"(=If({PartialSS}="","",{SSR}-{PartialSS}))";
+constexpr std::string_view kReducedSS = R"(=If({PartialSS}="","",Max(0,{SSR}-{PartialSS})))";
 constexpr std::string_view kRegressor = "{Reg}{J}";
 constexpr std::string_view kMatrixEntry = "={S}";
 
@@ -245,6 +245,8 @@ void DesignPlan::AddReduced() {
         StyleArea(0, 0, 1, k + 3, kHeaderRow),
         StyleArea(k - 1, 0, 1, k + 3, kBottomLine),
         ArrayCell(1, 0, "", Keep(FillGiven(kReducedFit, {{"Kept", Placeholder("Kept" + I)}})), kPlain, k - 1, 1),
+        // The model without X_i: what its regressor adds taken from the whole regression, which
+        // round-off must not take below 0 where the others explain nothing.
         FormulaCell(1, k + 2, "", Keep(FillGiven(kReducedSS, {{"PartialSS", Placeholder("PartialSS" + I)}}))),
     };
     std::int32_t r = 0;

@@ -60,7 +60,7 @@ TEST_F(Formulas, OneFactorLevelsThreeTrialsFour) {
                          {"F41", "=IF($E$41=\"\",\"\",FDIST($E$41,$C$41,$C$42))"},
                          {"G41", "=FINV($B$3,$C$41,$C$42)"},
                          {"H41", "=IF($F$41=\"\",\"\",IF($F$41<=$B$3,\"*\",\"-\"))"},
-                         {"B42", "=$B$43-$B$41"},
+                         {"B42", "=MAX(0,$B$43-$B$41)"},
                          {"C42", "=$C$43-$C$41"},
                          {"B43", "=DEVSQ($A$15:$C$18)"},
                          {"C43", "=$B$25-1"},
@@ -115,7 +115,7 @@ TEST_F(Formulas, CrossedTwoByThreeByTwo) {
                          {"F64", "=IF($E$64=\"\",\"\",FDIST($E$64,$C$64,$C$67))"},
                          {"G64", "=FINV($B$3,$C$64,$C$67)"},
                          {"H64", "=IF($F$64=\"\",\"\",IF($F$64<$B$3,\"*\",\"-\"))"},
-                         {"B66", "=$B$68-$B$67-$B$64-$B$65"},
+                         {"B66", "=MAX(0,$B$68-$B$67-$B$64-$B$65)"},
                          {"C66", "=$C$64*$C$65"},
                          {"B67", "=$F$37"},
                          {"C67", "=$C$37-$B$4*$B$5"},
@@ -170,7 +170,7 @@ TEST_F(Formulas, NestedTemplateBandsAndTheSmallestReport) {
                          {"C64", "=COUNT($C$17:$C$24)-1"}});
   EXPECT_EQ(report().range("B61").formulaArray(), "=SUM(($B$50:$C$50-$D$50)^2*$B$48:$C$48)");
   // B within A over each cell's own count, from the cells' deviations from the grand mean.
-  EXPECT_EQ(report().range("B62").formulaArray(), "=SUM(($B$56:$E$56-$D$50)^2*$B$54:$E$54)-$B$61");
+  EXPECT_EQ(report().range("B62").formulaArray(), "=MAX(0,SUM(($B$56:$E$56-$D$50)^2*$B$54:$E$54)-$B$61)");
   EXPECT_EQ(report().range("B10").mergeArea().address(), "$B$10:$B$11") << "the bands come with the copy";
   EXPECT_EQ(report().range("A1").columnWidth(), 20);
   // 2 a b + a b r + 48 = 64 rows, and 8 columns although a b + 2 is 6.

@@ -168,7 +168,8 @@ TEST_F(ClassicTest, CellsOfTheEightRunSheetAtA1) {
       {"F57", R"(=SumIf($D$50:$D$56,"空列",$F$50:$F$56)+SumIf($D$50:$D$56,"Blank Column",$F$50:$F$56))"},
       {"E58", R"(=If($F$58=0,"",If(IsError(Sum(($L$33:$N$40-$P$33:$P$40)^2)),"",Sum(($L$33:$N$40-$P$33:$P$40)^2))))"},
       {"F58", "=$B$2*($B$7-1)"},
-      {"E59", R"(=If($F$59=0,"",If(IsError($E$61-Sum($E$50:$E$56)-$E$58),"",$E$61-Sum($E$50:$E$56)-$E$58)))"},
+      {"E59", R"(=If($F$59=0,"",If(IsError($E$61-Sum($E$50:$E$56)-Sum($E$58)),"",)"
+              R"(If($E$61-Sum($E$50:$E$56)-Sum($E$58)<=1E-12*$E$61,0,$E$61-Sum($E$50:$E$56)-Sum($E$58)))))"},
       {"F59", "=$F$61-Sum($F$50:$F$56)-$F$58"},
       {"F60", "=Sum($F$57:$F$59)"},
       {"G57", R"(=If(IsError(E57/F57),"",E57/F57))"},
@@ -394,6 +395,42 @@ TEST_F(ClassicTest, ErrorRowsAtTheirEdges) {
   for (int col = 7; col <= 10; ++col) EXPECT_TRUE(blankText(saturated(repeated, col))) << col;
   EXPECT_EQ(saturated(2, 10).text().empty(), false);  // column 1 marked against the repeats
 }
+// An unsaturated table with one measurement per run: the 2 df the columns leave are the
+// Expe. Error, and every column is tested against it. R: anova(lm(y ~ V1 + ... + V8)) on the
+// runs' levels as factors gives these F and p (residual SS 6.1317333333333863, 2 df). An exact
+// fit of the columns leaves a rest of round-off only: 0, and no F.
+TEST_F(ClassicTest, OneMeasurementPerRunOfAnUnsaturatedTable) {
+  const int n = 18, k = 8, m = 3, d = n + m + 7, RN = 3 * n + 3 * m + 17;
+  lay("A1", "L 18 (2^1×3^7)", "1", false);
+  const std::vector<double> y = {86.28, 5.47,   67.31, 115.63, 54.88,  126.55, 160.98, 68.87,  47.75,
+                                 -19.72, 117.62, 43.5, 76.36,  102.66, 108.94, 74.27,  102.12, 88.31};
+  for (int t = 0; t < n; ++t) at(d + 1 + t, k + 4).setValue(Value(y[t]));
+  const double f[] = {28.502283204314061,  1280.098228523371517, 25.867016033167975, 428.873648198078172,
+                      1843.336747267387864, 839.865189469708980,  214.422921921658457, 600.888760836154574};
+  const double p[] = {0.03334021603358761077, 0.00078058026912786161, 0.03722035966947263852,
+                      0.00232626494829759342, 0.00054220033379567118, 0.00118925127656985003,
+                      0.00464203154928732962, 0.00166143657278262241};
+  const int expe = RN + k + 4;
+  expectCell(at(expe, 4), 6.1317333333333863, 1e-9);
+  expectCell(at(expe, 5), 2);
+  for (int j = 0; j < k; ++j) {
+    expectCell(at(RN + 2 + j, 7), f[j], 1e-9);
+    expectCell(at(RN + 2 + j, 9), std::round(p[j] * 1000) / 1000, 1e-12);
+    EXPECT_EQ(at(RN + 2 + j, 10).text(), "*") << j;
+  }
+
+  // y = 40 + sum of c_j times the run's level of column j.
+  const double c[] = {1.3, 2.7, -0.9, 4.1, 0.6, -2.2, 1.9, 3.4};
+  for (int t = 0; t < n; ++t) {
+    double fit = 40;
+    for (int j = 0; j < k; ++j) fit += c[j] * at(2 + t, 4 + j).value().asNumber();
+    at(d + 1 + t, k + 4).setValue(Value(fit));
+  }
+  expectCell(at(expe, 4), 0, 0);
+  for (int j = 0; j < k; ++j)
+    for (int col : {7, 9, 10}) EXPECT_TRUE(blankText(at(RN + 2 + j, col))) << j << "," << col;
+}
+
 // The interaction lists: kind 1 from the interaction table (L8 column 3 holds the
 // interactions of 1 and 2, 4 and 7, 5 and 6), kind 2 every ordered pair of the other columns
 // (L9); column 1 and the marks offer "No" only where nothing else may stand.

@@ -562,4 +562,29 @@ TEST_F(AnalysisTest, FullFiveFactorDefaultIsSaturated) {
   EXPECT_EQ(r.anova(6, 2).text(), "");
 }
 
+
+// A 2^3 in two replicates, y = 50 + 11.37 A + 4.8 B + 13.2 C plus 4.4 in the first replicate
+// of each setting and -1.75 in the second: the main effects fit the settings' means exactly,
+// so the lack of fit is 0 and all the residual error is pure error. R:
+// anova(lm(y ~ A+B+C), lm(y ~ factor(A)*factor(B)*factor(C))) gives both residual sums
+// 151.29 and their difference -2.8e-14, round-off; here it is 0, with F 0 and p 1.
+TEST_F(AnalysisTest, LackOfFitOfAnExactFitIsNought) {
+  int seen[8] = {0};
+  const auto y = [&](int i) {
+    const platform::sheet::Range run = data->range("A14").offset(i, 0);
+    const double a = number(run.offset(0, 8)), b = number(run.offset(0, 9)), c = number(run.offset(0, 10));
+    const int setting = (a > 0) * 4 + (b > 0) * 2 + (c > 0);
+    const double repeat = seen[setting]++ == 0 ? 4.4 : -1.75;
+    return std::round((50 + 11.37 * a + 4.8 * b + 13.2 * c + repeat) * 100) / 100;
+  };
+  platform::sheet::Worksheet* sheet = analyse(3, 8, {"A", "B", "C"}, y, 2);
+  const Report r = at(sheet, 16, 4, 4);
+  EXPECT_NEAR(number(r.anova(6, 2)), 151.29, 1e-9);
+  EXPECT_NEAR(number(r.anova(8, 2)), 151.29, 1e-9);
+  EXPECT_EQ(number(r.anova(7, 1)), 4);
+  EXPECT_EQ(number(r.anova(7, 2)), 0);
+  EXPECT_EQ(number(r.anova(7, 5)), 0);
+  EXPECT_NEAR(number(r.anova(7, 6)), 1, 1e-12);
+}
+
 }  // namespace doe_doe2k_analysis_test

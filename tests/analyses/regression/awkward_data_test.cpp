@@ -352,6 +352,21 @@ TEST_F(AwkwardData, AZeroCoefficientKeepsItsTerm) {
   EXPECT_EQ(line.range("I21").text(), "Y=1.8+0X");
 }
 
+// A replicated 2^2 whose second factor has no effect: ignoring X1 leaves a regression on X2
+// that explains nothing, 0 and not its round-off below 0. R: anova(lm(y ~ x2)) gives Sum Sq 0,
+// anova(lm(y ~ x1)) 14159.07.
+TEST_F(AwkwardData, IgnoringTheOnlyEffectiveRegressorLeavesNoughtNotBelow) {
+  const double x1[] = {150, 150, 200, 200}, x2[] = {20, 30, 20, 30}, e[] = {0.7, -0.4, -0.3};
+  sh::Worksheet& multi = report(Analysis::Multi, {"y,x1,x2", 12, [&](std::int32_t i) {
+                                                    const std::int32_t s = (i - 1) % 4, r = (i - 1) / 4;
+                                                    const double y = 200 + 1.37 * x1[s] + e[r] + (x1[s] == 200 ? 0.2 : 0);
+                                                    return Num(std::round(y * 100) / 100) + "," + Num(x1[s]) + "," + Num(x2[s]);
+                                                  }});
+  EXPECT_EQ(multi.range("K24").text(), "X1 is Ignored");
+  EXPECT_EQ(number(multi.range("N25")), 0.0);
+  EXPECT_NEAR(number(multi.range("N27")), 14159.07, 1e-8);
+}
+
 // Exponential 1 on four 1s and a 1000: the back-transformed curve misses Y by more than Y's mean
 // does, so the correlation index square is below 0 (numpy: SSE 878019.5410957598, SST
 // 798400.8000000002): no correlation index, and no test of it or F test.

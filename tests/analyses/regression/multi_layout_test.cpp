@@ -56,7 +56,7 @@ TEST_F(MultiLayout, FormulasAsWorkedForThreeVariables) {
       {"K27", "=Transpose(LinEst($E$2:$E$31,MMult($B$2:$D$31,{0,0;0,1;1,0})))"},
       {"K30", "=Transpose(LinEst($E$2:$E$31,MMult($B$2:$D$31,{0,1;0,0;1,0})))"},
       // The reduced model's sum of squares: the full one less X1's partial sum of squares.
-      {"P27", R"(=If($M$68="","",$P$14-$M$68))"},
+      {"P27", R"(=If($M$68="","",Max(0,$P$14-$M$68)))"},
       {"M27", "=$M$22"}, {"N27", "=$N$22"}, {"M28", "=$M$23"}, {"N28", "=$N$23"}, {"O27", "=$O$22"}, {"O28", "=$O$23"},
       {"M30", "=$L$21"}, {"N30", "=$N$21"}, {"M31", "=$L$23"}, {"N31", "=$N$23"}, {"O30", "=$O$21"}, {"O31", "=$O$23"},
       {"L37", "=$N$14^0.5"},
