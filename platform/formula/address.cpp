@@ -1,6 +1,7 @@
 #include "platform/formula/address.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace platform::formula {
 namespace {
@@ -404,42 +405,87 @@ std::string sheetPrefix(std::string_view workbook, std::string_view sheet) {
   return q + "'!";
 }
 
-std::string formatRefBody(const RefSpec& r, const CellRef& o, Dialect d, bool shortForm) {
-  if (d == Dialect::A1) {
-    bool ok = true;
-    switch (r.shape) {
-      case RefShape::Cell:
-        ok = inRange(r.row1, o.row, kMaxRows) && inRange(r.col1, o.col, kMaxCols);
-        break;
-      case RefShape::Area:
-        ok = inRange(r.row1, o.row, kMaxRows) && inRange(r.col1, o.col, kMaxCols) &&
-             inRange(r.row2, o.row, kMaxRows) && inRange(r.col2, o.col, kMaxCols);
-        break;
-      case RefShape::Rows:
-        ok = inRange(r.row1, o.row, kMaxRows) && inRange(r.row2, o.row, kMaxRows);
-        break;
-      case RefShape::Cols:
-        ok = inRange(r.col1, o.col, kMaxCols) && inRange(r.col2, o.col, kMaxCols);
-        break;
-    }
-    if (!ok) return "#REF!";
+namespace {
+
+// A coordinate of an A1 reference appended as written in the cell at `origin`.
+void appendA1Row(std::string& out, RefCoord c, std::int32_t originRow) {
+  if (c.absolute) out += '$';
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, c.at(originRow) + 1).ptr;
+  out.append(digits, end);
+}
+
+void appendA1Col(std::string& out, RefCoord c, std::int32_t originCol) {
+  if (c.absolute) out += '$';
+  char letters[8];
+  char* p = letters + sizeof letters;
+  for (std::int32_t n = c.at(originCol) + 1; n > 0; n = (n - 1) / 26) *--p = static_cast<char>('A' + (n - 1) % 26);
+  out.append(p, letters + sizeof letters);
+}
+
+}  // namespace
+
+void appendRefBody(std::string& out, const RefSpec& r, const CellRef& o, Dialect d, bool shortForm) {
+  if (d != Dialect::A1) {
+    out += formatRefBody(r, o, d, shortForm);
+    return;
+  }
+  bool ok = true;
+  switch (r.shape) {
+    case RefShape::Cell: ok = inRange(r.row1, o.row, kMaxRows) && inRange(r.col1, o.col, kMaxCols); break;
+    case RefShape::Area:
+      ok = inRange(r.row1, o.row, kMaxRows) && inRange(r.col1, o.col, kMaxCols) && inRange(r.row2, o.row, kMaxRows) &&
+           inRange(r.col2, o.col, kMaxCols);
+      break;
+    case RefShape::Rows: ok = inRange(r.row1, o.row, kMaxRows) && inRange(r.row2, o.row, kMaxRows); break;
+    case RefShape::Cols: ok = inRange(r.col1, o.col, kMaxCols) && inRange(r.col2, o.col, kMaxCols); break;
+  }
+  if (!ok) {
+    out += "#REF!";
+    return;
   }
   switch (r.shape) {
     case RefShape::Cell:
-      return d == Dialect::A1 ? colText(r.col1, o.col, d) + rowText(r.row1, o.row, d)
-                              : rowText(r.row1, o.row, d) + colText(r.col1, o.col, d);
+      appendA1Col(out, r.col1, o.col);
+      appendA1Row(out, r.row1, o.row);
+      return;
     case RefShape::Area:
-      return d == Dialect::A1
-                 ? colText(r.col1, o.col, d) + rowText(r.row1, o.row, d) + ":" +
-                       colText(r.col2, o.col, d) + rowText(r.row2, o.row, d)
-                 : rowText(r.row1, o.row, d) + colText(r.col1, o.col, d) + ":" +
-                       rowText(r.row2, o.row, d) + colText(r.col2, o.col, d);
+      appendA1Col(out, r.col1, o.col);
+      appendA1Row(out, r.row1, o.row);
+      out += ':';
+      appendA1Col(out, r.col2, o.col);
+      appendA1Row(out, r.row2, o.row);
+      return;
     case RefShape::Rows:
-      if (d == Dialect::R1C1 && shortForm && r.row1.at(o.row) == r.row2.at(o.row) && r.row1.absolute == r.row2.absolute)
+      appendA1Row(out, r.row1, o.row);
+      out += ':';
+      appendA1Row(out, r.row2, o.row);
+      return;
+    case RefShape::Cols:
+      appendA1Col(out, r.col1, o.col);
+      out += ':';
+      appendA1Col(out, r.col2, o.col);
+      return;
+  }
+}
+
+std::string formatRefBody(const RefSpec& r, const CellRef& o, Dialect d, bool shortForm) {
+  if (d == Dialect::A1) {
+    std::string out;
+    appendRefBody(out, r, o, d, shortForm);
+    return out;
+  }
+  switch (r.shape) {
+    case RefShape::Cell: return rowText(r.row1, o.row, d) + colText(r.col1, o.col, d);
+    case RefShape::Area:
+      return rowText(r.row1, o.row, d) + colText(r.col1, o.col, d) + ":" + rowText(r.row2, o.row, d) +
+             colText(r.col2, o.col, d);
+    case RefShape::Rows:
+      if (shortForm && r.row1.at(o.row) == r.row2.at(o.row) && r.row1.absolute == r.row2.absolute)
         return rowText(r.row1, o.row, d);
       return rowText(r.row1, o.row, d) + ":" + rowText(r.row2, o.row, d);
     case RefShape::Cols:
-      if (d == Dialect::R1C1 && shortForm && r.col1.at(o.col) == r.col2.at(o.col) && r.col1.absolute == r.col2.absolute)
+      if (shortForm && r.col1.at(o.col) == r.col2.at(o.col) && r.col1.absolute == r.col2.absolute)
         return colText(r.col1, o.col, d);
       return colText(r.col1, o.col, d) + ":" + colText(r.col2, o.col, d);
   }

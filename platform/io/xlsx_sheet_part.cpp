@@ -572,7 +572,15 @@ class SheetWriter {
         return;
       }
       cellStart(col, xfIndex, typeOf(fc.cached));
-      out_ += "<f t=\"array\" ref=\"" + areaRef(area) + "\">";
+      out_ += "<f t=\"array\" ref=\"";
+      // A one-cell array is named as the cell just started.
+      if (area.row2 == row && area.col2 == col) {
+        out_ += letters_[col];
+        out_ += rowText_;
+      } else {
+        out_ += areaRef(area);
+      }
+      out_ += "\">";
     } else {
       cellStart(col, xfIndex, typeOf(fc.cached));
       out_ += "<f>";
