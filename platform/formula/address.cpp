@@ -407,20 +407,19 @@ std::string sheetPrefix(std::string_view workbook, std::string_view sheet) {
 
 namespace {
 
-// A coordinate of an A1 reference appended as written in the cell at `origin`.
-void appendA1Row(std::string& out, RefCoord c, std::int32_t originRow) {
-  if (c.absolute) out += '$';
-  char digits[12];
-  const auto end = std::to_chars(digits, digits + sizeof digits, c.at(originRow) + 1).ptr;
-  out.append(digits, end);
+// A coordinate of an A1 reference written at `p` as it reads in the cell at `origin`; the
+// end of what was written.
+char* putA1Row(char* p, RefCoord c, std::int32_t originRow) {
+  if (c.absolute) *p++ = '$';
+  return std::to_chars(p, p + 8, c.at(originRow) + 1).ptr;
 }
 
-void appendA1Col(std::string& out, RefCoord c, std::int32_t originCol) {
-  if (c.absolute) out += '$';
-  char letters[8];
-  char* p = letters + sizeof letters;
-  for (std::int32_t n = c.at(originCol) + 1; n > 0; n = (n - 1) / 26) *--p = static_cast<char>('A' + (n - 1) % 26);
-  out.append(p, letters + sizeof letters);
+char* putA1Col(char* p, RefCoord c, std::int32_t originCol) {
+  if (c.absolute) *p++ = '$';
+  char letters[4];
+  char* l = letters + sizeof letters;
+  for (std::int32_t n = c.at(originCol) + 1; n > 0; n = (n - 1) / 26) *--l = static_cast<char>('A' + (n - 1) % 26);
+  return std::copy(l, letters + sizeof letters, p);
 }
 
 }  // namespace
@@ -444,29 +443,30 @@ void appendRefBody(std::string& out, const RefSpec& r, const CellRef& o, Dialect
     out += "#REF!";
     return;
   }
+  // At most "$XFD$1048576:$XFD$1048576", written here and appended at once.
+  char text[32];
+  char* p = text;
   switch (r.shape) {
     case RefShape::Cell:
-      appendA1Col(out, r.col1, o.col);
-      appendA1Row(out, r.row1, o.row);
-      return;
+      p = putA1Row(putA1Col(p, r.col1, o.col), r.row1, o.row);
+      break;
     case RefShape::Area:
-      appendA1Col(out, r.col1, o.col);
-      appendA1Row(out, r.row1, o.row);
-      out += ':';
-      appendA1Col(out, r.col2, o.col);
-      appendA1Row(out, r.row2, o.row);
-      return;
+      p = putA1Row(putA1Col(p, r.col1, o.col), r.row1, o.row);
+      *p++ = ':';
+      p = putA1Row(putA1Col(p, r.col2, o.col), r.row2, o.row);
+      break;
     case RefShape::Rows:
-      appendA1Row(out, r.row1, o.row);
-      out += ':';
-      appendA1Row(out, r.row2, o.row);
-      return;
+      p = putA1Row(p, r.row1, o.row);
+      *p++ = ':';
+      p = putA1Row(p, r.row2, o.row);
+      break;
     case RefShape::Cols:
-      appendA1Col(out, r.col1, o.col);
-      out += ':';
-      appendA1Col(out, r.col2, o.col);
-      return;
+      p = putA1Col(p, r.col1, o.col);
+      *p++ = ':';
+      p = putA1Col(p, r.col2, o.col);
+      break;
   }
+  out.append(text, p);
 }
 
 std::string formatRefBody(const RefSpec& r, const CellRef& o, Dialect d, bool shortForm) {

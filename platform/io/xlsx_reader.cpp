@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <span>
 #include <string>
@@ -597,7 +598,9 @@ class SheetReader : public XmlHandler {
       const std::size_t close = s.find(s[p], p + 1);
       if (close == std::string_view::npos) return false;
       std::string_view value = s.substr(p + 1, close - p - 1);
-      if (value.find_first_of("&<") != std::string_view::npos) return false;
+      // One pass over the value (find_first_of looks up the set once per character).
+      for (const char c : value)
+        if (c == '&' || c == '<') return false;
       p = close + 1;
       if (rawAttrCount_ == std::size(rawAttrs_)) return false;
       const std::size_t colon = name.find(':');
@@ -1049,7 +1052,9 @@ class StreamedSheet {
 
   // Reads the whole rows of rows_ (searched for the end of the cells from `from`).
   void readStretch(std::size_t from) {
-    std::size_t end = rows_.find("</sheetData>", from);
+    // memmem passes over the text at once; find would stop at every '<' of it.
+    const void* close = from < rows_.size() ? ::memmem(rows_.data() + from, rows_.size() - from, "</sheetData>", 12) : nullptr;
+    std::size_t end = close ? static_cast<std::size_t>(static_cast<const char*>(close) - rows_.data()) : std::string::npos;
     const bool last = end != std::string::npos;
     if (!last) {
       end = rows_.rfind("<row");
