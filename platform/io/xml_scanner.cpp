@@ -30,6 +30,22 @@ const char* decodeInto(std::string_view raw, std::string& out, bool keepUnknown)
       i = amp - 1;
       continue;
     }
+    // The entities a writer uses for the characters markup reserves, told at once.
+    if (raw.compare(i, 4, "&lt;") == 0 || raw.compare(i, 4, "&gt;") == 0) {
+      out += raw[i + 1] == 'l' ? '<' : '>';
+      i += 3;
+      continue;
+    }
+    if (raw.compare(i, 6, "&quot;") == 0) {
+      out += '"';
+      i += 5;
+      continue;
+    }
+    if (raw.compare(i, 5, "&amp;") == 0) {
+      out += '&';
+      i += 4;
+      continue;
+    }
     std::size_t semi = raw.find(';', i);
     const char* wrong = nullptr;
     if (semi == std::string_view::npos || semi - i > 12) {
