@@ -587,23 +587,27 @@ class SheetReader : public XmlHandler {
       }
       if (p == before) return false;  // attributes not apart
       const std::size_t nameStart = p;
+      std::size_t colon = std::string_view::npos;
       while (p < s.size() && !isSpace(s[p]) && s[p] != '=' && s[p] != '>' && s[p] != '/' && s[p] != '<' &&
-             s[p] != '"' && s[p] != '\'')
+             s[p] != '"' && s[p] != '\'') {
+        if (s[p] == ':' && colon == std::string_view::npos) colon = p - nameStart;
         ++p;
+      }
       std::string_view name = s.substr(nameStart, p - nameStart);
       p = skipSpace(s, p);
       if (name.empty() || p >= s.size() || s[p] != '=') return false;
       p = skipSpace(s, p + 1);
       if (p >= s.size() || (s[p] != '"' && s[p] != '\'')) return false;
-      const std::size_t close = s.find(s[p], p + 1);
-      if (close == std::string_view::npos) return false;
+      // The value up to its closing quote, in one pass: a value with an entity or a '<' is
+      // left to the scanner.
+      const char quote = s[p];
+      std::size_t close = p + 1;
+      for (; close < s.size() && s[close] != quote; ++close)
+        if (s[close] == '&' || s[close] == '<') return false;
+      if (close == s.size()) return false;
       std::string_view value = s.substr(p + 1, close - p - 1);
-      // One pass over the value (find_first_of looks up the set once per character).
-      for (const char c : value)
-        if (c == '&' || c == '<') return false;
       p = close + 1;
       if (rawAttrCount_ == std::size(rawAttrs_)) return false;
-      const std::size_t colon = name.find(':');
       rawAttrs_[rawAttrCount_++] = colon == std::string_view::npos
                                        ? XmlAttribute{{{}, name}, value}
                                        : XmlAttribute{{name.substr(0, colon), name.substr(colon + 1)}, value};
