@@ -20,30 +20,42 @@ XmlName split(std::string_view qualified) {
 // Decodes the entities of `raw` into `out`; returns what is wrong with it, or null. With
 // `keepUnknown`, an entity that cannot be decoded stays as written instead.
 const char* decodeInto(std::string_view raw, std::string& out, bool keepUnknown) {
-  out.clear();
-  out.reserve(raw.size());
-  for (std::size_t i = 0; i < raw.size(); ++i) {
+  // Plain characters and the entities a writer uses for the characters markup reserves go
+  // straight into a buffer of the raw text's size, which they never outgrow; the first other
+  // entity hands the rest to the general loop below.
+  out.resize(raw.size());
+  char* o = out.data();
+  std::size_t i = 0;
+  for (; i < raw.size(); ++i) {
+    const char c = raw[i];
+    if (c != '&') {
+      *o++ = c;
+      continue;
+    }
+    const std::string_view at = raw.substr(i);
+    if (at.starts_with("&lt;") || at.starts_with("&gt;")) {
+      *o++ = at[1] == 'l' ? '<' : '>';
+      i += 3;
+    } else if (at.starts_with("&quot;")) {
+      *o++ = '"';
+      i += 5;
+    } else if (at.starts_with("&amp;")) {
+      *o++ = '&';
+      i += 4;
+    } else if (at.starts_with("&apos;")) {
+      *o++ = '\'';
+      i += 5;
+    } else {
+      break;
+    }
+  }
+  out.resize(static_cast<std::size_t>(o - out.data()));
+  for (; i < raw.size(); ++i) {
     if (raw[i] != '&') {
       // The text up to the next entity at once.
       const std::size_t amp = std::min(raw.find('&', i), raw.size());
       out.append(raw.substr(i, amp - i));
       i = amp - 1;
-      continue;
-    }
-    // The entities a writer uses for the characters markup reserves, told at once.
-    if (raw.compare(i, 4, "&lt;") == 0 || raw.compare(i, 4, "&gt;") == 0) {
-      out += raw[i + 1] == 'l' ? '<' : '>';
-      i += 3;
-      continue;
-    }
-    if (raw.compare(i, 6, "&quot;") == 0) {
-      out += '"';
-      i += 5;
-      continue;
-    }
-    if (raw.compare(i, 5, "&amp;") == 0) {
-      out += '&';
-      i += 4;
       continue;
     }
     std::size_t semi = raw.find(';', i);
