@@ -418,7 +418,8 @@ char* putA1Col(char* p, RefCoord c, std::int32_t originCol) {
   if (c.absolute) *p++ = '$';
   char letters[4];
   char* l = letters + sizeof letters;
-  for (std::int32_t n = c.at(originCol) + 1; n > 0; n = (n - 1) / 26) *--l = static_cast<char>('A' + (n - 1) % 26);
+  for (std::int32_t n = c.at(originCol) + 1; n > 0; n = (n - 1) / 26)
+    *--l = static_cast<char>('A' + (n - 1) % 26);
   return std::copy(l, letters + sizeof letters, p);
 }
 

@@ -960,7 +960,9 @@ class NamedCachePruner {
     const bool empty = t.size() > 2 && t[t.size() - 2] == '/';
     std::string_view name = t.substr(closing ? 2 : 1);
     std::size_t nameEnd = 0;
-    auto ends = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/' || c == '>'; };
+    auto ends = [](char c) {
+      return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/' || c == '>';
+    };
     while (nameEnd < name.size() && !ends(name[nameEnd])) ++nameEnd;
     name = name.substr(0, nameEnd);
     const std::string_view local = localName(name);

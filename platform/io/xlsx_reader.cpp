@@ -1057,8 +1057,10 @@ class StreamedSheet {
   // Reads the whole rows of rows_ (searched for the end of the cells from `from`).
   void readStretch(std::size_t from) {
     // memmem passes over the text at once; find would stop at every '<' of it.
-    const void* close = from < rows_.size() ? ::memmem(rows_.data() + from, rows_.size() - from, "</sheetData>", 12) : nullptr;
-    std::size_t end = close ? static_cast<std::size_t>(static_cast<const char*>(close) - rows_.data()) : std::string::npos;
+    const void* close =
+        from < rows_.size() ? ::memmem(rows_.data() + from, rows_.size() - from, "</sheetData>", 12) : nullptr;
+    std::size_t end =
+        close ? static_cast<std::size_t>(static_cast<const char*>(close) - rows_.data()) : std::string::npos;
     const bool last = end != std::string::npos;
     if (!last) {
       end = rows_.rfind("<row");

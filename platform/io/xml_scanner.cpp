@@ -28,8 +28,8 @@ const char* decodeInto(std::string_view raw, std::string& out, bool keepUnknown)
   char* o = out.data();
   std::size_t i = 0;
   while (i < raw.size()) {
-    const void* amp = std::memchr(raw.data() + i, '&', raw.size() - i);
-    const std::size_t plain = amp ? static_cast<std::size_t>(static_cast<const char*>(amp) - raw.data()) - i : raw.size() - i;
+    const auto* amp = static_cast<const char*>(std::memchr(raw.data() + i, '&', raw.size() - i));
+    const std::size_t plain = amp ? static_cast<std::size_t>(amp - raw.data()) - i : raw.size() - i;
     std::memcpy(o, raw.data() + i, plain);
     o += plain;
     i += plain;
