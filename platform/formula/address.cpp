@@ -1,6 +1,7 @@
 #include "platform/formula/address.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace platform::formula {
 namespace {
@@ -404,42 +405,88 @@ std::string sheetPrefix(std::string_view workbook, std::string_view sheet) {
   return q + "'!";
 }
 
-std::string formatRefBody(const RefSpec& r, const CellRef& o, Dialect d, bool shortForm) {
-  if (d == Dialect::A1) {
-    bool ok = true;
-    switch (r.shape) {
-      case RefShape::Cell:
-        ok = inRange(r.row1, o.row, kMaxRows) && inRange(r.col1, o.col, kMaxCols);
-        break;
-      case RefShape::Area:
-        ok = inRange(r.row1, o.row, kMaxRows) && inRange(r.col1, o.col, kMaxCols) &&
-             inRange(r.row2, o.row, kMaxRows) && inRange(r.col2, o.col, kMaxCols);
-        break;
-      case RefShape::Rows:
-        ok = inRange(r.row1, o.row, kMaxRows) && inRange(r.row2, o.row, kMaxRows);
-        break;
-      case RefShape::Cols:
-        ok = inRange(r.col1, o.col, kMaxCols) && inRange(r.col2, o.col, kMaxCols);
-        break;
-    }
-    if (!ok) return "#REF!";
+namespace {
+
+// A coordinate of an A1 reference written at `p` as it reads in the cell at `origin`; the
+// end of what was written.
+char* putA1Row(char* p, RefCoord c, std::int32_t originRow) {
+  if (c.absolute) *p++ = '$';
+  return std::to_chars(p, p + 8, c.at(originRow) + 1).ptr;
+}
+
+char* putA1Col(char* p, RefCoord c, std::int32_t originCol) {
+  if (c.absolute) *p++ = '$';
+  char letters[4];
+  char* l = letters + sizeof letters;
+  for (std::int32_t n = c.at(originCol) + 1; n > 0; n = (n - 1) / 26)
+    *--l = static_cast<char>('A' + (n - 1) % 26);
+  return std::copy(l, letters + sizeof letters, p);
+}
+
+}  // namespace
+
+void appendRefBody(std::string& out, const RefSpec& r, const CellRef& o, Dialect d, bool shortForm) {
+  if (d != Dialect::A1) {
+    out += formatRefBody(r, o, d, shortForm);
+    return;
   }
+  bool ok = true;
+  switch (r.shape) {
+    case RefShape::Cell: ok = inRange(r.row1, o.row, kMaxRows) && inRange(r.col1, o.col, kMaxCols); break;
+    case RefShape::Area:
+      ok = inRange(r.row1, o.row, kMaxRows) && inRange(r.col1, o.col, kMaxCols) && inRange(r.row2, o.row, kMaxRows) &&
+           inRange(r.col2, o.col, kMaxCols);
+      break;
+    case RefShape::Rows: ok = inRange(r.row1, o.row, kMaxRows) && inRange(r.row2, o.row, kMaxRows); break;
+    case RefShape::Cols: ok = inRange(r.col1, o.col, kMaxCols) && inRange(r.col2, o.col, kMaxCols); break;
+  }
+  if (!ok) {
+    out += "#REF!";
+    return;
+  }
+  // At most "$XFD$1048576:$XFD$1048576", written here and appended at once.
+  char text[32];
+  char* p = text;
   switch (r.shape) {
     case RefShape::Cell:
-      return d == Dialect::A1 ? colText(r.col1, o.col, d) + rowText(r.row1, o.row, d)
-                              : rowText(r.row1, o.row, d) + colText(r.col1, o.col, d);
+      p = putA1Row(putA1Col(p, r.col1, o.col), r.row1, o.row);
+      break;
     case RefShape::Area:
-      return d == Dialect::A1
-                 ? colText(r.col1, o.col, d) + rowText(r.row1, o.row, d) + ":" +
-                       colText(r.col2, o.col, d) + rowText(r.row2, o.row, d)
-                 : rowText(r.row1, o.row, d) + colText(r.col1, o.col, d) + ":" +
-                       rowText(r.row2, o.row, d) + colText(r.col2, o.col, d);
+      p = putA1Row(putA1Col(p, r.col1, o.col), r.row1, o.row);
+      *p++ = ':';
+      p = putA1Row(putA1Col(p, r.col2, o.col), r.row2, o.row);
+      break;
     case RefShape::Rows:
-      if (d == Dialect::R1C1 && shortForm && r.row1.at(o.row) == r.row2.at(o.row) && r.row1.absolute == r.row2.absolute)
+      p = putA1Row(p, r.row1, o.row);
+      *p++ = ':';
+      p = putA1Row(p, r.row2, o.row);
+      break;
+    case RefShape::Cols:
+      p = putA1Col(p, r.col1, o.col);
+      *p++ = ':';
+      p = putA1Col(p, r.col2, o.col);
+      break;
+  }
+  out.append(text, p);
+}
+
+std::string formatRefBody(const RefSpec& r, const CellRef& o, Dialect d, bool shortForm) {
+  if (d == Dialect::A1) {
+    std::string out;
+    appendRefBody(out, r, o, d, shortForm);
+    return out;
+  }
+  switch (r.shape) {
+    case RefShape::Cell: return rowText(r.row1, o.row, d) + colText(r.col1, o.col, d);
+    case RefShape::Area:
+      return rowText(r.row1, o.row, d) + colText(r.col1, o.col, d) + ":" + rowText(r.row2, o.row, d) +
+             colText(r.col2, o.col, d);
+    case RefShape::Rows:
+      if (shortForm && r.row1.at(o.row) == r.row2.at(o.row) && r.row1.absolute == r.row2.absolute)
         return rowText(r.row1, o.row, d);
       return rowText(r.row1, o.row, d) + ":" + rowText(r.row2, o.row, d);
     case RefShape::Cols:
-      if (d == Dialect::R1C1 && shortForm && r.col1.at(o.col) == r.col2.at(o.col) && r.col1.absolute == r.col2.absolute)
+      if (shortForm && r.col1.at(o.col) == r.col2.at(o.col) && r.col1.absolute == r.col2.absolute)
         return colText(r.col1, o.col, d);
       return colText(r.col1, o.col, d) + ":" + colText(r.col2, o.col, d);
   }

@@ -84,6 +84,9 @@ bool sheetNeedsQuotes(std::string_view sheet);
 // false ("R2:R2"), which a range operand needs so that it reads back as the same operand.
 std::string formatRefBody(const RefSpec& ref, const CellRef& origin, Dialect dialect,
                           bool shortForm = true);
+// The same appended to `out`, in A1 style without building a text of its own.
+void appendRefBody(std::string& out, const RefSpec& ref, const CellRef& origin, Dialect dialect,
+                   bool shortForm = true);
 
 // Range.Address: the address of `area` with the row and column absolute or relative (relative
 // parts of R1C1 counted from relativeTo), in A1 or R1C1 style, with the sheet (withSheet) or

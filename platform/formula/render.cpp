@@ -119,7 +119,7 @@ class Renderer {
           pieces_->refs.push_back({n.ref, !rangeOperand});
           return;
         }
-        out_ += formatRefBody(n.ref, origin_, d_, !rangeOperand);
+        appendRefBody(out_, n.ref, origin_, d_, !rangeOperand);
         return;
       case NodeKind::Name:
         if (n.sheet == kNoSheet) {
@@ -245,7 +245,7 @@ FileFormulaText::FileFormulaText(const Formula& f, const SheetResolver& sheets, 
 void FileFormulaText::appendAt(std::string& out, const CellRef& origin) const {
   out += fixed[0];
   for (std::size_t i = 0; i < refs.size(); ++i) {
-    out += formatRefBody(refs[i].ref, origin, Dialect::A1, refs[i].shortForm);
+    appendRefBody(out, refs[i].ref, origin, Dialect::A1, refs[i].shortForm);
     out += fixed[i + 1];
   }
 }

@@ -959,7 +959,12 @@ class NamedCachePruner {
     const bool closing = t.size() > 1 && t[1] == '/';
     const bool empty = t.size() > 2 && t[t.size() - 2] == '/';
     std::string_view name = t.substr(closing ? 2 : 1);
-    name = name.substr(0, name.find_first_of(" \t\r\n/>"));
+    std::size_t nameEnd = 0;
+    auto ends = [](char c) {
+      return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/' || c == '>';
+    };
+    while (nameEnd < name.size() && !ends(name[nameEnd])) ++nameEnd;
+    name = name.substr(0, nameEnd);
     const std::string_view local = localName(name);
     if (skipping_) {
       if (closing && local == "pt") skipping_ = false;

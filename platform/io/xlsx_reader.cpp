@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <span>
 #include <string>
@@ -586,21 +587,27 @@ class SheetReader : public XmlHandler {
       }
       if (p == before) return false;  // attributes not apart
       const std::size_t nameStart = p;
+      std::size_t colon = std::string_view::npos;
       while (p < s.size() && !isSpace(s[p]) && s[p] != '=' && s[p] != '>' && s[p] != '/' && s[p] != '<' &&
-             s[p] != '"' && s[p] != '\'')
+             s[p] != '"' && s[p] != '\'') {
+        if (s[p] == ':' && colon == std::string_view::npos) colon = p - nameStart;
         ++p;
+      }
       std::string_view name = s.substr(nameStart, p - nameStart);
       p = skipSpace(s, p);
       if (name.empty() || p >= s.size() || s[p] != '=') return false;
       p = skipSpace(s, p + 1);
       if (p >= s.size() || (s[p] != '"' && s[p] != '\'')) return false;
-      const std::size_t close = s.find(s[p], p + 1);
-      if (close == std::string_view::npos) return false;
+      // The value up to its closing quote, in one pass: a value with an entity or a '<' is
+      // left to the scanner.
+      const char quote = s[p];
+      std::size_t close = p + 1;
+      for (; close < s.size() && s[close] != quote; ++close)
+        if (s[close] == '&' || s[close] == '<') return false;
+      if (close == s.size()) return false;
       std::string_view value = s.substr(p + 1, close - p - 1);
-      if (value.find_first_of("&<") != std::string_view::npos) return false;
       p = close + 1;
       if (rawAttrCount_ == std::size(rawAttrs_)) return false;
-      const std::size_t colon = name.find(':');
       rawAttrs_[rawAttrCount_++] = colon == std::string_view::npos
                                        ? XmlAttribute{{{}, name}, value}
                                        : XmlAttribute{{name.substr(0, colon), name.substr(colon + 1)}, value};
@@ -1049,7 +1056,11 @@ class StreamedSheet {
 
   // Reads the whole rows of rows_ (searched for the end of the cells from `from`).
   void readStretch(std::size_t from) {
-    std::size_t end = rows_.find("</sheetData>", from);
+    // memmem passes over the text at once; find would stop at every '<' of it.
+    const void* close =
+        from < rows_.size() ? ::memmem(rows_.data() + from, rows_.size() - from, "</sheetData>", 12) : nullptr;
+    std::size_t end =
+        close ? static_cast<std::size_t>(static_cast<const char*>(close) - rows_.data()) : std::string::npos;
     const bool last = end != std::string::npos;
     if (!last) {
       end = rows_.rfind("<row");

@@ -436,24 +436,30 @@ class SheetWriter {
   }
 
   void cellStart(std::int32_t col, std::size_t xfIndex, const char* type) {
-    out_ += "<c r=\"";
     if (static_cast<std::size_t>(col) >= letters_.size()) letters_.resize(col + 1);
     if (letters_[col].empty()) letters_[col] = formula::columnLetters(col);
-    out_ += letters_[col];
-    out_ += rowText_;
     currentCol_ = col;
-    out_ += '"';
+    // The start tag is laid out here and appended at once: at most 3 letters, 7 digits of
+    // the row, 20 of the format and a type of 3.
+    char tag[80];
+    char* p = tag;
+    auto put = [&p](std::string_view s) { p = std::copy(s.begin(), s.end(), p); };
+    put("<c r=\"");
+    put(letters_[col]);
+    put(rowText_);
+    *p++ = '"';
     if (xfIndex) {
-      out_ += " s=\"";
-      appendNumber(out_, static_cast<long long>(xfIndex));
-      out_ += '"';
+      put(" s=\"");
+      p = std::to_chars(p, p + 20, static_cast<unsigned long long>(xfIndex)).ptr;
+      *p++ = '"';
     }
     if (type) {
-      out_ += " t=\"";
-      out_ += type;
-      out_ += '"';
+      put(" t=\"");
+      put(type);
+      *p++ = '"';
     }
-    out_ += '>';
+    *p++ = '>';
+    out_.append(tag, p);
   }
 
   static const char* typeOf(const formula::Value& v) {
@@ -572,7 +578,15 @@ class SheetWriter {
         return;
       }
       cellStart(col, xfIndex, typeOf(fc.cached));
-      out_ += "<f t=\"array\" ref=\"" + areaRef(area) + "\">";
+      out_ += "<f t=\"array\" ref=\"";
+      // A one-cell array is named as the cell just started.
+      if (area.row2 == row && area.col2 == col) {
+        out_ += letters_[col];
+        out_ += rowText_;
+      } else {
+        out_ += areaRef(area);
+      }
+      out_ += "\">";
     } else {
       cellStart(col, xfIndex, typeOf(fc.cached));
       out_ += "<f>";

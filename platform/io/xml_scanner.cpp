@@ -1,6 +1,7 @@
 #include "platform/io/xml_scanner.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <vector>
@@ -20,9 +21,38 @@ XmlName split(std::string_view qualified) {
 // Decodes the entities of `raw` into `out`; returns what is wrong with it, or null. With
 // `keepUnknown`, an entity that cannot be decoded stays as written instead.
 const char* decodeInto(std::string_view raw, std::string& out, bool keepUnknown) {
-  out.clear();
-  out.reserve(raw.size());
-  for (std::size_t i = 0; i < raw.size(); ++i) {
+  // Runs of plain characters and the entities a writer uses for the characters markup
+  // reserves go straight into a buffer of the raw text's size, which they never outgrow; the
+  // first other entity hands the rest to the general loop below.
+  out.resize(raw.size());
+  char* o = out.data();
+  std::size_t i = 0;
+  while (i < raw.size()) {
+    const auto* amp = static_cast<const char*>(std::memchr(raw.data() + i, '&', raw.size() - i));
+    const std::size_t plain = amp ? static_cast<std::size_t>(amp - raw.data()) - i : raw.size() - i;
+    std::memcpy(o, raw.data() + i, plain);
+    o += plain;
+    i += plain;
+    if (i == raw.size()) break;
+    const std::string_view at = raw.substr(i);
+    if (at.starts_with("&lt;") || at.starts_with("&gt;")) {
+      *o++ = at[1] == 'l' ? '<' : '>';
+      i += 4;
+    } else if (at.starts_with("&quot;")) {
+      *o++ = '"';
+      i += 6;
+    } else if (at.starts_with("&amp;")) {
+      *o++ = '&';
+      i += 5;
+    } else if (at.starts_with("&apos;")) {
+      *o++ = '\'';
+      i += 6;
+    } else {
+      break;
+    }
+  }
+  out.resize(static_cast<std::size_t>(o - out.data()));
+  for (; i < raw.size(); ++i) {
     if (raw[i] != '&') {
       // The text up to the next entity at once.
       const std::size_t amp = std::min(raw.find('&', i), raw.size());

@@ -38,6 +38,7 @@ TEST(Parser, RendersCanonicalText) {
       {"=true", "=TRUE"},
       {"=#n/a", "=#N/A"},
       {"=a1+$b$2+c$3+$d4", "=A1+$B$2+C$3+$D4"},
+      {"=z9+aa10+$AZ$99:ba100+$xfd$1048576+SUM(Az:$ZZ)", "=Z9+AA10+$AZ$99:BA100+$XFD$1048576+SUM(AZ:$ZZ)"},
       {"=sum(a1:b2)", "=SUM(A1:B2)"},
       {"=Sum(1:1)", "=SUM(1:1)"},
       {"=ROW($3:$5)", "=ROW($3:$5)"},

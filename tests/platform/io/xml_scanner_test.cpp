@@ -26,9 +26,9 @@ class Echo : public XmlHandler {
 TEST(XmlScanner, HandsOverElementsAttributesAndDecodedText) {
   Echo e;
   scanXml("\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!DOCTYPE x [<!ENTITY a \"b\">]><!-- note -->"
-          "<x:c r='A1' t=\"s&amp;&#x4E2D;\"><v>1 &lt; 2</v><is/><![CDATA[<raw>]]></x:c>\n",
+          "<x:c r='A1' t=\"s&amp;&#x4E2D;\"><v>1 &lt; 2 &gt;&quot;a&quot;&amp;&apos;b&apos;&#60;</v><is/><![CDATA[<raw>]]></x:c>\n",
           e);
-  EXPECT_EQ(e.out, "<x:c r=A1 t=s&中><v>1 < 2</v><is></is><raw></c>");
+  EXPECT_EQ(e.out, "<x:c r=A1 t=s&中><v>1 < 2 >\"a\"&'b'<</v><is></is><raw></c>");
 }
 
 // Each of these ends a parser that trusts its input beyond the part's end, or hands over
@@ -48,6 +48,8 @@ TEST(XmlScanner, RefusesWhatIsNotWellFormed) {
       "<a>&#0;</a>",
       "<a>&#xD800;</a>",
       "<a>&amp</a>",
+      "<a>&lt</a>",
+      "<a>&quo;</a>",
       "<a b=\"x<y\"/>",
       "<a b=\"1\"c=\"2\"/>",
       "<a><!-- unclosed </a>",
