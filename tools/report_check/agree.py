@@ -9,11 +9,13 @@ its own (OUT_DIR/lo_profile) that recalculates every formula on load; Gnumeric's
 --recalc writes OUT_DIR/gnm/<X>.xlsx. A probe file whose formula cell holds a wrong cached value
 goes through both first: the check stops when either program does not recalculate it. Numbers
 agree within --rel of the larger magnitude (or within --abs), texts exactly, an empty cell
-and an empty text alike. The differences go to stdout and OUT_DIR/differences.tsv as
+and an empty text alike (texts read with their _xHHHH_ escapes undone). Cells whose formula
+calls RAND, RANDBETWEEN, NOW or TODAY are counted apart, not compared. The differences go to stdout and OUT_DIR/differences.tsv as
 report, sheet, cell, formula, ours, Calc, Gnumeric.
 """
 import concurrent.futures
 import os
+import re
 import subprocess
 import sys
 import zipfile
@@ -75,6 +77,10 @@ def convert(ours, out, names, jobs):
             sys.exit("%s did not recalculate the probe: B1 = %r, not 6" % (who, got))
 
 
+VOLATILE = re.compile(r"\b(RAND|RANDBETWEEN|NOW|TODAY)\(", re.I)
+ESCAPE = re.compile(r"_x([0-9A-Fa-f]{4})_")
+
+
 def cells(path, data_only):
     """{(sheet, cell): value} of the cells holding something. Read-only: the charts are left
     unread (openpyxl cannot read some Gnumeric writes)."""
@@ -84,6 +90,8 @@ def cells(path, data_only):
         ws.reset_dimensions()
         for r, row in enumerate(ws.iter_rows(values_only=True), 1):
             for c, v in enumerate(row, 1):
+                if isinstance(v, str):
+                    v = ESCAPE.sub(lambda m: chr(int(m.group(1), 16)), v)
                 if v is not None and v != "":
                     out[(ws.title, get_column_letter(c) + str(r))] = v
     book.close()
@@ -132,24 +140,26 @@ def main(argv):
         lo = values(os.path.join(out, "lo", name + ".xlsx"))
         gnm = values(os.path.join(out, "gnm", name + ".xlsx"))
         texts = formulas(os.path.join(ours, name + ".xlsx"))
-        count = {"lo": 0, "gnm": 0}
+        count = {"lo": 0, "gnm": 0, "volatile": 0}
         for key in sorted(set(mine) | set(lo or {}) | set(gnm or {}), key=lambda k: (k[0], len(k[1]), k[1])):
             a = mine.get(key)
             b = lo.get(key) if lo is not None else "(no file)"
             c = gnm.get(key) if gnm is not None else "(no file)"
             bad_lo, bad_gnm = not same(a, b, rel, tol), not same(a, c, rel, tol)
-            if bad_lo or bad_gnm:
+            if VOLATILE.search(texts.get(key, "")):
+                count["volatile"] += 1
+            elif bad_lo or bad_gnm:
                 count["lo"] += bad_lo
                 count["gnm"] += bad_gnm
                 rows.append((name, key[0], key[1], texts.get(key, ""), a, b, c))
-        summary.append((name, len(texts), count["lo"], count["gnm"]))
+        summary.append((name, len(texts), count["volatile"], count["lo"], count["gnm"]))
     with open(os.path.join(out, "differences.tsv"), "w") as f:
         f.write("report\tsheet\tcell\tformula\tours\tLibreOffice\tGnumeric\n")
         for r in rows:
             f.write("\t".join(repr(x) if not isinstance(x, str) else x for x in r) + "\n")
-    print("%-34s %8s %6s %6s" % ("report", "formulas", "Calc", "Gnm"))
+    print("%-34s %8s %8s %6s %6s" % ("report", "formulas", "volatile", "Calc", "Gnm"))
     for s in summary:
-        print("%-34s %8d %6d %6d" % s)
+        print("%-34s %8d %8d %6d %6d" % s)
     for r in rows:
         print("%s | %s!%s | %s | ours %r | Calc %r | Gnumeric %r" % r)
     return 1 if rows else 0
