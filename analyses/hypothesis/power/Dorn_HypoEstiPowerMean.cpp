@@ -106,7 +106,7 @@ constexpr ReportCell kTwoTResults[] = {
     LabelCell(11, 2, "P2", kCentre),
     FormulaCell(12, 1, "SampleSize1", kTwoTSampleSize1, kYellowFill),
     FormulaCell(12, 2, "SampleSize2", kTwoTSampleSize2, kYellowFill),
-    FormulaCell(13, 1, "ActualPower1", "={PowerAtSize1}", kYellowFill | kPercent),
+    ArrayCell(13, 1, "ActualPower1", "={PowerAtSize1}", kYellowFill | kPercent),
     LabelCell(13, 2, {"P1与P2的Welch t检验", "Welch t of P1 and P2"}, kYellowFill | kCentre),
     GridFrame(11, 0, 3, 3),
 };
@@ -118,14 +118,16 @@ constexpr ReportCell kTwoTCurve[] = {
     NameArea(6, 1, 11, 1, "CurveY1"),
 };
 constexpr ReportCell kTwoTCurveRow[] = {
-    FormulaCell(0, 1, {}, "=If({RowDifference}=0,{ZeroPower},{PowerOnCurve1})"),
+    ArrayCell(0, 1, {}, "=If({RowDifference}=0,{ZeroPower},{PowerOnCurve1})"),
 };
 
 // The noncentral t's distribution function by Lenth's series, its two sums folded into one
 // over the half steps a = 1/2, 1, 3/2, ...: P(T' <= t) = Φ(-δ) + ½ Σ w(a) I_x(a, f/2), with
 // x = t²/(t² + f) and w(a) = e^-λ λ^(a-1/2) / Γ(a+1/2), λ = δ²/2 (GammaDist's density at λ).
 // x is read straight from BetaInv, which takes f as it is where TInv would truncate it. The
-// weights peak at a ≈ λ: the 300 half steps start 50 below it (at 0 for λ below 50).
+// weights peak at a ≈ λ: the 300 half steps start 50 below it (at 0 for λ below 50). The cells
+// holding it are array formulas, so that a program which lifts GammaDist and BetaDist over the
+// list of steps only in an array formula sums every step, not the first alone.
 constexpr std::int32_t kHalfSteps = 300;
 constexpr std::string_view kWelchPower =
     "1-NormSDist(-{Ncp})-SumProduct(GammaDist({Lambda},{A}+0.5,1,False)*BetaDist({X},{A},{F}/2))/2";

@@ -174,6 +174,10 @@ const Case kCases[] = {
      false},
     {"LinearityShort", "lin.csv", "lin!A1:E5", "ShowfrmMSALinearity", {}},
     {"LinearityLong", "longlin.csv", "longlin!A1:E603", "ShowfrmMSALinearity", {"chkOutputToNewSheet=1"}},
+    // The power sums a series over a list of 300 half steps, lifting GammaDist and BetaDist
+    // over it: Gnumeric lifts them only in an array formula. Calc's check is the power suite's.
+    {"TwoTPower", "plan.csv", "plan!A1", "ShowfrmHypoEstiTwoTPower",
+     {"txtDiff=1", "txtStDev1=1", "txtStDev2=1.5", "txtLevel=90", "txtPower=80", "txtTargetRange=$C$1"}, false},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -195,6 +199,7 @@ void WriteData(const std::filesystem::path& dir, const Case* c = nullptr) {
   std::ofstream(dir / "groups.csv") << kSubgroupsCsv;
   std::ofstream(dir / "defects.csv") << kDefectsCsv;
   std::ofstream(dir / "lin.csv") << kLinearityCsv;
+  std::ofstream(dir / "plan.csv") << "Plan\n";
   if (!c || std::string(c->csv) == "longlin.csv") std::ofstream(dir / "longlin.csv") << LongLinearityCsv();
   if (!c || std::string(c->csv) == "titanic.csv") std::ofstream(dir / "titanic.csv") << TitanicCsv();
   if (!c || std::string(c->csv) == "longpairs.csv") std::ofstream(dir / "longpairs.csv") << LongPairsCsv();

@@ -209,6 +209,19 @@ TEST(DocumentedCases, DensitiesAtZero) {
            });
 }
 
+// More successes drawn than the population holds: an error, not the probability 0, so that a
+// table of the distribution that hides errors leaves those rows empty.
+TEST(DocumentedCases, HypergeometricBeyondThePopulationsSuccesses) {
+  FakeContext ctx;
+  expectDocumented(
+      ctx, {
+               {"=HYPGEOMDIST(4,10,4,50)", 0.00091185410334346532, "R dhyper(4,4,46,10); LibreOffice, Gnumeric"},
+               {"=HYPGEOMDIST(5,10,4,50)", kNum,
+                "HYPGEOMDIST's documentation: sample_s above population_s; Gnumeric #NUM!, LibreOffice 0"},
+               {"=HYPGEOMDIST(10,10,4,50)", kNum, "as above"},
+           });
+}
+
 // Chi-square is refused only above 10^10 degrees of freedom, F from 10^10 on.
 TEST(DocumentedCases, ChiSquareUpToTenToTheTen) {
   FakeContext ctx;
