@@ -519,6 +519,7 @@ class OdsCells : public XmlHandler {
       if (e.prefix == "style" && e.local == "map") styles_.map(attributes);
       else if (styles_.start(e, attributes)) return;
       if (e.prefix == "table") validation(e, attributes);
+      if (e.prefix == "table" && e.local == "null-date") nullDate(attributes);
     }
     if (e.prefix == "draw") {
       static constexpr std::string_view kShapes[] = {"custom-shape", "rect", "ellipse", "line", "polyline",
@@ -638,6 +639,9 @@ class OdsCells : public XmlHandler {
   // Texts longer than a cell holds, cut to that length, and the first of them ("Data!A4").
   int cut = 0;
   std::string firstCut;
+  // Dates before the workbook's first day, and the first of them.
+  int early = 0;
+  std::string firstEarly;
 
  private:
   struct Cell {
@@ -650,6 +654,24 @@ class OdsCells : public XmlHandler {
     long first, last;
     std::string style;
   };
+
+  // The day the workbook's serial numbers count from: 1904-01-01 is the 1904 date system, as
+  // Macintosh workbooks count; 1899-12-30 is the host's own. Any other leaves the dates as
+  // they are, but numbers the workbook reads as dates count from another day: that is told.
+  void nullDate(std::span<const XmlAttribute> attributes) {
+    std::string_view day = "1899-12-30";
+    for (const XmlAttribute& a : attributes)
+      if (a.name.local == "date-value") day = a.value.substr(0, 10);
+    if (day == "1904-01-01") {
+      book_.workbook().setDateSystem(formula::DateSystem::D1904);
+    } else if (day != "1899-12-30" && book_.parts()) {
+      const std::string d(day);
+      book_.parts()->notKept.push_back(
+          {"工作簿的日期序号从 " + d + " 起算：日期保留不变，但作为数字显示的日期序号改为从 1899-12-30 起算",
+           "the workbook counts the serial numbers of its dates from " + d +
+               ": its dates are kept, but a date's serial number shown as a number counts from 1899-12-30"});
+    }
+  }
 
   // Columns (or rows) first..last of the table: their size as their style gives it, a row of
   // optimal height keeping the default, and hidden where the file collapses them.
@@ -763,7 +785,7 @@ class OdsCells : public XmlHandler {
     }
     if (c.type == "float" || c.type == "percentage" || c.type == "currency") return fileNumber(c.value);
     if (c.type == "date")
-      if (auto d = fileDate(c.value)) return formula::Value(*d);
+      if (auto d = fileDate(c.value)) return formula::Value(*d - formula::dateOffset(book_.workbook().dateSystem()));
     if (c.type == "time")
       if (auto t = fileDuration(c.value)) return formula::Value(*t);
     if (c.type == "boolean") return formula::Value::boolean(c.value == "true");
@@ -797,6 +819,11 @@ class OdsCells : public XmlHandler {
         v->asText().size() < (cell_.stringValue.empty() ? text_ : cell_.stringValue).size() && cut++ == 0)
       firstCut = formula::sheetPrefix({}, sheet.ws_.name()) + formula::columnLetters(std::int32_t(col)) +
                  std::to_string(row + 1);
+    // A date before the workbook's first day is kept as the negative serial other programs
+    // save it as; the host shows such a serial as "#" signs, which the note says.
+    if (!cell_.formula && cell_.type == "date" && v->isNumber() && v->asNumber() < 0 && early++ == 0)
+      firstEarly = formula::sheetPrefix({}, sheet.ws_.name()) + formula::columnLetters(std::int32_t(col)) +
+                   std::to_string(row + 1);
     if (cell_.formula) {
       book_.setResult(sheet.ws_, static_cast<std::int32_t>(row), static_cast<std::int32_t>(col), std::move(*v));
       return;
@@ -1128,6 +1155,16 @@ void readOds(const Package& package, std::string_view bytes, WorkbookImport& boo
            (cells.cut == 1 ? "a text" : std::to_string(cells.cut) + " texts") + " longer than " +
                groupedCount(kMaxCellText) + " characters (" + cells.firstCut +
                (cells.cut == 1 ? ")" : " the first)") + ", cut to what a cell holds"});
+    if (cells.early > 0) {
+      const std::string first = book.workbook().dateSystem() == formula::DateSystem::D1904 ? "1904-01-01" : "1900-01-01";
+      parts->notKept.push_back(
+          {(cells.early == 1 ? "一个" : std::to_string(cells.early) + " 个") + "早于 " + first + " 的日期（" +
+               (cells.early == 1 ? "" : "第一个在 ") + cells.firstEarly + "）：保留为负的日期序号，显示为“#”号",
+           (cells.early == 1 ? "a date" : std::to_string(cells.early) + " dates") + " before " + first + " (" +
+               cells.firstEarly + (cells.early == 1 ? ")" : " the first)") +
+               (cells.early == 1 ? ": kept as a negative serial number, which shows as \"#\" signs"
+                                 : ": kept as negative serial numbers, which show as \"#\" signs")});
+    }
     if (!package.partNames("Basic/").empty() || !package.partNames("Scripts/").empty()) parts->notKept.push_back({"宏", "macros"});
     // The page layouts are not read: one a person changed from the program's own is told.
     const std::string styles = package.read("styles.xml").value_or("");

@@ -93,7 +93,8 @@ class MemoryFile {
 // u16 column, u8 FreeXL type, then an 8-byte double for numbers or a text), 'V' a cell of our
 // own walk (u32 row, u16 column, u8 XlsCell::Kind, u8 XlsCell::Shown, then an 8-byte double,
 // a u8 error or a text), 'E' the end, 'X' a refusal (u8 reason), 'D' a damaged file (a text
-// saying where), 'N' a note on what may be missing (a text), 'F' the file holds formulas.
+// saying where), 'N' a note on what may be missing (a text), 'F' the file holds formulas,
+// 'Y' its dates count from 1904.
 enum Refusal : std::uint8_t { kDamagedFile = 1, kPassword = 2, kCodePage = 3, kTooLarge = 4 };
 
 class Writer {
@@ -149,6 +150,7 @@ int report(const char* path, std::string_view bytes, Writer& w) {
     w.text(note.en);
   }
   if (walk.formulas || !walk.known) w.put('F');
+  if (walk.date1904) w.put('Y');
   if (int rc = freexl_open(path, &h); rc != FREEXL_OK)
     return refuse(rc == FREEXL_UNSUPPORTED_CHARSET ? kCodePage : rc == FREEXL_INSUFFICIENT_MEMORY ? kTooLarge : kDamagedFile);
   unsigned int info = 0, sheets = 0;
@@ -380,6 +382,8 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
         break;
       }
       case 'F': formulas = true; break;
+      // The serial numbers stay as the file holds them, counted from 1904 as it says.
+      case 'Y': book.setDateSystem(formula::DateSystem::D1904); break;
       case 'E': end = true; break;
       case 'S': {
         const std::string name = validName(in.text(), book, sheets);
@@ -442,7 +446,7 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
         // shown in a date format.
         if (format && text.size() > 10 && text[10] == ' ') text[10] = 'T';
         if (auto serial = format ? fileDate(text) : std::nullopt) {
-          cells.setNumber(row, col, *serial);
+          cells.setNumber(row, col, *serial - formula::dateOffset(book.dateSystem()));
           showAs(*ws, row, col, format);
         } else {
           cells.setText(row, col, std::move(text));

@@ -319,7 +319,7 @@ class SheetCells {
     ++g_.formulas;
     XlsCell& c = add(d);
     if (u16(d, 12) != 0xFFFF) {  // a number
-      c.number = inDates1900(f64(d, 6), c.shown);
+      c.number = f64(d, 6);
       return;
     }
     switch (static_cast<unsigned char>(d[6])) {
@@ -354,7 +354,7 @@ class SheetCells {
     c.row = row;
     c.col = col;
     c.shown = shown;
-    c.number = inDates1900(x, shown);
+    c.number = x;
   }
 
   void richString(std::string_view d) {
@@ -407,11 +407,6 @@ class SheetCells {
     return c;
   }
   Shown shownOf(std::uint16_t xf) const { return xf < g_.shownByXf.size() ? g_.shownByXf[xf] : Shown::Plain; }
-  // A date of the 1904 date system as the 1900 system counts it, as FreeXL's dates arrive; a
-  // time, which counts no days, as it is.
-  double inDates1900(double x, Shown shown) const {
-    return g_.date1904 && (shown == Shown::Date || shown == Shown::DateTime) ? x + 1462 : x;
-  }
   void finish() {
     sheet_.cells[*awaiting_].text = chars_.take();
     awaiting_.reset();
@@ -639,6 +634,7 @@ XlsRecords walkXlsRecords(std::string_view bytes) {
     if (!out.damage.en.empty()) return out;
   }
   out.formulas = globals.formulas;
+  out.date1904 = globals.date1904;
   return out;
 }
 

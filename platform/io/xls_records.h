@@ -49,6 +49,7 @@ struct XlsRecords {
   // Whether the walk knew the file's records (BIFF8); an older file is left to FreeXL alone.
   bool known = false;
   std::uint64_t formulas = 0;  // formula cells, whose formulas are not read
+  bool date1904 = false;       // whether the serial numbers of dates count from 1904-01-01
 };
 
 // Walks the records of the .xls file `bytes` (an OLE compound file).

@@ -258,20 +258,24 @@ TEST(Xls, EveryCellRecordAWriterUsesComesThroughOpenAndSave) {
   check(openWorkbook(app, dir.file("cells.xlsx")));
 }
 
-// A workbook of the 1904 date system: its dates, read by FreeXL or by the walk, arrive as the
-// days the 1900 system counts (2024-02-29 is day 43889 of 1904 and 45351 of 1900); a time
-// counts no days and stays as it is. Without formulas, the note does not speak of them.
-TEST(Xls, DatesOfThe1904SystemArriveAsThe1900SystemCountsThem) {
+// A workbook of the 1904 date system opens as one, its serial numbers as the file holds them
+// whether FreeXL or the walk reads them (2024-02-29 is day 43889 of 1904): a date, a date
+// and time, a time and a plain number show what they showed. Without formulas, the note does
+// not speak of them.
+TEST(Xls, ADateSystemOf1904IsKeptWithItsSerials) {
   const std::string cells = cell(0x0203, 0, 0, 16, f64(43889)) + cell(0x0203, 1, 0, 17, f64(43889.5)) +
-                            cell(0x0203, 2, 0, 18, f64(0.25));
+                            cell(0x0203, 2, 0, 18, f64(0.25)) + cell(0x0203, 3, 0, 15, f64(43889));
   io_test::TempDir dir;
   io_test::writeFile(dir.file("1904.xls"), compoundFile(workbookStream({{u"Data", 0, cells}}, true)));
   sheet::Application app;
   sheet::Workbook& book = openWorkbook(app, dir.file("1904.xls"));
+  EXPECT_EQ(book.dateSystem(), formula::DateSystem::D1904);
   sheet::Worksheet& ws = book.worksheets().item(1);
-  EXPECT_EQ(ws.range("A1").value(), Value(45351.0));
-  EXPECT_EQ(ws.range("A2").value(), Value(45351.5));
-  EXPECT_EQ(ws.range("A3").value(), Value(0.25));
+  const std::pair<const char*, const char*> shown[] = {
+      {"A1", "2/29/2024"}, {"A2", "2/29/2024 12:00"}, {"A3", "6:00:00"}, {"A4", "43889"}};
+  for (const auto& [address, text] : shown) EXPECT_EQ(ws.range(address).text(), text) << address;
+  EXPECT_EQ(ws.range("A1").value(), Value(43889.0));
+  EXPECT_EQ(ws.range("A2").value(), Value(43889.5));
   for (const std::string& line : book.notKept()) EXPECT_EQ(line.find("formula"), std::string::npos) << line;
 }
 

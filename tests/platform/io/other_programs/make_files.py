@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""Writes the workbooks of tests/platform/io/other_programs_test.cpp: flat .fods text made
+here, converted by LibreOffice (versions.txt) to the .ods and .xls files it saves itself.
+
+    /usr/bin/python3 make_files.py   # in this folder; needs soffice on PATH
+
+dates1904.ods and dates1904.xls count their dates from 1904-01-01 (table:null-date, which
+LibreOffice saves as the DATEMODE record of .xls); dates1899.ods from 1899-12-31. Each holds
+dates, a date and time, times (one negative), a plain number, a date of 1850 and formulas on
+them. formats.ods holds the number formats of formats.fods, one a row.
+"""
+import os
+import subprocess
+import tempfile
+
+HEAD = """<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+ xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
+ xmlns:number="urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0"
+ xmlns:of="urn:oasis:names:tc:opendocument:xmlns:of:1.2" office:version="1.2"
+ office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
+"""
+
+
+def cell_style(name, data_style):
+    return (f'<style:style style:name="{name}" style:family="table-cell" '
+            f'style:parent-style-name="Default" style:data-style-name="{data_style}"/>')
+
+
+def dates(null_date):
+    styles = """<office:automatic-styles>
+ <number:date-style style:name="N1"><number:year number:style="long"/><number:text>-</number:text><number:month number:style="long"/><number:text>-</number:text><number:day number:style="long"/></number:date-style>
+ <number:date-style style:name="N2"><number:year number:style="long"/><number:text>-</number:text><number:month number:style="long"/><number:text>-</number:text><number:day number:style="long"/><number:text> </number:text><number:hours number:style="long"/><number:text>:</number:text><number:minutes number:style="long"/></number:date-style>
+ <number:time-style style:name="N3"><number:hours number:style="long"/><number:text>:</number:text><number:minutes number:style="long"/></number:time-style>
+ """ + cell_style("ce1", "N1") + cell_style("ce2", "N2") + cell_style("ce3", "N3") + "</office:automatic-styles>"
+    rows = [
+        'table:style-name="ce1" office:value-type="date" office:date-value="2024-01-02"',  # A1
+        'table:style-name="ce2" office:value-type="date" office:date-value="2024-01-02T12:30:00"',  # A2
+        'table:style-name="ce3" office:value-type="time" office:time-value="PT18H00M00S"',  # A3
+        'table:style-name="ce3" office:value-type="time" office:time-value="-PT06H00M00S"',  # A4
+        'office:value-type="float" office:value="43831"',  # A5
+        'table:style-name="ce1" table:formula="of:=[.A1]+1"',  # A6
+        'table:formula="of:=YEAR([.A1])"',  # A7
+        'table:formula="of:=DATEVALUE(&quot;2024-01-02&quot;)"',  # A8
+        'table:formula="of:=[.A1]-[.A5]"',  # A9
+        'table:style-name="ce1" table:formula="of:=[.A5]"',  # A10
+        'table:style-name="ce1" office:value-type="date" office:date-value="1850-06-01"',  # A11
+        'table:formula="of:=[.A3]-1"',  # A12
+    ]
+    body = "".join(f"<table:table-row><table:table-cell {r}/></table:table-row>\n" for r in rows)
+    return (HEAD + styles + "<office:body><office:spreadsheet><table:calculation-settings>"
+            f'<table:null-date table:date-value="{null_date}"/></table:calculation-settings>'
+            '<table:table table:name="Dates">\n' + body +
+            "</table:table></office:spreadsheet></office:body></office:document>\n")
+
+
+def convert(text, name, formats):
+    with tempfile.TemporaryDirectory() as tmp:
+        source = os.path.join(tmp, os.path.splitext(name)[0] + ".fods")
+        with open(source, "w", encoding="utf-8") as f:
+            f.write(text)
+        for fmt in formats:
+            subprocess.run(["soffice", "--headless", "--convert-to", fmt, "--outdir", ".", source],
+                           check=True, capture_output=True)
+
+
+convert(dates("1904-01-01"), "dates1904", ["ods", "xls"])
+convert(dates("1899-12-31"), "dates1899", ["ods"])

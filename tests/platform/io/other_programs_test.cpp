@@ -1,0 +1,103 @@
+// Workbooks LibreOffice saved (other_programs/, made by make_files.py with the programs
+// versions.txt names): what the host reads of them against what LibreOffice shows of the same
+// file, its dates above all.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "io_fixture.h"
+#include "platform/io/workbook_io.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
+
+namespace platform::io {
+namespace io_other_programs_test {
+
+using formula::DateSystem;
+using formula::Value;
+
+std::string fixture(const std::string& name) {
+  const char* src = std::getenv("TAVO_SOURCE_DIR");
+  return std::string(src ? src : ".") + "/tests/platform/io/other_programs/" + name;
+}
+
+bool mentions(const std::vector<std::string>& lines, const std::string& what) {
+  for (const std::string& line : lines)
+    if (line.find(what) != std::string::npos) return true;
+  return false;
+}
+
+// A workbook counting from 1904-01-01 (an .ods table:null-date, the DATEMODE of its .xls)
+// opens in the 1904 date system with the serials LibreOffice holds, and formulas computed
+// afresh give what LibreOffice shows: DATEVALUE counts from 1904, a plain number shown as a
+// date is the date LibreOffice shows, a date less that number is 0. A date of 1850 is kept
+// as the negative serial LibreOffice writes to .xlsx for it (-19,571 days before 1904-01-01).
+// The same through a save as .xlsx.
+TEST(OtherPrograms, DatesCountingFrom1904KeepTheirDatesAndSerials) {
+  struct Cell {
+    const char* address;
+    Value value;
+  };
+  const Cell cells[] = {
+      {"A1", Value(43831.0)},  {"A2", Value(43831.0 + 12.5 / 24)}, {"A3", Value(0.75)},  {"A4", Value(-0.25)},
+      {"A5", Value(43831.0)},  {"A6", Value(43832.0)},             {"A7", Value(2024.0)}, {"A8", Value(43831.0)},
+      {"A9", Value(0.0)},      {"A10", Value(43831.0)},            {"A11", Value(-19571.0)}, {"A12", Value(-0.25)},
+  };
+  for (const char* name : {"dates1904.ods", "dates1904.xls"}) {
+    SCOPED_TRACE(name);
+    io_test::TempDir dir;
+    sheet::Application app;
+    auto check = [&](sheet::Workbook& book, bool computed) {
+      EXPECT_EQ(book.dateSystem(), DateSystem::D1904);
+      sheet::Worksheet& ws = book.worksheets().item(1);
+      for (const Cell& c : cells) {
+        SCOPED_TRACE(c.address);
+        const Value v = ws.range(c.address).value();
+        if (v.isNumber() && c.value.isNumber()) {
+          EXPECT_NEAR(v.asNumber(), c.value.asNumber(), 1e-9);
+        } else {
+          EXPECT_EQ(v, c.value);
+        }
+      }
+      if (computed) {
+        EXPECT_EQ(ws.range("A10").text(), "2024-01-02");
+      }
+    };
+    sheet::Workbook& book = openWorkbook(app, fixture(name));
+    const bool ods = std::string(name).ends_with(".ods");  // the .xls keeps no formats
+    check(book, ods);
+    EXPECT_FALSE(mentions(book.notKept(), "1899-12-30"));
+    if (ods) {
+      EXPECT_TRUE(mentions(book.notKept(), "a date before 1904-01-01 (Dates!A11): kept as a negative serial"));
+    }
+    saveXlsx(book, dir.file("saved.xlsx"));
+    app.workbooks().close(book);
+    check(openWorkbook(app, dir.file("saved.xlsx")), ods);
+  }
+}
+
+// A workbook counting from another day (1899-12-31, StarCalc's) keeps its dates as dates of
+// the 1900 system, 1850 too (-18,109: 1850-06-01 is 18,109 days before 1899-12-30); the
+// serial numbers of its dates differ by that day from LibreOffice's (its DATEVALUE shows
+// 45292 there), which the note says in both languages.
+TEST(OtherPrograms, DatesCountingFromAnotherDayAreKeptAndTheSerialsToldOf) {
+  sheet::Application app;
+  sheet::Workbook& book = openWorkbook(app, fixture("dates1899.ods"));
+  EXPECT_EQ(book.dateSystem(), DateSystem::D1900);
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  EXPECT_EQ(ws.range("A1").value(), Value(45293.0));
+  EXPECT_EQ(ws.range("A1").text(), "2024-01-02");
+  EXPECT_EQ(ws.range("A6").text(), "2024-01-03");
+  EXPECT_EQ(ws.range("A11").value(), Value(-18109.0));
+  EXPECT_EQ(ws.range("A8").value(), Value(45293.0));
+  EXPECT_TRUE(mentions(book.notKept(), "counts the serial numbers of its dates from 1899-12-31"));
+  EXPECT_TRUE(mentions(book.notKept(true), "日期序号从 1899-12-31 起算"));
+  EXPECT_TRUE(mentions(book.notKept(true), "一个早于 1900-01-01 的日期（Dates!A11）"));
+}
+
+}  // namespace io_other_programs_test
+}  // namespace platform::io
