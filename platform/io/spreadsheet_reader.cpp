@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -245,7 +246,10 @@ class OdsStyles {
     }
     if (e.prefix != "number") return false;
     if (e.local.ends_with("-style")) {
-      data_ = DataStyle{std::string(e.local), std::string(attr("name")), {}, {}, attr("truncate-on-overflow") == "false"};
+      data_ = DataStyle{};
+      data_->kind = e.local;
+      data_->name = attr("name");
+      data_->elapsed = attr("truncate-on-overflow") == "false";
       return true;
     }
     if (!data_) return true;
@@ -285,9 +289,23 @@ class OdsStyles {
       inText_ = true;
     } else if (e.local == "text-content") {
       d.code += "@";
-    } else if (e.local == "fraction" || e.local == "boolean" || e.local == "quarter" || e.local == "week-of-year" ||
-               e.local == "era") {
-      d.unread = true;
+    } else if (e.local == "fraction") {
+      // "# ?/?", "0 ??/16": the whole part when asked for, the digits of each part.
+      const auto digits = [&](std::string_view name) {
+        return std::string(std::size_t(std::clamp(formula::parseDecimal(attr(name)).value_or(1), 1.0, 5.0)), '?');
+      };
+      const std::string_view whole = attr("min-integer-digits");
+      const std::string_view denominator = attr("denominator-value");
+      if (!whole.empty()) d.code += formula::parseDecimal(whole).value_or(0) > 0 ? "0 " : "# ";
+      d.code += digits("min-numerator-digits") + "/";
+      if (!denominator.empty() && formula::parseDecimal(denominator).value_or(0) >= 1)
+        d.code += std::to_string(static_cast<long>(*formula::parseDecimal(denominator)));
+      else
+        d.code += digits("min-denominator-digits");
+    } else if (e.local == "boolean") {
+      d.code += "\"TRUE\";\"TRUE\";\"FALSE\"";  // as a logical value shows
+    } else if (e.local == "quarter" || e.local == "week-of-year" || e.local == "era") {
+      d.leftOut = true;  // no format code shows them: the rest of the style is kept
     }
     return true;
   }
@@ -299,7 +317,8 @@ class OdsStyles {
       return true;
     }
     if (e.prefix == "number" && data_ && e.local == data_->kind) {
-      data_->code = data_->unread || data_->kind == "boolean-style" ? std::string() : data_->code;
+      if (data_->unread) data_->code.clear();
+      if (data_->unread || data_->leftOut) lossy_.insert(data_->name);
       codes_[data_->name] = std::move(data_->code);
       data_.reset();
       return true;
@@ -313,8 +332,10 @@ class OdsStyles {
   void text(std::string_view s) {
     if (inText_) text_ += s;
   }
-  // A data style's negative or conditional parts come from style:map: the first section a
-  // map of "value()>=0" names, the style's own code after it.
+  // A data style's negative or conditional parts come from style:map, each a condition on the
+  // value and the style it applies; the style's own code is the last section. Up to two, as
+  // a format code holds: ">=0" alone is the sections of positives and negatives, ">0" then
+  // "<0" those of positives, negatives and zero; any other condition stands in brackets.
   void map(std::span<const XmlAttribute> attributes) {
     if (!data_) return;
     std::string_view condition, apply;
@@ -322,8 +343,22 @@ class OdsStyles {
       if (a.name.local == "condition") condition = a.value;
       if (a.name.local == "apply-style-name") apply = a.value;
     }
-    if (condition == "value()>=0" && codes_.count(std::string(apply))) data_->positive = codes_[std::string(apply)];
-    else data_->unread = true;
+    const auto code = codes_.find(std::string(apply));
+    std::string test;
+    if (condition.starts_with("value()")) {
+      std::string_view rest = condition.substr(7);
+      for (std::string_view op : {">=", "<=", "!=", "<>", ">", "<", "="})
+        if (rest.starts_with(op)) {
+          const std::string_view number = rest.substr(op.size());
+          if (formula::parseDecimal(number)) test = std::string(op == "!=" ? "<>" : op) + std::string(number);
+          break;
+        }
+    }
+    if (code == codes_.end() || test.empty() || data_->maps.size() == 2) {
+      data_->unread = true;
+      return;
+    }
+    data_->maps.push_back({test, code->second});
   }
 
   // The format code and wrapping of a cell style, through its parents; empty and nullopt
@@ -347,14 +382,34 @@ class OdsStyles {
     return it == lines_.end() ? nullptr : &it->second;
   }
   void finishCode() {
-    if (data_ && !data_->positive.empty()) data_->code = data_->positive + ";" + data_->code;
+    if (!data_ || data_->maps.empty()) return;
+    const auto& maps = data_->maps;
+    const bool signs = (maps.size() == 1 && maps[0].first == ">=0") ||
+                       (maps.size() == 2 && maps[0].first == ">0" && maps[1].first == "<0");
+    std::string code;
+    for (const auto& [test, section] : maps) code += (signs ? "" : "[" + test + "]") + section + ";";
+    data_->code = code + data_->code;
+  }
+  // Whether the data style of cell style `name` (through its parents) shows what no format
+  // code can: a quarter, a week number, an era, a condition a code cannot hold.
+  bool lossy(const std::string& name) const {
+    std::string at = name;
+    for (int depth = 0; depth < 16 && !at.empty(); ++depth) {
+      auto it = cells_.find(at);
+      if (it == cells_.end()) return false;
+      if (!it->second.dataStyle.empty()) return lossy_.count(it->second.dataStyle) > 0;
+      at = it->second.parent;
+    }
+    return false;
   }
 
  private:
   struct DataStyle {
-    std::string kind, name, code, positive;
+    std::string kind, name, code;
     bool elapsed = false;
-    bool unread = false;
+    bool unread = false;   // nothing of the style is read
+    bool leftOut = false;  // a part of it is left out
+    std::vector<std::pair<std::string, std::string>> maps;  // the conditions ("<0") and their codes
   };
   // Literal text of a format code: quoted, but a percentage style's "%" is the sign itself.
   static std::string literal(const std::string& text, bool percentage) {
@@ -384,6 +439,7 @@ class OdsStyles {
   std::map<std::string, CellStyle> cells_;
   std::map<std::string, LineStyle> lines_;
   std::map<std::string, std::string> codes_;
+  std::set<std::string> lossy_;  // the data styles read in part or not at all
   std::optional<DataStyle> data_;
   std::string current_, family_, text_;
   bool inText_ = false;
@@ -639,6 +695,9 @@ class OdsCells : public XmlHandler {
   // Texts longer than a cell holds, cut to that length, and the first of them ("Data!A4").
   int cut = 0;
   std::string firstCut;
+  // Cells whose number format shows what no format code can, and the first of them.
+  int lossyFormats = 0;
+  std::string firstLossyFormat;
   // Dates before the workbook's first day, and the first of them.
   int early = 0;
   std::string firstEarly;
@@ -765,6 +824,9 @@ class OdsCells : public XmlHandler {
     const auto lastCol = static_cast<std::int32_t>(std::min<long>(col + cols, formula::kMaxCols) - 1);
     if (!style.empty() && style != "Default") {
       auto [code, wrap] = styles_.cellFormat(style);
+      if (styles_.lossy(style) && lossyFormats++ == 0)
+        firstLossyFormat = formula::sheetPrefix({}, sheet.ws_.name()) + formula::columnLetters(std::int32_t(col)) +
+                           std::to_string(row + 1);
       if (!code.empty() || wrap.value_or(false))
         book_.overrideFormat({sheet_, {0, std::int32_t(row), std::int32_t(col), lastRow, lastCol}, code, wrap.value_or(false)});
     }
@@ -1155,6 +1217,14 @@ void readOds(const Package& package, std::string_view bytes, WorkbookImport& boo
            (cells.cut == 1 ? "a text" : std::to_string(cells.cut) + " texts") + " longer than " +
                groupedCount(kMaxCellText) + " characters (" + cells.firstCut +
                (cells.cut == 1 ? ")" : " the first)") + ", cut to what a cell holds"});
+    if (cells.lossyFormats > 0)
+      parts->notKept.push_back(
+          {(cells.lossyFormats == 1 ? "一个" : std::to_string(cells.lossyFormats) + " 个") + "单元格（" +
+               (cells.lossyFormats == 1 ? "" : "第一个在 ") + cells.firstLossyFormat +
+               "）的数字格式中无法显示的部分（季度、周数、纪元或多于两个的条件）",
+           "what the number format of " + (cells.lossyFormats == 1 ? "a cell" : std::to_string(cells.lossyFormats) + " cells") +
+               " (" + cells.firstLossyFormat + (cells.lossyFormats == 1 ? ")" : " the first)") +
+               " shows that no format code can (a quarter, a week number, an era, or more than two conditions)"});
     if (cells.early > 0) {
       const std::string first = book.workbook().dateSystem() == formula::DateSystem::D1904 ? "1904-01-01" : "1900-01-01";
       parts->notKept.push_back(

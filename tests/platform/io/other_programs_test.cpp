@@ -99,5 +99,53 @@ TEST(OtherPrograms, DatesCountingFromAnotherDayAreKeptAndTheSerialsToldOf) {
   EXPECT_TRUE(mentions(book.notKept(true), "一个早于 1900-01-01 的日期（Dates!A11）"));
 }
 
+// The number formats of an .ods file as LibreOffice shows them (its "save as shown" text of
+// each cell, obtained once with soffice --convert-to csv): percentages, currencies with their
+// symbols before and after, fractions, scientific numbers, logical values, dates and times
+// with text, conditional formats of the sign and of other conditions, text formats. A quarter,
+// which no format code shows, is left out of its format and told of.
+TEST(OtherPrograms, NumberFormatsOfOdsShowAsTheFileShowsThem) {
+  const std::pair<int, const char*> shown[] = {
+      {1, "12.3%"},  // P1
+      {2, "-$1,234.50"},  // C1
+      {3, "¥1,234.50"},  // C2
+      {4, "1,234.50 €"},  // C3
+      {5, " 3/4"},  // F1
+      {6, "2 5/16"},  // F2
+      {7, "1.235E+05"},  // S1
+      {8, "TRUE"},  // B1
+      {9, "Day 5 of March, 2024"},  // D1
+      {10, "2024年3月5日"},  // D2
+      {11, "13h 05m"},  // T1
+      {12, "up 2.5"},  // M1
+      {13, "down 2.5"},  // M1
+      {14, "zero"},  // M1
+      {15, "-3.00"},  // M2
+      {16, "[abc]"},  // X1
+      {17, "1,234,567"},  // G1
+      {18, "3.50 kg"},  // Q1
+      {19, "Tuesday, Q1"},  // W1
+      {20, "high 150"},  // M3
+      {21, "low 5"},  // M3
+      {22, "mid 50"},  // M3
+      {23, " 7/4 "},  // F3
+      {24, "- 1/2"},  // F1
+      {25, "-98,765元"},  // C4
+  };
+  sheet::Application app;
+  sheet::Workbook& book = openWorkbook(app, fixture("formats.ods"));
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  for (const auto& [row, text] : shown) {
+    if (row == 19) continue;  // the quarter
+    EXPECT_EQ(ws.range("B" + std::to_string(row)).text(), text) << ws.range("A" + std::to_string(row)).text() << " in row " << row;
+  }
+  EXPECT_EQ(ws.range("B19").text(), "Tuesday, ");
+  ASSERT_EQ(book.notKept().size(), 1u);
+  EXPECT_EQ(book.notKept().front(),
+            "what the number format of a cell (Formats!B19) shows that no format code can (a quarter, a week number, an "
+            "era, or more than two conditions)");
+  EXPECT_EQ(book.notKept(true).front(), "一个单元格（Formats!B19）的数字格式中无法显示的部分（季度、周数、纪元或多于两个的条件）");
+}
+
 }  // namespace io_other_programs_test
 }  // namespace platform::io

@@ -7,7 +7,8 @@ here, converted by LibreOffice (versions.txt) to the .ods and .xls files it save
 dates1904.ods and dates1904.xls count their dates from 1904-01-01 (table:null-date, which
 LibreOffice saves as the DATEMODE record of .xls); dates1899.ods from 1899-12-31. Each holds
 dates, a date and time, times (one negative), a plain number, a date of 1850 and formulas on
-them. formats.ods holds the number formats of formats.fods, one a row.
+them. formats.ods is formats.fods, written by hand: a number format a row, the style's name
+beside the cell.
 """
 import os
 import subprocess
@@ -69,3 +70,5 @@ def convert(text, name, formats):
 
 convert(dates("1904-01-01"), "dates1904", ["ods", "xls"])
 convert(dates("1899-12-31"), "dates1899", ["ods"])
+with open("formats.fods", encoding="utf-8") as f:
+    convert(f.read(), "formats", ["ods"])
