@@ -1,9 +1,9 @@
 // Workbooks of the legacy .xls format (BIFF in an OLE compound file) through libfreexl: every
 // worksheet with its cells' values and types, shared texts and dates. FreeXL reads the values
 // cells hold; our own walk of the records (xls_records) reads what FreeXL leaves out: the
-// value each formula last showed, logical values, errors and the sheets' hidden state. The
-// formulas themselves, formats, names, comments and charts are not read; the opening note
-// says so.
+// formulas and the values they last showed, the defined names, logical values, errors, the
+// date system and the sheets' hidden state. Formats, comments and charts are not read, nor
+// a formula whose tokens give no text (it keeps its value); the opening note says so.
 //
 // FreeXL is not safe on a damaged or hostile file (fuzzing finds it reading out of bounds), so
 // it runs in a child process of its own that hands the cells back through a pipe: whatever
@@ -32,6 +32,11 @@
 #include "platform/io/xls_records.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
+#include "platform/formula/address.h"
+#include "platform/formula/formula.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/calculator.h"
+#include "platform/sheet/names.h"
 
 namespace platform::io::detail {
 
@@ -94,7 +99,9 @@ class MemoryFile {
 // own walk (u32 row, u16 column, u8 XlsCell::Kind, u8 XlsCell::Shown, then an 8-byte double,
 // a u8 error or a text), 'E' the end, 'X' a refusal (u8 reason), 'D' a damaged file (a text
 // saying where), 'N' a note on what may be missing (a text), 'F' the file holds formulas,
-// 'Y' its dates count from 1904.
+// 'Y' its dates count from 1904, 'M' a defined name (texts: name, sheet or empty, formula).
+// A 'V' cell's value is followed by its formula: a u8 XlsCell::Formula, then for a formula
+// its text, and for an array's first cell the array's rows and columns (u16 each).
 enum Refusal : std::uint8_t { kDamagedFile = 1, kPassword = 2, kCodePage = 3, kTooLarge = 4 };
 
 class Writer {
@@ -151,6 +158,12 @@ int report(const char* path, std::string_view bytes, Writer& w) {
   }
   if (walk.formulas || !walk.known) w.put('F');
   if (walk.date1904) w.put('Y');
+  for (const XlsName& name : walk.names) {
+    w.put('M');
+    w.text(name.name);
+    w.text(name.sheet);
+    w.text(name.formulaText);
+  }
   if (int rc = freexl_open(path, &h); rc != FREEXL_OK)
     return refuse(rc == FREEXL_UNSUPPORTED_CHARSET ? kCodePage : rc == FREEXL_INSUFFICIENT_MEMORY ? kTooLarge : kDamagedFile);
   unsigned int info = 0, sheets = 0;
@@ -207,6 +220,12 @@ int report(const char* path, std::string_view bytes, Writer& w) {
       if (c.kind == XlsCell::Kind::Text) w.text(c.text);
       else if (c.kind == XlsCell::Kind::Error) w.put(static_cast<std::uint8_t>(c.error));
       else w.put(c.number);
+      w.put(static_cast<std::uint8_t>(c.formula));
+      if (c.formula == XlsCell::Formula::Text || c.formula == XlsCell::Formula::ArrayStart) w.text(c.formulaText);
+      if (c.formula == XlsCell::Formula::ArrayStart) {
+        w.put(c.arrayRows);
+        w.put(c.arrayCols);
+      }
     }
   }
   w.put('E');
@@ -342,6 +361,85 @@ std::string validName(const std::string& name, sheet::Workbook& book, std::size_
   return unique;
 }
 
+// A formula read from the file, placed once every sheet holds its cells.
+struct XlsFormulaCell {
+  sheet::Worksheet* ws;
+  std::int32_t row, col;
+  XlsCell::Formula kind;
+  std::string text;
+  std::uint16_t rows, cols;
+};
+
+struct Unread {
+  std::uint64_t count = 0;
+  std::string first;  // the first cell ("Data!B2")
+};
+
+// The names, then the formulas, computed once all are placed. A formula the host does not
+// read (or the file's tokens did not give) keeps the value the file stored, and is counted;
+// one calling a function the host does not know keeps that value too.
+Unread placeFormulas(sheet::Workbook& book, const std::vector<XlsName>& names, const std::vector<XlsFormulaCell>& pending) {
+  auto& calc = book.application().calculator();
+  const formula::SheetId first = book.sheetList().front()->id();
+  for (const XlsName& n : names) {
+    sheet::NameDef def;
+    def.name = n.name;
+    if (!n.sheet.empty()) {
+      sheet::Worksheet* scope = book.worksheets().find(n.sheet);
+      if (!scope) continue;
+      def.scope = scope->id();
+    }
+    def.origin = {def.scope == formula::kNoSheet ? first : def.scope, 0, 0};
+    if (!sheet::isValidName(def.name) || book.nameTable().find(def.scope, def.name)) continue;
+    try {
+      def.formula = formula::parseNameFormula(n.formulaText, calc, def.origin);
+    } catch (const formula::FormulaError&) {
+      continue;
+    }
+    book.nameTable().define(std::move(def));
+  }
+  Unread unread;
+  auto hold = [&](const XlsFormulaCell& f) {
+    if (unread.count++ == 0)
+      unread.first = formula::sheetPrefix({}, f.ws->name()) + formula::columnLetters(f.col) + std::to_string(f.row + 1);
+  };
+  struct Loading {
+    sheet::Calculator& calc;
+    std::vector<formula::SheetId> sheets;
+    ~Loading() { calc.endLoading(sheets); }
+  } loading{calc, {}};
+  for (const auto& ws : book.sheetList()) loading.sheets.push_back(ws->id());
+  calc.beginLoading();
+  for (const XlsFormulaCell& f : pending) {
+    if (f.kind == XlsCell::Formula::Unread) {
+      hold(f);
+      continue;
+    }
+    formula::FormulaPtr p;
+    try {
+      p = formula::parseFormula(f.text, calc, {f.ws->id(), f.row, f.col});
+    } catch (const formula::FormulaError&) {
+      hold(f);
+      continue;
+    }
+    const formula::Value stored = f.ws->cellStore().get(f.row, f.col).value();
+    const bool unknown = !formula::unknownFunctions(*p).empty();
+    const formula::Area area{f.ws->id(), f.row, f.col, f.row + f.rows - 1, f.col + f.cols - 1};
+    if (f.kind == XlsCell::Formula::ArrayStart) {
+      f.ws->setArrayFormula(area, std::move(p));
+    } else {
+      f.ws->writeCells(area, [&](std::int32_t, std::int32_t) {
+        sheet::Worksheet::CellInput in;
+        in.kind = sheet::Worksheet::CellInput::Kind::Formula;
+        in.formula = p;
+        return in;
+      });
+    }
+    if (unknown) calc.keepStoredResult({f.ws->id(), f.row, f.col}, stored);
+  }
+  return unread;
+}
+
 }  // namespace
 
 void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalText>* notKept) {
@@ -354,6 +452,8 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
   std::uint64_t onSheet = 0, inAll = 0;
   bool formulas = false;  // whether the file holds formulas, or may (a file the walk does not know)
   std::vector<LocalText> notes;
+  std::vector<XlsName> names;
+  std::vector<XlsFormulaCell> pending;
   // The place of the next cell, counted in the workbook's budget.
   auto cell = [&]() -> std::pair<std::int32_t, std::int32_t> {
     const auto r = in.get<std::uint32_t>();
@@ -382,6 +482,14 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
         break;
       }
       case 'F': formulas = true; break;
+      case 'M': {
+        XlsName name;
+        name.name = in.text();
+        name.sheet = in.text();
+        name.formulaText = in.text();
+        names.push_back(std::move(name));
+        break;
+      }
       // The serial numbers stay as the file holds them, counted from 1904 as it says.
       case 'Y': book.setDateSystem(formula::DateSystem::D1904); break;
       case 'E': end = true; break;
@@ -425,6 +533,18 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
           }
           default: throw damagedXls();
         }
+        const auto held = static_cast<XlsCell::Formula>(in.get<std::uint8_t>());
+        if (held > XlsCell::Formula::Unread) throw damagedXls();
+        if (held == XlsCell::Formula::None || held == XlsCell::Formula::InArray) break;
+        XlsFormulaCell f{ws, row, col, held, {}, 1, 1};
+        if (held != XlsCell::Formula::Unread) f.text = in.text();
+        if (held == XlsCell::Formula::ArrayStart) {
+          f.rows = in.get<std::uint16_t>();
+          f.cols = in.get<std::uint16_t>();
+          if (f.rows == 0 || f.cols == 0 || row + f.rows > formula::kMaxRows || col + f.cols > formula::kMaxCols)
+            throw damagedXls();
+        }
+        pending.push_back(std::move(f));
         break;
       }
       case 'C': {
@@ -457,13 +577,22 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
     }
   }
   if (sheets == 0) throw IoError(LocalText{"文件中没有工作表。", "The file holds no worksheet."});
+  const Unread unread = placeFormulas(book, names, pending);
   if (notKept) {
     notKept->insert(notKept->end(), notes.begin(), notes.end());
-    if (formulas)
+    // A file the walk does not know keeps the values its formulas last showed.
+    if (formulas && pending.empty() && unread.count == 0)
       notKept->push_back({".xls 工作簿的公式：每个单元格保留其公式最后显示的值",
                           "the formulas of the .xls workbook: each cell holds the value its formula last showed"});
-    notKept->push_back({"格式、名称、批注、图表和图片：.xls 工作簿只读取单元格的值",
-                        "formats, names, comments, charts and pictures: of a .xls workbook only the cells' values are read"});
+    if (unread.count > 0)
+      notKept->push_back({(unread.count == 1 ? std::string("一个") : groupedCount(unread.count) + " 个") +
+                              "程序无法读取的公式（" + (unread.count == 1 ? "" : "第一个在 ") + unread.first +
+                              "）：保留其公式最后显示的值",
+                          (unread.count == 1 ? std::string("a formula") : groupedCount(unread.count) + " formulas") +
+                              " the program cannot read (" + unread.first + (unread.count == 1 ? ")" : " the first)") +
+                              ": each cell holds the value its formula last showed"});
+    notKept->push_back({"格式、批注、图表和图片：.xls 工作簿只读取单元格的值、公式和名称",
+                        "formats, comments, charts and pictures: of a .xls workbook only the cells' values, formulas and names are read"});
   }
 }
 

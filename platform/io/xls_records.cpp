@@ -7,6 +7,7 @@
 
 #include "platform/formula/address.h"
 #include "platform/io/open_budget.h"
+#include "platform/io/xls_formulas.h"
 #include "platform/io/xml_scanner.h"
 
 namespace platform::io::detail {
@@ -133,6 +134,7 @@ enum : std::uint16_t {
   kBlank = 0x0201, kMulRk = 0x00BD, kMulBlank = 0x00BE, kFormula = 0x0006,
   kString = 0x0207, kSharedFormula = 0x04BC, kArray = 0x0221, kTable = 0x0236, kDbCell = 0x00D7,
   kContinue = 0x003C, kRString = 0x00D6, kFormat = 0x041E, kXf = 0x00E0, kDateMode = 0x0022,
+  kSupBook = 0x01AE, kExternSheet = 0x0017, kName = 0x0018,
 };
 
 // Whether a record of `type` may stand among a sheet's cells, after one of type `before`: the
@@ -308,6 +310,7 @@ struct Globals {
   std::vector<Shown> shownByXf;
   bool date1904 = false;
   std::uint64_t formulas = 0;  // counted over the sheets
+  XlsFormulaBook book;         // what formulas refer to
 };
 
 // The walk's own value of a cell record FreeXL gives none of, or a logical value as a number.
@@ -318,6 +321,21 @@ class SheetCells {
   void formula(std::string_view d) {
     ++g_.formulas;
     XlsCell& c = add(d);
+    // The formula's tokens, or the first cell of the shared or array formula it is part of,
+    // whose record follows that cell's.
+    const std::size_t size = u16(d, 20);
+    const std::string_view tokens = d.substr(22, std::min(size, d.size() - 22));
+    if (tokens.size() == 5 && tokens[0] == 0x01) {
+      c.formula = XlsCell::Formula::InArray;  // until a shared formula claims it
+      c.anchorRow = u16(tokens, 1);
+      c.anchorCol = u16(tokens, 3);
+      pending_.push_back(sheet_.cells.size() - 1);
+    } else if (auto text = xlsFormulaText(tokens, d.substr(22 + tokens.size()), c.row, c.col, g_.book, false)) {
+      c.formula = XlsCell::Formula::Text;
+      c.formulaText = std::move(*text);
+    } else {
+      c.formula = XlsCell::Formula::Unread;
+    }
     if (u16(d, 12) != 0xFFFF) {  // a number
       c.number = f64(d, 6);
       return;
@@ -363,6 +381,18 @@ class SheetCells {
     c.text = unicodeString(d, 6);
   }
 
+  // A shared formula (SHRFMLA) or an array formula (ARRAY) of the cells from the formula cell
+  // before it on: its range, and its tokens.
+  void group(std::string_view d, bool array) {
+    const std::size_t head = array ? 14 : 10;
+    if (d.size() < head) return;
+    Group g{u16(d, 0), u16(d, 2), static_cast<std::uint8_t>(d[4]), static_cast<std::uint8_t>(d[5]), array, {}, {}};
+    const std::size_t size = std::min<std::size_t>(u16(d, head - 2), d.size() - head);
+    g.tokens = d.substr(head, size);
+    g.extra = d.substr(head + size);
+    groups_.push_back(std::move(g));
+  }
+
   // A formula's text result, and the pieces a long one continues in.
   void text(std::string_view d) {
     if (!awaiting_ || d.size() < 3) return;
@@ -389,6 +419,7 @@ class SheetCells {
 
   void note(std::vector<LocalText>& notes) {
     other();
+    resolveGroups();
     if (missing_)
       notes.push_back({"工作表“" + sheet_.name + "”：公式最后显示的文本在文件中缺失，位于 " + firstMissing_ +
                            (missing_ > 1 ? " 等另外 " + groupedCount(missing_ - 1) + " 个单元格" : std::string()) + "，留为空",
@@ -412,8 +443,45 @@ class SheetCells {
     awaiting_.reset();
   }
 
+  struct Group {
+    std::uint16_t row1, row2;
+    std::uint8_t col1, col2;
+    bool array;
+    std::string tokens, extra;
+  };
+  // Each cell of a shared formula gets its text, read from its own place; the first cell of
+  // an array formula gets the array's, and its range.
+  void resolveGroups() {
+    for (std::size_t i : pending_) {
+      if (i >= sheet_.cells.size()) continue;
+      XlsCell& c = sheet_.cells[i];
+      const Group* g = nullptr;
+      for (const Group& one : groups_)
+        if (one.row1 == c.anchorRow && one.col1 == c.anchorCol && c.row >= one.row1 && c.row <= one.row2 &&
+            c.col >= one.col1 && c.col <= one.col2)
+          g = &one;
+      if (!g) {
+        c.formula = XlsCell::Formula::Unread;
+      } else if (!g->array) {
+        auto text = xlsFormulaText(g->tokens, g->extra, c.row, c.col, g_.book, true);
+        c.formula = text ? XlsCell::Formula::Text : XlsCell::Formula::Unread;
+        if (text) c.formulaText = std::move(*text);
+      } else if (c.row == g->row1 && c.col == g->col1) {
+        auto text = xlsFormulaText(g->tokens, g->extra, c.row, c.col, g_.book, false);
+        c.formula = text ? XlsCell::Formula::ArrayStart : XlsCell::Formula::Unread;
+        if (text) c.formulaText = std::move(*text);
+        c.arrayRows = static_cast<std::uint16_t>(g->row2 - g->row1 + 1);
+        c.arrayCols = static_cast<std::uint16_t>(g->col2 - g->col1 + 1);
+      }
+    }
+    pending_.clear();
+    groups_.clear();
+  }
+
   XlsSheetRecords& sheet_;
   Globals& g_;
+  std::vector<std::size_t> pending_;  // the cells of shared and array formulas
+  std::vector<Group> groups_;
   std::optional<std::size_t> awaiting_;  // the cell whose text result comes next
   std::size_t left_ = 0;                 // its characters still to come
   CharsReader chars_;
@@ -528,7 +596,8 @@ LocalText walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& she
     if (!cell) {
       if (type == kString) own.text(d);
       else if (type == kContinue) own.continued(d);
-      else if (type != kSharedFormula && type != kArray && type != kTable) own.other();
+      else if (type == kSharedFormula || type == kArray) own.group(d, type == kArray);
+      else if (type != kTable) own.other();
       continue;
     }
     if (!sound)
@@ -594,6 +663,7 @@ XlsRecords walkXlsRecords(std::string_view bytes) {
   Globals globals;
   std::map<std::uint16_t, Shown> formats;  // the workbook's own number formats
   std::vector<std::uint16_t> xfFormats;    // each cell format's number format
+  std::vector<std::string> names;          // the NAME records' data
   for (std::size_t p = 0;;) {
     if (p + 4 > s.size()) {
       out.damage = {"工作簿的记录在工作簿结束之前就已结束。", "the workbook's records end before the workbook does."};
@@ -608,6 +678,18 @@ XlsRecords walkXlsRecords(std::string_view bytes) {
     const std::string_view d = s.substr(p + 4, length);
     p += 4 + std::size_t(length);
     if (type == kEof) break;
+    if (type == kBoundSheet && length >= 8) globals.book.sheets.push_back(sheetName(d, 6));
+    if (type == kSupBook && length >= 4) {
+      globals.book.ownBooks.push_back(u16(d, 2) == 0x0401);  // this workbook's own sheets
+    } else if (type == kExternSheet && length >= 2) {
+      for (std::size_t k = 0, n = u16(d, 0); k < n && 2 + 6 * k + 6 <= d.size(); ++k) {
+        const std::uint16_t book = u16(d, 2 + 6 * k);
+        globals.book.references.push_back({book < globals.book.ownBooks.size() && globals.book.ownBooks[book],
+                                           u16(d, 4 + 6 * k), u16(d, 6 + 6 * k)});
+      }
+    } else if (type == kName) {
+      names.emplace_back(d);
+    }
     if (type == kBoundSheet && length >= 8 && d[5] == 0) {  // a worksheet
       starts.emplace_back(out.sheets.size(), u32(d, 0));
       out.sheets.push_back({sheetName(d, 6), 0, static_cast<std::uint8_t>(d[4] & 3), {}});
@@ -618,6 +700,34 @@ XlsRecords walkXlsRecords(std::string_view bytes) {
     } else if (type == kDateMode && length >= 2) {
       globals.date1904 = u16(d, 0) == 1;
     }
+  }
+  // The defined names: first their names, which the formulas of names may use, then those.
+  // A built-in name (a print area ...) is not read.
+  std::vector<std::pair<std::size_t, std::uint16_t>> nameParts;  // where its formula begins, its sheet
+  for (const std::string& d : names) {
+    std::string name;
+    std::size_t formulaAt = 0;
+    std::uint16_t sheet = 0;
+    if (d.size() >= 15 && !(u16(d, 0) & 0x0020)) {
+      const std::size_t count = static_cast<unsigned char>(d[3]);
+      const bool wide = d[14] & 1;
+      CharsReader chars;
+      if (chars.add(d, 15, count, wide) == count) {
+        name = chars.take();
+        formulaAt = 15 + count * (wide ? 2 : 1);
+        sheet = u16(d, 8);
+      }
+    }
+    globals.book.names.push_back(name);
+    nameParts.emplace_back(formulaAt, sheet);
+  }
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const auto [at, sheet] = nameParts[i];
+    if (globals.book.names[i].empty() || sheet > globals.book.sheets.size()) continue;
+    const std::string_view d = names[i];
+    const std::size_t size = std::min<std::size_t>(u16(d, 4), d.size() - at);
+    if (auto text = xlsFormulaText(d.substr(at, size), d.substr(at + size), 0, 0, globals.book, false))
+      out.names.push_back({globals.book.names[i], sheet ? globals.book.sheets[sheet - 1] : std::string(), std::move(*text)});
   }
   for (std::uint16_t id : xfFormats) {
     const auto own = formats.find(id);

@@ -4,8 +4,9 @@
 // checked for what a damaged file shows (a record running past its stream, a cell record of
 // the wrong length, a sheet without its end, rows its row records declare but no cell holds).
 // FreeXL on such a file gives up silently part way; the walk says where the sheet stops, and
-// how many cells FreeXL must hand back. The walk also reads what FreeXL leaves out: the values
-// formulas last showed, logical values and errors, and which sheets are hidden.
+// how many cells FreeXL must hand back. The walk also reads what FreeXL leaves out: formulas
+// (xls_formulas.h) and the values they last showed, defined names, logical values and errors,
+// the date system, and which sheets are hidden.
 
 #include <cstdint>
 #include <optional>
@@ -30,6 +31,18 @@ struct XlsCell {
   double number = 0;  // a number (dates in the 1900 date system); a logical value's 1 or 0
   formula::ErrorCode error = formula::ErrorCode::NA;
   std::string text;        // a text, in UTF-8
+  // A formula cell's formula: its A1 text; the cell's part of an array formula, which its
+  // first cell holds (arrayRows by arrayCols cells there); or none the text can give.
+  enum class Formula : std::uint8_t { None, Text, ArrayStart, InArray, Unread };
+  Formula formula = Formula::None;
+  std::string formulaText;
+  std::uint16_t arrayRows = 0, arrayCols = 0;
+  std::uint16_t anchorRow = 0, anchorCol = 0;  // the first cell of its shared or array formula
+};
+
+// A defined name: its name, the sheet it belongs to (empty for the workbook) and its formula.
+struct XlsName {
+  std::string name, sheet, formulaText;
 };
 
 struct XlsSheetRecords {
@@ -50,6 +63,7 @@ struct XlsRecords {
   bool known = false;
   std::uint64_t formulas = 0;  // formula cells, whose formulas are not read
   bool date1904 = false;       // whether the serial numbers of dates count from 1904-01-01
+  std::vector<XlsName> names;  // the defined names whose formulas are read
 };
 
 // Walks the records of the .xls file `bytes` (an OLE compound file).

@@ -99,6 +99,58 @@ TEST(OtherPrograms, DatesCountingFromAnotherDayAreKeptAndTheSerialsToldOf) {
   EXPECT_TRUE(mentions(book.notKept(true), "一个早于 1900-01-01 的日期（Dates!A11）"));
 }
 
+// The formulas of an .xls workbook LibreOffice saved, one of each kind of token, read as
+// formulas and computed afresh to what LibreOffice shows of the same file (its "save as
+// shown" text, obtained once with soffice --convert-to csv): a shared formula down a column,
+// an array formula, other sheets' and 3-D references, a workbook's name and a sheet's own,
+// IF and CHOOSE with their jumps, text, logical and error results and dates. LibreOffice
+// stores no text result in the file (0 stands there), so only the formula gives "big". A
+// reference to another file is no formula read: its cell keeps its value, which is told.
+TEST(OtherPrograms, FormulasOfXlsAreReadAndComputeAsTheFileShowsThem) {
+  struct Cell {
+    const char* address;
+    const char* formula;
+    Value value;
+  };
+  const Cell cells[] = {
+      {"B1", "=A1*2", Value(3.0)},
+      {"B10", "=A10*2", Value(30.0)},
+      {"C1", "=SUM('Other 表'!A1:A3)", Value(6.0)},
+      {"C2", "=SUM('Other 表:Third'!A1:A1)", Value(101.0)},
+      {"C3", "=Glob*2", Value(6.0)},
+      {"C4", "=Own+1", Value(4.0)},
+      {"C6", "=IF(A1>1,\"big\",\"small\")", Value("big")},
+      {"C7", "=CHOOSE(3,\"a\",\"b\",\"c\")", Value("c")},
+      {"C8", "=1/0", Value(formula::ErrorCode::Div0)},
+      {"C9", "=A1>1", Value::boolean(true)},
+      {"C10", "=REPT(\"ab\",3)&A2", Value("ababab3")},
+      {"D1", "=DATE(2024,2,29)", Value(45351.0)},
+      {"D2", "=YEAR(D1)", Value(2024.0)},
+      {"D3", "=DATEVALUE(\"2024-03-01\")", Value(45352.0)},
+      {"D4", "=ISERROR(C8)", Value::boolean(true)},
+      {"D5", "=NA()", Value(formula::ErrorCode::NA)},
+      {"D6", "=SUMPRODUCT(A1:A3,A1:A3)", Value(31.5)},
+      {"D7", "=ROUND(PI(),4)", Value(3.1416)},
+      {"D8", "=INDEX(A1:A10,3)", Value(4.5)},
+      {"D9", "=VLOOKUP(3,A1:B10,2,0)", Value(6.0)},
+      {"E1", "=A1:A3*10", Value(15.0)},
+      {"E3", "=A1:A3*10", Value(45.0)},
+  };
+  sheet::Application app;
+  sheet::Workbook& book = openWorkbook(app, fixture("formulas.xls"));
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  for (const Cell& c : cells) {
+    SCOPED_TRACE(c.address);
+    EXPECT_EQ(ws.range(c.address).formula(), c.formula);
+    EXPECT_EQ(ws.range(c.address).value(), c.value);
+  }
+  EXPECT_TRUE(ws.range("E2").hasArray());
+  EXPECT_FALSE(ws.range("D10").hasFormula());
+  EXPECT_EQ(book.notKept().front(),
+            "a formula the program cannot read (Calc!D10): each cell holds the value its formula last showed");
+  EXPECT_EQ(book.notKept(true).front(), "一个程序无法读取的公式（Calc!D10）：保留其公式最后显示的值");
+}
+
 // The number formats of an .ods file as LibreOffice shows them (its "save as shown" text of
 // each cell, obtained once with soffice --convert-to csv): percentages, currencies with their
 // symbols before and after, fractions, scientific numbers, logical values, dates and times

@@ -1,8 +1,8 @@
 // Legacy .xls workbooks: every sheet with its cells' values and types, shared texts and dates,
 // read through libfreexl from a fixture made by xlwt (xls/make_xls.py, which says what it
-// wrote); formulas arrive as the values they last showed, and the opening note says so. Files
-// made here record by record hold every cell record a writer uses, hidden sheets and a
-// record running past its stream.
+// wrote); formulas arrive as formulas, and those no text is read of as the values they last
+// showed, which the opening note says. Files made here record by record hold every cell
+// record a writer uses, hidden sheets and a record running past its stream.
 
 #include <gtest/gtest.h>
 
@@ -54,8 +54,8 @@ TEST(Xls, EverySheetOpensWithItsValuesTextsAndDates) {
       {"B6", Value(45351.0 + 12.5 / 24), "m/d/yyyy h:mm"},
       {"C6", Value(0.75), "h:mm:ss"},
       {"A7", Value::boolean(true), "General"},
-      // xlwt stores an empty text as its formula's result.
-      {"B7", Value(""), "General"},
+      // xlwt stores an empty text as its formula's result: the formula computes afresh.
+      {"B7", Value(24.0), "General"},
   };
   for (const Cell& c : cells) {
     SCOPED_TRACE(c.address);
@@ -70,8 +70,9 @@ TEST(Xls, EverySheetOpensWithItsValuesTextsAndDates) {
   }
   EXPECT_EQ(book.worksheets().item(2).range("A1").value(), Value("only text"));
   EXPECT_EQ(book.worksheets().item(2).range("D3").value(), Value(7.0));
-  ASSERT_FALSE(book.notKept().empty());
-  EXPECT_NE(book.notKept().front().find("the value its formula last showed"), std::string::npos);
+  EXPECT_EQ(data.range("B7").formula(), "=A1*2");
+  EXPECT_EQ(book.notKept(), std::vector<std::string>{"formats, comments, charts and pictures: of a .xls workbook only the "
+                                                     "cells' values, formulas and names are read"});
 }
 
 // --- workbooks made record by record
@@ -96,10 +97,10 @@ std::string unicode(std::u16string_view text, bool wide) {
 std::string cell(unsigned type, unsigned row, unsigned col, unsigned xf, const std::string& rest) {
   return record(type, le16(row) + le16(col) + le16(xf) + rest);
 }
-// A formula's record: its last result (8 bytes) and the formula 1 (a token that no reader here
-// takes for anything but its result).
+// A formula's record: its last result (8 bytes) and the token of a data table's cell, which
+// no text gives: the cell keeps its last result.
 std::string formula(unsigned row, unsigned col, unsigned xf, const std::string& result) {
-  return cell(0x0006, row, col, xf, result + le16(0) + le32(0) + le16(3) + "\x1E\x01" + std::string(1, '\0'));
+  return cell(0x0006, row, col, xf, result + le16(0) + le32(0) + le16(5) + "\x02" + le16(0) + le16(0));
 }
 std::string special(unsigned kind, unsigned value) {
   return std::string(1, static_cast<char>(kind)) + '\0' + static_cast<char>(value) + std::string(3, '\0') + "\xFF\xFF";
@@ -252,7 +253,9 @@ TEST(Xls, EveryCellRecordAWriterUsesComesThroughOpenAndSave) {
   };
   sheet::Workbook& book = openWorkbook(app, dir.file("cells.xls"));
   check(book);
-  EXPECT_NE(book.notKept().front().find("the value its formula last showed"), std::string::npos);
+  EXPECT_EQ(book.notKept().front(),
+            "8 formulas the program cannot read (Cells!A3 the first): each cell holds the value its formula last showed");
+  EXPECT_EQ(book.notKept(true).front(), "8 个程序无法读取的公式（第一个在 Cells!A3）：保留其公式最后显示的值");
   saveXlsx(book, dir.file("cells.xlsx"));
   app.workbooks().close(book);
   check(openWorkbook(app, dir.file("cells.xlsx")));
@@ -276,7 +279,7 @@ TEST(Xls, ADateSystemOf1904IsKeptWithItsSerials) {
   for (const auto& [address, text] : shown) EXPECT_EQ(ws.range(address).text(), text) << address;
   EXPECT_EQ(ws.range("A1").value(), Value(43889.0));
   EXPECT_EQ(ws.range("A2").value(), Value(43889.5));
-  for (const std::string& line : book.notKept()) EXPECT_EQ(line.find("formula"), std::string::npos) << line;
+  for (const std::string& line : book.notKept()) EXPECT_EQ(line.find("formula last showed"), std::string::npos) << line;
 }
 
 // A record that claims more bytes than its stream holds (a sheet's page header of 65,285

@@ -7,7 +7,8 @@ here, converted by LibreOffice (versions.txt) to the .ods and .xls files it save
 dates1904.ods and dates1904.xls count their dates from 1904-01-01 (table:null-date, which
 LibreOffice saves as the DATEMODE record of .xls); dates1899.ods from 1899-12-31. Each holds
 dates, a date and time, times (one negative), a plain number, a date of 1850 and formulas on
-them. formats.ods is formats.fods, written by hand: a number format a row, the style's name
+them. formulas.xls holds formulas of every kind of token (formulas.fods below). formats.ods
+is formats.fods, written by hand: a number format a row, the style's name
 beside the cell.
 """
 import os
@@ -68,7 +69,53 @@ def convert(text, name, formats):
                            check=True, capture_output=True)
 
 
+def formulas():
+    """Sheet "Calc" of formulas on the numbers 1.5, 3 ... 15 of A1:A10: a column of the same
+    formula (LibreOffice saves it as a shared formula), an array formula, references to another
+    sheet and across three (3-D), a workbook's name and a sheet's own, a name relative to the
+    cell using it, IF and CHOOSE (whose jumps .xls keeps as attributes), text, logical and
+    error results, dates, and a reference to another file."""
+    cells = {
+        "B": [f"of:=[.A{r}]*2" for r in range(1, 11)],
+        "C": ["of:=SUM([$'Other 表'.A1:.A3])", "of:=SUM([$'Other 表'.A1:$Third.A1])", "of:=Glob*2",
+              "of:=Own+1", "of:=SUM(LeftOf)", 'of:=IF([.A1]&gt;1;"big";"small")', 'of:=CHOOSE(3;"a";"b";"c")',
+              "of:=1/0", "of:=[.A1]&gt;1", 'of:=REPT("ab";3)&amp;[.A2]'],
+        "D": ["of:=DATE(2024;2;29)", "of:=YEAR([.D1])", 'of:=DATEVALUE("2024-03-01")', "of:=ISERROR([.C8])",
+              "of:=NA()", "of:=SUMPRODUCT([.A1:.A3];[.A1:.A3])", "of:=ROUND(PI();4)", "of:=INDEX([.A1:.A10];3)",
+              "of:=VLOOKUP(3;[.A1:.B10];2;0)", "of:=['file:///tmp/elsewhere.ods'#$Sheet1.A1]+1"],
+    }
+    rows = []
+    for r in range(10):
+        row = f'<table:table-cell office:value-type="float" office:value="{1.5 * (r + 1)}"/>'
+        for col in "BCD":
+            style = ' table:style-name="ce1"' if (col, r) == ("D", 0) else ""
+            text = cells[col][r].replace('"', "&quot;")
+            row += f'<table:table-cell{style} table:formula="{text}"/>'
+        if r == 0:  # E1:E3, one array formula
+            row += ('<table:table-cell table:formula="of:=[.A1:.A3]*10" table:number-matrix-columns-spanned="1" '
+                    'table:number-matrix-rows-spanned="3"/>')
+        rows.append(f"<table:table-row>{row}</table:table-row>")
+    other = "".join(f'<table:table-row><table:table-cell office:value-type="float" office:value="{r}"/></table:table-row>'
+                    for r in range(1, 4))
+    third = '<table:table-row><table:table-cell office:value-type="float" office:value="100"/></table:table-row>'
+    styles = """<office:automatic-styles>
+ <number:date-style style:name="N1"><number:year number:style="long"/><number:text>-</number:text><number:month number:style="long"/><number:text>-</number:text><number:day number:style="long"/></number:date-style>
+ """ + cell_style("ce1", "N1") + "</office:automatic-styles>"
+    return (HEAD + styles + "<office:body><office:spreadsheet>" +
+            '<table:table table:name="Calc">' + "\n".join(rows) +
+            '<table:named-expressions><table:named-range table:name="Own" table:base-cell-address="$Calc.$A$1" '
+            'table:cell-range-address="$Calc.$A$2"/></table:named-expressions></table:table>'
+            "<table:table table:name=\"Other 表\">" + other + "</table:table>"
+            '<table:table table:name="Third">' + third + "</table:table>"
+            '<table:named-expressions><table:named-range table:name="Glob" table:base-cell-address="$Calc.$A$1" '
+            "table:cell-range-address=\"$'Other 表'.$A$3\"/>"
+            '<table:named-range table:name="LeftOf" table:base-cell-address="$Calc.$B$1" '
+            'table:cell-range-address="$Calc.A1"/></table:named-expressions>'
+            "</office:spreadsheet></office:body></office:document>\n")
+
+
 convert(dates("1904-01-01"), "dates1904", ["ods", "xls"])
 convert(dates("1899-12-31"), "dates1899", ["ods"])
 with open("formats.fods", encoding="utf-8") as f:
     convert(f.read(), "formats", ["ods"])
+convert(formulas(), "formulas", ["xls"])
