@@ -29,6 +29,7 @@
 #include "platform/io/open_budget.h"
 #include "platform/io/readers.h"
 #include "platform/io/workbook_import.h"
+#include "platform/io/text_encoding.h"
 #include "platform/io/xls_records.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
@@ -135,6 +136,38 @@ class Writer {
   std::string buf_;
 };
 
+void putCell(Writer& w, const XlsCell& c) {
+  w.put('V');
+  w.put(static_cast<std::uint32_t>(c.row));
+  w.put(c.col);
+  w.put(static_cast<std::uint8_t>(c.kind));
+  w.put(static_cast<std::uint8_t>(c.shown));
+  if (c.kind == XlsCell::Kind::Text) w.text(c.text);
+  else if (c.kind == XlsCell::Kind::Error) w.put(static_cast<std::uint8_t>(c.error));
+  else w.put(c.number);
+  w.put(static_cast<std::uint8_t>(c.formula));
+  if (c.formula == XlsCell::Formula::Text || c.formula == XlsCell::Formula::ArrayStart) w.text(c.formulaText);
+  if (c.formula == XlsCell::Formula::ArrayStart) {
+    w.put(c.arrayRows);
+    w.put(c.arrayCols);
+  }
+}
+
+// Every sheet and cell as the walk reads them alone, for a BIFF8 file FreeXL gives up on
+// without a word (one holding a shared text longer than about 16,000 characters, or as
+// Gnumeric writes some).
+int walkAlone(std::string_view bytes, Writer& w) {
+  const XlsRecords all = walkXlsRecords(bytes, true);
+  for (const XlsSheetRecords& sheet : all.sheets) {
+    w.put('S');
+    w.text(sheet.name);
+    w.put(sheet.hidden);
+    for (const XlsCell& c : sheet.cells) putCell(w, c);
+  }
+  w.put('E');
+  return 0;
+}
+
 int report(const char* path, std::string_view bytes, Writer& w) {
   const void* h = nullptr;
   auto refuse = [&](Refusal r) {
@@ -164,11 +197,15 @@ int report(const char* path, std::string_view bytes, Writer& w) {
     w.text(name.sheet);
     w.text(name.formulaText);
   }
-  if (int rc = freexl_open(path, &h); rc != FREEXL_OK)
+  if (walk.password) return refuse(kPassword);
+  const bool alone = walk.known && !walk.sheets.empty();  // whether the walk can read the file by itself
+  if (int rc = freexl_open(path, &h); rc != FREEXL_OK || !h) {
+    if (rc != FREEXL_INSUFFICIENT_MEMORY && alone) return walkAlone(bytes, w);
     return refuse(rc == FREEXL_UNSUPPORTED_CHARSET ? kCodePage : rc == FREEXL_INSUFFICIENT_MEMORY ? kTooLarge : kDamagedFile);
+  }
   unsigned int info = 0, sheets = 0;
   if (freexl_get_info(h, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info != FREEXL_BIFF_PLAIN) return refuse(kPassword);
-  if (freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK) return refuse(kDamagedFile);
+  if (freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK) return alone ? walkAlone(bytes, w) : refuse(kDamagedFile);
   for (unsigned int s = 0; s < sheets && s < 0xFFFF; ++s) {
     const char* name = nullptr;
     unsigned int rows = 0;
@@ -211,22 +248,7 @@ int report(const char* path, std::string_view bytes, Writer& w) {
                           groupedCount(read) + " 个。",
                       "the sheet \"" + walked->name + "\" is incomplete: only " + groupedCount(read) + " of its " +
                           groupedCount(walked->values) + " cells can be read."});
-    for (const XlsCell& c : walked ? walked->cells : std::vector<XlsCell>{}) {
-      w.put('V');
-      w.put(static_cast<std::uint32_t>(c.row));
-      w.put(c.col);
-      w.put(static_cast<std::uint8_t>(c.kind));
-      w.put(static_cast<std::uint8_t>(c.shown));
-      if (c.kind == XlsCell::Kind::Text) w.text(c.text);
-      else if (c.kind == XlsCell::Kind::Error) w.put(static_cast<std::uint8_t>(c.error));
-      else w.put(c.number);
-      w.put(static_cast<std::uint8_t>(c.formula));
-      if (c.formula == XlsCell::Formula::Text || c.formula == XlsCell::Formula::ArrayStart) w.text(c.formulaText);
-      if (c.formula == XlsCell::Formula::ArrayStart) {
-        w.put(c.arrayRows);
-        w.put(c.arrayCols);
-      }
-    }
+    for (const XlsCell& c : walked ? walked->cells : std::vector<XlsCell>{}) putCell(w, c);
   }
   w.put('E');
   freexl_close(h);
@@ -454,6 +476,18 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
   std::vector<LocalText> notes;
   std::vector<XlsName> names;
   std::vector<XlsFormulaCell> pending;
+  // A text longer than a cell holds (a BIFF8 text may hold 65,535 characters) is cut to what
+  // it holds, and told; the first such cell.
+  std::uint64_t cut = 0;
+  std::string firstCut;
+  auto setText = [&](std::int32_t row, std::int32_t col, std::string text) {
+    const std::string_view kept = withinCellLimit(text);
+    if (kept.size() < text.size()) {
+      if (cut++ == 0) firstCut = formula::sheetPrefix({}, ws->name()) + formula::columnLetters(col) + std::to_string(row + 1);
+      text.resize(kept.size());
+    }
+    ws->cellStore().setText(row, col, std::move(text));
+  };
   // The place of the next cell, counted in the workbook's budget.
   auto cell = [&]() -> std::pair<std::int32_t, std::int32_t> {
     const auto r = in.get<std::uint32_t>();
@@ -509,7 +543,7 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
         const auto shown = static_cast<XlsCell::Shown>(in.get<std::uint8_t>());
         auto& cells = ws->cellStore();
         switch (kind) {
-          case XlsCell::Kind::Text: cells.setText(row, col, in.text()); break;
+          case XlsCell::Kind::Text: setText(row, col, in.text()); break;
           case XlsCell::Kind::Error: {
             const auto code = in.get<std::uint8_t>();
             if (code < 1 || code > static_cast<std::uint8_t>(formula::ErrorCode::NA)) throw damagedXls();
@@ -569,7 +603,7 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
           cells.setNumber(row, col, *serial - formula::dateOffset(book.dateSystem()));
           showAs(*ws, row, col, format);
         } else {
-          cells.setText(row, col, std::move(text));
+          setText(row, col, std::move(text));
         }
         break;
       }
@@ -584,6 +618,12 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
     if (formulas && pending.empty() && unread.count == 0)
       notKept->push_back({".xls 工作簿的公式：每个单元格保留其公式最后显示的值",
                           "the formulas of the .xls workbook: each cell holds the value its formula last showed"});
+    if (cut > 0)
+      notKept->push_back({(cut == 1 ? std::string("一个") : groupedCount(cut) + " 个") + "长于 " + groupedCount(kMaxCellText) +
+                              " 个字符的文本（" + (cut == 1 ? "" : "第一个在 ") + firstCut + "），已截断为单元格能容纳的长度",
+                          (cut == 1 ? std::string("a text") : groupedCount(cut) + " texts") + " longer than " +
+                              groupedCount(kMaxCellText) + " characters (" + firstCut + (cut == 1 ? ")" : " the first)") +
+                              ", cut to what a cell holds"});
     if (unread.count > 0)
       notKept->push_back({(unread.count == 1 ? std::string("一个") : groupedCount(unread.count) + " 个") +
                               "程序无法读取的公式（" + (unread.count == 1 ? "" : "第一个在 ") + unread.first +

@@ -134,7 +134,7 @@ enum : std::uint16_t {
   kBlank = 0x0201, kMulRk = 0x00BD, kMulBlank = 0x00BE, kFormula = 0x0006,
   kString = 0x0207, kSharedFormula = 0x04BC, kArray = 0x0221, kTable = 0x0236, kDbCell = 0x00D7,
   kContinue = 0x003C, kRString = 0x00D6, kFormat = 0x041E, kXf = 0x00E0, kDateMode = 0x0022,
-  kSupBook = 0x01AE, kExternSheet = 0x0017, kName = 0x0018,
+  kSupBook = 0x01AE, kExternSheet = 0x0017, kName = 0x0018, kSst = 0x00FC, kFilePass = 0x002F,
 };
 
 // Whether a record of `type` may stand among a sheet's cells, after one of type `before`: the
@@ -311,7 +311,75 @@ struct Globals {
   bool date1904 = false;
   std::uint64_t formulas = 0;  // counted over the sheets
   XlsFormulaBook book;         // what formulas refer to
+  bool everything = false;     // whether the walk reads every cell, FreeXL none
+  std::vector<std::string> texts;  // the shared texts, read when it does
 };
+
+// The shared texts (SST) over the record and the CONTINUE records that follow it: a text's
+// characters may go on in the next record, which then starts with a byte saying how wide they
+// are; its formatting runs and extra data go on without one.
+std::vector<std::string> sharedTexts(const std::vector<std::string_view>& pieces) {
+  std::vector<std::string> out;
+  std::size_t piece = 0, at = 8;  // past the counts
+  auto left = [&] {
+    while (piece < pieces.size() && at >= pieces[piece].size()) {
+      ++piece;
+      at = 0;
+    }
+    return piece < pieces.size();
+  };
+  auto byte = [&]() -> std::optional<unsigned char> {
+    if (!left()) return std::nullopt;
+    return static_cast<unsigned char>(pieces[piece][at++]);
+  };
+  auto skip = [&](std::uint64_t n) {
+    while (n > 0 && left()) {
+      const std::size_t step = static_cast<std::size_t>(std::min<std::uint64_t>(n, pieces[piece].size() - at));
+      at += step;
+      n -= step;
+    }
+    return n == 0;
+  };
+  if (pieces.empty() || pieces[0].size() < 8) return out;
+  const std::uint32_t unique = u32(pieces[0], 4);
+  for (std::uint32_t i = 0; i < unique; ++i) {
+    auto lo = byte(), hi = byte(), flags = byte();
+    if (!lo || !hi || !flags) break;
+    std::size_t count = *lo | std::size_t(*hi) << 8;
+    std::uint32_t runs = 0, ext = 0;
+    if (*flags & 0x08) {
+      auto a = byte(), b = byte();
+      if (!a || !b) break;
+      runs = *a | std::uint32_t(*b) << 8;
+    }
+    if (*flags & 0x04) {
+      for (int k = 0; k < 4; ++k) {
+        auto b = byte();
+        if (!b) return out;
+        ext |= std::uint32_t(*b) << (8 * k);
+      }
+    }
+    bool wide = *flags & 1;
+    CharsReader chars;
+    while (count > 0) {
+      if (piece >= pieces.size()) return out;
+      if (at >= pieces[piece].size()) {
+        // The characters go on in the next record, after a byte saying how wide they are.
+        if (++piece >= pieces.size() || pieces[piece].empty()) return out;
+        wide = pieces[piece][0] & 1;
+        at = 1;
+        continue;
+      }
+      const std::size_t read = chars.add(pieces[piece], at, count, wide);
+      if (read == 0) return out;  // half a character at the record's end
+      at += read * (wide ? 2 : 1);
+      count -= read;
+    }
+    out.push_back(chars.take());
+    if (!skip(4 * std::uint64_t(runs) + ext)) break;
+  }
+  return out;
+}
 
 // The walk's own value of a cell record FreeXL gives none of, or a logical value as a number.
 class SheetCells {
@@ -366,13 +434,23 @@ class SheetCells {
   // its format shows, without the time of a date shown as a day or the day of a time.
   void number(std::uint16_t row, std::uint16_t col, std::uint16_t xf, double x) {
     const Shown shown = shownOf(xf);
-    if (shown == Shown::Plain) return;
+    if (shown == Shown::Plain && !g_.everything) return;
     other();
     XlsCell& c = sheet_.cells.emplace_back();
     c.row = row;
     c.col = col;
     c.shown = shown;
     c.number = x;
+  }
+
+  // A text cell (LABEL, or LABELSST with the index of a shared text), when the walk reads
+  // every cell.
+  void label(std::string_view d, bool shared) {
+    if (!g_.everything) return;
+    XlsCell& c = add(d);
+    c.kind = XlsCell::Kind::Text;
+    if (!shared) c.text = unicodeString(d, 6);
+    else if (const std::uint32_t i = u32(d, 6); i < g_.texts.size()) c.text = g_.texts[i];
   }
 
   void richString(std::string_view d) {
@@ -614,6 +692,7 @@ LocalText walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& she
     if (type == kFormula) own.formula(d);
     else if (type == kBoolErr) own.boolErr(d);
     else if (type == kRString) own.richString(d);
+    else if (type == kLabel || type == kLabelSst) own.label(d, type == kLabelSst);
     else if (type == kNumber) own.number(row, col, u16(d, 4), f64(d, 6));
     else if (type == kRk) own.number(row, col, u16(d, 4), rkNumber(u32(d, 6)));
     else if (type == kMulRk)
@@ -640,7 +719,7 @@ LocalText walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& she
 
 }  // namespace
 
-XlsRecords walkXlsRecords(std::string_view bytes) {
+XlsRecords walkXlsRecords(std::string_view bytes, bool everything) {
   XlsRecords out;
   std::optional<std::string> stream = CompoundFile(bytes).workbook();
   if (!stream) return out;
@@ -664,6 +743,9 @@ XlsRecords walkXlsRecords(std::string_view bytes) {
   std::map<std::uint16_t, Shown> formats;  // the workbook's own number formats
   std::vector<std::uint16_t> xfFormats;    // each cell format's number format
   std::vector<std::string> names;          // the NAME records' data
+  globals.everything = everything;
+  std::vector<std::string_view> sst;       // the SST record and its CONTINUE records
+  std::uint16_t previous = 0;
   for (std::size_t p = 0;;) {
     if (p + 4 > s.size()) {
       out.damage = {"工作簿的记录在工作簿结束之前就已结束。", "the workbook's records end before the workbook does."};
@@ -689,7 +771,12 @@ XlsRecords walkXlsRecords(std::string_view bytes) {
       }
     } else if (type == kName) {
       names.emplace_back(d);
+    } else if (type == kFilePass) {
+      out.password = true;
     }
+    if (type == kSst || (type == kContinue && previous == kSst && !sst.empty())) sst.push_back(d);
+    else if (type != kContinue) previous = 0;
+    if (type == kSst) previous = kSst;
     if (type == kBoundSheet && length >= 8 && d[5] == 0) {  // a worksheet
       starts.emplace_back(out.sheets.size(), u32(d, 0));
       out.sheets.push_back({sheetName(d, 6), 0, static_cast<std::uint8_t>(d[4] & 3), {}});
@@ -729,6 +816,7 @@ XlsRecords walkXlsRecords(std::string_view bytes) {
     if (auto text = xlsFormulaText(d.substr(at, size), d.substr(at + size), 0, 0, globals.book, false))
       out.names.push_back({globals.book.names[i], sheet ? globals.book.sheets[sheet - 1] : std::string(), std::move(*text)});
   }
+  if (everything) globals.texts = sharedTexts(sst);
   for (std::uint16_t id : xfFormats) {
     const auto own = formats.find(id);
     globals.shownByXf.push_back(own != formats.end() ? own->second : shownByBuiltIn(id));

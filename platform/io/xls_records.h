@@ -64,9 +64,12 @@ struct XlsRecords {
   std::uint64_t formulas = 0;  // formula cells, whose formulas are not read
   bool date1904 = false;       // whether the serial numbers of dates count from 1904-01-01
   std::vector<XlsName> names;  // the defined names whose formulas are read
+  bool password = false;       // whether the workbook is protected with a password
 };
 
-// Walks the records of the .xls file `bytes` (an OLE compound file).
-XlsRecords walkXlsRecords(std::string_view bytes);
+// Walks the records of the .xls file `bytes` (an OLE compound file). With `everything` the
+// walk keeps every cell's value (shared texts, labels and plain numbers too), for a file
+// FreeXL does not read.
+XlsRecords walkXlsRecords(std::string_view bytes, bool everything = false);
 
 }  // namespace platform::io::detail

@@ -151,6 +151,27 @@ TEST(OtherPrograms, FormulasOfXlsAreReadAndComputeAsTheFileShowsThem) {
   EXPECT_EQ(book.notKept(true).front(), "一个程序无法读取的公式（Calc!D10）：保留其公式最后显示的值");
 }
 
+// An .xls workbook LibreOffice saved with a text of 20,000 characters, which FreeXL gives up
+// on without a word (it hands back no sheet): the walk of the records reads it alone, the
+// text whole, the number and the formula on them, rather than refusing a sound file; and one
+// Gnumeric wrote, its sheet named after the text file it was made from.
+TEST(OtherPrograms, AnXlsFreexlGivesUpOnIsReadByTheWalkAlone) {
+  sheet::Application app;
+  sheet::Workbook& book = openWorkbook(app, fixture("long_text.xls"));
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  EXPECT_EQ(ws.name(), "Long");
+  EXPECT_EQ(ws.range("A1").value(), Value(std::string(20000, 'x')));
+  EXPECT_EQ(ws.range("A2").value(), Value(5.0));
+  EXPECT_EQ(ws.range("B2").formula(), "=LEN(A1)");
+  EXPECT_EQ(ws.range("B2").value(), Value(20000.0));
+  // Gnumeric writes a text of 40,000 characters, more than a cell holds: it is cut, and told.
+  sheet::Workbook& gnumeric = openWorkbook(app, fixture("gnumeric_long.xls"));
+  EXPECT_EQ(gnumeric.worksheets().item(1).range("A1").value(), Value(std::string(32767, 'x')));
+  EXPECT_EQ(gnumeric.worksheets().item(1).range("B1").value(), Value(2.0));
+  EXPECT_EQ(gnumeric.notKept().front(), "a text longer than 32,767 characters (Long.csv!A1), cut to what a cell holds");
+  EXPECT_EQ(gnumeric.notKept(true).front(), "一个长于 32,767 个字符的文本（Long.csv!A1），已截断为单元格能容纳的长度");
+}
+
 // The number formats of an .ods file as LibreOffice shows them (its "save as shown" text of
 // each cell, obtained once with soffice --convert-to csv): percentages, currencies with their
 // symbols before and after, fractions, scientific numbers, logical values, dates and times

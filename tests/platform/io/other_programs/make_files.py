@@ -7,7 +7,9 @@ here, converted by LibreOffice (versions.txt) to the .ods and .xls files it save
 dates1904.ods and dates1904.xls count their dates from 1904-01-01 (table:null-date, which
 LibreOffice saves as the DATEMODE record of .xls); dates1899.ods from 1899-12-31. Each holds
 dates, a date and time, times (one negative), a plain number, a date of 1850 and formulas on
-them. formulas.xls holds formulas of every kind of token (formulas.fods below). formats.ods
+them. formulas.xls holds formulas of every kind of token (formulas.fods below). long_text.xls holds
+a text of 20,000 characters and a number; gnumeric_long.xls, which Gnumeric's ssconvert writes
+from a text file, one of 40,000 characters (more than a cell holds) and the number 2. formats.ods
 is formats.fods, written by hand: a number format a row, the style's name
 beside the cell.
 """
@@ -119,3 +121,13 @@ convert(dates("1899-12-31"), "dates1899", ["ods"])
 with open("formats.fods", encoding="utf-8") as f:
     convert(f.read(), "formats", ["ods"])
 convert(formulas(), "formulas", ["xls"])
+convert(HEAD + '<office:body><office:spreadsheet><table:table table:name="Long">'
+        '<table:table-row><table:table-cell office:value-type="string"><text:p>' + "x" * 20000 +
+        '</text:p></table:table-cell></table:table-row><table:table-row><table:table-cell office:value-type="float" '
+        'office:value="5"/><table:table-cell table:formula="of:=LEN([.A1])"/></table:table-row>'
+        "</table:table></office:spreadsheet></office:body></office:document>\n", "long_text", ["xls"])
+with tempfile.TemporaryDirectory() as tmp:
+    text = os.path.join(tmp, "Long.csv")
+    with open(text, "w", encoding="utf-8") as f:
+        f.write("x" * 40000 + ",2\n")
+    subprocess.run(["ssconvert", text, "gnumeric_long.xls"], check=True, capture_output=True)
