@@ -720,10 +720,21 @@ class OdsCells : public XmlHandler {
   void nullDate(std::span<const XmlAttribute> attributes) {
     std::string_view day = "1899-12-30";
     for (const XmlAttribute& a : attributes)
-      if (a.name.local == "date-value") day = a.value.substr(0, 10);
-    if (day == "1904-01-01") {
+      if (a.name.local == "date-value") day = a.value.substr(0, a.value.find('T'));
+    // Gnumeric writes the day without leading zeros ("1904-1-1").
+    int parts[3] = {0, 0, 0};
+    std::size_t at = 0;
+    for (int& part : parts) {
+      const std::size_t end = std::min(day.find('-', at), day.size());
+      part = static_cast<int>(formula::parseDecimal(day.substr(at, end - at)).value_or(0));
+      at = end + 1;
+    }
+    const std::optional<double> serial = fileDate(std::to_string(10000 + parts[0]).substr(1) + "-" +
+                                                  std::to_string(100 + parts[1]).substr(1) + "-" +
+                                                  std::to_string(100 + parts[2]).substr(1));
+    if (serial == formula::k1904Offset) {
       book_.workbook().setDateSystem(formula::DateSystem::D1904);
-    } else if (day != "1899-12-30" && book_.parts()) {
+    } else if (serial != 0.0 && book_.parts()) {
       const std::string d(day);
       book_.parts()->notKept.push_back(
           {"工作簿的日期序号从 " + d + " 起算：日期保留不变，但作为数字显示的日期序号改为从 1899-12-30 起算",

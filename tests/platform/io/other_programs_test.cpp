@@ -80,6 +80,19 @@ TEST(OtherPrograms, DatesCountingFrom1904KeepTheirDatesAndSerials) {
   }
 }
 
+// Gnumeric writes the day an .ods workbook counts from without leading zeros, "1904-1-1":
+// the same 1904 date system.
+TEST(OtherPrograms, ANullDateWithoutLeadingZerosIsTheSameDay) {
+  sheet::Application app;
+  sheet::Workbook& book = openWorkbook(app, fixture("gnumeric_dates1904.ods"));
+  EXPECT_EQ(book.dateSystem(), DateSystem::D1904);
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  EXPECT_EQ(ws.range("A1").value(), Value(43831.0));
+  EXPECT_EQ(ws.range("A1").text(), "2024-01-02");
+  EXPECT_EQ(ws.range("A11").value(), Value(-19571.0));
+  EXPECT_FALSE(mentions(book.notKept(), "counts the serial numbers"));
+}
+
 // A workbook counting from another day (1899-12-31, StarCalc's) keeps its dates as dates of
 // the 1900 system, 1850 too (-18,109: 1850-06-01 is 18,109 days before 1899-12-30); the
 // serial numbers of its dates differ by that day from LibreOffice's (its DATEVALUE shows

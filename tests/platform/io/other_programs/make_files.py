@@ -7,7 +7,8 @@ here, converted by LibreOffice (versions.txt) to the .ods and .xls files it save
 dates1904.ods and dates1904.xls count their dates from 1904-01-01 (table:null-date, which
 LibreOffice saves as the DATEMODE record of .xls); dates1899.ods from 1899-12-31. Each holds
 dates, a date and time, times (one negative), a plain number, a date of 1850 and formulas on
-them. formulas.xls holds formulas of every kind of token (formulas.fods below). long_text.xls holds
+them; gnumeric_dates1904.ods is dates1904.ods as Gnumeric's ssconvert saves it (its null date
+written "1904-1-1"). formulas.xls holds formulas of every kind of token (formulas.fods below). long_text.xls holds
 a text of 20,000 characters and a number; gnumeric_long.xls, which Gnumeric's ssconvert writes
 from a text file, one of 40,000 characters (more than a cell holds) and the number 2. formats.ods
 is formats.fods, written by hand: a number format a row, the style's name
@@ -118,6 +119,7 @@ def formulas():
 
 convert(dates("1904-01-01"), "dates1904", ["ods", "xls"])
 convert(dates("1899-12-31"), "dates1899", ["ods"])
+subprocess.run(["ssconvert", "dates1904.ods", "gnumeric_dates1904.ods"], check=True, capture_output=True)
 with open("formats.fods", encoding="utf-8") as f:
     convert(f.read(), "formats", ["ods"])
 convert(formulas(), "formulas", ["xls"])
