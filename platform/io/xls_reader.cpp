@@ -2,8 +2,9 @@
 // worksheet with its cells' values and types, shared texts and dates. FreeXL reads the values
 // cells hold; our own walk of the records (xls_records) reads what FreeXL leaves out: the
 // formulas and the values they last showed, the defined names, logical values, errors, the
-// date system and the sheets' hidden state. Formats, comments and charts are not read, nor
-// a formula whose tokens give no text (it keeps its value); the opening note says so.
+// date system, the merged cells, the hidden rows, columns and sheets. Formats, comments and
+// charts are not read, nor a formula whose tokens give no text (it keeps its value); the
+// opening note says so.
 //
 // FreeXL is not safe on a damaged or hostile file (fuzzing finds it reading out of bounds), so
 // it runs in a child process of its own that hands the cells back through a pipe: whatever
@@ -95,7 +96,9 @@ class MemoryFile {
 
 // --- the child: FreeXL's cells as records on a pipe
 
-// Records: 'S' sheet (text name, u8 0 visible, 1 hidden, 2 very hidden), 'C' cell (u32 row,
+// Records: 'S' sheet (text name, u8 0 visible, 1 hidden, 2 very hidden), 'G' a merged area of
+// it (u16 first and last row, first and last column), 'R' and 'K' hidden rows and columns
+// (u16 first, last), 'C' cell (u32 row,
 // u16 column, u8 FreeXL type, then an 8-byte double for numbers or a text), 'V' a cell of our
 // own walk (u32 row, u16 column, u8 XlsCell::Kind, u8 XlsCell::Shown, then an 8-byte double,
 // a u8 error or a text), 'E' the end, 'X' a refusal (u8 reason), 'D' a damaged file (a text
@@ -153,6 +156,25 @@ void putCell(Writer& w, const XlsCell& c) {
   }
 }
 
+// The walk's cells of a sheet, its merged areas, hidden rows and hidden columns.
+void putLayout(Writer& w, const XlsSheetRecords& sheet) {
+  for (const XlsCell& c : sheet.cells) putCell(w, c);
+  for (const auto& m : sheet.merges) {
+    w.put('G');
+    for (std::uint16_t x : m) w.put(x);
+  }
+  for (const auto& r : sheet.hiddenRows) {
+    w.put('R');
+    w.put(r[0]);
+    w.put(r[1]);
+  }
+  for (const auto& c : sheet.hiddenColumns) {
+    w.put('K');
+    w.put(c[0]);
+    w.put(c[1]);
+  }
+}
+
 // Every sheet and cell as the walk reads them alone, for a BIFF8 file FreeXL gives up on
 // without a word (one holding a shared text longer than about 16,000 characters, or as
 // Gnumeric writes some).
@@ -162,7 +184,7 @@ int walkAlone(std::string_view bytes, Writer& w) {
     w.put('S');
     w.text(sheet.name);
     w.put(sheet.hidden);
-    for (const XlsCell& c : sheet.cells) putCell(w, c);
+    putLayout(w, sheet);
   }
   w.put('E');
   return 0;
@@ -248,7 +270,7 @@ int report(const char* path, std::string_view bytes, Writer& w) {
                           groupedCount(read) + " 个。",
                       "the sheet \"" + walked->name + "\" is incomplete: only " + groupedCount(read) + " of its " +
                           groupedCount(walked->values) + " cells can be read."});
-    for (const XlsCell& c : walked ? walked->cells : std::vector<XlsCell>{}) putCell(w, c);
+    if (walked) putLayout(w, *walked);
   }
   w.put('E');
   freexl_close(h);
@@ -497,7 +519,8 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
     return {static_cast<std::int32_t>(r), static_cast<std::int32_t>(c)};
   };
   for (bool end = false; !end;) {
-    switch (in.get<char>()) {
+    const char record = in.get<char>();
+    switch (record) {
       case 'X':
         switch (in.get<std::uint8_t>()) {
           case kPassword: throw IoError(LocalText{"该工作簿受密码保护，本程序不读取受密码保护的工作簿。",
@@ -581,6 +604,21 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
         pending.push_back(std::move(f));
         break;
       }
+      case 'G': {  // a merged area: first and last row, first and last column
+        const auto r1 = in.get<std::uint16_t>(), r2 = in.get<std::uint16_t>();
+        const auto c1 = in.get<std::uint16_t>(), c2 = in.get<std::uint16_t>();
+        if (!ws || r1 > r2 || c1 > c2 || c2 >= formula::kMaxCols) throw damagedXls();
+        const formula::Area area{ws->id(), r1, c1, r2, c2};
+        if (ws->merges().touching(area).empty()) ws->merges().merge(area);
+        break;
+      }
+      case 'R': case 'K': {  // hidden rows, or columns: the first and the last
+        const auto first = in.get<std::uint16_t>(), last = in.get<std::uint16_t>();
+        if (!ws || first > last || (record == 'K' && last >= formula::kMaxCols)) throw damagedXls();
+        if (record == 'R') ws->geometry().setRowHidden(first, last, true);
+        else ws->geometry().setColumnHidden(first, last, true);
+        break;
+      }
       case 'C': {
         const auto [row, col] = cell();
         const auto type = in.get<std::uint8_t>();
@@ -631,8 +669,9 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
                           (unread.count == 1 ? std::string("a formula") : groupedCount(unread.count) + " formulas") +
                               " the program cannot read (" + unread.first + (unread.count == 1 ? ")" : " the first)") +
                               ": each cell holds the value its formula last showed"});
-    notKept->push_back({"格式、批注、图表和图片：.xls 工作簿只读取单元格的值、公式和名称",
-                        "formats, comments, charts and pictures: of a .xls workbook only the cells' values, formulas and names are read"});
+    notKept->push_back({"格式、批注、图表和图片：.xls 工作簿只读取单元格的值、公式、名称、合并单元格和隐藏的行列",
+                        "formats, comments, charts and pictures: of a .xls workbook only the cells' values, formulas, "
+                        "names, merged cells and hidden rows and columns are read"});
   }
 }
 

@@ -134,7 +134,7 @@ enum : std::uint16_t {
   kBlank = 0x0201, kMulRk = 0x00BD, kMulBlank = 0x00BE, kFormula = 0x0006,
   kString = 0x0207, kSharedFormula = 0x04BC, kArray = 0x0221, kTable = 0x0236, kDbCell = 0x00D7,
   kContinue = 0x003C, kRString = 0x00D6, kFormat = 0x041E, kXf = 0x00E0, kDateMode = 0x0022,
-  kSupBook = 0x01AE, kExternSheet = 0x0017, kName = 0x0018, kSst = 0x00FC, kFilePass = 0x002F,
+  kColInfo = 0x007D, kMergedCells = 0x00E5, kSupBook = 0x01AE, kExternSheet = 0x0017, kName = 0x0018, kSst = 0x00FC, kFilePass = 0x002F,
 };
 
 // Whether a record of `type` may stand among a sheet's cells, after one of type `before`: the
@@ -591,6 +591,14 @@ LocalText walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& she
                          (lastRow >= 0 ? "; its cells can be read up to row " + rowText(static_cast<std::uint32_t>(lastRow))
                                        : "; none of its cells can be read") + "."};
   };
+  // A MERGEDCELLS record: a count, then each area's first and last row, first and last column.
+  auto mergedCells = [&](std::string_view d) {
+    for (std::size_t k = 0, n = d.size() >= 2 ? u16(d, 0) : 0; k < n && 2 + 8 * k + 8 <= d.size(); ++k) {
+      const std::size_t at = 2 + 8 * k;
+      const std::uint16_t r1 = u16(d, at), r2 = u16(d, at + 2), c1 = u16(d, at + 4), c2 = u16(d, at + 6);
+      if (r1 <= r2 && c1 <= c2 && c2 < 256 && (r1 != r2 || c1 != c2)) sheet.merges.push_back({r1, r2, c1, c2});
+    }
+  };
   int depth = 0;
   for (std::size_t p = offset;;) {
     if (p + 4 > s.size()) return stops({"其记录在工作表结束之前就已结束", "its records end before the sheet does"});
@@ -634,6 +642,8 @@ LocalText walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& she
       if (!stray) blockStart = std::string_view::npos;
     }
     if (stray) {
+      // The merged areas come after the cells: their record stands among the cells' records.
+      if (type == kMergedCells) mergedCells(d);
       if (!unknownType(type) && pending++ == 0) firstPending = at;
       continue;  // nothing it says is taken: it is no record of the sheet's
     }
@@ -668,6 +678,20 @@ LocalText walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& she
       case kRow:
         cell = false;
         if (u16(d, 4) > u16(d, 2) + 1) declaredRow = std::max<std::int64_t>(declaredRow, u16(d, 0));
+        if (u16(d, 12) & 0x0020) {  // a hidden row, joined to the span before it
+          const std::uint16_t r = u16(d, 0);
+          if (!sheet.hiddenRows.empty() && sheet.hiddenRows.back()[1] + 1 == r) sheet.hiddenRows.back()[1] = r;
+          else sheet.hiddenRows.push_back({r, r});
+        }
+        break;
+      case kColInfo:
+        cell = false;
+        if (length >= 10 && (u16(d, 8) & 0x0001) && u16(d, 0) <= u16(d, 2) && u16(d, 0) < 256)
+          sheet.hiddenColumns.push_back({u16(d, 0), std::min<std::uint16_t>(u16(d, 2), 255)});
+        break;
+      case kMergedCells:
+        cell = false;
+        mergedCells(d);
         break;
       default: cell = false;
     }
@@ -779,7 +803,7 @@ XlsRecords walkXlsRecords(std::string_view bytes, bool everything) {
     if (type == kSst) previous = kSst;
     if (type == kBoundSheet && length >= 8 && d[5] == 0) {  // a worksheet
       starts.emplace_back(out.sheets.size(), u32(d, 0));
-      out.sheets.push_back({sheetName(d, 6), 0, static_cast<std::uint8_t>(d[4] & 3), {}});
+      out.sheets.push_back({sheetName(d, 6), 0, static_cast<std::uint8_t>(d[4] & 3), {}, {}, {}, {}});
     } else if (type == kFormat && length >= 5) {
       formats[u16(d, 0)] = shownBy(unicodeString(d, 2));
     } else if (type == kXf && length >= 4) {

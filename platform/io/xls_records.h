@@ -8,6 +8,7 @@
 // (xls_formulas.h) and the values they last showed, defined names, logical values and errors,
 // the date system, and which sheets are hidden.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -50,6 +51,10 @@ struct XlsSheetRecords {
   std::uint64_t values = 0;  // cells holding a number or a text that FreeXL must hand back
   std::uint8_t hidden = 0;   // 0 visible, 1 hidden, 2 very hidden
   std::vector<XlsCell> cells;  // the walk's own cells, in the sheet's order
+  // Its merged areas (first and last row, first and last column), and the spans of hidden
+  // rows and of hidden columns (first, last).
+  std::vector<std::array<std::uint16_t, 4>> merges;
+  std::vector<std::array<std::uint16_t, 2>> hiddenRows, hiddenColumns;
 };
 
 struct XlsRecords {

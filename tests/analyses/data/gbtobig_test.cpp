@@ -194,7 +194,9 @@ TEST_F(GbToBigTest, XlsSourceBecomesXlsxAndItsLossIsTold) {
   ASSERT_EQ(messages().size(), 1u);
   const std::string m = messages().front();
   EXPECT_EQ(m.rfind("Converted 1 of 1 workbooks.", 0), 0u) << m;
-  EXPECT_NE(m.find("of a .xls workbook only the cells' values, formulas and names are read"), std::string::npos) << m;
+  EXPECT_NE(m.find("of a .xls workbook only the cells' values, formulas, names, merged cells and hidden rows"),
+            std::string::npos)
+      << m;
   sh::Application host;
   sh::Workbook& out = platform::io::openWorkbook(host, (folder / "out" / "legacy.xlsx").string());
   EXPECT_EQ(out.worksheets().item(1).range("B2").value(), Value("批次"));  // no other form

@@ -164,6 +164,28 @@ TEST(OtherPrograms, FormulasOfXlsAreReadAndComputeAsTheFileShowsThem) {
   EXPECT_EQ(book.notKept(true).front(), "一个程序无法读取的公式（Calc!D10）：保留其公式最后显示的值");
 }
 
+// Merged cells, a hidden row and a hidden column of an .xls workbook LibreOffice saved are
+// kept through opening and a save as .xlsx.
+TEST(OtherPrograms, MergedCellsAndHiddenRowsAndColumnsOfXlsAreKept) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  auto check = [](sheet::Workbook& book) {
+    sheet::Worksheet& ws = book.worksheets().item(1);
+    EXPECT_EQ(ws.range("B1").value(), Value("merged"));
+    EXPECT_EQ(ws.range("B2").mergeArea().address(), "$B$1:$C$2");
+    EXPECT_TRUE(ws.geometry().rowHidden(2));
+    EXPECT_FALSE(ws.geometry().rowHidden(1));
+    EXPECT_TRUE(ws.geometry().columnHidden(3));
+    EXPECT_FALSE(ws.geometry().columnHidden(2));
+    EXPECT_EQ(ws.range("A3").value(), Value("hidden row"));
+  };
+  sheet::Workbook& book = openWorkbook(app, fixture("layout.xls"));
+  check(book);
+  saveXlsx(book, dir.file("layout.xlsx"));
+  app.workbooks().close(book);
+  check(openWorkbook(app, dir.file("layout.xlsx")));
+}
+
 // An .xls workbook LibreOffice saved with a text of 20,000 characters, which FreeXL gives up
 // on without a word (it hands back no sheet): the walk of the records reads it alone, the
 // text whole, the number and the formula on them, rather than refusing a sound file; and one

@@ -72,7 +72,8 @@ TEST(Xls, EverySheetOpensWithItsValuesTextsAndDates) {
   EXPECT_EQ(book.worksheets().item(2).range("D3").value(), Value(7.0));
   EXPECT_EQ(data.range("B7").formula(), "=A1*2");
   EXPECT_EQ(book.notKept(), std::vector<std::string>{"formats, comments, charts and pictures: of a .xls workbook only the "
-                                                     "cells' values, formulas and names are read"});
+                                                     "cells' values, formulas, names, merged cells and hidden rows and "
+                                                     "columns are read"});
 }
 
 // --- workbooks made record by record
