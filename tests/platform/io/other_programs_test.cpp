@@ -150,14 +150,25 @@ TEST(OtherPrograms, FormulasOfXlsAreReadAndComputeAsTheFileShowsThem) {
       {"E3", "=A1:A3*10", Value(45.0)},
   };
   sheet::Application app;
-  sheet::Workbook& book = openWorkbook(app, fixture("formulas.xls"));
-  sheet::Worksheet& ws = book.worksheets().item(1);
-  for (const Cell& c : cells) {
-    SCOPED_TRACE(c.address);
-    EXPECT_EQ(ws.range(c.address).formula(), c.formula);
-    EXPECT_EQ(ws.range(c.address).value(), c.value);
+  io_test::TempDir dir;
+  auto check = [&](sheet::Workbook& book) {
+    sheet::Worksheet& ws = book.worksheets().item(1);
+    for (const Cell& c : cells) {
+      SCOPED_TRACE(c.address);
+      EXPECT_EQ(ws.range(c.address).formula(), c.formula);
+      EXPECT_EQ(ws.range(c.address).value(), c.value);
+    }
+    EXPECT_TRUE(ws.range("E2").hasArray());
+  };
+  {  // as the .xlsx it is saved as
+    sheet::Workbook& book = openWorkbook(app, fixture("formulas.xls"));
+    saveXlsx(book, dir.file("formulas.xlsx"));
+    app.workbooks().close(book);
+    check(openWorkbook(app, dir.file("formulas.xlsx")));
   }
-  EXPECT_TRUE(ws.range("E2").hasArray());
+  sheet::Workbook& book = openWorkbook(app, fixture("formulas.xls"));
+  check(book);
+  sheet::Worksheet& ws = book.worksheets().item(1);
   EXPECT_FALSE(ws.range("D10").hasFormula());
   EXPECT_EQ(book.notKept().front(),
             "a formula the program cannot read (Calc!D10): each cell holds the value its formula last showed");
