@@ -1,6 +1,7 @@
 #include "platform/io/xls_formulas.h"
 
 #include <cstring>
+#include <utility>
 
 #include "platform/formula/address.h"
 #include "platform/formula/number_text.h"
@@ -105,6 +106,7 @@ class Decoder {
   std::optional<std::string> run(std::string_view t) {
     for (std::size_t p = 0; p < t.size();) {
       const auto ptg = static_cast<unsigned char>(t[p++]);
+      const bool afterUnion = std::exchange(union_, false);
       // Operand tokens come in three classes (reference, value, array) of one meaning.
       const unsigned base = ptg >= 0x20 && ptg < 0x80 ? (ptg & 0x1F) | 0x20 : ptg;
       auto need = [&](std::size_t n) { return p + n <= t.size(); };
@@ -118,6 +120,7 @@ class Decoder {
         case 0x10:  // a union, which stands in parentheses not to read as arguments
           if (!binary(",")) return std::nullopt;
           stack_.back() = "(" + stack_.back() + ")";
+          union_ = true;
           break;
         case 0x12: case 0x13:
           if (stack_.empty()) return std::nullopt;
@@ -127,9 +130,9 @@ class Decoder {
           if (stack_.empty()) return std::nullopt;
           stack_.back() += "%";
           break;
-        case 0x15:
+        case 0x15:  // parentheses, which a union has already
           if (stack_.empty()) return std::nullopt;
-          stack_.back() = "(" + stack_.back() + ")";
+          if (!afterUnion) stack_.back() = "(" + stack_.back() + ")";
           break;
         case 0x16: stack_.emplace_back(); break;
         case 0x17: {  // a text: a count of characters, a byte saying how wide they are
@@ -278,10 +281,20 @@ class Decoder {
     return (colRelative ? "" : "$") + formula::columnLetters(static_cast<std::int32_t>(c)) + (rowRelative ? "" : "$") +
            std::to_string(r + 1);
   }
-  // An area: first and last row, first and last column; whole columns and rows as such.
+  // An area: first and last row, first and last column. The format's every row (1 to
+  // 65,536) is a whole column, as the larger grid reads it, and its every column a whole row.
   std::string area(std::string_view t, std::size_t p, bool offsets) const {
     const std::uint16_t r1 = u16(t, p), r2 = u16(t, p + 2), c1 = u16(t, p + 4), c2 = u16(t, p + 6);
-    std::string a = cell(r1, c1, offsets), b = cell(r2, c2, offsets);
+    const std::string a = cell(r1, c1, offsets), b = cell(r2, c2, offsets);
+    // Where the row part of a cell's text ("$A$1", "B2") begins.
+    auto rowAt = [](const std::string& ref) {
+      const std::size_t digit = ref.find_first_of("0123456789");
+      return ref[digit - 1] == '$' ? digit - 1 : digit;
+    };
+    if (!(c1 & 0x8000) && !(c2 & 0x8000) && r1 == 0 && r2 == 0xFFFF)
+      return a.substr(0, rowAt(a)) + ":" + b.substr(0, rowAt(b));
+    if (!(c1 & 0x4000) && !(c2 & 0x4000) && (c1 & 0xFF) == 0 && (c2 & 0xFF) == 0xFF)
+      return a.substr(rowAt(a)) + ":" + b.substr(rowAt(b));
     return a + ":" + b;
   }
 
@@ -348,6 +361,7 @@ class Decoder {
   const XlsFormulaBook& book_;
   bool relative_;
   std::vector<std::string> stack_;
+  bool union_ = false;  // whether the last token was a union
 };
 
 }  // namespace

@@ -116,7 +116,8 @@ TEST(OtherPrograms, DatesCountingFromAnotherDayAreKeptAndTheSerialsToldOf) {
 // formulas and computed afresh to what LibreOffice shows of the same file (its "save as
 // shown" text, obtained once with soffice --convert-to csv): a shared formula down a column,
 // an array formula, other sheets' and 3-D references, a workbook's name and a sheet's own,
-// IF and CHOOSE with their jumps, text, logical and error results and dates. LibreOffice
+// IF and CHOOSE with their jumps, text, logical and error results, dates, a whole column and
+// a union. LibreOffice
 // stores no text result in the file (0 stands there), so only the formula gives "big". A
 // reference to another file is no formula read: its cell keeps its value, which is told.
 TEST(OtherPrograms, FormulasOfXlsAreReadAndComputeAsTheFileShowsThem) {
@@ -148,6 +149,8 @@ TEST(OtherPrograms, FormulasOfXlsAreReadAndComputeAsTheFileShowsThem) {
       {"D9", "=VLOOKUP(3,A1:B10,2,0)", Value(6.0)},
       {"E1", "=A1:A3*10", Value(15.0)},
       {"E3", "=A1:A3*10", Value(45.0)},
+      {"B11", "=SUM(A:A)", Value(82.5)},  // the format's 65,536 rows read as the whole column
+      {"B12", "=SUM((A1,A3))", Value(6.0)},
   };
   sheet::Application app;
   io_test::TempDir dir;
