@@ -813,13 +813,14 @@ XlsRecords walkXlsRecords(std::string_view bytes, bool everything) {
     }
   }
   // The defined names: first their names, which the formulas of names may use, then those.
-  // A built-in name (a print area ...) is not read.
+  // Of the built-in names (a one-character code) a sheet's print area and print titles are
+  // read; a name whose formula is not read is none a formula may use, which then keeps its value.
   std::vector<std::pair<std::size_t, std::uint16_t>> nameParts;  // where its formula begins, its sheet
   for (const std::string& d : names) {
     std::string name;
     std::size_t formulaAt = 0;
     std::uint16_t sheet = 0;
-    if (d.size() >= 15 && !(u16(d, 0) & 0x0020)) {
+    if (d.size() >= 15) {
       const std::size_t count = static_cast<unsigned char>(d[3]);
       const bool wide = d[14] & 1;
       CharsReader chars;
@@ -828,17 +829,23 @@ XlsRecords walkXlsRecords(std::string_view bytes, bool everything) {
         formulaAt = 15 + count * (wide ? 2 : 1);
         sheet = u16(d, 8);
       }
+      if (u16(d, 0) & 0x0020) name = name == "\x06" && sheet ? "Print_Area" : name == "\x07" && sheet ? "Print_Titles" : "";
     }
     globals.book.names.push_back(name);
     nameParts.emplace_back(formulaAt, sheet);
   }
   for (std::size_t i = 0; i < names.size(); ++i) {
     const auto [at, sheet] = nameParts[i];
-    if (globals.book.names[i].empty() || sheet > globals.book.sheets.size()) continue;
+    if (globals.book.names[i].empty()) continue;
     const std::string_view d = names[i];
     const std::size_t size = std::min<std::size_t>(u16(d, 4), d.size() - at);
-    if (auto text = xlsFormulaText(d.substr(at, size), d.substr(at + size), 0, 0, globals.book, false))
-      out.names.push_back({globals.book.names[i], sheet ? globals.book.sheets[sheet - 1] : std::string(), std::move(*text)});
+    std::optional<std::string> text;
+    if (sheet <= globals.book.sheets.size()) text = xlsFormulaText(d.substr(at, size), d.substr(at + size), 0, 0, globals.book, false);
+    if (!text) {
+      globals.book.names[i].clear();
+      continue;
+    }
+    out.names.push_back({globals.book.names[i], sheet ? globals.book.sheets[sheet - 1] : std::string(), std::move(*text)});
   }
   if (everything) globals.texts = sharedTexts(sst);
   for (std::uint16_t id : xfFormats) {

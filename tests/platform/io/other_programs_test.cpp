@@ -178,8 +178,9 @@ TEST(OtherPrograms, FormulasOfXlsAreReadAndComputeAsTheFileShowsThem) {
   EXPECT_EQ(book.notKept(true).front(), "一个程序无法读取的公式（Calc!D10）：保留其公式最后显示的值");
 }
 
-// Merged cells, a hidden row and a hidden column of an .xls workbook LibreOffice saved are
-// kept through opening and a save as .xlsx.
+// Merged cells, a hidden row, a hidden column and the print area of an .xls workbook
+// LibreOffice saved are kept through opening and a save as .xlsx; a name for another file's
+// cell is not read, and the formula using it keeps its value.
 TEST(OtherPrograms, MergedCellsAndHiddenRowsAndColumnsOfXlsAreKept) {
   io_test::TempDir dir;
   sheet::Application app;
@@ -195,7 +196,14 @@ TEST(OtherPrograms, MergedCellsAndHiddenRowsAndColumnsOfXlsAreKept) {
   };
   sheet::Workbook& book = openWorkbook(app, fixture("layout.xls"));
   check(book);
+  // A formula on a name for another file's cell is no formula read: it keeps its value.
+  EXPECT_FALSE(book.worksheets().item(1).range("E1").hasFormula());
+  EXPECT_EQ(book.notKept().front(),
+            "a formula the program cannot read (Layout!E1): each cell holds the value its formula last showed");
   saveXlsx(book, dir.file("layout.xlsx"));
+  EXPECT_NE(io_test::readPart(dir.file("layout.xlsx"), "xl/workbook.xml")
+                .find("<definedName name=\"_xlnm.Print_Area\" localSheetId=\"0\">Layout!$A$1:$C$3</definedName>"),
+            std::string::npos);
   app.workbooks().close(book);
   check(openWorkbook(app, dir.file("layout.xlsx")));
 }

@@ -9,7 +9,8 @@ LibreOffice saves as the DATEMODE record of .xls); dates1899.ods from 1899-12-31
 dates, a date and time, times (one negative), a plain number, a date of 1850 and formulas on
 them; gnumeric_dates1904.ods is dates1904.ods as Gnumeric's ssconvert saves it (its null date
 written "1904-1-1"). formulas.xls holds formulas of every kind of token (formulas.fods below). layout.xls holds
-merged cells (B1:C2), a hidden row (3) and a hidden column (D). long_text.xls holds
+merged cells (B1:C2), a hidden row (3), a hidden column (D), a print area and a formula on a name
+for another file's cell (E1). long_text.xls holds
 a text of 20,000 characters and a number; gnumeric_long.xls, which Gnumeric's ssconvert writes
 from a text file, one of 40,000 characters (more than a cell holds) and the number 2. formats.ods
 is formats.fods, written by hand: a number format a row, the style's name
@@ -127,18 +128,22 @@ subprocess.run(["ssconvert", "dates1904.ods", "gnumeric_dates1904.ods"], check=T
 with open("formats.fods", encoding="utf-8") as f:
     convert(f.read(), "formats", ["ods"])
 convert(formulas(), "formulas", ["xls"])
-convert(HEAD + '<office:body><office:spreadsheet><table:table table:name="Layout">'
+convert(HEAD + '<office:body><office:spreadsheet><table:table table:name="Layout" '
+        'table:print-ranges="$Layout.$A$1:$C$3">'
         '<table:table-column/><table:table-column/><table:table-column/>'
         '<table:table-column table:visibility="collapse"/>'
         '<table:table-row><table:table-cell office:value-type="float" office:value="1"/>'
         '<table:table-cell table:number-columns-spanned="2" table:number-rows-spanned="2" office:value-type="string">'
         '<text:p>merged</text:p></table:table-cell><table:covered-table-cell/>'
-        '<table:table-cell office:value-type="string"><text:p>hidden column</text:p></table:table-cell></table:table-row>'
+        '<table:table-cell office:value-type="string"><text:p>hidden column</text:p></table:table-cell>'
+        '<table:table-cell table:formula="of:=Ext+1"/></table:table-row>'
         '<table:table-row><table:table-cell office:value-type="float" office:value="2"/><table:covered-table-cell/>'
         '<table:covered-table-cell/></table:table-row>'
         '<table:table-row table:visibility="collapse"><table:table-cell office:value-type="string">'
         '<text:p>hidden row</text:p></table:table-cell></table:table-row>'
-        "</table:table></office:spreadsheet></office:body></office:document>\n", "layout", ["xls"])
+        '</table:table><table:named-expressions><table:named-range table:name="Ext" '
+        'table:base-cell-address="$Layout.$A$1" table:cell-range-address="\'file:///tmp/elsewhere.ods\'#$Sheet1.$A$1"/>'
+        "</table:named-expressions></office:spreadsheet></office:body></office:document>\n", "layout", ["xls"])
 convert(HEAD + '<office:body><office:spreadsheet><table:table table:name="Long">'
         '<table:table-row><table:table-cell office:value-type="string"><text:p>' + "x" * 20000 +
         '</text:p></table:table-cell></table:table-row><table:table-row><table:table-cell office:value-type="float" '
