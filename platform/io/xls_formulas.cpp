@@ -100,8 +100,9 @@ const char* errorText(std::uint8_t code) {
 // Reads the tokens of one formula into text, operand by operand on a stack.
 class Decoder {
  public:
-  Decoder(std::string_view extra, std::uint16_t row, std::uint16_t col, const XlsFormulaBook& book, bool relative)
-      : extra_(extra), row_(row), col_(col), book_(book), relative_(relative) {}
+  Decoder(std::string_view extra, std::uint16_t row, std::uint16_t col, const XlsFormulaBook& book, bool relative,
+          bool name)
+      : extra_(extra), row_(row), col_(col), book_(book), relative_(relative), name_(name) {}
 
   std::optional<std::string> run(std::string_view t) {
     for (std::size_t p = 0; p < t.size();) {
@@ -278,6 +279,10 @@ class Decoder {
     long r = rw, c = colBits & 0xFF;
     if (offsets && rowRelative) r = (row_ + static_cast<std::int16_t>(rw)) & 0xFFFF;
     if (offsets && colRelative) c = (col_ + static_cast<std::int8_t>(colBits & 0xFF)) & 0xFF;
+    // A name's relative reference is an offset from the cell using it: from A1, as .xlsx
+    // writes it, one before the first row or column being the grid's last.
+    if (name_ && rowRelative) r = (static_cast<std::int16_t>(rw) + formula::kMaxRows) % formula::kMaxRows;
+    if (name_ && colRelative) c = (static_cast<std::int8_t>(colBits & 0xFF) + formula::kMaxCols) % formula::kMaxCols;
     return (colRelative ? "" : "$") + formula::columnLetters(static_cast<std::int32_t>(c)) + (rowRelative ? "" : "$") +
            std::to_string(r + 1);
   }
@@ -359,7 +364,7 @@ class Decoder {
   std::string_view extra_;
   std::uint16_t row_, col_;
   const XlsFormulaBook& book_;
-  bool relative_;
+  bool relative_, name_;
   std::vector<std::string> stack_;
   bool union_ = false;  // whether the last token was a union
 };
@@ -368,7 +373,11 @@ class Decoder {
 
 std::optional<std::string> xlsFormulaText(std::string_view tokens, std::string_view extra, std::uint16_t row,
                                           std::uint16_t col, const XlsFormulaBook& book, bool relative) {
-  return Decoder(extra, row, col, book, relative).run(tokens);
+  return Decoder(extra, row, col, book, relative, false).run(tokens);
+}
+
+std::optional<std::string> xlsNameText(std::string_view tokens, std::string_view extra, const XlsFormulaBook& book) {
+  return Decoder(extra, 0, 0, book, false, true).run(tokens);
 }
 
 }  // namespace platform::io::detail

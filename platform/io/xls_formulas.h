@@ -32,5 +32,7 @@ struct XlsFormulaBook {
 // (a data table, a reference to another workbook, a function not known by its number).
 std::optional<std::string> xlsFormulaText(std::string_view tokens, std::string_view extra, std::uint16_t row,
                                           std::uint16_t col, const XlsFormulaBook& book, bool relative);
+// The same for a defined name's formula, whose relative references count from A1.
+std::optional<std::string> xlsNameText(std::string_view tokens, std::string_view extra, const XlsFormulaBook& book);
 
 }  // namespace platform::io::detail

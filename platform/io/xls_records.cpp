@@ -840,7 +840,7 @@ XlsRecords walkXlsRecords(std::string_view bytes, bool everything) {
     const std::string_view d = names[i];
     const std::size_t size = std::min<std::size_t>(u16(d, 4), d.size() - at);
     std::optional<std::string> text;
-    if (sheet <= globals.book.sheets.size()) text = xlsFormulaText(d.substr(at, size), d.substr(at + size), 0, 0, globals.book, false);
+    if (sheet <= globals.book.sheets.size()) text = xlsNameText(d.substr(at, size), d.substr(at + size), globals.book);
     if (!text) {
       globals.book.names[i].clear();
       continue;
