@@ -198,6 +198,19 @@ class Decoder {
           int args = var ? static_cast<unsigned char>(t[p]) & 0x7F : 0;
           const std::uint16_t index = u16(t, p + (var ? 1 : 0)) & 0x7FFF;
           p += var ? 3 : 2;
+          // A function the format has no number for (one of later versions, an add-in's) is
+          // called by number 255, its name the first argument: a defined name.
+          if (var && index == 255) {
+            if (args < 1 || stack_.size() < std::size_t(args)) return std::nullopt;
+            std::string name = stack_[stack_.size() - std::size_t(args)];
+            if (name.starts_with("_xlfn.")) name.erase(0, 6);
+            if (name.empty() || name.find_first_of("(\"'!:, ") != std::string::npos) return std::nullopt;
+            std::string call = name + "(";
+            for (int i = 1; i < args; ++i) call += (i > 1 ? "," : "") + stack_[stack_.size() - std::size_t(args) + std::size_t(i)];
+            stack_.resize(stack_.size() - std::size_t(args));
+            stack_.push_back(call + ")");
+            break;
+          }
           const Function* f = functionOf(index);
           if (!f || (!var && f->args < 0)) return std::nullopt;
           if (!var) args = f->args;

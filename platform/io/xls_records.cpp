@@ -836,7 +836,8 @@ XlsRecords walkXlsRecords(std::string_view bytes, bool everything) {
   }
   for (std::size_t i = 0; i < names.size(); ++i) {
     const auto [at, sheet] = nameParts[i];
-    if (globals.book.names[i].empty()) continue;
+    // A function's name (of a later version's function, an add-in's) is called, not defined.
+    if (globals.book.names[i].empty() || (u16(names[i], 0) & 0x0002)) continue;
     const std::string_view d = names[i];
     const std::size_t size = std::min<std::size_t>(u16(d, 4), d.size() - at);
     std::optional<std::string> text;

@@ -116,8 +116,8 @@ TEST(OtherPrograms, DatesCountingFromAnotherDayAreKeptAndTheSerialsToldOf) {
 // formulas and computed afresh to what LibreOffice shows of the same file (its "save as
 // shown" text, obtained once with soffice --convert-to csv): a shared formula down a column,
 // an array formula, other sheets' and 3-D references, a workbook's name and a sheet's own,
-// IF and CHOOSE with their jumps, text, logical and error results, dates, a whole column and
-// a union. LibreOffice
+// IF and CHOOSE with their jumps, text, logical and error results, dates, a whole column, a
+// union and IFERROR (a later version's function). LibreOffice
 // stores no text result in the file (0 stands there), so only the formula gives "big". A
 // reference to another file is no formula read: its cell keeps its value, which is told.
 TEST(OtherPrograms, FormulasOfXlsAreReadAndComputeAsTheFileShowsThem) {
@@ -151,6 +151,7 @@ TEST(OtherPrograms, FormulasOfXlsAreReadAndComputeAsTheFileShowsThem) {
       {"E3", "=A1:A3*10", Value(45.0)},
       {"B11", "=SUM(A:A)", Value(82.5)},  // the format's 65,536 rows read as the whole column
       {"B12", "=SUM((A1,A3))", Value(6.0)},
+      {"B13", "=IFERROR(1/0,\"none\")", Value("none")},  // called by a name: no number in the format
   };
   sheet::Application app;
   io_test::TempDir dir;

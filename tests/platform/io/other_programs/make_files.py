@@ -79,7 +79,7 @@ def formulas():
     formula (LibreOffice saves it as a shared formula), an array formula, references to another
     sheet and across three (3-D), a workbook's name and a sheet's own, a name relative to the
     cell using it, IF and CHOOSE (whose jumps .xls keeps as attributes), text, logical and
-    error results, dates, a reference to another file; below, a whole column and a union."""
+    error results, dates, a reference to another file; below, a whole column, a union and IFERROR."""
     cells = {
         "B": [f"of:=[.A{r}]*2" for r in range(1, 11)],
         "C": ["of:=SUM([$'Other 表'.A1:.A3])", "of:=SUM([$'Other 表'.A1:$Third.A1])", "of:=Glob*2",
@@ -100,8 +100,8 @@ def formulas():
             row += ('<table:table-cell table:formula="of:=[.A1:.A3]*10" table:number-matrix-columns-spanned="1" '
                     'table:number-matrix-rows-spanned="3"/>')
         rows.append(f"<table:table-row>{row}</table:table-row>")
-    # A whole column, and a union of two cells.
-    for text in ("of:=SUM([.A:.A])", "of:=SUM(([.A1];[.A3]))"):
+    # A whole column, a union of two cells, and a function .xls has no number for.
+    for text in ("of:=SUM([.A:.A])", "of:=SUM(([.A1];[.A3]))", "of:=IFERROR(1/0;&quot;none&quot;)"):
         rows.append(f'<table:table-row><table:table-cell/><table:table-cell table:formula="{text}"/></table:table-row>')
     other = "".join(f'<table:table-row><table:table-cell office:value-type="float" office:value="{r}"/></table:table-row>'
                     for r in range(1, 4))
