@@ -2,9 +2,9 @@
 // worksheet with its cells' values and types, shared texts and dates. FreeXL reads the values
 // cells hold; our own walk of the records (xls_records) reads what FreeXL leaves out: the
 // formulas and the values they last showed, the defined names, logical values, errors, the
-// date system, the merged cells, the hidden rows, columns and sheets. Formats, comments and
-// charts are not read, nor a formula whose tokens give no text (it keeps its value); the
-// opening note says so.
+// date system, the number formats, the merged cells, the hidden rows, columns and sheets.
+// Fonts, borders and fills, comments and charts are not read, nor a formula whose tokens give
+// no text (it keeps its value); the opening note says so.
 //
 // FreeXL is not safe on a damaged or hostile file (fuzzing finds it reading out of bounds), so
 // it runs in a child process of its own that hands the cells back through a pipe: whatever
@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "platform/formula/number_text.h"
@@ -173,6 +174,10 @@ void putLayout(Writer& w, const XlsSheetRecords& sheet) {
     w.put(c[0]);
     w.put(c[1]);
   }
+  for (const auto& f : sheet.formatted) {
+    w.put('P');
+    for (std::uint16_t x : f) w.put(x);
+  }
 }
 
 // Every sheet and cell as the walk reads them alone, for a BIFF8 file FreeXL gives up on
@@ -213,6 +218,12 @@ int report(const char* path, std::string_view bytes, Writer& w) {
   }
   if (walk.formulas || !walk.known) w.put('F');
   if (walk.date1904) w.put('Y');
+  for (std::size_t xf = 0; xf < walk.formatCodes.size() && xf <= 0xFFFF; ++xf)
+    if (!walk.formatCodes[xf].empty()) {
+      w.put('T');
+      w.put(static_cast<std::uint16_t>(xf));
+      w.text(walk.formatCodes[xf]);
+    }
   for (const XlsName& name : walk.names) {
     w.put('M');
     w.text(name.name);
@@ -498,6 +509,7 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
   std::vector<LocalText> notes;
   std::vector<XlsName> names;
   std::vector<XlsFormulaCell> pending;
+  std::map<std::uint16_t, std::string> codes;  // the number format code of each cell format
   // A text longer than a cell holds (a BIFF8 text may hold 65,535 characters) is cut to what
   // it holds, and told; the first such cell.
   std::uint64_t cut = 0;
@@ -539,6 +551,17 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
         break;
       }
       case 'F': formulas = true; break;
+      case 'T': {
+        const auto xf = in.get<std::uint16_t>();
+        codes[xf] = in.text();
+        break;
+      }
+      case 'P': {  // a cell shown in the number format of its cell format
+        const auto row = in.get<std::uint16_t>(), col = in.get<std::uint16_t>(), xf = in.get<std::uint16_t>();
+        if (!ws || col >= formula::kMaxCols) throw damagedXls();
+        if (const auto code = codes.find(xf); code != codes.end()) showAs(*ws, row, col, code->second.c_str());
+        break;
+      }
       case 'M': {
         XlsName name;
         name.name = in.text();
@@ -669,9 +692,9 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
                           (unread.count == 1 ? std::string("a formula") : groupedCount(unread.count) + " formulas") +
                               " the program cannot read (" + unread.first + (unread.count == 1 ? ")" : " the first)") +
                               ": each cell holds the value its formula last showed"});
-    notKept->push_back({"格式、批注、图表和图片：.xls 工作簿只读取单元格的值、公式、名称、合并单元格和隐藏的行列",
-                        "formats, comments, charts and pictures: of a .xls workbook only the cells' values, formulas, "
-                        "names, merged cells and hidden rows and columns are read"});
+    notKept->push_back({"字体、颜色、边框、对齐、批注、图表和图片：.xls 工作簿只读取单元格的值、数字格式、公式、名称、合并单元格和隐藏的行列",
+                        "fonts, colours, borders, alignment, comments, charts and pictures: of a .xls workbook only the "
+                        "cells' values, number formats, formulas, names, merged cells and hidden rows and columns are read"});
   }
 }
 

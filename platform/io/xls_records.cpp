@@ -7,6 +7,7 @@
 
 #include "platform/formula/address.h"
 #include "platform/io/open_budget.h"
+#include "platform/io/workbook_import.h"
 #include "platform/io/xls_formulas.h"
 #include "platform/io/xml_scanner.h"
 
@@ -313,6 +314,7 @@ struct Globals {
   XlsFormulaBook book;         // what formulas refer to
   bool everything = false;     // whether the walk reads every cell, FreeXL none
   std::vector<std::string> texts;  // the shared texts, read when it does
+  std::vector<std::string> codeByXf;  // each cell format's number format code, "" for General
 };
 
 // The shared texts (SST) over the record and the CONTINUE records that follow it: a text's
@@ -713,6 +715,14 @@ LocalText walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& she
                     "a cell record at byte " + groupedCount(p - 4 - length) + " lies outside the sheet's dimension"});
     lastRow = std::max<std::int64_t>(lastRow, row);
     sheet.values += values;
+    // The cells shown in a number format of their own.
+    auto formatted = [&](std::uint16_t c, std::uint16_t xf) {
+      if (xf < globals.codeByXf.size() && !globals.codeByXf[xf].empty()) sheet.formatted.push_back({row, c, xf});
+    };
+    if (type == kMulRk)
+      for (std::size_t k = 0; k < values; ++k) formatted(static_cast<std::uint16_t>(col + k), u16(d, 4 + 6 * k));
+    else if (type != kMulBlank && type != kBlank)
+      formatted(col, u16(d, 4));
     if (type == kFormula) own.formula(d);
     else if (type == kBoolErr) own.boolErr(d);
     else if (type == kRString) own.richString(d);
@@ -765,6 +775,7 @@ XlsRecords walkXlsRecords(std::string_view bytes, bool everything) {
   std::vector<std::pair<std::size_t, std::size_t>> starts;  // sheet, offset
   Globals globals;
   std::map<std::uint16_t, Shown> formats;  // the workbook's own number formats
+  std::map<std::uint16_t, std::string> formatTexts;  // and their codes
   std::vector<std::uint16_t> xfFormats;    // each cell format's number format
   std::vector<std::string> names;          // the NAME records' data
   globals.everything = everything;
@@ -803,9 +814,10 @@ XlsRecords walkXlsRecords(std::string_view bytes, bool everything) {
     if (type == kSst) previous = kSst;
     if (type == kBoundSheet && length >= 8 && d[5] == 0) {  // a worksheet
       starts.emplace_back(out.sheets.size(), u32(d, 0));
-      out.sheets.push_back({sheetName(d, 6), 0, static_cast<std::uint8_t>(d[4] & 3), {}, {}, {}, {}});
+      out.sheets.push_back({sheetName(d, 6), 0, static_cast<std::uint8_t>(d[4] & 3), {}, {}, {}, {}, {}});
     } else if (type == kFormat && length >= 5) {
-      formats[u16(d, 0)] = shownBy(unicodeString(d, 2));
+      formatTexts[u16(d, 0)] = unicodeString(d, 2);
+      formats[u16(d, 0)] = shownBy(formatTexts[u16(d, 0)]);
     } else if (type == kXf && length >= 4) {
       xfFormats.push_back(u16(d, 2));
     } else if (type == kDateMode && length >= 2) {
@@ -852,7 +864,11 @@ XlsRecords walkXlsRecords(std::string_view bytes, bool everything) {
   for (std::uint16_t id : xfFormats) {
     const auto own = formats.find(id);
     globals.shownByXf.push_back(own != formats.end() ? own->second : shownByBuiltIn(id));
+    const auto text = formatTexts.find(id);
+    std::string code = text != formatTexts.end() ? text->second : builtinNumberFormat(id);
+    globals.codeByXf.push_back(code == "General" || code.size() > 255 ? std::string() : code);
   }
+  out.formatCodes = globals.codeByXf;
   for (const auto& [i, offset] : starts) {
     if (offset >= s.size()) {
       out.damage = {"工作表“" + out.sheets[i].name + "”应从工作簿流第 " + groupedCount(offset) + " 字节开始，但该处已超出流的末尾。",

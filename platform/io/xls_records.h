@@ -6,7 +6,7 @@
 // FreeXL on such a file gives up silently part way; the walk says where the sheet stops, and
 // how many cells FreeXL must hand back. The walk also reads what FreeXL leaves out: formulas
 // (xls_formulas.h) and the values they last showed, defined names, logical values and errors,
-// the date system, and which sheets are hidden.
+// the date system, number formats, merged cells, hidden rows, columns and sheets.
 
 #include <array>
 #include <cstdint>
@@ -55,6 +55,8 @@ struct XlsSheetRecords {
   // rows and of hidden columns (first, last).
   std::vector<std::array<std::uint16_t, 4>> merges;
   std::vector<std::array<std::uint16_t, 2>> hiddenRows, hiddenColumns;
+  // The cells shown in a number format other than General: row, column, cell format.
+  std::vector<std::array<std::uint16_t, 3>> formatted;
 };
 
 struct XlsRecords {
@@ -70,6 +72,7 @@ struct XlsRecords {
   bool date1904 = false;       // whether the serial numbers of dates count from 1904-01-01
   std::vector<XlsName> names;  // the defined names whose formulas are read
   bool password = false;       // whether the workbook is protected with a password
+  std::vector<std::string> formatCodes;  // each cell format's number format code, "" for General
 };
 
 // Walks the records of the .xls file `bytes` (an OLE compound file). With `everything` the

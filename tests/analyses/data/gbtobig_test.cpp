@@ -194,7 +194,7 @@ TEST_F(GbToBigTest, XlsSourceBecomesXlsxAndItsLossIsTold) {
   ASSERT_EQ(messages().size(), 1u);
   const std::string m = messages().front();
   EXPECT_EQ(m.rfind("Converted 1 of 1 workbooks.", 0), 0u) << m;
-  EXPECT_NE(m.find("of a .xls workbook only the cells' values, formulas, names, merged cells and hidden rows"),
+  EXPECT_NE(m.find("of a .xls workbook only the cells' values, number formats, formulas, names, merged cells"),
             std::string::npos)
       << m;
   sh::Application host;

@@ -51,7 +51,7 @@ TEST(OtherPrograms, DatesCountingFrom1904KeepTheirDatesAndSerials) {
     SCOPED_TRACE(name);
     io_test::TempDir dir;
     sheet::Application app;
-    auto check = [&](sheet::Workbook& book, bool computed) {
+    auto check = [&](sheet::Workbook& book) {
       EXPECT_EQ(book.dateSystem(), DateSystem::D1904);
       sheet::Worksheet& ws = book.worksheets().item(1);
       for (const Cell& c : cells) {
@@ -63,20 +63,19 @@ TEST(OtherPrograms, DatesCountingFrom1904KeepTheirDatesAndSerials) {
           EXPECT_EQ(v, c.value);
         }
       }
-      if (computed) {
-        EXPECT_EQ(ws.range("A10").text(), "2024-01-02");
-      }
+      EXPECT_EQ(ws.range("A10").text(), "2024-01-02");
+      EXPECT_EQ(ws.range("A2").text(), "2024-01-02 12:30");
     };
     sheet::Workbook& book = openWorkbook(app, fixture(name));
-    const bool ods = std::string(name).ends_with(".ods");  // the .xls keeps no formats
-    check(book, ods);
+    const bool ods = std::string(name).ends_with(".ods");
+    check(book);
     EXPECT_FALSE(mentions(book.notKept(), "1899-12-30"));
     if (ods) {
       EXPECT_TRUE(mentions(book.notKept(), "a date before 1904-01-01 (Dates!A11): kept as a negative serial"));
     }
     saveXlsx(book, dir.file("saved.xlsx"));
     app.workbooks().close(book);
-    check(openWorkbook(app, dir.file("saved.xlsx")), ods);
+    check(openWorkbook(app, dir.file("saved.xlsx")));
   }
 }
 
@@ -163,6 +162,7 @@ TEST(OtherPrograms, FormulasOfXlsAreReadAndComputeAsTheFileShowsThem) {
       EXPECT_EQ(ws.range(c.address).value(), c.value);
     }
     EXPECT_TRUE(ws.range("E2").hasArray());
+    EXPECT_EQ(ws.range("D1").text(), "2024-02-29");  // in the file's own number format
   };
   {  // as the .xlsx it is saved as
     sheet::Workbook& book = openWorkbook(app, fixture("formulas.xls"));

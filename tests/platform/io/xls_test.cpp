@@ -50,9 +50,9 @@ TEST(Xls, EverySheetOpensWithItsValuesTextsAndDates) {
       {"A3", Value(0.1 + 0.2), "General"},
       {"A4", Value(123456789.123456789), "General"},
       {"B4", Value("shaft & 轴"), "General"},
-      {"A6", Value(45351.0), "m/d/yyyy"},
-      {"B6", Value(45351.0 + 12.5 / 24), "m/d/yyyy h:mm"},
-      {"C6", Value(0.75), "h:mm:ss"},
+      {"A6", Value(45351.0), "yyyy-mm-dd"},
+      {"B6", Value(45351.0 + 12.5 / 24), "yyyy-mm-dd hh:mm:ss"},
+      {"C6", Value(0.75), "hh:mm:ss"},
       {"A7", Value::boolean(true), "General"},
       // xlwt stores an empty text as its formula's result: the formula computes afresh.
       {"B7", Value(24.0), "General"},
@@ -71,9 +71,9 @@ TEST(Xls, EverySheetOpensWithItsValuesTextsAndDates) {
   EXPECT_EQ(book.worksheets().item(2).range("A1").value(), Value("only text"));
   EXPECT_EQ(book.worksheets().item(2).range("D3").value(), Value(7.0));
   EXPECT_EQ(data.range("B7").formula(), "=A1*2");
-  EXPECT_EQ(book.notKept(), std::vector<std::string>{"formats, comments, charts and pictures: of a .xls workbook only the "
-                                                     "cells' values, formulas, names, merged cells and hidden rows and "
-                                                     "columns are read"});
+  EXPECT_EQ(book.notKept(), std::vector<std::string>{"fonts, colours, borders, alignment, comments, charts and pictures: "
+                                                     "of a .xls workbook only the cells' values, number formats, "
+                                                     "formulas, names, merged cells and hidden rows and columns are read"});
 }
 
 // --- workbooks made record by record
@@ -231,8 +231,8 @@ TEST(Xls, EveryCellRecordAWriterUsesComesThroughOpenAndSave) {
       {"B6", Value(), "General"},
       {"D6", Value(), "General"},
       {"B7", Value(45351.5), "m/d/yyyy"},
-      {"B8", Value(0.75), "h:mm:ss"},
-      {"B9", Value(45351.75), "m/d/yyyy h:mm"},
+      {"B8", Value(0.75), "h:mm"},
+      {"B9", Value(45351.75), "yyyy-mm-dd hh:mm"},
       {"B10", Value("a long text that 文本"), "General"},
   };
   sheet::Application app;
@@ -276,7 +276,7 @@ TEST(Xls, ADateSystemOf1904IsKeptWithItsSerials) {
   EXPECT_EQ(book.dateSystem(), formula::DateSystem::D1904);
   sheet::Worksheet& ws = book.worksheets().item(1);
   const std::pair<const char*, const char*> shown[] = {
-      {"A1", "2/29/2024"}, {"A2", "2/29/2024 12:00"}, {"A3", "6:00:00"}, {"A4", "43889"}};
+      {"A1", "2/29/2024"}, {"A2", "2024-02-29 12:00"}, {"A3", "6:00"}, {"A4", "43889"}};
   for (const auto& [address, text] : shown) EXPECT_EQ(ws.range(address).text(), text) << address;
   EXPECT_EQ(ws.range("A1").value(), Value(43889.0));
   EXPECT_EQ(ws.range("A2").value(), Value(43889.5));
