@@ -129,7 +129,7 @@ TEST(OtherPrograms, FormulasOfXlsAreReadAndComputeAsTheFileShowsThem) {
       {"B1", "=A1*2", Value(3.0)},
       {"B10", "=A10*2", Value(30.0)},
       {"C1", "=SUM('Other 表'!A1:A3)", Value(6.0)},
-      {"C2", "=SUM('Other 表:Third'!A1:A1)", Value(101.0)},
+      {"C2", "=SUM('Other 表:It''s 3rd'!A1:A1)", Value(101.0)},
       {"C3", "=Glob*2", Value(6.0)},
       {"C4", "=Own+1", Value(4.0)},
       {"C6", "=IF(A1>1,\"big\",\"small\")", Value("big")},

@@ -82,7 +82,7 @@ def formulas():
     error results, dates, a reference to another file; below, a whole column, a union and IFERROR."""
     cells = {
         "B": [f"of:=[.A{r}]*2" for r in range(1, 11)],
-        "C": ["of:=SUM([$'Other 表'.A1:.A3])", "of:=SUM([$'Other 表'.A1:$Third.A1])", "of:=Glob*2",
+        "C": ["of:=SUM([$'Other 表'.A1:.A3])", "of:=SUM([$'Other 表'.A1:$'It''s 3rd'.A1])", "of:=Glob*2",
               "of:=Own+1", "of:=SUM(LeftOf)", 'of:=IF([.A1]&gt;1;"big";"small")', 'of:=CHOOSE(3;"a";"b";"c")',
               "of:=1/0", "of:=[.A1]&gt;1", 'of:=REPT("ab";3)&amp;[.A2]'],
         "D": ["of:=DATE(2024;2;29)", "of:=YEAR([.D1])", 'of:=DATEVALUE("2024-03-01")', "of:=ISERROR([.C8])",
@@ -114,7 +114,7 @@ def formulas():
             '<table:named-expressions><table:named-range table:name="Own" table:base-cell-address="$Calc.$A$1" '
             'table:cell-range-address="$Calc.$A$2"/></table:named-expressions></table:table>'
             "<table:table table:name=\"Other 表\">" + other + "</table:table>"
-            '<table:table table:name="Third">' + third + "</table:table>"
+            '<table:table table:name="It&apos;s 3rd">' + third + "</table:table>"
             '<table:named-expressions><table:named-range table:name="Glob" table:base-cell-address="$Calc.$A$1" '
             "table:cell-range-address=\"$'Other 表'.$A$3\"/>"
             '<table:named-range table:name="LeftOf" table:base-cell-address="$Calc.$B$1" '
