@@ -99,7 +99,9 @@ class MemoryFile {
 
 // Records: 'S' sheet (text name, u8 0 visible, 1 hidden, 2 very hidden), 'G' a merged area of
 // it (u16 first and last row, first and last column), 'R' and 'K' hidden rows and columns
-// (u16 first, last), 'C' cell (u32 row,
+// (u16 first, last), 'W' column widths (u16 first, last, 1/256 of a character), 'H' a row's
+// height (u16 row, twips), 'P' a cell's number format (u16 row, column, cell format), 'T' a
+// cell format's number format code (u16, text), 'C' cell (u32 row,
 // u16 column, u8 FreeXL type, then an 8-byte double for numbers or a text), 'V' a cell of our
 // own walk (u32 row, u16 column, u8 XlsCell::Kind, u8 XlsCell::Shown, then an 8-byte double,
 // a u8 error or a text), 'E' the end, 'X' a refusal (u8 reason), 'D' a damaged file (a text
@@ -163,6 +165,15 @@ void putLayout(Writer& w, const XlsSheetRecords& sheet) {
   for (const auto& m : sheet.merges) {
     w.put('G');
     for (std::uint16_t x : m) w.put(x);
+  }
+  for (const auto& c : sheet.widths) {
+    w.put('W');
+    for (std::uint16_t x : c) w.put(x);
+  }
+  for (const auto& r : sheet.heights) {
+    w.put('H');
+    w.put(r[0]);
+    w.put(r[1]);
   }
   for (const auto& r : sheet.hiddenRows) {
     w.put('R');
@@ -635,6 +646,19 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
         if (ws->merges().touching(area).empty()) ws->merges().merge(area);
         break;
       }
+      case 'W': {  // columns' width in 1/256 of a character with its margin, as .xlsx gives it
+        const auto first = in.get<std::uint16_t>(), last = in.get<std::uint16_t>(), width = in.get<std::uint16_t>();
+        if (!ws || first > last || last >= formula::kMaxCols) throw damagedXls();
+        const double pixels = std::round(width / 256.0 * 7);
+        ws->geometry().setColumnWidth(first, last, std::clamp((pixels - 5) / 7, 0.0, sheet::SheetGeometry::kMaxColumnWidth));
+        break;
+      }
+      case 'H': {  // a row's height set by hand, in twips
+        const auto row = in.get<std::uint16_t>(), twips = in.get<std::uint16_t>();
+        if (!ws) throw damagedXls();
+        ws->geometry().setRowHeight(row, row, std::clamp(twips / 20.0, 0.0, sheet::SheetGeometry::kMaxRowHeight));
+        break;
+      }
       case 'R': case 'K': {  // hidden rows, or columns: the first and the last
         const auto first = in.get<std::uint16_t>(), last = in.get<std::uint16_t>();
         if (!ws || first > last || (record == 'K' && last >= formula::kMaxCols)) throw damagedXls();
@@ -692,9 +716,11 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
                           (unread.count == 1 ? std::string("a formula") : groupedCount(unread.count) + " formulas") +
                               " the program cannot read (" + unread.first + (unread.count == 1 ? ")" : " the first)") +
                               ": each cell holds the value its formula last showed"});
-    notKept->push_back({"字体、颜色、边框、对齐、批注、图表和图片：.xls 工作簿只读取单元格的值、数字格式、公式、名称、合并单元格和隐藏的行列",
+    notKept->push_back({"字体、颜色、边框、对齐、批注、图表和图片：.xls 工作簿只读取单元格的值、数字格式、公式、名称、合并单元格、"
+                        "列宽、行高和隐藏的行列",
                         "fonts, colours, borders, alignment, comments, charts and pictures: of a .xls workbook only the "
-                        "cells' values, number formats, formulas, names, merged cells and hidden rows and columns are read"});
+                        "cells' values, number formats, formulas, names, merged cells, column widths, row heights and "
+                        "hidden rows and columns are read"});
   }
 }
 

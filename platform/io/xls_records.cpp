@@ -680,6 +680,7 @@ LocalText walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& she
       case kRow:
         cell = false;
         if (u16(d, 4) > u16(d, 2) + 1) declaredRow = std::max<std::int64_t>(declaredRow, u16(d, 0));
+        if ((u16(d, 12) & 0x0040) && (u16(d, 6) & 0x7FFF)) sheet.heights.push_back({u16(d, 0), static_cast<std::uint16_t>(u16(d, 6) & 0x7FFF)});
         if (u16(d, 12) & 0x0020) {  // a hidden row, joined to the span before it
           const std::uint16_t r = u16(d, 0);
           if (!sheet.hiddenRows.empty() && sheet.hiddenRows.back()[1] + 1 == r) sheet.hiddenRows.back()[1] = r;
@@ -688,8 +689,11 @@ LocalText walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& she
         break;
       case kColInfo:
         cell = false;
-        if (length >= 10 && (u16(d, 8) & 0x0001) && u16(d, 0) <= u16(d, 2) && u16(d, 0) < 256)
-          sheet.hiddenColumns.push_back({u16(d, 0), std::min<std::uint16_t>(u16(d, 2), 255)});
+        if (length >= 10 && u16(d, 0) <= u16(d, 2) && u16(d, 0) < 256) {
+          const std::uint16_t last = std::min<std::uint16_t>(u16(d, 2), 255);
+          sheet.widths.push_back({u16(d, 0), last, u16(d, 4)});
+          if (u16(d, 8) & 0x0001) sheet.hiddenColumns.push_back({u16(d, 0), last});
+        }
         break;
       case kMergedCells:
         cell = false;
@@ -814,7 +818,7 @@ XlsRecords walkXlsRecords(std::string_view bytes, bool everything) {
     if (type == kSst) previous = kSst;
     if (type == kBoundSheet && length >= 8 && d[5] == 0) {  // a worksheet
       starts.emplace_back(out.sheets.size(), u32(d, 0));
-      out.sheets.push_back({sheetName(d, 6), 0, static_cast<std::uint8_t>(d[4] & 3), {}, {}, {}, {}, {}});
+      out.sheets.push_back({sheetName(d, 6), 0, static_cast<std::uint8_t>(d[4] & 3), {}, {}, {}, {}, {}, {}, {}});
     } else if (type == kFormat && length >= 5) {
       formatTexts[u16(d, 0)] = unicodeString(d, 2);
       formats[u16(d, 0)] = shownBy(formatTexts[u16(d, 0)]);

@@ -55,6 +55,10 @@ struct XlsSheetRecords {
   // rows and of hidden columns (first, last).
   std::vector<std::array<std::uint16_t, 4>> merges;
   std::vector<std::array<std::uint16_t, 2>> hiddenRows, hiddenColumns;
+  // Column widths (first, last, width in 1/256 of a character) and row heights set by hand
+  // (row, height in twips).
+  std::vector<std::array<std::uint16_t, 3>> widths;
+  std::vector<std::array<std::uint16_t, 2>> heights;
   // The cells shown in a number format other than General: row, column, cell format.
   std::vector<std::array<std::uint16_t, 3>> formatted;
 };

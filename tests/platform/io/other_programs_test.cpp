@@ -179,8 +179,8 @@ TEST(OtherPrograms, FormulasOfXlsAreReadAndComputeAsTheFileShowsThem) {
   EXPECT_EQ(book.notKept(true).front(), "一个程序无法读取的公式（Calc!D10）：保留其公式最后显示的值");
 }
 
-// Merged cells, a hidden row, a hidden column and the print area of an .xls workbook
-// LibreOffice saved are kept through opening and a save as .xlsx; a name for another file's
+// Merged cells, a row's height, column widths, a hidden row, a hidden column and the print
+// area of an .xls workbook LibreOffice saved are kept through opening and a save as .xlsx; a name for another file's
 // cell is not read, and the formula using it keeps its value.
 TEST(OtherPrograms, MergedCellsAndHiddenRowsAndColumnsOfXlsAreKept) {
   io_test::TempDir dir;
@@ -194,6 +194,11 @@ TEST(OtherPrograms, MergedCellsAndHiddenRowsAndColumnsOfXlsAreKept) {
     EXPECT_TRUE(ws.geometry().columnHidden(3));
     EXPECT_FALSE(ws.geometry().columnHidden(2));
     EXPECT_EQ(ws.range("A3").value(), Value("hidden row"));
+    // 1 cm is 567 twips, 28.35 points, kept to the grid's steps of 0.75 points; LibreOffice's
+    // columns are 2,953/256 of a character wide with the margin (COLINFO), 81 pixels: 10.86
+    // characters without it, as the host keeps widths to hundredths.
+    EXPECT_DOUBLE_EQ(ws.geometry().rowHeight(1), 28.5);
+    EXPECT_DOUBLE_EQ(ws.geometry().columnWidth(0), 10.86);
   };
   sheet::Workbook& book = openWorkbook(app, fixture("layout.xls"));
   check(book);

@@ -73,7 +73,8 @@ TEST(Xls, EverySheetOpensWithItsValuesTextsAndDates) {
   EXPECT_EQ(data.range("B7").formula(), "=A1*2");
   EXPECT_EQ(book.notKept(), std::vector<std::string>{"fonts, colours, borders, alignment, comments, charts and pictures: "
                                                      "of a .xls workbook only the cells' values, number formats, "
-                                                     "formulas, names, merged cells and hidden rows and columns are read"});
+                                                     "formulas, names, merged cells, column widths, row heights and "
+                                                     "hidden rows and columns are read"});
 }
 
 // --- workbooks made record by record

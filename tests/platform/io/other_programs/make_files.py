@@ -9,7 +9,7 @@ LibreOffice saves as the DATEMODE record of .xls); dates1899.ods from 1899-12-31
 dates, a date and time, times (one negative), a plain number, a date of 1850 and formulas on
 them; gnumeric_dates1904.ods is dates1904.ods as Gnumeric's ssconvert saves it (its null date
 written "1904-1-1"). formulas.xls holds formulas of every kind of token (formulas.fods below). layout.xls holds
-merged cells (B1:C2), a hidden row (3), a hidden column (D), a print area and a formula on a name
+merged cells (B1:C2), a row 1 cm high (2), a hidden row (3), a hidden column (D), a print area and a formula on a name
 for another file's cell (E1). long_text.xls holds
 a text of 20,000 characters and a number; gnumeric_long.xls, which Gnumeric's ssconvert writes
 from a text file, one of 40,000 characters (more than a cell holds) and the number 2. formats.ods
@@ -128,7 +128,9 @@ subprocess.run(["ssconvert", "dates1904.ods", "gnumeric_dates1904.ods"], check=T
 with open("formats.fods", encoding="utf-8") as f:
     convert(f.read(), "formats", ["ods"])
 convert(formulas(), "formulas", ["xls"])
-convert(HEAD + '<office:body><office:spreadsheet><table:table table:name="Layout" '
+convert(HEAD + '<office:automatic-styles><style:style style:name="ro1" style:family="table-row">'
+        '<style:table-row-properties style:row-height="1cm" style:use-optimal-row-height="false"/></style:style>'
+        '</office:automatic-styles><office:body><office:spreadsheet><table:table table:name="Layout" '
         'table:print-ranges="$Layout.$A$1:$C$3">'
         '<table:table-column/><table:table-column/><table:table-column/>'
         '<table:table-column table:visibility="collapse"/>'
@@ -137,7 +139,8 @@ convert(HEAD + '<office:body><office:spreadsheet><table:table table:name="Layout
         '<text:p>merged</text:p></table:table-cell><table:covered-table-cell/>'
         '<table:table-cell office:value-type="string"><text:p>hidden column</text:p></table:table-cell>'
         '<table:table-cell table:formula="of:=Ext+1"/></table:table-row>'
-        '<table:table-row><table:table-cell office:value-type="float" office:value="2"/><table:covered-table-cell/>'
+        '<table:table-row table:style-name="ro1"><table:table-cell office:value-type="float" office:value="2"/>'
+        '<table:covered-table-cell/>'
         '<table:covered-table-cell/></table:table-row>'
         '<table:table-row table:visibility="collapse"><table:table-cell office:value-type="string">'
         '<text:p>hidden row</text:p></table:table-cell></table:table-row>'
