@@ -536,17 +536,19 @@ class SheetCells {
       if (i >= sheet_.cells.size()) continue;
       XlsCell& c = sheet_.cells[i];
       const Group* g = nullptr;
+      // The group whose range holds both the cell and the cell its token names.
+      auto holds = [](const Group& one, std::uint16_t row, std::uint16_t col) {
+        return row >= one.row1 && row <= one.row2 && col >= one.col1 && col <= one.col2;
+      };
       for (const Group& one : groups_)
-        if (one.row1 == c.anchorRow && one.col1 == c.anchorCol && c.row >= one.row1 && c.row <= one.row2 &&
-            c.col >= one.col1 && c.col <= one.col2)
-          g = &one;
+        if (!g && holds(one, c.anchorRow, c.anchorCol) && holds(one, c.row, c.col)) g = &one;
       if (!g) {
         c.formula = XlsCell::Formula::Unread;
       } else if (!g->array) {
         auto text = xlsFormulaText(g->tokens, g->extra, c.row, c.col, g_.book, true);
         c.formula = text ? XlsCell::Formula::Text : XlsCell::Formula::Unread;
         if (text) c.formulaText = std::move(*text);
-      } else if (c.row == g->row1 && c.col == g->col1) {
+      } else if (c.row == g->row1 && c.col == g->col1) {  // an array's first cell
         auto text = xlsFormulaText(g->tokens, g->extra, c.row, c.col, g_.book, false);
         c.formula = text ? XlsCell::Formula::ArrayStart : XlsCell::Formula::Unread;
         if (text) c.formulaText = std::move(*text);
