@@ -532,14 +532,19 @@ class SheetCells {
   // Each cell of a shared formula gets its text, read from its own place; the first cell of
   // an array formula gets the array's, and its range.
   void resolveGroups() {
+    // The group whose range holds both the cell and the cell its token names: the one
+    // starting there, as writers make them, else any.
+    auto holds = [](const Group& one, std::uint16_t row, std::uint16_t col) {
+      return row >= one.row1 && row <= one.row2 && col >= one.col1 && col <= one.col2;
+    };
+    std::map<std::pair<std::uint16_t, std::uint16_t>, const Group*> starting;
+    for (const Group& one : groups_) starting.emplace(std::pair{one.row1, std::uint16_t(one.col1)}, &one);
     for (std::size_t i : pending_) {
       if (i >= sheet_.cells.size()) continue;
       XlsCell& c = sheet_.cells[i];
       const Group* g = nullptr;
-      // The group whose range holds both the cell and the cell its token names.
-      auto holds = [](const Group& one, std::uint16_t row, std::uint16_t col) {
-        return row >= one.row1 && row <= one.row2 && col >= one.col1 && col <= one.col2;
-      };
+      if (auto at = starting.find({c.anchorRow, c.anchorCol}); at != starting.end() && holds(*at->second, c.row, c.col))
+        g = at->second;
       for (const Group& one : groups_)
         if (!g && holds(one, c.anchorRow, c.anchorCol) && holds(one, c.row, c.col)) g = &one;
       if (!g) {
