@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -245,7 +246,10 @@ class OdsStyles {
     }
     if (e.prefix != "number") return false;
     if (e.local.ends_with("-style")) {
-      data_ = DataStyle{std::string(e.local), std::string(attr("name")), {}, {}, attr("truncate-on-overflow") == "false"};
+      data_ = DataStyle{};
+      data_->kind = e.local;
+      data_->name = attr("name");
+      data_->elapsed = attr("truncate-on-overflow") == "false";
       return true;
     }
     if (!data_) return true;
@@ -285,9 +289,23 @@ class OdsStyles {
       inText_ = true;
     } else if (e.local == "text-content") {
       d.code += "@";
-    } else if (e.local == "fraction" || e.local == "boolean" || e.local == "quarter" || e.local == "week-of-year" ||
-               e.local == "era") {
-      d.unread = true;
+    } else if (e.local == "fraction") {
+      // "# ?/?", "0 ??/16": the whole part when asked for, the digits of each part.
+      const auto digits = [&](std::string_view name) {
+        return std::string(std::size_t(std::clamp(formula::parseDecimal(attr(name)).value_or(1), 1.0, 5.0)), '?');
+      };
+      const std::string_view whole = attr("min-integer-digits");
+      const std::string_view denominator = attr("denominator-value");
+      if (!whole.empty()) d.code += formula::parseDecimal(whole).value_or(0) > 0 ? "0 " : "# ";
+      d.code += digits("min-numerator-digits") + "/";
+      if (!denominator.empty() && formula::parseDecimal(denominator).value_or(0) >= 1)
+        d.code += std::to_string(static_cast<long>(*formula::parseDecimal(denominator)));
+      else
+        d.code += digits("min-denominator-digits");
+    } else if (e.local == "boolean") {
+      d.code += "\"TRUE\";\"TRUE\";\"FALSE\"";  // as a logical value shows
+    } else if (e.local == "quarter" || e.local == "week-of-year" || e.local == "era") {
+      d.leftOut = true;  // no format code shows them: the rest of the style is kept
     }
     return true;
   }
@@ -299,7 +317,8 @@ class OdsStyles {
       return true;
     }
     if (e.prefix == "number" && data_ && e.local == data_->kind) {
-      data_->code = data_->unread || data_->kind == "boolean-style" ? std::string() : data_->code;
+      if (data_->unread) data_->code.clear();
+      if (data_->unread || data_->leftOut) lossy_.insert(data_->name);
       codes_[data_->name] = std::move(data_->code);
       data_.reset();
       return true;
@@ -313,8 +332,10 @@ class OdsStyles {
   void text(std::string_view s) {
     if (inText_) text_ += s;
   }
-  // A data style's negative or conditional parts come from style:map: the first section a
-  // map of "value()>=0" names, the style's own code after it.
+  // A data style's negative or conditional parts come from style:map, each a condition on the
+  // value and the style it applies; the style's own code is the last section. Up to two, as
+  // a format code holds: ">=0" alone is the sections of positives and negatives, ">0" then
+  // "<0" those of positives, negatives and zero; any other condition stands in brackets.
   void map(std::span<const XmlAttribute> attributes) {
     if (!data_) return;
     std::string_view condition, apply;
@@ -322,8 +343,22 @@ class OdsStyles {
       if (a.name.local == "condition") condition = a.value;
       if (a.name.local == "apply-style-name") apply = a.value;
     }
-    if (condition == "value()>=0" && codes_.count(std::string(apply))) data_->positive = codes_[std::string(apply)];
-    else data_->unread = true;
+    const auto code = codes_.find(std::string(apply));
+    std::string test;
+    if (condition.starts_with("value()")) {
+      std::string_view rest = condition.substr(7);
+      for (std::string_view op : {">=", "<=", "!=", "<>", ">", "<", "="})
+        if (rest.starts_with(op)) {
+          const std::string_view number = rest.substr(op.size());
+          if (formula::parseDecimal(number)) test = std::string(op == "!=" ? "<>" : op) + std::string(number);
+          break;
+        }
+    }
+    if (code == codes_.end() || test.empty() || data_->maps.size() == 2) {
+      data_->unread = true;
+      return;
+    }
+    data_->maps.push_back({test, code->second});
   }
 
   // The format code and wrapping of a cell style, through its parents; empty and nullopt
@@ -347,14 +382,34 @@ class OdsStyles {
     return it == lines_.end() ? nullptr : &it->second;
   }
   void finishCode() {
-    if (data_ && !data_->positive.empty()) data_->code = data_->positive + ";" + data_->code;
+    if (!data_ || data_->maps.empty()) return;
+    const auto& maps = data_->maps;
+    const bool signs = (maps.size() == 1 && maps[0].first == ">=0") ||
+                       (maps.size() == 2 && maps[0].first == ">0" && maps[1].first == "<0");
+    std::string code;
+    for (const auto& [test, section] : maps) code += (signs ? "" : "[" + test + "]") + section + ";";
+    data_->code = code + data_->code;
+  }
+  // Whether the data style of cell style `name` (through its parents) shows what no format
+  // code can: a quarter, a week number, an era, a condition a code cannot hold.
+  bool lossy(const std::string& name) const {
+    std::string at = name;
+    for (int depth = 0; depth < 16 && !at.empty(); ++depth) {
+      auto it = cells_.find(at);
+      if (it == cells_.end()) return false;
+      if (!it->second.dataStyle.empty()) return lossy_.count(it->second.dataStyle) > 0;
+      at = it->second.parent;
+    }
+    return false;
   }
 
  private:
   struct DataStyle {
-    std::string kind, name, code, positive;
+    std::string kind, name, code;
     bool elapsed = false;
-    bool unread = false;
+    bool unread = false;   // nothing of the style is read
+    bool leftOut = false;  // a part of it is left out
+    std::vector<std::pair<std::string, std::string>> maps;  // the conditions ("<0") and their codes
   };
   // Literal text of a format code: quoted, but a percentage style's "%" is the sign itself.
   static std::string literal(const std::string& text, bool percentage) {
@@ -384,6 +439,7 @@ class OdsStyles {
   std::map<std::string, CellStyle> cells_;
   std::map<std::string, LineStyle> lines_;
   std::map<std::string, std::string> codes_;
+  std::set<std::string> lossy_;  // the data styles read in part or not at all
   std::optional<DataStyle> data_;
   std::string current_, family_, text_;
   bool inText_ = false;
@@ -519,6 +575,7 @@ class OdsCells : public XmlHandler {
       if (e.prefix == "style" && e.local == "map") styles_.map(attributes);
       else if (styles_.start(e, attributes)) return;
       if (e.prefix == "table") validation(e, attributes);
+      if (e.prefix == "table" && e.local == "null-date") nullDate(attributes);
     }
     if (e.prefix == "draw") {
       static constexpr std::string_view kShapes[] = {"custom-shape", "rect", "ellipse", "line", "polyline",
@@ -638,6 +695,12 @@ class OdsCells : public XmlHandler {
   // Texts longer than a cell holds, cut to that length, and the first of them ("Data!A4").
   int cut = 0;
   std::string firstCut;
+  // Cells whose number format shows what no format code can, and the first of them.
+  int lossyFormats = 0;
+  std::string firstLossyFormat;
+  // Dates before the workbook's first day, and the first of them.
+  int early = 0;
+  std::string firstEarly;
 
  private:
   struct Cell {
@@ -650,6 +713,35 @@ class OdsCells : public XmlHandler {
     long first, last;
     std::string style;
   };
+
+  // The day the workbook's serial numbers count from: 1904-01-01 is the 1904 date system, as
+  // Macintosh workbooks count; 1899-12-30 is the host's own. Any other leaves the dates as
+  // they are, but numbers the workbook reads as dates count from another day: that is told.
+  void nullDate(std::span<const XmlAttribute> attributes) {
+    std::string_view day = "1899-12-30";
+    for (const XmlAttribute& a : attributes)
+      if (a.name.local == "date-value") day = a.value.substr(0, a.value.find('T'));
+    // Gnumeric writes the day without leading zeros ("1904-1-1").
+    int parts[3] = {0, 0, 0};
+    std::size_t at = 0;
+    for (int& part : parts) {
+      const std::size_t end = std::min(day.find('-', at), day.size());
+      part = static_cast<int>(formula::parseDecimal(day.substr(at, end - at)).value_or(0));
+      at = end + 1;
+    }
+    const std::optional<double> serial = fileDate(std::to_string(10000 + parts[0]).substr(1) + "-" +
+                                                  std::to_string(100 + parts[1]).substr(1) + "-" +
+                                                  std::to_string(100 + parts[2]).substr(1));
+    if (serial == formula::k1904Offset) {
+      book_.workbook().setDateSystem(formula::DateSystem::D1904);
+    } else if (serial != 0.0 && book_.parts()) {
+      const std::string d(day);
+      book_.parts()->notKept.push_back(
+          {"工作簿的日期序号从 " + d + " 起算：日期保留不变，但作为数字显示的日期序号改为从 1899-12-30 起算",
+           "the workbook counts the serial numbers of its dates from " + d +
+               ": its dates are kept, but a date's serial number shown as a number counts from 1899-12-30"});
+    }
+  }
 
   // Columns (or rows) first..last of the table: their size as their style gives it, a row of
   // optimal height keeping the default, and hidden where the file collapses them.
@@ -743,6 +835,9 @@ class OdsCells : public XmlHandler {
     const auto lastCol = static_cast<std::int32_t>(std::min<long>(col + cols, formula::kMaxCols) - 1);
     if (!style.empty() && style != "Default") {
       auto [code, wrap] = styles_.cellFormat(style);
+      if (styles_.lossy(style) && lossyFormats++ == 0)
+        firstLossyFormat = formula::sheetPrefix({}, sheet.ws_.name()) + formula::columnLetters(std::int32_t(col)) +
+                           std::to_string(row + 1);
       if (!code.empty() || wrap.value_or(false))
         book_.overrideFormat({sheet_, {0, std::int32_t(row), std::int32_t(col), lastRow, lastCol}, code, wrap.value_or(false)});
     }
@@ -763,7 +858,7 @@ class OdsCells : public XmlHandler {
     }
     if (c.type == "float" || c.type == "percentage" || c.type == "currency") return fileNumber(c.value);
     if (c.type == "date")
-      if (auto d = fileDate(c.value)) return formula::Value(*d);
+      if (auto d = fileDate(c.value)) return formula::Value(*d - formula::dateOffset(book_.workbook().dateSystem()));
     if (c.type == "time")
       if (auto t = fileDuration(c.value)) return formula::Value(*t);
     if (c.type == "boolean") return formula::Value::boolean(c.value == "true");
@@ -797,6 +892,11 @@ class OdsCells : public XmlHandler {
         v->asText().size() < (cell_.stringValue.empty() ? text_ : cell_.stringValue).size() && cut++ == 0)
       firstCut = formula::sheetPrefix({}, sheet.ws_.name()) + formula::columnLetters(std::int32_t(col)) +
                  std::to_string(row + 1);
+    // A date before the workbook's first day is kept as the negative serial other programs
+    // save it as; the host shows such a serial as "#" signs, which the note says.
+    if (!cell_.formula && cell_.type == "date" && v->isNumber() && v->asNumber() < 0 && early++ == 0)
+      firstEarly = formula::sheetPrefix({}, sheet.ws_.name()) + formula::columnLetters(std::int32_t(col)) +
+                   std::to_string(row + 1);
     if (cell_.formula) {
       book_.setResult(sheet.ws_, static_cast<std::int32_t>(row), static_cast<std::int32_t>(col), std::move(*v));
       return;
@@ -1128,6 +1228,24 @@ void readOds(const Package& package, std::string_view bytes, WorkbookImport& boo
            (cells.cut == 1 ? "a text" : std::to_string(cells.cut) + " texts") + " longer than " +
                groupedCount(kMaxCellText) + " characters (" + cells.firstCut +
                (cells.cut == 1 ? ")" : " the first)") + ", cut to what a cell holds"});
+    if (cells.lossyFormats > 0)
+      parts->notKept.push_back(
+          {(cells.lossyFormats == 1 ? "一个" : std::to_string(cells.lossyFormats) + " 个") + "单元格（" +
+               (cells.lossyFormats == 1 ? "" : "第一个在 ") + cells.firstLossyFormat +
+               "）的数字格式中无法显示的部分（季度、周数、纪元或多于两个的条件）",
+           "what the number format of " + (cells.lossyFormats == 1 ? "a cell" : std::to_string(cells.lossyFormats) + " cells") +
+               " (" + cells.firstLossyFormat + (cells.lossyFormats == 1 ? ")" : " the first)") +
+               " shows that no format code can (a quarter, a week number, an era, or more than two conditions)"});
+    if (cells.early > 0) {
+      const std::string first = book.workbook().dateSystem() == formula::DateSystem::D1904 ? "1904-01-01" : "1900-01-01";
+      parts->notKept.push_back(
+          {(cells.early == 1 ? "一个" : std::to_string(cells.early) + " 个") + "早于 " + first + " 的日期（" +
+               (cells.early == 1 ? "" : "第一个在 ") + cells.firstEarly + "）：保留为负的日期序号，显示为“#”号",
+           (cells.early == 1 ? "a date" : std::to_string(cells.early) + " dates") + " before " + first + " (" +
+               cells.firstEarly + (cells.early == 1 ? ")" : " the first)") +
+               (cells.early == 1 ? ": kept as a negative serial number, which shows as \"#\" signs"
+                                 : ": kept as negative serial numbers, which show as \"#\" signs")});
+    }
     if (!package.partNames("Basic/").empty() || !package.partNames("Scripts/").empty()) parts->notKept.push_back({"宏", "macros"});
     // The page layouts are not read: one a person changed from the program's own is told.
     const std::string styles = package.read("styles.xml").value_or("");

@@ -112,10 +112,15 @@ std::optional<double> fileDate(std::string_view text) {
   std::string_view time = text;
   if (text.size() >= 10 && text[4] == '-' && text[7] == '-') {
     long y = whole(text.substr(0, 4)), m = whole(text.substr(5, 2)), d = whole(text.substr(8, 2));
+    // A date before 1900 (other programs keep such dates) counts back from 1899-12-30 as a
+    // negative serial, as those programs save it: it is the date 400·k years later, less the
+    // 146,097 days of each 400 years, the later date past 1900 and its 29 February.
+    const long cycles = y >= 1 && y < 1900 && m >= 1 && m <= 12 && d >= 1 && d <= 31 ? (2300 - y) / 400 : 0;
     auto date = y < 0 || m < 0 || d < 0 ? std::nullopt
-                                         : formula::dateSerial(static_cast<int>(y), static_cast<int>(m),
+                                         : formula::dateSerial(static_cast<int>(y + 400 * cycles), static_cast<int>(m),
                                                                static_cast<int>(d));
     if (!date) return std::nullopt;
+    if (cycles > 0) *date -= 146097.0 * static_cast<double>(cycles);
     serial = *date;
     time = text.substr(10);
     if (time.empty()) return serial;

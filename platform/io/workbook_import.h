@@ -46,7 +46,7 @@ using sheet::CellFormat;
 std::optional<formula::Value> fileNumber(std::string_view text);
 
 // An ISO 8601 date and time ("2024-02-29T12:00:00", "2024-02-29", "12:30:00") as the serial
-// number of the 1900 date system; nullopt for anything else.
+// number of the 1900 date system (negative before 1900); nullopt for anything else.
 std::optional<double> fileDate(std::string_view text);
 
 // An ISO 8601 duration ("PT12H30M00S", "-P1DT2H") in days; nullopt for anything else.

@@ -1,9 +1,10 @@
 // Workbooks of the legacy .xls format (BIFF in an OLE compound file) through libfreexl: every
 // worksheet with its cells' values and types, shared texts and dates. FreeXL reads the values
 // cells hold; our own walk of the records (xls_records) reads what FreeXL leaves out: the
-// value each formula last showed, logical values, errors and the sheets' hidden state. The
-// formulas themselves, formats, names, comments and charts are not read; the opening note
-// says so.
+// formulas and the values they last showed, the defined names, logical values, errors, the
+// date system, the number formats, the merged cells, the hidden rows, columns and sheets.
+// Fonts, borders and fills, comments and charts are not read, nor a formula whose tokens give
+// no text (it keeps its value); the opening note says so.
 //
 // FreeXL is not safe on a damaged or hostile file (fuzzing finds it reading out of bounds), so
 // it runs in a child process of its own that hands the cells back through a pipe: whatever
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "platform/formula/number_text.h"
@@ -29,9 +31,15 @@
 #include "platform/io/open_budget.h"
 #include "platform/io/readers.h"
 #include "platform/io/workbook_import.h"
+#include "platform/io/text_encoding.h"
 #include "platform/io/xls_records.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
+#include "platform/formula/address.h"
+#include "platform/formula/formula.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/calculator.h"
+#include "platform/sheet/names.h"
 
 namespace platform::io::detail {
 
@@ -89,11 +97,18 @@ class MemoryFile {
 
 // --- the child: FreeXL's cells as records on a pipe
 
-// Records: 'S' sheet (text name, u8 0 visible, 1 hidden, 2 very hidden), 'C' cell (u32 row,
+// Records: 'S' sheet (text name, u8 0 visible, 1 hidden, 2 very hidden), 'G' a merged area of
+// it (u16 first and last row, first and last column), 'R' and 'K' hidden rows and columns
+// (u16 first, last), 'W' column widths (u16 first, last, 1/256 of a character), 'H' a row's
+// height (u16 row, twips), 'P' a cell's number format (u16 row, column, cell format), 'T' a
+// cell format's number format code (u16, text), 'C' cell (u32 row,
 // u16 column, u8 FreeXL type, then an 8-byte double for numbers or a text), 'V' a cell of our
 // own walk (u32 row, u16 column, u8 XlsCell::Kind, u8 XlsCell::Shown, then an 8-byte double,
 // a u8 error or a text), 'E' the end, 'X' a refusal (u8 reason), 'D' a damaged file (a text
-// saying where), 'N' a note on what may be missing (a text), 'F' the file holds formulas.
+// saying where), 'N' a note on what may be missing (a text), 'F' the file holds formulas,
+// 'Y' its dates count from 1904, 'M' a defined name (texts: name, sheet or empty, formula).
+// A 'V' cell's value is followed by its formula: a u8 XlsCell::Formula, then for a formula
+// its text, and for an array's first cell the array's rows and columns (u16 each).
 enum Refusal : std::uint8_t { kDamagedFile = 1, kPassword = 2, kCodePage = 3, kTooLarge = 4 };
 
 class Writer {
@@ -127,6 +142,70 @@ class Writer {
   std::string buf_;
 };
 
+void putCell(Writer& w, const XlsCell& c) {
+  w.put('V');
+  w.put(static_cast<std::uint32_t>(c.row));
+  w.put(c.col);
+  w.put(static_cast<std::uint8_t>(c.kind));
+  w.put(static_cast<std::uint8_t>(c.shown));
+  if (c.kind == XlsCell::Kind::Text) w.text(c.text);
+  else if (c.kind == XlsCell::Kind::Error) w.put(static_cast<std::uint8_t>(c.error));
+  else w.put(c.number);
+  w.put(static_cast<std::uint8_t>(c.formula));
+  if (c.formula == XlsCell::Formula::Text || c.formula == XlsCell::Formula::ArrayStart) w.text(c.formulaText);
+  if (c.formula == XlsCell::Formula::ArrayStart) {
+    w.put(c.arrayRows);
+    w.put(c.arrayCols);
+  }
+}
+
+// The walk's cells of a sheet, its merged areas, hidden rows and hidden columns.
+void putLayout(Writer& w, const XlsSheetRecords& sheet) {
+  for (const XlsCell& c : sheet.cells) putCell(w, c);
+  for (const auto& m : sheet.merges) {
+    w.put('G');
+    for (std::uint16_t x : m) w.put(x);
+  }
+  for (const auto& c : sheet.widths) {
+    w.put('W');
+    for (std::uint16_t x : c) w.put(x);
+  }
+  for (const auto& r : sheet.heights) {
+    w.put('H');
+    w.put(r[0]);
+    w.put(r[1]);
+  }
+  for (const auto& r : sheet.hiddenRows) {
+    w.put('R');
+    w.put(r[0]);
+    w.put(r[1]);
+  }
+  for (const auto& c : sheet.hiddenColumns) {
+    w.put('K');
+    w.put(c[0]);
+    w.put(c[1]);
+  }
+  for (const auto& f : sheet.formatted) {
+    w.put('P');
+    for (std::uint16_t x : f) w.put(x);
+  }
+}
+
+// Every sheet and cell as the walk reads them alone, for a BIFF8 file FreeXL gives up on
+// without a word (one holding a shared text longer than about 16,000 characters, or as
+// Gnumeric writes some).
+int walkAlone(std::string_view bytes, Writer& w) {
+  const XlsRecords all = walkXlsRecords(bytes, true);
+  for (const XlsSheetRecords& sheet : all.sheets) {
+    w.put('S');
+    w.text(sheet.name);
+    w.put(sheet.hidden);
+    putLayout(w, sheet);
+  }
+  w.put('E');
+  return 0;
+}
+
 int report(const char* path, std::string_view bytes, Writer& w) {
   const void* h = nullptr;
   auto refuse = [&](Refusal r) {
@@ -149,11 +228,28 @@ int report(const char* path, std::string_view bytes, Writer& w) {
     w.text(note.en);
   }
   if (walk.formulas || !walk.known) w.put('F');
-  if (int rc = freexl_open(path, &h); rc != FREEXL_OK)
+  if (walk.date1904) w.put('Y');
+  for (std::size_t xf = 0; xf < walk.formatCodes.size() && xf <= 0xFFFF; ++xf)
+    if (!walk.formatCodes[xf].empty()) {
+      w.put('T');
+      w.put(static_cast<std::uint16_t>(xf));
+      w.text(walk.formatCodes[xf]);
+    }
+  for (const XlsName& name : walk.names) {
+    w.put('M');
+    w.text(name.name);
+    w.text(name.sheet);
+    w.text(name.formulaText);
+  }
+  if (walk.password) return refuse(kPassword);
+  const bool alone = walk.known && !walk.sheets.empty();  // whether the walk can read the file by itself
+  if (int rc = freexl_open(path, &h); rc != FREEXL_OK || !h) {
+    if (rc != FREEXL_INSUFFICIENT_MEMORY && alone) return walkAlone(bytes, w);
     return refuse(rc == FREEXL_UNSUPPORTED_CHARSET ? kCodePage : rc == FREEXL_INSUFFICIENT_MEMORY ? kTooLarge : kDamagedFile);
+  }
   unsigned int info = 0, sheets = 0;
   if (freexl_get_info(h, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info != FREEXL_BIFF_PLAIN) return refuse(kPassword);
-  if (freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK) return refuse(kDamagedFile);
+  if (freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK) return alone ? walkAlone(bytes, w) : refuse(kDamagedFile);
   for (unsigned int s = 0; s < sheets && s < 0xFFFF; ++s) {
     const char* name = nullptr;
     unsigned int rows = 0;
@@ -196,16 +292,7 @@ int report(const char* path, std::string_view bytes, Writer& w) {
                           groupedCount(read) + " 个。",
                       "the sheet \"" + walked->name + "\" is incomplete: only " + groupedCount(read) + " of its " +
                           groupedCount(walked->values) + " cells can be read."});
-    for (const XlsCell& c : walked ? walked->cells : std::vector<XlsCell>{}) {
-      w.put('V');
-      w.put(static_cast<std::uint32_t>(c.row));
-      w.put(c.col);
-      w.put(static_cast<std::uint8_t>(c.kind));
-      w.put(static_cast<std::uint8_t>(c.shown));
-      if (c.kind == XlsCell::Kind::Text) w.text(c.text);
-      else if (c.kind == XlsCell::Kind::Error) w.put(static_cast<std::uint8_t>(c.error));
-      else w.put(c.number);
-    }
+    if (walked) putLayout(w, *walked);
   }
   w.put('E');
   freexl_close(h);
@@ -340,6 +427,85 @@ std::string validName(const std::string& name, sheet::Workbook& book, std::size_
   return unique;
 }
 
+// A formula read from the file, placed once every sheet holds its cells.
+struct XlsFormulaCell {
+  sheet::Worksheet* ws;
+  std::int32_t row, col;
+  XlsCell::Formula kind;
+  std::string text;
+  std::uint16_t rows, cols;
+};
+
+struct Unread {
+  std::uint64_t count = 0;
+  std::string first;  // the first cell ("Data!B2")
+};
+
+// The names, then the formulas, computed once all are placed. A formula the host does not
+// read (or the file's tokens did not give) keeps the value the file stored, and is counted;
+// one calling a function the host does not know keeps that value too.
+Unread placeFormulas(sheet::Workbook& book, const std::vector<XlsName>& names, const std::vector<XlsFormulaCell>& pending) {
+  auto& calc = book.application().calculator();
+  const formula::SheetId first = book.sheetList().front()->id();
+  for (const XlsName& n : names) {
+    sheet::NameDef def;
+    def.name = n.name;
+    if (!n.sheet.empty()) {
+      sheet::Worksheet* scope = book.worksheets().find(n.sheet);
+      if (!scope) continue;
+      def.scope = scope->id();
+    }
+    def.origin = {def.scope == formula::kNoSheet ? first : def.scope, 0, 0};
+    if (!sheet::isValidName(def.name) || book.nameTable().find(def.scope, def.name)) continue;
+    try {
+      def.formula = formula::parseNameFormula(n.formulaText, calc, def.origin);
+    } catch (const formula::FormulaError&) {
+      continue;
+    }
+    book.nameTable().define(std::move(def));
+  }
+  Unread unread;
+  auto hold = [&](const XlsFormulaCell& f) {
+    if (unread.count++ == 0)
+      unread.first = formula::sheetPrefix({}, f.ws->name()) + formula::columnLetters(f.col) + std::to_string(f.row + 1);
+  };
+  struct Loading {
+    sheet::Calculator& calc;
+    std::vector<formula::SheetId> sheets;
+    ~Loading() { calc.endLoading(sheets); }
+  } loading{calc, {}};
+  for (const auto& ws : book.sheetList()) loading.sheets.push_back(ws->id());
+  calc.beginLoading();
+  for (const XlsFormulaCell& f : pending) {
+    if (f.kind == XlsCell::Formula::Unread) {
+      hold(f);
+      continue;
+    }
+    formula::FormulaPtr p;
+    try {
+      p = formula::parseFormula(f.text, calc, {f.ws->id(), f.row, f.col});
+    } catch (const formula::FormulaError&) {
+      hold(f);
+      continue;
+    }
+    const formula::Value stored = f.ws->cellStore().get(f.row, f.col).value();
+    const bool unknown = !formula::unknownFunctions(*p).empty();
+    const formula::Area area{f.ws->id(), f.row, f.col, f.row + f.rows - 1, f.col + f.cols - 1};
+    if (f.kind == XlsCell::Formula::ArrayStart) {
+      f.ws->setArrayFormula(area, std::move(p));
+    } else {
+      f.ws->writeCells(area, [&](std::int32_t, std::int32_t) {
+        sheet::Worksheet::CellInput in;
+        in.kind = sheet::Worksheet::CellInput::Kind::Formula;
+        in.formula = p;
+        return in;
+      });
+    }
+    if (unknown) calc.keepStoredResult({f.ws->id(), f.row, f.col}, stored);
+  }
+  return unread;
+}
+
 }  // namespace
 
 void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalText>* notKept) {
@@ -352,6 +518,21 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
   std::uint64_t onSheet = 0, inAll = 0;
   bool formulas = false;  // whether the file holds formulas, or may (a file the walk does not know)
   std::vector<LocalText> notes;
+  std::vector<XlsName> names;
+  std::vector<XlsFormulaCell> pending;
+  std::map<std::uint16_t, std::string> codes;  // the number format code of each cell format
+  // A text longer than a cell holds (a BIFF8 text may hold 65,535 characters) is cut to what
+  // it holds, and told; the first such cell.
+  std::uint64_t cut = 0;
+  std::string firstCut;
+  auto setText = [&](std::int32_t row, std::int32_t col, std::string text) {
+    const std::string_view kept = withinCellLimit(text);
+    if (kept.size() < text.size()) {
+      if (cut++ == 0) firstCut = formula::sheetPrefix({}, ws->name()) + formula::columnLetters(col) + std::to_string(row + 1);
+      text.resize(kept.size());
+    }
+    ws->cellStore().setText(row, col, std::move(text));
+  };
   // The place of the next cell, counted in the workbook's budget.
   auto cell = [&]() -> std::pair<std::int32_t, std::int32_t> {
     const auto r = in.get<std::uint32_t>();
@@ -361,7 +542,8 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
     return {static_cast<std::int32_t>(r), static_cast<std::int32_t>(c)};
   };
   for (bool end = false; !end;) {
-    switch (in.get<char>()) {
+    const char record = in.get<char>();
+    switch (record) {
       case 'X':
         switch (in.get<std::uint8_t>()) {
           case kPassword: throw IoError(LocalText{"该工作簿受密码保护，本程序不读取受密码保护的工作簿。",
@@ -380,6 +562,27 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
         break;
       }
       case 'F': formulas = true; break;
+      case 'T': {
+        const auto xf = in.get<std::uint16_t>();
+        codes[xf] = in.text();
+        break;
+      }
+      case 'P': {  // a cell shown in the number format of its cell format
+        const auto row = in.get<std::uint16_t>(), col = in.get<std::uint16_t>(), xf = in.get<std::uint16_t>();
+        if (!ws || col >= formula::kMaxCols) throw damagedXls();
+        if (const auto code = codes.find(xf); code != codes.end()) showAs(*ws, row, col, code->second.c_str());
+        break;
+      }
+      case 'M': {
+        XlsName name;
+        name.name = in.text();
+        name.sheet = in.text();
+        name.formulaText = in.text();
+        names.push_back(std::move(name));
+        break;
+      }
+      // The serial numbers stay as the file holds them, counted from 1904 as it says.
+      case 'Y': book.setDateSystem(formula::DateSystem::D1904); break;
       case 'E': end = true; break;
       case 'S': {
         const std::string name = validName(in.text(), book, sheets);
@@ -397,7 +600,7 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
         const auto shown = static_cast<XlsCell::Shown>(in.get<std::uint8_t>());
         auto& cells = ws->cellStore();
         switch (kind) {
-          case XlsCell::Kind::Text: cells.setText(row, col, in.text()); break;
+          case XlsCell::Kind::Text: setText(row, col, in.text()); break;
           case XlsCell::Kind::Error: {
             const auto code = in.get<std::uint8_t>();
             if (code < 1 || code > static_cast<std::uint8_t>(formula::ErrorCode::NA)) throw damagedXls();
@@ -421,6 +624,46 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
           }
           default: throw damagedXls();
         }
+        const auto held = static_cast<XlsCell::Formula>(in.get<std::uint8_t>());
+        if (held > XlsCell::Formula::Unread) throw damagedXls();
+        if (held == XlsCell::Formula::None || held == XlsCell::Formula::InArray) break;
+        XlsFormulaCell f{ws, row, col, held, {}, 1, 1};
+        if (held != XlsCell::Formula::Unread) f.text = in.text();
+        if (held == XlsCell::Formula::ArrayStart) {
+          f.rows = in.get<std::uint16_t>();
+          f.cols = in.get<std::uint16_t>();
+          if (f.rows == 0 || f.cols == 0 || row + f.rows > formula::kMaxRows || col + f.cols > formula::kMaxCols)
+            throw damagedXls();
+        }
+        pending.push_back(std::move(f));
+        break;
+      }
+      case 'G': {  // a merged area: first and last row, first and last column
+        const auto r1 = in.get<std::uint16_t>(), r2 = in.get<std::uint16_t>();
+        const auto c1 = in.get<std::uint16_t>(), c2 = in.get<std::uint16_t>();
+        if (!ws || r1 > r2 || c1 > c2 || c2 >= formula::kMaxCols) throw damagedXls();
+        const formula::Area area{ws->id(), r1, c1, r2, c2};
+        if (ws->merges().touching(area).empty()) ws->merges().merge(area);
+        break;
+      }
+      case 'W': {  // columns' width in 1/256 of a character with its margin, as .xlsx gives it
+        const auto first = in.get<std::uint16_t>(), last = in.get<std::uint16_t>(), width = in.get<std::uint16_t>();
+        if (!ws || first > last || last >= formula::kMaxCols) throw damagedXls();
+        const double pixels = std::round(width / 256.0 * 7);
+        ws->geometry().setColumnWidth(first, last, std::clamp((pixels - 5) / 7, 0.0, sheet::SheetGeometry::kMaxColumnWidth));
+        break;
+      }
+      case 'H': {  // a row's height set by hand, in twips
+        const auto row = in.get<std::uint16_t>(), twips = in.get<std::uint16_t>();
+        if (!ws) throw damagedXls();
+        ws->geometry().setRowHeight(row, row, std::clamp(twips / 20.0, 0.0, sheet::SheetGeometry::kMaxRowHeight));
+        break;
+      }
+      case 'R': case 'K': {  // hidden rows, or columns: the first and the last
+        const auto first = in.get<std::uint16_t>(), last = in.get<std::uint16_t>();
+        if (!ws || first > last || (record == 'K' && last >= formula::kMaxCols)) throw damagedXls();
+        if (record == 'R') ws->geometry().setRowHidden(first, last, true);
+        else ws->geometry().setColumnHidden(first, last, true);
         break;
       }
       case 'C': {
@@ -442,10 +685,10 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
         // shown in a date format.
         if (format && text.size() > 10 && text[10] == ' ') text[10] = 'T';
         if (auto serial = format ? fileDate(text) : std::nullopt) {
-          cells.setNumber(row, col, *serial);
+          cells.setNumber(row, col, *serial - formula::dateOffset(book.dateSystem()));
           showAs(*ws, row, col, format);
         } else {
-          cells.setText(row, col, std::move(text));
+          setText(row, col, std::move(text));
         }
         break;
       }
@@ -453,13 +696,31 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
     }
   }
   if (sheets == 0) throw IoError(LocalText{"文件中没有工作表。", "The file holds no worksheet."});
+  const Unread unread = placeFormulas(book, names, pending);
   if (notKept) {
     notKept->insert(notKept->end(), notes.begin(), notes.end());
-    if (formulas)
+    // A file the walk does not know keeps the values its formulas last showed.
+    if (formulas && pending.empty() && unread.count == 0)
       notKept->push_back({".xls 工作簿的公式：每个单元格保留其公式最后显示的值",
                           "the formulas of the .xls workbook: each cell holds the value its formula last showed"});
-    notKept->push_back({"格式、名称、批注、图表和图片：.xls 工作簿只读取单元格的值",
-                        "formats, names, comments, charts and pictures: of a .xls workbook only the cells' values are read"});
+    if (cut > 0)
+      notKept->push_back({(cut == 1 ? std::string("一个") : groupedCount(cut) + " 个") + "长于 " + groupedCount(kMaxCellText) +
+                              " 个字符的文本（" + (cut == 1 ? "" : "第一个在 ") + firstCut + "），已截断为单元格能容纳的长度",
+                          (cut == 1 ? std::string("a text") : groupedCount(cut) + " texts") + " longer than " +
+                              groupedCount(kMaxCellText) + " characters (" + firstCut + (cut == 1 ? ")" : " the first)") +
+                              ", cut to what a cell holds"});
+    if (unread.count > 0)
+      notKept->push_back({(unread.count == 1 ? std::string("一个") : groupedCount(unread.count) + " 个") +
+                              "程序无法读取的公式（" + (unread.count == 1 ? "" : "第一个在 ") + unread.first +
+                              "）：保留其公式最后显示的值",
+                          (unread.count == 1 ? std::string("a formula") : groupedCount(unread.count) + " formulas") +
+                              " the program cannot read (" + unread.first + (unread.count == 1 ? ")" : " the first)") +
+                              ": each cell holds the value its formula last showed"});
+    notKept->push_back({"字体、颜色、边框、对齐、批注、图表和图片：.xls 工作簿只读取单元格的值、数字格式、公式、名称、合并单元格、"
+                        "列宽、行高和隐藏的行列",
+                        "fonts, colours, borders, alignment, comments, charts and pictures: of a .xls workbook only the "
+                        "cells' values, number formats, formulas, names, merged cells, column widths, row heights and "
+                        "hidden rows and columns are read"});
   }
 }
 

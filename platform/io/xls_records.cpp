@@ -7,6 +7,8 @@
 
 #include "platform/formula/address.h"
 #include "platform/io/open_budget.h"
+#include "platform/io/workbook_import.h"
+#include "platform/io/xls_formulas.h"
 #include "platform/io/xml_scanner.h"
 
 namespace platform::io::detail {
@@ -133,6 +135,7 @@ enum : std::uint16_t {
   kBlank = 0x0201, kMulRk = 0x00BD, kMulBlank = 0x00BE, kFormula = 0x0006,
   kString = 0x0207, kSharedFormula = 0x04BC, kArray = 0x0221, kTable = 0x0236, kDbCell = 0x00D7,
   kContinue = 0x003C, kRString = 0x00D6, kFormat = 0x041E, kXf = 0x00E0, kDateMode = 0x0022,
+  kColInfo = 0x007D, kMergedCells = 0x00E5, kSupBook = 0x01AE, kExternSheet = 0x0017, kName = 0x0018, kSst = 0x00FC, kFilePass = 0x002F,
 };
 
 // Whether a record of `type` may stand among a sheet's cells, after one of type `before`: the
@@ -308,7 +311,77 @@ struct Globals {
   std::vector<Shown> shownByXf;
   bool date1904 = false;
   std::uint64_t formulas = 0;  // counted over the sheets
+  XlsFormulaBook book;         // what formulas refer to
+  bool everything = false;     // whether the walk reads every cell, FreeXL none
+  std::vector<std::string> texts;  // the shared texts, read when it does
+  std::vector<std::string> codeByXf;  // each cell format's number format code, "" for General
 };
+
+// The shared texts (SST) over the record and the CONTINUE records that follow it: a text's
+// characters may go on in the next record, which then starts with a byte saying how wide they
+// are; its formatting runs and extra data go on without one.
+std::vector<std::string> sharedTexts(const std::vector<std::string_view>& pieces) {
+  std::vector<std::string> out;
+  std::size_t piece = 0, at = 8;  // past the counts
+  auto left = [&] {
+    while (piece < pieces.size() && at >= pieces[piece].size()) {
+      ++piece;
+      at = 0;
+    }
+    return piece < pieces.size();
+  };
+  auto byte = [&]() -> std::optional<unsigned char> {
+    if (!left()) return std::nullopt;
+    return static_cast<unsigned char>(pieces[piece][at++]);
+  };
+  auto skip = [&](std::uint64_t n) {
+    while (n > 0 && left()) {
+      const std::size_t step = static_cast<std::size_t>(std::min<std::uint64_t>(n, pieces[piece].size() - at));
+      at += step;
+      n -= step;
+    }
+    return n == 0;
+  };
+  if (pieces.empty() || pieces[0].size() < 8) return out;
+  const std::uint32_t unique = u32(pieces[0], 4);
+  for (std::uint32_t i = 0; i < unique; ++i) {
+    auto lo = byte(), hi = byte(), flags = byte();
+    if (!lo || !hi || !flags) break;
+    std::size_t count = *lo | std::size_t(*hi) << 8;
+    std::uint32_t runs = 0, ext = 0;
+    if (*flags & 0x08) {
+      auto a = byte(), b = byte();
+      if (!a || !b) break;
+      runs = *a | std::uint32_t(*b) << 8;
+    }
+    if (*flags & 0x04) {
+      for (int k = 0; k < 4; ++k) {
+        auto b = byte();
+        if (!b) return out;
+        ext |= std::uint32_t(*b) << (8 * k);
+      }
+    }
+    bool wide = *flags & 1;
+    CharsReader chars;
+    while (count > 0) {
+      if (piece >= pieces.size()) return out;
+      if (at >= pieces[piece].size()) {
+        // The characters go on in the next record, after a byte saying how wide they are.
+        if (++piece >= pieces.size() || pieces[piece].empty()) return out;
+        wide = pieces[piece][0] & 1;
+        at = 1;
+        continue;
+      }
+      const std::size_t read = chars.add(pieces[piece], at, count, wide);
+      if (read == 0) return out;  // half a character at the record's end
+      at += read * (wide ? 2 : 1);
+      count -= read;
+    }
+    out.push_back(chars.take());
+    if (!skip(4 * std::uint64_t(runs) + ext)) break;
+  }
+  return out;
+}
 
 // The walk's own value of a cell record FreeXL gives none of, or a logical value as a number.
 class SheetCells {
@@ -318,8 +391,23 @@ class SheetCells {
   void formula(std::string_view d) {
     ++g_.formulas;
     XlsCell& c = add(d);
+    // The formula's tokens, or the first cell of the shared or array formula it is part of,
+    // whose record follows that cell's.
+    const std::size_t size = u16(d, 20);
+    const std::string_view tokens = d.substr(22, std::min(size, d.size() - 22));
+    if (tokens.size() == 5 && tokens[0] == 0x01) {
+      c.formula = XlsCell::Formula::InArray;  // until a shared formula claims it
+      c.anchorRow = u16(tokens, 1);
+      c.anchorCol = u16(tokens, 3);
+      pending_.push_back(sheet_.cells.size() - 1);
+    } else if (auto text = xlsFormulaText(tokens, d.substr(22 + tokens.size()), c.row, c.col, g_.book, false)) {
+      c.formula = XlsCell::Formula::Text;
+      c.formulaText = std::move(*text);
+    } else {
+      c.formula = XlsCell::Formula::Unread;
+    }
     if (u16(d, 12) != 0xFFFF) {  // a number
-      c.number = inDates1900(f64(d, 6), c.shown);
+      c.number = f64(d, 6);
       return;
     }
     switch (static_cast<unsigned char>(d[6])) {
@@ -348,19 +436,41 @@ class SheetCells {
   // its format shows, without the time of a date shown as a day or the day of a time.
   void number(std::uint16_t row, std::uint16_t col, std::uint16_t xf, double x) {
     const Shown shown = shownOf(xf);
-    if (shown == Shown::Plain) return;
+    if (shown == Shown::Plain && !g_.everything) return;
     other();
     XlsCell& c = sheet_.cells.emplace_back();
     c.row = row;
     c.col = col;
     c.shown = shown;
-    c.number = inDates1900(x, shown);
+    c.number = x;
+  }
+
+  // A text cell (LABEL, or LABELSST with the index of a shared text), when the walk reads
+  // every cell.
+  void label(std::string_view d, bool shared) {
+    if (!g_.everything) return;
+    XlsCell& c = add(d);
+    c.kind = XlsCell::Kind::Text;
+    if (!shared) c.text = unicodeString(d, 6);
+    else if (const std::uint32_t i = u32(d, 6); i < g_.texts.size()) c.text = g_.texts[i];
   }
 
   void richString(std::string_view d) {
     XlsCell& c = add(d);
     c.kind = XlsCell::Kind::Text;
     c.text = unicodeString(d, 6);
+  }
+
+  // A shared formula (SHRFMLA) or an array formula (ARRAY) of the cells from the formula cell
+  // before it on: its range, and its tokens.
+  void group(std::string_view d, bool array) {
+    const std::size_t head = array ? 14 : 10;
+    if (d.size() < head) return;
+    Group g{u16(d, 0), u16(d, 2), static_cast<std::uint8_t>(d[4]), static_cast<std::uint8_t>(d[5]), array, {}, {}};
+    const std::size_t size = std::min<std::size_t>(u16(d, head - 2), d.size() - head);
+    g.tokens = d.substr(head, size);
+    g.extra = d.substr(head + size);
+    groups_.push_back(std::move(g));
   }
 
   // A formula's text result, and the pieces a long one continues in.
@@ -389,6 +499,7 @@ class SheetCells {
 
   void note(std::vector<LocalText>& notes) {
     other();
+    resolveGroups();
     if (missing_)
       notes.push_back({"工作表“" + sheet_.name + "”：公式最后显示的文本在文件中缺失，位于 " + firstMissing_ +
                            (missing_ > 1 ? " 等另外 " + groupedCount(missing_ - 1) + " 个单元格" : std::string()) + "，留为空",
@@ -407,18 +518,57 @@ class SheetCells {
     return c;
   }
   Shown shownOf(std::uint16_t xf) const { return xf < g_.shownByXf.size() ? g_.shownByXf[xf] : Shown::Plain; }
-  // A date of the 1904 date system as the 1900 system counts it, as FreeXL's dates arrive; a
-  // time, which counts no days, as it is.
-  double inDates1900(double x, Shown shown) const {
-    return g_.date1904 && (shown == Shown::Date || shown == Shown::DateTime) ? x + 1462 : x;
-  }
   void finish() {
     sheet_.cells[*awaiting_].text = chars_.take();
     awaiting_.reset();
   }
 
+  struct Group {
+    std::uint16_t row1, row2;
+    std::uint8_t col1, col2;
+    bool array;
+    std::string tokens, extra;
+  };
+  // Each cell of a shared formula gets its text, read from its own place; the first cell of
+  // an array formula gets the array's, and its range.
+  void resolveGroups() {
+    // The group whose range holds both the cell and the cell its token names: the one
+    // starting there, as writers make them, else any.
+    auto holds = [](const Group& one, std::uint16_t row, std::uint16_t col) {
+      return row >= one.row1 && row <= one.row2 && col >= one.col1 && col <= one.col2;
+    };
+    std::map<std::pair<std::uint16_t, std::uint16_t>, const Group*> starting;
+    for (const Group& one : groups_) starting.emplace(std::pair{one.row1, std::uint16_t(one.col1)}, &one);
+    for (std::size_t i : pending_) {
+      if (i >= sheet_.cells.size()) continue;
+      XlsCell& c = sheet_.cells[i];
+      const Group* g = nullptr;
+      if (auto at = starting.find({c.anchorRow, c.anchorCol}); at != starting.end() && holds(*at->second, c.row, c.col))
+        g = at->second;
+      for (const Group& one : groups_)
+        if (!g && holds(one, c.anchorRow, c.anchorCol) && holds(one, c.row, c.col)) g = &one;
+      if (!g) {
+        c.formula = XlsCell::Formula::Unread;
+      } else if (!g->array) {
+        auto text = xlsFormulaText(g->tokens, g->extra, c.row, c.col, g_.book, true);
+        c.formula = text ? XlsCell::Formula::Text : XlsCell::Formula::Unread;
+        if (text) c.formulaText = std::move(*text);
+      } else if (c.row == g->row1 && c.col == g->col1) {  // an array's first cell
+        auto text = xlsFormulaText(g->tokens, g->extra, c.row, c.col, g_.book, false);
+        c.formula = text ? XlsCell::Formula::ArrayStart : XlsCell::Formula::Unread;
+        if (text) c.formulaText = std::move(*text);
+        c.arrayRows = static_cast<std::uint16_t>(g->row2 - g->row1 + 1);
+        c.arrayCols = static_cast<std::uint16_t>(g->col2 - g->col1 + 1);
+      }
+    }
+    pending_.clear();
+    groups_.clear();
+  }
+
   XlsSheetRecords& sheet_;
   Globals& g_;
+  std::vector<std::size_t> pending_;  // the cells of shared and array formulas
+  std::vector<Group> groups_;
   std::optional<std::size_t> awaiting_;  // the cell whose text result comes next
   std::size_t left_ = 0;                 // its characters still to come
   CharsReader chars_;
@@ -449,6 +599,14 @@ LocalText walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& she
                      where + "is damaged: " + why.en +
                          (lastRow >= 0 ? "; its cells can be read up to row " + rowText(static_cast<std::uint32_t>(lastRow))
                                        : "; none of its cells can be read") + "."};
+  };
+  // A MERGEDCELLS record: a count, then each area's first and last row, first and last column.
+  auto mergedCells = [&](std::string_view d) {
+    for (std::size_t k = 0, n = d.size() >= 2 ? u16(d, 0) : 0; k < n && 2 + 8 * k + 8 <= d.size(); ++k) {
+      const std::size_t at = 2 + 8 * k;
+      const std::uint16_t r1 = u16(d, at), r2 = u16(d, at + 2), c1 = u16(d, at + 4), c2 = u16(d, at + 6);
+      if (r1 <= r2 && c1 <= c2 && c2 < 256 && (r1 != r2 || c1 != c2)) sheet.merges.push_back({r1, r2, c1, c2});
+    }
   };
   int depth = 0;
   for (std::size_t p = offset;;) {
@@ -493,6 +651,8 @@ LocalText walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& she
       if (!stray) blockStart = std::string_view::npos;
     }
     if (stray) {
+      // The merged areas come after the cells: their record stands among the cells' records.
+      if (type == kMergedCells) mergedCells(d);
       if (!unknownType(type) && pending++ == 0) firstPending = at;
       continue;  // nothing it says is taken: it is no record of the sheet's
     }
@@ -527,13 +687,32 @@ LocalText walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& she
       case kRow:
         cell = false;
         if (u16(d, 4) > u16(d, 2) + 1) declaredRow = std::max<std::int64_t>(declaredRow, u16(d, 0));
+        if ((u16(d, 12) & 0x0040) && (u16(d, 6) & 0x7FFF)) sheet.heights.push_back({u16(d, 0), static_cast<std::uint16_t>(u16(d, 6) & 0x7FFF)});
+        if (u16(d, 12) & 0x0020) {  // a hidden row, joined to the span before it
+          const std::uint16_t r = u16(d, 0);
+          if (!sheet.hiddenRows.empty() && sheet.hiddenRows.back()[1] + 1 == r) sheet.hiddenRows.back()[1] = r;
+          else sheet.hiddenRows.push_back({r, r});
+        }
+        break;
+      case kColInfo:
+        cell = false;
+        if (length >= 10 && u16(d, 0) <= u16(d, 2) && u16(d, 0) < 256) {
+          const std::uint16_t last = std::min<std::uint16_t>(u16(d, 2), 255);
+          sheet.widths.push_back({u16(d, 0), last, u16(d, 4)});
+          if (u16(d, 8) & 0x0001) sheet.hiddenColumns.push_back({u16(d, 0), last});
+        }
+        break;
+      case kMergedCells:
+        cell = false;
+        mergedCells(d);
         break;
       default: cell = false;
     }
     if (!cell) {
       if (type == kString) own.text(d);
       else if (type == kContinue) own.continued(d);
-      else if (type != kSharedFormula && type != kArray && type != kTable) own.other();
+      else if (type == kSharedFormula || type == kArray) own.group(d, type == kArray);
+      else if (type != kTable) own.other();
       continue;
     }
     if (!sound)
@@ -547,9 +726,18 @@ LocalText walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& she
                     "a cell record at byte " + groupedCount(p - 4 - length) + " lies outside the sheet's dimension"});
     lastRow = std::max<std::int64_t>(lastRow, row);
     sheet.values += values;
+    // The cells shown in a number format of their own.
+    auto formatted = [&](std::uint16_t c, std::uint16_t xf) {
+      if (xf < globals.codeByXf.size() && !globals.codeByXf[xf].empty()) sheet.formatted.push_back({row, c, xf});
+    };
+    if (type == kMulRk)
+      for (std::size_t k = 0; k < values; ++k) formatted(static_cast<std::uint16_t>(col + k), u16(d, 4 + 6 * k));
+    else if (type != kMulBlank && type != kBlank)
+      formatted(col, u16(d, 4));
     if (type == kFormula) own.formula(d);
     else if (type == kBoolErr) own.boolErr(d);
     else if (type == kRString) own.richString(d);
+    else if (type == kLabel || type == kLabelSst) own.label(d, type == kLabelSst);
     else if (type == kNumber) own.number(row, col, u16(d, 4), f64(d, 6));
     else if (type == kRk) own.number(row, col, u16(d, 4), rkNumber(u32(d, 6)));
     else if (type == kMulRk)
@@ -576,7 +764,7 @@ LocalText walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& she
 
 }  // namespace
 
-XlsRecords walkXlsRecords(std::string_view bytes) {
+XlsRecords walkXlsRecords(std::string_view bytes, bool everything) {
   XlsRecords out;
   std::optional<std::string> stream = CompoundFile(bytes).workbook();
   if (!stream) return out;
@@ -598,7 +786,12 @@ XlsRecords walkXlsRecords(std::string_view bytes) {
   std::vector<std::pair<std::size_t, std::size_t>> starts;  // sheet, offset
   Globals globals;
   std::map<std::uint16_t, Shown> formats;  // the workbook's own number formats
+  std::map<std::uint16_t, std::string> formatTexts;  // and their codes
   std::vector<std::uint16_t> xfFormats;    // each cell format's number format
+  std::vector<std::string> names;          // the NAME records' data
+  globals.everything = everything;
+  std::vector<std::string_view> sst;       // the SST record and its CONTINUE records
+  std::uint16_t previous = 0;
   for (std::size_t p = 0;;) {
     if (p + 4 > s.size()) {
       out.damage = {"工作簿的记录在工作簿结束之前就已结束。", "the workbook's records end before the workbook does."};
@@ -613,21 +806,80 @@ XlsRecords walkXlsRecords(std::string_view bytes) {
     const std::string_view d = s.substr(p + 4, length);
     p += 4 + std::size_t(length);
     if (type == kEof) break;
+    if (type == kBoundSheet && length >= 8) globals.book.sheets.push_back(sheetName(d, 6));
+    if (type == kSupBook && length >= 4) {
+      globals.book.ownBooks.push_back(u16(d, 2) == 0x0401);  // this workbook's own sheets
+    } else if (type == kExternSheet && length >= 2) {
+      for (std::size_t k = 0, n = u16(d, 0); k < n && 2 + 6 * k + 6 <= d.size(); ++k) {
+        const std::uint16_t book = u16(d, 2 + 6 * k);
+        globals.book.references.push_back({book < globals.book.ownBooks.size() && globals.book.ownBooks[book],
+                                           u16(d, 4 + 6 * k), u16(d, 6 + 6 * k)});
+      }
+    } else if (type == kName) {
+      names.emplace_back(d);
+    } else if (type == kFilePass) {
+      out.password = true;
+    }
+    if (type == kSst || (type == kContinue && previous == kSst && !sst.empty())) sst.push_back(d);
+    else if (type != kContinue) previous = 0;
+    if (type == kSst) previous = kSst;
     if (type == kBoundSheet && length >= 8 && d[5] == 0) {  // a worksheet
       starts.emplace_back(out.sheets.size(), u32(d, 0));
-      out.sheets.push_back({sheetName(d, 6), 0, static_cast<std::uint8_t>(d[4] & 3), {}});
+      out.sheets.push_back({sheetName(d, 6), 0, static_cast<std::uint8_t>(d[4] & 3), {}, {}, {}, {}, {}, {}, {}});
     } else if (type == kFormat && length >= 5) {
-      formats[u16(d, 0)] = shownBy(unicodeString(d, 2));
+      formatTexts[u16(d, 0)] = unicodeString(d, 2);
+      formats[u16(d, 0)] = shownBy(formatTexts[u16(d, 0)]);
     } else if (type == kXf && length >= 4) {
       xfFormats.push_back(u16(d, 2));
     } else if (type == kDateMode && length >= 2) {
       globals.date1904 = u16(d, 0) == 1;
     }
   }
+  // The defined names: first their names, which the formulas of names may use, then those.
+  // Of the built-in names (a one-character code) a sheet's print area and print titles are
+  // read; a name whose formula is not read is none a formula may use, which then keeps its value.
+  std::vector<std::pair<std::size_t, std::uint16_t>> nameParts;  // where its formula begins, its sheet
+  for (const std::string& d : names) {
+    std::string name;
+    std::size_t formulaAt = 0;
+    std::uint16_t sheet = 0;
+    if (d.size() >= 15) {
+      const std::size_t count = static_cast<unsigned char>(d[3]);
+      const bool wide = d[14] & 1;
+      CharsReader chars;
+      if (chars.add(d, 15, count, wide) == count) {
+        name = chars.take();
+        formulaAt = 15 + count * (wide ? 2 : 1);
+        sheet = u16(d, 8);
+      }
+      if (u16(d, 0) & 0x0020) name = name == "\x06" && sheet ? "Print_Area" : name == "\x07" && sheet ? "Print_Titles" : "";
+    }
+    globals.book.names.push_back(name);
+    nameParts.emplace_back(formulaAt, sheet);
+  }
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const auto [at, sheet] = nameParts[i];
+    // A function's name (of a later version's function, an add-in's) is called, not defined.
+    if (globals.book.names[i].empty() || (u16(names[i], 0) & 0x0002)) continue;
+    const std::string_view d = names[i];
+    const std::size_t size = std::min<std::size_t>(u16(d, 4), d.size() - at);
+    std::optional<std::string> text;
+    if (sheet <= globals.book.sheets.size()) text = xlsNameText(d.substr(at, size), d.substr(at + size), globals.book);
+    if (!text) {
+      globals.book.names[i].clear();
+      continue;
+    }
+    out.names.push_back({globals.book.names[i], sheet ? globals.book.sheets[sheet - 1] : std::string(), std::move(*text)});
+  }
+  if (everything) globals.texts = sharedTexts(sst);
   for (std::uint16_t id : xfFormats) {
     const auto own = formats.find(id);
     globals.shownByXf.push_back(own != formats.end() ? own->second : shownByBuiltIn(id));
+    const auto text = formatTexts.find(id);
+    std::string code = text != formatTexts.end() ? text->second : builtinNumberFormat(id);
+    globals.codeByXf.push_back(code == "General" || code.size() > 255 ? std::string() : code);
   }
+  out.formatCodes = globals.codeByXf;
   for (const auto& [i, offset] : starts) {
     if (offset >= s.size()) {
       out.damage = {"工作表“" + out.sheets[i].name + "”应从工作簿流第 " + groupedCount(offset) + " 字节开始，但该处已超出流的末尾。",
@@ -639,6 +891,7 @@ XlsRecords walkXlsRecords(std::string_view bytes) {
     if (!out.damage.en.empty()) return out;
   }
   out.formulas = globals.formulas;
+  out.date1904 = globals.date1904;
   return out;
 }
 

@@ -241,6 +241,20 @@ void Range::pasteFrom(const Range& source, std::int32_t paste, bool skipBlanks,
       if (!(whole.contains(m.row1, m.col1) && whole.contains(m.row2, m.col2))) throw HostError(messages::kPartOfMerged);
 
   std::vector<CellCopy> cells = snapshot(from.cellStore(), src);
+  // Between workbooks counting their dates from different days (1900 and 1904), a number its
+  // cell shows as a calendar date keeps the date it shows: its serial moves by the days
+  // between the two. A formula pasted as a formula computes in its new workbook's system.
+  const std::int32_t shift =
+      formula::dateOffset(from.parent().dateSystem()) - formula::dateOffset(to.parent().dateSystem());
+  if (contents && shift != 0)
+    for (std::int32_t i = 0; i < src.rows(); ++i)
+      for (std::int32_t j = 0; j < src.cols(); ++j) {
+        CellCopy& c = cells[static_cast<std::size_t>(i) * src.cols() + j];
+        const bool constant = c.kind == CellKind::Number || (c.kind == CellKind::Formula && valuesOnly);
+        if (constant && c.value.isNumber() &&
+            formula::showsCalendarDate(from.formats().at(src.row1 + i, src.col1 + j).numberFormat))
+          c.value = formula::Value(c.value.asNumber() + shift);
+      }
   if (contents) {
     to.releaseArrays(whole);
     pasteContents(to, src, cells, whole, rows, cols, valuesOnly, skipBlanks, transpose);

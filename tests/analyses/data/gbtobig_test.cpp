@@ -194,7 +194,9 @@ TEST_F(GbToBigTest, XlsSourceBecomesXlsxAndItsLossIsTold) {
   ASSERT_EQ(messages().size(), 1u);
   const std::string m = messages().front();
   EXPECT_EQ(m.rfind("Converted 1 of 1 workbooks.", 0), 0u) << m;
-  EXPECT_NE(m.find("the formulas of the .xls workbook"), std::string::npos) << m;
+  EXPECT_NE(m.find("of a .xls workbook only the cells' values, number formats, formulas, names, merged cells"),
+            std::string::npos)
+      << m;
   sh::Application host;
   sh::Workbook& out = platform::io::openWorkbook(host, (folder / "out" / "legacy.xlsx").string());
   EXPECT_EQ(out.worksheets().item(1).range("B2").value(), Value("批次"));  // no other form

@@ -120,5 +120,38 @@ TEST(DateSystem1904, The1900SystemIsTheDefault) {
   EXPECT_EQ(openWorkbook(app, saved).dateSystem(), DateSystem::D1900);
 }
 
+// Cells copied from a workbook counting from 1904 into one counting from 1900 (and back) show
+// the dates they showed: a date's serial moves by the 1,462 days between the systems, a time,
+// a plain number and a formula (computed afresh) do not; pasted as values, a formula's date
+// moves too.
+TEST(DateSystem1904, CopiedDatesKeepTheirDatesBetweenSystems) {
+  sheet::Application app;
+  sheet::Workbook& mac = app.workbooks().add();
+  mac.setDateSystem(DateSystem::D1904);
+  sheet::Worksheet& from = mac.worksheets().item(1);
+  from.range("A1").setValue(Value(43831.0));  // 2024-01-02
+  from.range("A1").setNumberFormat("yyyy-mm-dd");
+  from.range("A2").setValue(Value(0.75));
+  from.range("A2").setNumberFormat("h:mm");
+  from.range("A3").setValue(Value(43831.0));
+  from.range("A4").setFormula("=DATE(2024,1,2)");
+  from.range("A4").setNumberFormat("yyyy-mm-dd");
+  sheet::Workbook& pc = app.workbooks().add();
+  sheet::Worksheet& to = pc.worksheets().item(1);
+  from.range("A1:A4").copy(to.range("B1"));
+  EXPECT_EQ(to.range("B1").text(), "2024-01-02");
+  EXPECT_EQ(to.range("B1").value(), Value(45293.0));
+  EXPECT_EQ(to.range("B2").value(), Value(0.75));
+  EXPECT_EQ(to.range("B3").value(), Value(43831.0));
+  EXPECT_EQ(to.range("B4").text(), "2024-01-02");
+  from.range("A4").copy();
+  to.range("C4").pasteSpecial(sheet::xlPasteValues, sheet::xlPasteSpecialOperationNone, false, false);
+  EXPECT_EQ(to.range("C4").value(), Value(45293.0));
+  // And back into the 1904 workbook.
+  to.range("B1").copy(from.range("C1"));
+  EXPECT_EQ(from.range("C1").value(), Value(43831.0));
+  EXPECT_EQ(from.range("C1").text(), "2024-01-02");
+}
+
 }  // namespace io_date_system_test
 }  // namespace platform::io

@@ -1,8 +1,8 @@
 // Legacy .xls workbooks: every sheet with its cells' values and types, shared texts and dates,
 // read through libfreexl from a fixture made by xlwt (xls/make_xls.py, which says what it
-// wrote); formulas arrive as the values they last showed, and the opening note says so. Files
-// made here record by record hold every cell record a writer uses, hidden sheets and a
-// record running past its stream.
+// wrote); formulas arrive as formulas, and those no text is read of as the values they last
+// showed, which the opening note says. Files made here record by record hold every cell
+// record a writer uses, hidden sheets and a record running past its stream.
 
 #include <gtest/gtest.h>
 
@@ -50,12 +50,12 @@ TEST(Xls, EverySheetOpensWithItsValuesTextsAndDates) {
       {"A3", Value(0.1 + 0.2), "General"},
       {"A4", Value(123456789.123456789), "General"},
       {"B4", Value("shaft & 轴"), "General"},
-      {"A6", Value(45351.0), "m/d/yyyy"},
-      {"B6", Value(45351.0 + 12.5 / 24), "m/d/yyyy h:mm"},
-      {"C6", Value(0.75), "h:mm:ss"},
+      {"A6", Value(45351.0), "yyyy-mm-dd"},
+      {"B6", Value(45351.0 + 12.5 / 24), "yyyy-mm-dd hh:mm:ss"},
+      {"C6", Value(0.75), "hh:mm:ss"},
       {"A7", Value::boolean(true), "General"},
-      // xlwt stores an empty text as its formula's result.
-      {"B7", Value(""), "General"},
+      // xlwt stores an empty text as its formula's result: the formula computes afresh.
+      {"B7", Value(24.0), "General"},
   };
   for (const Cell& c : cells) {
     SCOPED_TRACE(c.address);
@@ -70,8 +70,11 @@ TEST(Xls, EverySheetOpensWithItsValuesTextsAndDates) {
   }
   EXPECT_EQ(book.worksheets().item(2).range("A1").value(), Value("only text"));
   EXPECT_EQ(book.worksheets().item(2).range("D3").value(), Value(7.0));
-  ASSERT_FALSE(book.notKept().empty());
-  EXPECT_NE(book.notKept().front().find("the value its formula last showed"), std::string::npos);
+  EXPECT_EQ(data.range("B7").formula(), "=A1*2");
+  EXPECT_EQ(book.notKept(), std::vector<std::string>{"fonts, colours, borders, alignment, comments, charts and pictures: "
+                                                     "of a .xls workbook only the cells' values, number formats, "
+                                                     "formulas, names, merged cells, column widths, row heights and "
+                                                     "hidden rows and columns are read"});
 }
 
 // --- workbooks made record by record
@@ -96,10 +99,10 @@ std::string unicode(std::u16string_view text, bool wide) {
 std::string cell(unsigned type, unsigned row, unsigned col, unsigned xf, const std::string& rest) {
   return record(type, le16(row) + le16(col) + le16(xf) + rest);
 }
-// A formula's record: its last result (8 bytes) and the formula 1 (a token that no reader here
-// takes for anything but its result).
+// A formula's record: its last result (8 bytes) and the token of a data table's cell, which
+// no text gives: the cell keeps its last result.
 std::string formula(unsigned row, unsigned col, unsigned xf, const std::string& result) {
-  return cell(0x0006, row, col, xf, result + le16(0) + le32(0) + le16(3) + "\x1E\x01" + std::string(1, '\0'));
+  return cell(0x0006, row, col, xf, result + le16(0) + le32(0) + le16(5) + "\x02" + le16(0) + le16(0));
 }
 std::string special(unsigned kind, unsigned value) {
   return std::string(1, static_cast<char>(kind)) + '\0' + static_cast<char>(value) + std::string(3, '\0') + "\xFF\xFF";
@@ -229,8 +232,8 @@ TEST(Xls, EveryCellRecordAWriterUsesComesThroughOpenAndSave) {
       {"B6", Value(), "General"},
       {"D6", Value(), "General"},
       {"B7", Value(45351.5), "m/d/yyyy"},
-      {"B8", Value(0.75), "h:mm:ss"},
-      {"B9", Value(45351.75), "m/d/yyyy h:mm"},
+      {"B8", Value(0.75), "h:mm"},
+      {"B9", Value(45351.75), "yyyy-mm-dd hh:mm"},
       {"B10", Value("a long text that 文本"), "General"},
   };
   sheet::Application app;
@@ -252,27 +255,33 @@ TEST(Xls, EveryCellRecordAWriterUsesComesThroughOpenAndSave) {
   };
   sheet::Workbook& book = openWorkbook(app, dir.file("cells.xls"));
   check(book);
-  EXPECT_NE(book.notKept().front().find("the value its formula last showed"), std::string::npos);
+  EXPECT_EQ(book.notKept().front(),
+            "8 formulas the program cannot read (Cells!A3 the first): each cell holds the value its formula last showed");
+  EXPECT_EQ(book.notKept(true).front(), "8 个程序无法读取的公式（第一个在 Cells!A3）：保留其公式最后显示的值");
   saveXlsx(book, dir.file("cells.xlsx"));
   app.workbooks().close(book);
   check(openWorkbook(app, dir.file("cells.xlsx")));
 }
 
-// A workbook of the 1904 date system: its dates, read by FreeXL or by the walk, arrive as the
-// days the 1900 system counts (2024-02-29 is day 43889 of 1904 and 45351 of 1900); a time
-// counts no days and stays as it is. Without formulas, the note does not speak of them.
-TEST(Xls, DatesOfThe1904SystemArriveAsThe1900SystemCountsThem) {
+// A workbook of the 1904 date system opens as one, its serial numbers as the file holds them
+// whether FreeXL or the walk reads them (2024-02-29 is day 43889 of 1904): a date, a date
+// and time, a time and a plain number show what they showed. Without formulas, the note does
+// not speak of them.
+TEST(Xls, ADateSystemOf1904IsKeptWithItsSerials) {
   const std::string cells = cell(0x0203, 0, 0, 16, f64(43889)) + cell(0x0203, 1, 0, 17, f64(43889.5)) +
-                            cell(0x0203, 2, 0, 18, f64(0.25));
+                            cell(0x0203, 2, 0, 18, f64(0.25)) + cell(0x0203, 3, 0, 15, f64(43889));
   io_test::TempDir dir;
   io_test::writeFile(dir.file("1904.xls"), compoundFile(workbookStream({{u"Data", 0, cells}}, true)));
   sheet::Application app;
   sheet::Workbook& book = openWorkbook(app, dir.file("1904.xls"));
+  EXPECT_EQ(book.dateSystem(), formula::DateSystem::D1904);
   sheet::Worksheet& ws = book.worksheets().item(1);
-  EXPECT_EQ(ws.range("A1").value(), Value(45351.0));
-  EXPECT_EQ(ws.range("A2").value(), Value(45351.5));
-  EXPECT_EQ(ws.range("A3").value(), Value(0.25));
-  for (const std::string& line : book.notKept()) EXPECT_EQ(line.find("formula"), std::string::npos) << line;
+  const std::pair<const char*, const char*> shown[] = {
+      {"A1", "2/29/2024"}, {"A2", "2024-02-29 12:00"}, {"A3", "6:00"}, {"A4", "43889"}};
+  for (const auto& [address, text] : shown) EXPECT_EQ(ws.range(address).text(), text) << address;
+  EXPECT_EQ(ws.range("A1").value(), Value(43889.0));
+  EXPECT_EQ(ws.range("A2").value(), Value(43889.5));
+  for (const std::string& line : book.notKept()) EXPECT_EQ(line.find("formula last showed"), std::string::npos) << line;
 }
 
 // A record that claims more bytes than its stream holds (a sheet's page header of 65,285
