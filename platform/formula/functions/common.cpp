@@ -288,8 +288,14 @@ Criterion::Criterion(const Value& c) {
         op_ = Op::Gt, s.remove_prefix(1);
       else if (s.starts_with("="))
         op_ = Op::Eq, s.remove_prefix(1);
-      if (s.empty()) {
+      if (s.empty() && (op_ == Op::Eq || op_ == Op::Ne)) {
+        // "" meets empty cells and empty text; "=" alone meets empty cells only.
         kind_ = Kind::Empty;
+        blankOnly_ = op_ == Op::Eq && !c.asText().empty();
+      } else if (s.empty()) {
+        // ">" and the other orders with nothing after them compare texts with the empty one:
+        // ">" meets every text that is not empty.
+        kind_ = Kind::Text;
       } else if (auto n = textAsNumber(s)) {  // ">="&"1/1/2020" compares dates
         kind_ = Kind::Number;
         number_ = *n;
@@ -390,7 +396,7 @@ std::optional<double> EqualityCounts::count(const Criterion& crit) const {
   };
   switch (crit.kind_) {
     case Criterion::Kind::Empty:
-      return empties_ + emptyTexts_;
+      return empties_ + (crit.blankOnly_ ? 0 : emptyTexts_);
     case Criterion::Kind::Number:
       return found(numbers_, crit.number_ == 0 ? 0.0 : crit.number_);
     case Criterion::Kind::Boolean:
@@ -409,7 +415,7 @@ bool Criterion::matches(const Value& cell) const {
   switch (kind_) {
     case Kind::Empty:
       // "" meets empty text as well as empty cells; "<>" meets every stored cell.
-      if (op_ == Op::Eq) return cell.isText() && cell.asText().empty();
+      if (op_ == Op::Eq) return !blankOnly_ && cell.isText() && cell.asText().empty();
       return op_ == Op::Ne;
     case Kind::Number: {
       double x;

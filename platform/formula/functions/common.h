@@ -73,7 +73,8 @@ class Wildcard {
 };
 
 // A COUNTIF/SUMIF criterion: a number, logical, error or text, or text with a leading
-// comparison operator ("<>0", ">="&x), wildcard text ("a*"), "" for empty cells.
+// comparison operator ("<>0", ">="&x), wildcard text ("a*"), "" for empty cells and empty
+// text, "=" for empty cells alone.
 class Criterion {
  public:
   explicit Criterion(const Value& criterion);
@@ -105,6 +106,7 @@ class Criterion {
   std::string text_;
   Wildcard pattern_;
   bool matchesEmpty_ = false;
+  bool blankOnly_ = false;  // "=": empty cells, not empty text
 };
 
 // The cells of one area counted by value once, so that each of many equality criteria (an

@@ -383,11 +383,11 @@ Operand DATEDIF(CallArgs& a) {
     return static_cast<double>(daysInMonth(py, pm) - x.day + y.day);
   }
   if (unit == "YD") {
-    // The start moved into the end's year, or the year before when it falls after the end.
+    // The start moved into the end's year, or the year before when its day of the year comes
+    // after the end's, as "Y" counts a year: 29 February to 28 February is no whole year.
     int year = y.year;
-    auto moved = [&](int yr) { return *dateSerial(yr, x.month, std::min(x.day, daysInMonth(yr, x.month))); };
-    if (moved(year) > *e) --year;
-    return *e - moved(year);
+    if (y.month < x.month || (y.month == x.month && y.day < x.day)) --year;
+    return *e - *dateSerial(year, x.month, std::min(x.day, daysInMonth(year, x.month)));
   }
   return ErrorCode::Num;
 }

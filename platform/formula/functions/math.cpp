@@ -979,7 +979,8 @@ Operand SUBTOTAL(CallArgs& a) {
 // AGGREGATE(function, options, ref1, ...) for functions 1 to 13, and (function, options,
 // array, k) for LARGE, SMALL and the percentiles and quartiles (14 to 19). Options 0 to 7 leave
 // out nested SUBTOTAL and AGGREGATE cells (0 to 3), hidden rows (1, 3, 5, 7) and error values
-// (2, 3, 6, 7).
+// (2, 3, 6, 7). Its arguments are evaluated as arrays, so that the array of 14 to 19 may be an
+// expression over ranges (AGGREGATE(15,6,ROW(A1:A9)/(A1:A9="x"),2), errors left out).
 Operand AGGREGATE(CallArgs& a) {
   const double fd = std::trunc(a.number(0));
   const double od = a.isMissing(1) ? 0 : std::trunc(a.number(1));
@@ -998,24 +999,24 @@ Operand AGGREGATE(CallArgs& a) {
   }
   if (a.size() != 4) return ErrorCode::Value;
   if (auto e = skippedValues(a, 2, 3, skip, x, filled)) return *e;
-  const Operand kOperand = scalarOrArray(a.operand(3), a);
-  double k = 0;
-  ErrorCode error = ErrorCode::Value;
-  if (!kOperand.isValue() || !coerceToNumber(kOperand.value(), k, error)) return error;
-  switch (function) {
-    case 14:
-    case 15: {
-      const double kc = std::ceil(k);
-      if (x.empty() || kc < 1 || kc > static_cast<double>(x.size())) return ErrorCode::Num;
-      const auto rank = static_cast<std::size_t>(kc) - 1;
-      std::nth_element(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(function == 14 ? x.size() - 1 - rank : rank), x.end());
-      return x[function == 14 ? x.size() - 1 - rank : rank];
+  // An array of k gives an array of results (SUM(AGGREGATE(14,6,A1:A9,{1,2,3}))).
+  return mapNumbers(a, 3, [&](double k) -> Value {
+    switch (function) {
+      case 14:
+      case 15: {
+        const double kc = std::ceil(k);
+        if (x.empty() || kc < 1 || kc > static_cast<double>(x.size())) return ErrorCode::Num;
+        const auto rank = static_cast<std::size_t>(kc) - 1;
+        const std::size_t at = function == 14 ? x.size() - 1 - rank : rank;
+        std::nth_element(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(at), x.end());
+        return x[at];
+      }
+      case 16: return stat::percentile(x, k);
+      case 17: return stat::quartile(x, k);
+      case 18: return stat::percentileExclusive(x, k);
+      default: return stat::quartileExclusive(x, k);
     }
-    case 16: return stat::percentile(x, k);
-    case 17: return stat::quartile(x, k);
-    case 18: return stat::percentileExclusive(x, k);
-    default: return stat::quartileExclusive(x, k);
-  }
+  });
 }
 
 // ---- scalar math ----
@@ -1497,7 +1498,7 @@ const FunctionSpec kMath[] = {
     {"MAXIFS", 3, 255, "a", ifs<IfsKind::Max>, kFilePrefix},
     {"MINIFS", 3, 255, "a", ifs<IfsKind::Min>, kFilePrefix},
     {"SUBTOTAL", 2, 255, "nr", SUBTOTAL},
-    {"AGGREGATE", 3, 255, "nna", AGGREGATE, kFilePrefix},
+    {"AGGREGATE", 3, 255, "nna", AGGREGATE, kFilePrefix | kArrayArgs},
     {"PRODUCT", 1, 255, "N", PRODUCT},
     {"COUNT", 1, 255, "a", COUNT},
     {"COUNTA", 1, 255, "a", COUNTA},

@@ -113,6 +113,65 @@ TEST(DocumentedCases, ComparisonCriteriaSkipNumericText) {
            });
 }
 
+// "" meets empty cells and empty text alike, "=" alone empty cells only (a formula's "" is no
+// empty cell); an order with nothing after it compares texts with the empty one.
+TEST(DocumentedCases, CriteriaOfEmptyCellsAndEmptyText) {
+  FakeContext ctx;
+  ctx.set("A1:A6", {1, Value(), "", "a", 0, " "});
+  ctx.set("B1:B6", {1, 2, 4, 8, 16, 32});
+  ctx.set("C1:C2", {"Item", "="});  // a database criterion: the field is empty
+  ctx.set("D1:D7", {"Item", 1, Value(), "", "a", 0, " "});
+  ctx.set("E1:E7", {"Qty", 1, 2, 4, 8, 16, 32});
+  expectDocumented(
+      ctx, {
+               {"=COUNTIF(A1:A6,\"\")", 2, "LibreOffice, Gnumeric"},
+               {"=COUNTIF(A1:A6,\"=\")", 1, "LibreOffice, Gnumeric"},
+               {"=COUNTIF(A1:A6,\"=\"&F1)", 1, "LibreOffice, Gnumeric (F1 is empty)"},
+               {"=COUNTIF(A1:A6,\"<>\")", 5, "LibreOffice, Gnumeric"},
+               {"=COUNTIFS(A1:A6,\"=\")", 1, "LibreOffice, Gnumeric"},
+               {"=SUMIF(A1:A6,\"=\",B1:B6)", 2, "LibreOffice, Gnumeric"},
+               {"=SUMIF(A1:A6,\"\",B1:B6)", 6, "LibreOffice, Gnumeric"},
+               {"=SUMIFS(B1:B6,A1:A6,\"=\")", 2, "LibreOffice, Gnumeric"},
+               {"=AVERAGEIF(A1:A6,\"=\",B1:B6)", 2, "LibreOffice, Gnumeric"},
+               {"=COUNTIF(A1:A6,\">\")", 2, "LibreOffice, Gnumeric: \"a\" and \" \""},
+               {"=COUNTIF(A1:A6,\">\"&F1)", 2, "LibreOffice, Gnumeric"},
+               {"=COUNTIF(A1:A6,\"<\")", 0, "LibreOffice, Gnumeric"},
+               {"=DSUM(D1:E7,\"Qty\",C1:C2)", 2, "Gnumeric; the database functions' documentation: \"=\" finds empty fields (LibreOffice 6)"},
+           });
+}
+
+// DATEDIF's "YD" counts from the last anniversary that "Y" counts: none from 29 February 2024
+// to 28 February 2025.
+TEST(DocumentedCases, DaysPastTheAnniversaryOfALeapDay) {
+  FakeContext ctx;
+  expectDocumented(
+      ctx, {
+               {"=DATEDIF(DATE(2024,2,29),DATE(2025,2,28),\"y\")", 0, "LibreOffice, Gnumeric"},
+               {"=DATEDIF(DATE(2024,2,29),DATE(2025,2,28),\"yd\")", 365, "LibreOffice, Gnumeric"},
+               {"=DATEDIF(DATE(2024,2,29),DATE(2025,3,1),\"yd\")", 1, "Gnumeric (LibreOffice 0)"},
+               {"=DATEDIF(DATE(2023,3,1),DATE(2024,2,29),\"yd\")", 365, "LibreOffice, Gnumeric"},
+               {"=DATEDIF(DATE(2024,2,28),DATE(2025,3,1),\"yd\")", 1, "LibreOffice, Gnumeric"},
+               {"=DATEDIF(DATE(2023,12,15),DATE(2024,3,14),\"yd\")", 90, "LibreOffice, Gnumeric"},
+           });
+}
+
+// AGGREGATE's LARGE, SMALL and percentiles take an array expression in an ordinary cell, its
+// errors left out by option 6, and an array of k (Gnumeric has no AGGREGATE).
+TEST(DocumentedCases, AggregateOfAnArrayExpression) {
+  FakeContext ctx;
+  ctx.set("A1:A10", {1, 2, 2, 3, 3, 3, 4, 5, 8, 10});
+  ctx.set("B1:B4", {"x", "y", "x", "x"});
+  expectDocumented(
+      ctx, {
+               {"=AGGREGATE(14,6,A1:A10/(A1:A10>3),1)", 10, "LibreOffice"},
+               {"=AGGREGATE(15,6,A1:A10/(A1:A10>3),2)", 5, "LibreOffice"},
+               {"=AGGREGATE(15,6,ROW(B1:B4)/(B1:B4=\"x\"),3)", 4, "LibreOffice"},
+               {"=AGGREGATE(16,6,A1:A10/(A1:A10>3),0.5)", 6.5, "LibreOffice"},
+               {"=SUM(AGGREGATE(14,6,A1:A10,{1,2}))", 18, "LibreOffice"},
+               {"=AGGREGATE(14,6,A1:A10/(A1:A10>30),1)", kNum, "LARGE's documentation: an empty array"},
+           });
+}
+
 // Spreads of values near the ends of the double range: scaled, never 0 in place of a result.
 TEST(DocumentedCases, SpreadsOfHugeAndTinyValues) {
   FakeContext ctx;
