@@ -453,7 +453,7 @@ const FunctionSpec kLookup[] = {
     {"LOOKUP", 2, 3, "saa", LOOKUP, kArrayArgs},
     {"INDIRECT", 1, 2, "tb", INDIRECT, kResolves},
     {"CHOOSE", 2, 255, "al", CHOOSE},
-    {"TRANSPOSE", 1, 1, "a", TRANSPOSE},
+    {"TRANSPOSE", 1, 1, "a", TRANSPOSE, kArrayArgs},
     {"ADDRESS", 2, 5, "nnnbt", ADDRESS},
     {"AREAS", 1, 1, "r", AREAS},
     {"HYPERLINK", 1, 2, "ts", HYPERLINK},

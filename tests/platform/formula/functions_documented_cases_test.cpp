@@ -172,6 +172,41 @@ TEST(DocumentedCases, AggregateOfAnArrayExpression) {
            });
 }
 
+// The regression, pair and matrix functions take their arguments as arrays in an ordinary cell,
+// as SUMPRODUCT does: an expression over ranges is computed element by element, not cut to the
+// calling row (the quadratic fit INDEX(LINEST(y,x^{1,2}),1) needs no array formula).
+TEST(DocumentedCases, RegressionAndMatrixFunctionsTakeArrayExpressions) {
+  FakeContext ctx;
+  ctx.set("J1:J8", {1, 2, 3, 4, 5, 6, 7, 8});
+  ctx.set("K1:K8", {2.1, 3.9, 6.2, 7.8, 10.1, 12.2, 13.8, 16.1});
+  expectDocumented(
+      ctx, {
+               {"=INDEX(LINEST(K1:K8,J1:J8^{1,2}),1)", 0.002380952380952381, "LibreOffice, Gnumeric"},
+               {"=INDEX(LINEST(K1:K8,J1:J8^{1,2}),2)", 1.97619047619048, "LibreOffice"},
+               {"=INDEX(LINEST(K1:K8,J1:J8^{1,2},TRUE,TRUE),3,1)", 0.99884496246128, "LibreOffice, Gnumeric"},
+               {"=INDEX(LINEST(LN(K1:K8),J1:J8),1)", 0.272210778037872, "LibreOffice"},
+               {"=INDEX(LOGEST(K1:K8,J1:J8*1),1)", 1.3128636949832309, "LibreOffice, Gnumeric"},
+               {"=TREND(K1:K8,J1:J8^{1,2},9^{1,2})", 18.05, "Gnumeric (LibreOffice #VALUE!)"},
+               {"=GROWTH(K1:K8,J1:J8*1,9)", 25.78593714929886, "Gnumeric (LibreOffice #VALUE!)"},
+               {"=INDEX(MMULT(J1:J2*1,{1,2}),2,2)", 4, "LibreOffice, Gnumeric"},
+               {"=MDETERM(J1:K2*1)", -0.3, "LibreOffice, Gnumeric"},
+               {"=INDEX(MINVERSE(J1:K2*1),1,1)", -13, "LibreOffice, Gnumeric"},
+               {"=INDEX(TRANSPOSE(J1:J8*2),1,3)", 6, "LibreOffice, Gnumeric"},
+               {"=CORREL(J1:J8*2,K1:K8)", 0.9994194747958131, "LibreOffice, Gnumeric"},
+               {"=SLOPE(K1:K8,J1:J8*2)", 0.9988095238095238, "LibreOffice, Gnumeric"},
+               {"=INTERCEPT(K1:K8,J1:J8*1)", 0.03571428571428571, "LibreOffice, Gnumeric"},
+               {"=RSQ(K1:K8*1,J1:J8)", 0.9988392866011389, "LibreOffice, Gnumeric"},
+               {"=STEYX(K1:K8,J1:J8*1)", 0.18016747059421537, "LibreOffice, Gnumeric"},
+               {"=FORECAST(9,K1:K8,J1:J8*1)", 18.014285714285716, "LibreOffice, Gnumeric"},
+               {"=COVAR(J1:J8*1,K1:K8)", 10.4875, "LibreOffice, Gnumeric"},
+               {"=SUMXMY2(J1:J8*1,K1:K8)", 205.8, "LibreOffice, Gnumeric"},
+               {"=SUMX2MY2(J1:J8*2,K1:K8)", -3.4, "LibreOffice, Gnumeric"},
+               // The list functions still meet an expression by implicit intersection: the
+               // calling cell Z100 is in no row of J1:J8.
+               {"=LARGE(J1:J8*2,1)", kValue, "LibreOffice (Gnumeric 16)"},
+           });
+}
+
 // Spreads of values near the ends of the double range: scaled, never 0 in place of a result.
 TEST(DocumentedCases, SpreadsOfHugeAndTinyValues) {
   FakeContext ctx;
