@@ -824,7 +824,9 @@ class Evaluator {
     const std::size_t bracket = n.text.find('[');
     const std::optional<TableShape> table = ctx_.findTable(std::string_view(n.text).substr(0, bracket), caller_.sheet);
     if (!table) return Operand(ErrorCode::Ref);
-    const std::optional<StructuredArea> part = structuredArea(*table, std::string_view(n.text).substr(bracket), caller_);
+    // A table's name alone is its data.
+    const std::string_view body = bracket == std::string::npos ? std::string_view("[]") : std::string_view(n.text).substr(bracket);
+    const std::optional<StructuredArea> part = structuredArea(*table, body, caller_);
     if (!part) return Operand(ErrorCode::Ref);
     if (!part->area) return Operand(part->thisRowOutside ? ErrorCode::Value : ErrorCode::Ref);
     ctx_.readsResolved(*part->area);
