@@ -141,19 +141,21 @@ std::u32string upperText(std::u32string_view s) {
 }
 
 int compareTextNoCase(std::string_view a, std::string_view b) {
-  // ASCII texts compare byte by byte with a-z upper-cased, as their characters would.
+  // Characters compare lower-cased, so that the marks between Z and a ([ \ ] ^ _ `) come
+  // before the letters, as the comparison operators order them; ASCII texts byte by byte.
   const auto ascii = [](std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   };
   if (ascii(a) && ascii(b)) {
-    const auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    const auto low = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
-      if (const char x = up(a[i]), y = up(b[i]); x != y) return x < y ? -1 : 1;
+      if (const char x = low(a[i]), y = low(b[i]); x != y) return x < y ? -1 : 1;
     return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
   }
-  std::u32string ua = upperText(decodeUtf8(a)), ub = upperText(decodeUtf8(b));
-  int c = ua.compare(ub);
-  return c < 0 ? -1 : c > 0 ? 1 : 0;
+  const std::u32string ua = decodeUtf8(a), ub = decodeUtf8(b);
+  for (std::size_t i = 0; i < ua.size() && i < ub.size(); ++i)
+    if (const char32_t x = lowerChar(ua[i]), y = lowerChar(ub[i]); x != y) return x < y ? -1 : 1;
+  return ua.size() == ub.size() ? 0 : ua.size() < ub.size() ? -1 : 1;
 }
 
 // ---- lookup order ----

@@ -207,6 +207,25 @@ TEST(DocumentedCases, RegressionAndMatrixFunctionsTakeArrayExpressions) {
            });
 }
 
+// Texts compare without case in every script, and in one order: the comparison operators,
+// the criteria and SWITCH alike; the marks between Z and a ([ \ ] ^ _ `) come before letters.
+TEST(DocumentedCases, TextsCompareWithoutCaseInEveryScript) {
+  FakeContext ctx;
+  ctx.set("A1:A6", {"_x", "Banana", "cherry", "Éclair", "ab", "zoo"});
+  expectDocumented(
+      ctx, {
+               {"=\"é\"=\"É\"", boolean(true), "LibreOffice, Gnumeric"},
+               {"=\"ǅ\"=\"ǆ\"", boolean(true), "LibreOffice, Gnumeric"},
+               {"=\"Ω\"<\"ω\"", boolean(false), "LibreOffice, Gnumeric"},
+               {"=\"ДА\"=\"да\"", boolean(true), "the comparison operators' documentation: case is ignored"},
+               {"=\"_\"<\"a\"", boolean(true), "LibreOffice, Gnumeric"},
+               {"=\"_\"<\"A\"", boolean(true), "LibreOffice, Gnumeric"},
+               {"=COUNTIF(A1:A6,\">b\")", 4, "LibreOffice, Gnumeric: not \"_x\", \"ab\""},
+               {"=COUNTIF(A1:A6,\"<c\")", 3, "LibreOffice, Gnumeric"},
+               {"=SWITCH(\"ÉCLAIR\",A4,1,2)", 1, "as the operators"},
+           });
+}
+
 // Spreads of values near the ends of the double range: scaled, never 0 in place of a result.
 TEST(DocumentedCases, SpreadsOfHugeAndTinyValues) {
   FakeContext ctx;
