@@ -217,12 +217,12 @@ TEST(DocumentedCases, TextsCompareWithoutCaseInEveryScript) {
                {"=\"é\"=\"É\"", boolean(true), "LibreOffice, Gnumeric"},
                {"=\"ǅ\"=\"ǆ\"", boolean(true), "LibreOffice, Gnumeric"},
                {"=\"Ω\"<\"ω\"", boolean(false), "LibreOffice, Gnumeric"},
-               {"=\"ДА\"=\"да\"", boolean(true), "the comparison operators' documentation: case is ignored"},
+               {"=\"ДА\"=\"да\"", boolean(true), "LibreOffice, Gnumeric"},
                {"=\"_\"<\"a\"", boolean(true), "LibreOffice, Gnumeric"},
                {"=\"_\"<\"A\"", boolean(true), "LibreOffice, Gnumeric"},
                {"=COUNTIF(A1:A6,\">b\")", 4, "LibreOffice, Gnumeric: not \"_x\", \"ab\""},
                {"=COUNTIF(A1:A6,\"<c\")", 3, "LibreOffice, Gnumeric"},
-               {"=SWITCH(\"ÉCLAIR\",A4,1,2)", 1, "as the operators"},
+               {"=SWITCH(\"ÉCLAIR\",A4,1,2)", 1, "LibreOffice (Gnumeric 2)"},
            });
 }
 
