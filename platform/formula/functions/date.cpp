@@ -43,7 +43,7 @@ class Calendar {
 
 // Years 0 to 1899 count from 1900, as the host reads them.
 Operand DATE(CallArgs& a) {
-  double y = std::trunc(a.number(0)), m = std::trunc(a.number(1)), d = std::trunc(a.number(2));
+  double y = wholeNumber(a.number(0)), m = wholeNumber(a.number(1)), d = wholeNumber(a.number(2));
   if (y < 0 || y >= 10000) return ErrorCode::Num;
   if (y < 1900) y += 1900;
   if (std::fabs(m) > 1e6 || std::fabs(d) > 1e8) return ErrorCode::Num;
@@ -64,7 +64,7 @@ Operand datePart(CallArgs& a) {
 Operand WEEKDAY(CallArgs& a) {
   auto d = Calendar(a).day(a.number(0));
   if (!d) return ErrorCode::Num;
-  double type = a.size() > 1 && !a.isMissing(1) ? std::trunc(a.number(1)) : 1;
+  double type = a.size() > 1 && !a.isMissing(1) ? wholeNumber(a.number(1)) : 1;
   int dow = dayOfWeek(*d);  // 0 Sunday
   int t = static_cast<int>(type);
   if (type != t) return ErrorCode::Num;
@@ -171,7 +171,7 @@ Operand workday(CallArgs& a) {
   const Calendar calendar(a);
   auto s = calendar.day(a.number(0));
   if (!s) return ErrorCode::Num;
-  const double days = std::trunc(a.number(1));
+  const double days = wholeNumber(a.number(1));
   Weekend weekend = kSaturdaySunday;
   if (Intl) {
     auto w = weekendOf(a, 2);
@@ -200,7 +200,7 @@ std::optional<double> monthsFrom(const Calendar& calendar, double start, double 
   auto s = calendar.day(start);
   if (!s) return std::nullopt;
   const CivilDate c = dateFromSerial(*s);
-  const double m = std::trunc(months);
+  const double m = wholeNumber(months);
   if (std::fabs(m) > 120000) return std::nullopt;
   const auto total = static_cast<std::int64_t>(c.year) * 12 + (c.month - 1) + static_cast<std::int64_t>(m);
   const auto year = static_cast<int>(total / 12), month = static_cast<int>(total % 12) + 1;
@@ -268,7 +268,7 @@ int isoWeek(std::int32_t serial) {
 Operand WEEKNUM(CallArgs& a) {
   auto d = Calendar(a).day(a.number(0));
   if (!d) return ErrorCode::Num;
-  const double type = a.size() > 1 && !a.isMissing(1) ? std::trunc(a.number(1)) : 1;
+  const double type = a.size() > 1 && !a.isMissing(1) ? wholeNumber(a.number(1)) : 1;
   int firstDay;  // 0 Sunday .. 6 Saturday
   if (type == 1 || type == 17) firstDay = 0;
   else if (type == 2 || type == 11) firstDay = 1;
@@ -293,7 +293,7 @@ Operand YEARFRAC(CallArgs& a) {
   const Calendar calendar(a);
   auto s = calendar.day(a.number(0)), e = calendar.day(a.number(1));
   if (!s || !e) return ErrorCode::Num;
-  const double basis = a.size() > 2 && !a.isMissing(2) ? std::trunc(a.number(2)) : 0;
+  const double basis = a.size() > 2 && !a.isMissing(2) ? wholeNumber(a.number(2)) : 0;
   if (!(basis >= 0 && basis <= 4)) return ErrorCode::Num;
   if (*s > *e) std::swap(s, e);
   const CivilDate x = dateFromSerial(*s), y = dateFromSerial(*e);
@@ -396,7 +396,7 @@ Operand TODAY(CallArgs& a) { return Calendar(a).serial(std::floor(a.context().no
 Operand NOW(CallArgs& a) { return Calendar(a).serial(a.context().now()); }
 
 Operand TIME(CallArgs& a) {
-  double h = std::trunc(a.number(0)), m = std::trunc(a.number(1)), s = std::trunc(a.number(2));
+  double h = wholeNumber(a.number(0)), m = wholeNumber(a.number(1)), s = wholeNumber(a.number(2));
   double secs = h * 3600 + m * 60 + s;
   if (secs < 0 || h > 32767 || m > 32767 || s > 32767) return ErrorCode::Num;
   return std::fmod(secs, 86400.0) / 86400.0;

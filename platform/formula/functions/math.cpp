@@ -963,7 +963,7 @@ Operand listStatistic(int function, const std::vector<double>& x, double filled)
 // SUBTOTAL: 1 to 11 over every row, 101 to 111 leaving hidden rows out; cells of other
 // SUBTOTAL and AGGREGATE calls are never counted.
 Operand SUBTOTAL(CallArgs& a) {
-  const double code = std::trunc(a.number(0));
+  const double code = wholeNumber(a.number(0));
   const bool visibleOnly = code > 100;
   const int function = static_cast<int>(visibleOnly ? code - 100 : code);
   if (!(function >= 1 && function <= 11)) return ErrorCode::Value;
@@ -982,8 +982,8 @@ Operand SUBTOTAL(CallArgs& a) {
 // (2, 3, 6, 7). Its arguments are evaluated as arrays, so that the array of 14 to 19 may be an
 // expression over ranges (AGGREGATE(15,6,ROW(A1:A9)/(A1:A9="x"),2), errors left out).
 Operand AGGREGATE(CallArgs& a) {
-  const double fd = std::trunc(a.number(0));
-  const double od = a.isMissing(1) ? 0 : std::trunc(a.number(1));
+  const double fd = wholeNumber(a.number(0));
+  const double od = a.isMissing(1) ? 0 : wholeNumber(a.number(1));
   if (!(fd >= 1 && fd <= 19) || !(od >= 0 && od <= 7)) return ErrorCode::Value;
   const int function = static_cast<int>(fd), options = static_cast<int>(od);
   Skipped skip;
@@ -1069,7 +1069,8 @@ Operand MOD(CallArgs& a) {
   return numberResult(n - d * std::floor(n / d));
 }
 
-Operand INT(CallArgs& a) { return numberResult(std::floor(a.number(0))); }
+// Down to a whole number from the number's 15 digits, as TRUNC and FLOOR cut: INT(0.3/0.1) is 3.
+Operand INT(CallArgs& a) { return numberResult(std::floor(to15(a.number(0)))); }
 
 Operand TRUNC(CallArgs& a) {
   int p = a.isMissing(1) ? 0 : places(a.number(1));
@@ -1116,21 +1117,21 @@ double binomialCoefficient(double n, double k) {
 }
 
 Operand COMBIN(CallArgs& a) {
-  double n = std::trunc(a.number(0)), k = std::trunc(a.number(1));
+  double n = wholeNumber(a.number(0)), k = wholeNumber(a.number(1));
   if (n < 0 || k < 0 || n < k) return ErrorCode::Num;
   return numberResult(binomialCoefficient(n, k));
 }
 
 // Combinations with repetition: n + k - 1 over k.
 Operand COMBINA(CallArgs& a) {
-  double n = std::trunc(a.number(0)), k = std::trunc(a.number(1));
+  double n = wholeNumber(a.number(0)), k = wholeNumber(a.number(1));
   if (n < 0 || k < 0 || n < k) return ErrorCode::Num;
   if (k == 0) return 1.0;
   return numberResult(binomialCoefficient(n + k - 1, k));
 }
 
 Operand FACT(CallArgs& a) {
-  double n = std::trunc(a.number(0));
+  double n = wholeNumber(a.number(0));
   if (n < 0) return ErrorCode::Num;
   double f = 1;
   for (double i = 2; i <= n && std::isfinite(f); ++i) f *= i;
@@ -1275,11 +1276,11 @@ Operand ODD(CallArgs& a) {
 Operand QUOTIENT(CallArgs& a) {
   const double d = a.number(1);
   if (d == 0) return ErrorCode::Div0;
-  return numberResult(std::trunc(a.number(0) / d));
+  return numberResult(wholeNumber(a.number(0) / d));
 }
 
 Operand FACTDOUBLE(CallArgs& a) {
-  const double n = std::trunc(a.number(0));
+  const double n = wholeNumber(a.number(0));
   if (n < 0) return ErrorCode::Num;
   double f = 1;
   for (double i = n; i > 1 && std::isfinite(f); i -= 2) f *= i;
@@ -1363,7 +1364,7 @@ Operand RANDBETWEEN(CallArgs& a) {
 }
 
 Operand MUNIT(CallArgs& a) {
-  const double n = std::trunc(a.number(0));
+  const double n = wholeNumber(a.number(0));
   if (!(n >= 1) || n * n > static_cast<double>(kMaxArrayCells)) return ErrorCode::Value;
   const auto k = static_cast<std::int32_t>(n);
   std::vector<double> out(static_cast<std::size_t>(k) * static_cast<std::size_t>(k), 0.0);
@@ -1378,7 +1379,7 @@ Operand MUNIT(CallArgs& a) {
 // allows the smaller symbol that many steps further down, as long as the pair stays within
 // what is left to write. TRUE is form 0 and FALSE form 4.
 Operand ROMAN(CallArgs& a) {
-  const double n = std::trunc(a.number(0));
+  const double n = wholeNumber(a.number(0));
   double form = 0;
   if (a.size() > 1 && !a.isMissing(1)) {
     const Value& f = a.scalar(1);
@@ -1450,7 +1451,7 @@ Operand ARABIC(CallArgs& a) {
 
 // BASE and DECIMAL: whole numbers from 0 to 2^53 in radix 2 to 36, digits 0-9 and A-Z.
 Operand BASE(CallArgs& a) {
-  const double n = std::trunc(a.number(0)), radix = std::trunc(a.number(1));
+  const double n = wholeNumber(a.number(0)), radix = wholeNumber(a.number(1));
   const double length = std::trunc(optional(a, 2, 0));
   if (!(n >= 0 && n < 9007199254740992.0) || !(radix >= 2 && radix <= 36) || !(length >= 0 && length <= 255))
     return ErrorCode::Num;
@@ -1469,7 +1470,7 @@ Operand BASE(CallArgs& a) {
 
 Operand DECIMAL(CallArgs& a) {
   std::string_view t = a.text(0);
-  const double radix = std::trunc(a.number(1));
+  const double radix = wholeNumber(a.number(1));
   if (!(radix >= 2 && radix <= 36) || t.size() > 255) return ErrorCode::Num;
   // A hexadecimal number as programs write it: "0x1F".
   if (radix == 16 && t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) t.remove_prefix(2);

@@ -226,6 +226,34 @@ TEST(DocumentedCases, TextsCompareWithoutCaseInEveryScript) {
            });
 }
 
+// INT cuts the number's 15 digits, as TRUNC, ROUNDDOWN and FLOOR do, and so do the arguments
+// that count (positions, counts, indexes, parts of dates): a product or quotient a bit below a
+// whole number (0.3/0.1 is 2.9999999999999996) is that whole number.
+TEST(DocumentedCases, WholeNumbersOfAProductJustBelowOne) {
+  FakeContext ctx;
+  expectDocumented(
+      ctx, {
+               {"=INT(0.3/0.1)", 3, "LibreOffice, Gnumeric"},
+               {"=INT(4.35*100)", 435, "LibreOffice, Gnumeric"},
+               {"=INT(0.3/0.1)=TRUNC(0.3/0.1)", boolean(true), "as TRUNC"},
+               {"=INT(-2.5)", -3, "LibreOffice, Gnumeric"},
+               {"=INT(-0.0000001)", -1, "LibreOffice, Gnumeric"},
+               {"=INT(1E+20)", 1e20, "LibreOffice, Gnumeric"},
+               // Arguments that count are cut alike.
+               {"=QUOTIENT(0.3,0.1)", 3, "LibreOffice, Gnumeric"},
+               {"=QUOTIENT(-0.3,0.1)", -3, "LibreOffice, Gnumeric"},
+               {"=CHOOSE(0.3/0.1,\"a\",\"b\",\"c\")", Value("c"), "LibreOffice, Gnumeric"},
+               {"=INDEX({1,2,3},0.3/0.1)", 3, "LibreOffice"},
+               {"=MID(\"abc\",0.3/0.1,1)", Value("c"), "LibreOffice, Gnumeric"},
+               {"=LEFT(\"abcd\",0.3/0.1)", Value("abc"), "LibreOffice, Gnumeric"},
+               {"=REPT(\"x\",0.3/0.1)", Value("xxx"), "LibreOffice, Gnumeric"},
+               {"=DATE(2026,0.3/0.1,1)", 46082, "LibreOffice, Gnumeric: 1 March 2026"},
+               {"=COMBIN(0.3/0.1,1)", 3, "LibreOffice, Gnumeric"},
+               {"=DEC2BIN(0.3/0.1)", Value("11"), "LibreOffice, Gnumeric"},
+               {"=LEFT(\"abcd\",2.5)", Value("ab"), "a fraction is still cut"},
+           });
+}
+
 // Spreads of values near the ends of the double range: scaled, never 0 in place of a result.
 TEST(DocumentedCases, SpreadsOfHugeAndTinyValues) {
   FakeContext ctx;
