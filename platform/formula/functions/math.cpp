@@ -1066,7 +1066,13 @@ Operand MOD(CallArgs& a) {
   if (d == 0) return ErrorCode::Div0;
   // Beyond 2^50 quotients the remainder has no digits left, and the host refuses it.
   if (std::fabs(n / d) >= 1125899906842624.0) return ErrorCode::Num;
-  return numberResult(n - d * std::floor(n / d));
+  // n - d INT(n/d); a quotient below 2^32 within two units of its last binary digit of a
+  // whole number is that number, so that a multiple of d (435 of 5 as 4.35*100, 0.3 of 0.1)
+  // leaves nothing, not almost d. Larger quotients keep every digit of their remainder.
+  const double q = n / d, whole = std::round(q);
+  const double unit = std::nextafter(std::fabs(whole), HUGE_VAL) - std::fabs(whole);
+  if (whole != 0 && std::fabs(whole) < 4294967296.0 && std::fabs(q - whole) <= 2 * unit) return 0.0;
+  return numberResult(n - d * std::floor(q));
 }
 
 // Down to a whole number from the number's 15 digits, as TRUNC and FLOOR cut: INT(0.3/0.1) is 3.

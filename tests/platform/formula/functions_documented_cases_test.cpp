@@ -251,6 +251,15 @@ TEST(DocumentedCases, WholeNumbersOfAProductJustBelowOne) {
                {"=COMBIN(0.3/0.1,1)", 3, "LibreOffice, Gnumeric"},
                {"=DEC2BIN(0.3/0.1)", Value("11"), "LibreOffice, Gnumeric"},
                {"=LEFT(\"abcd\",2.5)", Value("ab"), "a fraction is still cut"},
+               // MOD is n - d INT(n/d) (its documentation), with INT as above.
+               {"=MOD(4.35*100,5)", 0, "LibreOffice, Gnumeric"},
+               {"=MOD(0.3,0.1)", 0, "LibreOffice (Gnumeric 6.8E-21)"},
+               {"=MOD(3.3,1.1)", 0, "LibreOffice (Gnumeric 1.1)"},
+               {"=MOD(-6.6,2.2)", 0, "LibreOffice (Gnumeric 2.2E-19)"},
+               {"=MOD(7,2.333)", 0.000999999999999446, "LibreOffice, Gnumeric"},
+               {"=MOD(-1E-20,1)", 1, "Gnumeric"},
+               {"=MOD(1E-20,1)", 1e-20, "exact"},
+               {"=MOD(2^53,10)", 2, "exact: 2^53 = 9007199254740992"},
            });
 }
 
