@@ -119,16 +119,33 @@ std::variant<Weekend, ErrorCode> weekendOf(CallArgs& a, std::size_t i) {
   return ErrorCode::Num;
 }
 
-// The holidays of argument i that fall on workdays, or #NUM! for one outside the calendar.
+// The holidays of argument i that fall on workdays: dates, their cells' empty ones left out;
+// #VALUE! for text or a logical in a cell (no date: a heading taken with the list), the
+// error of a cell, #NUM! for a date outside the calendar. A direct text reads as a date.
 std::variant<std::set<std::int32_t>, ErrorCode> holidaysOf(CallArgs& a, std::size_t i, Weekend weekend) {
   std::set<std::int32_t> out;
   if (a.size() <= i || a.isMissing(i)) return out;
   const Calendar calendar(a);
-  for (double h : a.numbers(i)) {
+  const Operand& op = a.operand(i);
+  std::optional<ErrorCode> error;
+  forEachValue(op, a.context(), [&](const Value& v) {
+    double h = 0;
+    ErrorCode e = ErrorCode::Value;
+    if (v.isNumber()) h = v.asNumber();
+    else if (v.isError()) e = v.asError();
+    if (!v.isNumber() && !(op.isValue() && coerceToNumber(v, h, e))) {
+      error = e;
+      return false;
+    }
     auto d = calendar.day(h);
-    if (!d) return ErrorCode::Num;
+    if (!d) {
+      error = ErrorCode::Num;
+      return false;
+    }
     if (isWorkday(*d, weekend)) out.insert(*d);
-  }
+    return true;
+  });
+  if (error) return *error;
   return out;
 }
 
@@ -431,10 +448,10 @@ const FunctionSpec kDate[] = {
     {"MONTH", 1, 1, "n", datePart<&CivilDate::month>},
     {"DAY", 1, 1, "n", datePart<&CivilDate::day>},
     {"WEEKDAY", 1, 2, "nn", WEEKDAY},
-    {"NETWORKDAYS", 2, 3, "nnN", networkDays<false>},
-    {"NETWORKDAYS.INTL", 2, 4, "nnsN", networkDays<true>},
-    {"WORKDAY", 2, 3, "nnN", workday<false>},
-    {"WORKDAY.INTL", 2, 4, "nnsN", workday<true>},
+    {"NETWORKDAYS", 2, 3, "nna", networkDays<false>},
+    {"NETWORKDAYS.INTL", 2, 4, "nnsa", networkDays<true>},
+    {"WORKDAY", 2, 3, "nna", workday<false>},
+    {"WORKDAY.INTL", 2, 4, "nnsa", workday<true>},
     {"EDATE", 2, 2, "nn", monthsLater<false>},
     {"EOMONTH", 2, 2, "nn", monthsLater<true>},
     {"DAYS360", 2, 3, "nnb", DAYS360},

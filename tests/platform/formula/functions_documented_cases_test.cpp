@@ -263,6 +263,26 @@ TEST(DocumentedCases, WholeNumbersOfAProductJustBelowOne) {
            });
 }
 
+// Holidays are dates: empty cells of their list are left out, a text in it (a heading taken
+// with the list) is no date and gives #VALUE!, as the workday functions' documentation says
+// of an argument that is no valid date.
+TEST(DocumentedCases, HolidaysThatAreNoDates) {
+  FakeContext ctx;
+  ctx.set("A1", 46381);  // Friday 25 December 2026
+  ctx.set("B1:B3", {46384, Value(), 46385});  // Monday 28 and Tuesday 29 December
+  ctx.set("C1:C2", {"Holidays", 46384});
+  expectDocumented(
+      ctx, {
+               {"=WORKDAY(A1,1,B1:B3)", 46386, "LibreOffice, Gnumeric"},
+               {"=NETWORKDAYS(A1,A1+7,B1:B3)", 4, "LibreOffice, Gnumeric"},
+               {"=WORKDAY(A1,1,C1:C2)", kValue, "LibreOffice, Gnumeric"},
+               {"=NETWORKDAYS(A1,A1+7,C1:C2)", kValue, "Gnumeric (LibreOffice 5, the text left out)"},
+               {"=WORKDAY.INTL(A1,1,1,C1:C2)", kValue, "as WORKDAY (LibreOffice 46385, the text left out)"},
+               {"=WORKDAY(A1,1,\"2026-12-28\")", 46385, "LibreOffice, Gnumeric: a direct text reads as a date"},
+               {"=WORKDAY(A1,1,{46384,46385})", 46386, "LibreOffice, Gnumeric"},
+           });
+}
+
 // Spreads of values near the ends of the double range: scaled, never 0 in place of a result.
 TEST(DocumentedCases, SpreadsOfHugeAndTinyValues) {
   FakeContext ctx;
