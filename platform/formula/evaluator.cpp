@@ -13,6 +13,7 @@
 
 #include "platform/formula/area_cells.h"
 #include "platform/formula/ast.h"
+#include "platform/formula/functions/common.h"
 #include "platform/formula/number_format.h"
 #include "platform/formula/number_text.h"
 #include "platform/formula/scalar_operators.h"
@@ -824,7 +825,9 @@ class Evaluator {
     const std::size_t bracket = n.text.find('[');
     const std::optional<TableShape> table = ctx_.findTable(std::string_view(n.text).substr(0, bracket), caller_.sheet);
     if (!table) return Operand(ErrorCode::Ref);
-    const std::optional<StructuredArea> part = structuredArea(*table, std::string_view(n.text).substr(bracket), caller_);
+    // A table's name alone is its data.
+    const std::string_view body = bracket == std::string::npos ? std::string_view("[]") : std::string_view(n.text).substr(bracket);
+    const std::optional<StructuredArea> part = structuredArea(*table, body, caller_);
     if (!part) return Operand(ErrorCode::Ref);
     if (!part->area) return Operand(part->thisRowOutside ? ErrorCode::Value : ErrorCode::Ref);
     ctx_.readsResolved(*part->area);
@@ -1438,17 +1441,9 @@ int compareValues(const Value& a0, const Value& b0) {
   switch (a.type()) {
     case ValueType::Number:
       return compareNumbers(a.asNumber(), b.asNumber());
-    case ValueType::Text: {
-      const std::string& x = a.asText();
-      const std::string& y = b.asText();
-      std::size_t n = std::min(x.size(), y.size());
-      for (std::size_t i = 0; i < n; ++i) {
-        auto cx = static_cast<unsigned char>(lower(x[i]));
-        auto cy = static_cast<unsigned char>(lower(y[i]));
-        if (cx != cy) return cx < cy ? -1 : 1;
-      }
-      return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
-    }
+    case ValueType::Text:
+      // Without case in every script: "é" = "É", as lookups and criteria compare.
+      return functions::compareTextNoCase(a.asText(), b.asText());
     case ValueType::Boolean:
       return a.asBoolean() == b.asBoolean() ? 0 : (a.asBoolean() ? 1 : -1);
     default:

@@ -226,6 +226,8 @@ class Parser {
         }
         return add(std::move(n));
       case TokenType::Name:
+        // A table's name alone is its data (Tbl, as Tbl[]).
+        if (!tok.hasSheet && sheets_.findTable(tok.text, origin_.sheet)) return tablePart(tok);
         n.kind = NodeKind::Name;
         n.sheet = resolveSheet(tok);
         n.text = tok.text;
@@ -250,7 +252,7 @@ class Parser {
   // computed, from the table as it then stands ("#This Row" from the computing cell's row).
   std::int32_t tablePart(const Token& tok) {
     const std::optional<TableShape> table = sheets_.findTable(tok.text, origin_.sheet);
-    if (!table || !structuredArea(*table, tok.tablePart, origin_)) fail();
+    if (!table || !structuredArea(*table, tok.tablePart.empty() ? "[]" : tok.tablePart, origin_)) fail();
     Node n;
     n.kind = NodeKind::Ref;
     n.sheet = table->area.sheet;

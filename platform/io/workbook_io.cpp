@@ -150,6 +150,26 @@ sheet::Workbook& openWorkbook(sheet::Application& app, const std::string& path,
     book.setOpenedFrom(p.lexically_normal().string(), collected.notKept);
     book.setNotComputed(collected.notComputed);
     book.setNotComputedWithoutResult(collected.notComputedWithoutResult);
+    // The sheets take what was read before they are computed: SUBTOTAL(109, ...) and
+    // AGGREGATE leave out the rows the file hides. Callers that keep parts of their own get a
+    // copy. Charts and pictures were read into the sheets themselves.
+    for (const auto& ws : book.sheetList()) {
+      if (!collected.find(ws->id())) continue;
+      SheetParts& from = collected.of(ws->id());
+      if (parts) {
+        SheetParts& to = parts->of(ws->id());
+        to.merges = from.merges;
+        to.geometry = from.geometry;
+        to.validation = from.validation;
+        to.comments = from.comments;
+        copyConditions(from.conditions, to.conditions);
+      }
+      ws->merges() = from.merges;
+      ws->geometry() = from.geometry;
+      ws->validations() = from.validation;
+      ws->comments() = from.comments;
+      ws->conditions() = std::move(from.conditions);
+    }
     // The sheet the file was saved on, else the first.
     sheet::Worksheet* active = book.activeSheet();
     (active ? *active : book.worksheets().item(1)).activate();
@@ -162,29 +182,10 @@ sheet::Workbook& openWorkbook(sheet::Application& app, const std::string& path,
     const LocalText why = localText(e);
     throw IoError(LocalText{"无法打开“" + path + "”：" + why.zh, "'" + path + "' cannot be opened: " + why.en});
   }
-  // The sheets take what was read; callers that keep parts of their own get a copy. Charts
-  // and pictures were read into the sheets themselves.
   if (parts) {
     parts->notKept = collected.notKept;
     parts->notComputed = collected.notComputed;
     parts->notComputedWithoutResult = collected.notComputedWithoutResult;
-  }
-  for (const auto& ws : book.sheetList()) {
-    if (!collected.find(ws->id())) continue;
-    SheetParts& from = collected.of(ws->id());
-    if (parts) {
-      SheetParts& to = parts->of(ws->id());
-      to.merges = from.merges;
-      to.geometry = from.geometry;
-      to.validation = from.validation;
-      to.comments = from.comments;
-      copyConditions(from.conditions, to.conditions);
-    }
-    ws->merges() = from.merges;
-    ws->geometry() = from.geometry;
-    ws->validations() = from.validation;
-    ws->comments() = from.comments;
-    ws->conditions() = std::move(from.conditions);
   }
   return book;
 }

@@ -141,19 +141,21 @@ std::u32string upperText(std::u32string_view s) {
 }
 
 int compareTextNoCase(std::string_view a, std::string_view b) {
-  // ASCII texts compare byte by byte with a-z upper-cased, as their characters would.
+  // Characters compare lower-cased, so that the marks between Z and a ([ \ ] ^ _ `) come
+  // before the letters, as the comparison operators order them; ASCII texts byte by byte.
   const auto ascii = [](std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   };
   if (ascii(a) && ascii(b)) {
-    const auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    const auto low = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
-      if (const char x = up(a[i]), y = up(b[i]); x != y) return x < y ? -1 : 1;
+      if (const char x = low(a[i]), y = low(b[i]); x != y) return x < y ? -1 : 1;
     return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
   }
-  std::u32string ua = upperText(decodeUtf8(a)), ub = upperText(decodeUtf8(b));
-  int c = ua.compare(ub);
-  return c < 0 ? -1 : c > 0 ? 1 : 0;
+  const std::u32string ua = decodeUtf8(a), ub = decodeUtf8(b);
+  for (std::size_t i = 0; i < ua.size() && i < ub.size(); ++i)
+    if (const char32_t x = lowerChar(ua[i]), y = lowerChar(ub[i]); x != y) return x < y ? -1 : 1;
+  return ua.size() == ub.size() ? 0 : ua.size() < ub.size() ? -1 : 1;
 }
 
 // ---- lookup order ----
@@ -288,8 +290,14 @@ Criterion::Criterion(const Value& c) {
         op_ = Op::Gt, s.remove_prefix(1);
       else if (s.starts_with("="))
         op_ = Op::Eq, s.remove_prefix(1);
-      if (s.empty()) {
+      if (s.empty() && (op_ == Op::Eq || op_ == Op::Ne)) {
+        // "" meets empty cells and empty text; "=" alone meets empty cells only.
         kind_ = Kind::Empty;
+        blankOnly_ = op_ == Op::Eq && !c.asText().empty();
+      } else if (s.empty()) {
+        // ">" and the other orders with nothing after them compare texts with the empty one:
+        // ">" meets every text that is not empty.
+        kind_ = Kind::Text;
       } else if (auto n = textAsNumber(s)) {  // ">="&"1/1/2020" compares dates
         kind_ = Kind::Number;
         number_ = *n;
@@ -390,7 +398,7 @@ std::optional<double> EqualityCounts::count(const Criterion& crit) const {
   };
   switch (crit.kind_) {
     case Criterion::Kind::Empty:
-      return empties_ + emptyTexts_;
+      return empties_ + (crit.blankOnly_ ? 0 : emptyTexts_);
     case Criterion::Kind::Number:
       return found(numbers_, crit.number_ == 0 ? 0.0 : crit.number_);
     case Criterion::Kind::Boolean:
@@ -409,7 +417,7 @@ bool Criterion::matches(const Value& cell) const {
   switch (kind_) {
     case Kind::Empty:
       // "" meets empty text as well as empty cells; "<>" meets every stored cell.
-      if (op_ == Op::Eq) return cell.isText() && cell.asText().empty();
+      if (op_ == Op::Eq) return !blankOnly_ && cell.isText() && cell.asText().empty();
       return op_ == Op::Ne;
     case Kind::Number: {
       double x;

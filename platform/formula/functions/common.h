@@ -17,6 +17,7 @@
 #include "platform/formula/evaluator.h"
 #include "platform/formula/formula.h"
 #include "platform/formula/function.h"
+#include "platform/formula/number_text.h"
 
 namespace platform::formula {
 class CriteriaIndex;
@@ -28,6 +29,13 @@ namespace platform::formula::functions {
 inline Operand numberResult(double x) {
   if (!std::isfinite(x)) return ErrorCode::Num;
   return x == 0 ? 0.0 : x;  // the host has no negative zero
+}
+
+// The whole number part of an argument that counts (a position, a count, an index, a part
+// of a date), cut from its 15 digits as TRUNC cuts: 0.3/0.1 (2.9999999999999996) counts 3.
+inline double wholeNumber(double x) {
+  const double t = std::trunc(x);
+  return t == x ? t : std::trunc(fifteenDigits(x));
 }
 
 // ---- text as characters (code points of UTF-8) ----
@@ -73,7 +81,8 @@ class Wildcard {
 };
 
 // A COUNTIF/SUMIF criterion: a number, logical, error or text, or text with a leading
-// comparison operator ("<>0", ">="&x), wildcard text ("a*"), "" for empty cells.
+// comparison operator ("<>0", ">="&x), wildcard text ("a*"), "" for empty cells and empty
+// text, "=" for empty cells alone.
 class Criterion {
  public:
   explicit Criterion(const Value& criterion);
@@ -105,6 +114,7 @@ class Criterion {
   std::string text_;
   Wildcard pattern_;
   bool matchesEmpty_ = false;
+  bool blankOnly_ = false;  // "=": empty cells, not empty text
 };
 
 // The cells of one area counted by value once, so that each of many equality criteria (an

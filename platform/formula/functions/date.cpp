@@ -43,7 +43,7 @@ class Calendar {
 
 // Years 0 to 1899 count from 1900, as the host reads them.
 Operand DATE(CallArgs& a) {
-  double y = std::trunc(a.number(0)), m = std::trunc(a.number(1)), d = std::trunc(a.number(2));
+  double y = wholeNumber(a.number(0)), m = wholeNumber(a.number(1)), d = wholeNumber(a.number(2));
   if (y < 0 || y >= 10000) return ErrorCode::Num;
   if (y < 1900) y += 1900;
   if (std::fabs(m) > 1e6 || std::fabs(d) > 1e8) return ErrorCode::Num;
@@ -64,7 +64,7 @@ Operand datePart(CallArgs& a) {
 Operand WEEKDAY(CallArgs& a) {
   auto d = Calendar(a).day(a.number(0));
   if (!d) return ErrorCode::Num;
-  double type = a.size() > 1 && !a.isMissing(1) ? std::trunc(a.number(1)) : 1;
+  double type = a.size() > 1 && !a.isMissing(1) ? wholeNumber(a.number(1)) : 1;
   int dow = dayOfWeek(*d);  // 0 Sunday
   int t = static_cast<int>(type);
   if (type != t) return ErrorCode::Num;
@@ -119,16 +119,33 @@ std::variant<Weekend, ErrorCode> weekendOf(CallArgs& a, std::size_t i) {
   return ErrorCode::Num;
 }
 
-// The holidays of argument i that fall on workdays, or #NUM! for one outside the calendar.
+// The holidays of argument i that fall on workdays: dates, their cells' empty ones left out;
+// #VALUE! for text or a logical in a cell (no date: a heading taken with the list), the
+// error of a cell, #NUM! for a date outside the calendar. A direct text reads as a date.
 std::variant<std::set<std::int32_t>, ErrorCode> holidaysOf(CallArgs& a, std::size_t i, Weekend weekend) {
   std::set<std::int32_t> out;
   if (a.size() <= i || a.isMissing(i)) return out;
   const Calendar calendar(a);
-  for (double h : a.numbers(i)) {
+  const Operand& op = a.operand(i);
+  std::optional<ErrorCode> error;
+  forEachValue(op, a.context(), [&](const Value& v) {
+    double h = 0;
+    ErrorCode e = ErrorCode::Value;
+    if (v.isNumber()) h = v.asNumber();
+    else if (v.isError()) e = v.asError();
+    if (!v.isNumber() && !(op.isValue() && coerceToNumber(v, h, e))) {
+      error = e;
+      return false;
+    }
     auto d = calendar.day(h);
-    if (!d) return ErrorCode::Num;
+    if (!d) {
+      error = ErrorCode::Num;
+      return false;
+    }
     if (isWorkday(*d, weekend)) out.insert(*d);
-  }
+    return true;
+  });
+  if (error) return *error;
   return out;
 }
 
@@ -171,7 +188,7 @@ Operand workday(CallArgs& a) {
   const Calendar calendar(a);
   auto s = calendar.day(a.number(0));
   if (!s) return ErrorCode::Num;
-  const double days = std::trunc(a.number(1));
+  const double days = wholeNumber(a.number(1));
   Weekend weekend = kSaturdaySunday;
   if (Intl) {
     auto w = weekendOf(a, 2);
@@ -200,7 +217,7 @@ std::optional<double> monthsFrom(const Calendar& calendar, double start, double 
   auto s = calendar.day(start);
   if (!s) return std::nullopt;
   const CivilDate c = dateFromSerial(*s);
-  const double m = std::trunc(months);
+  const double m = wholeNumber(months);
   if (std::fabs(m) > 120000) return std::nullopt;
   const auto total = static_cast<std::int64_t>(c.year) * 12 + (c.month - 1) + static_cast<std::int64_t>(m);
   const auto year = static_cast<int>(total / 12), month = static_cast<int>(total % 12) + 1;
@@ -268,7 +285,7 @@ int isoWeek(std::int32_t serial) {
 Operand WEEKNUM(CallArgs& a) {
   auto d = Calendar(a).day(a.number(0));
   if (!d) return ErrorCode::Num;
-  const double type = a.size() > 1 && !a.isMissing(1) ? std::trunc(a.number(1)) : 1;
+  const double type = a.size() > 1 && !a.isMissing(1) ? wholeNumber(a.number(1)) : 1;
   int firstDay;  // 0 Sunday .. 6 Saturday
   if (type == 1 || type == 17) firstDay = 0;
   else if (type == 2 || type == 11) firstDay = 1;
@@ -293,7 +310,7 @@ Operand YEARFRAC(CallArgs& a) {
   const Calendar calendar(a);
   auto s = calendar.day(a.number(0)), e = calendar.day(a.number(1));
   if (!s || !e) return ErrorCode::Num;
-  const double basis = a.size() > 2 && !a.isMissing(2) ? std::trunc(a.number(2)) : 0;
+  const double basis = a.size() > 2 && !a.isMissing(2) ? wholeNumber(a.number(2)) : 0;
   if (!(basis >= 0 && basis <= 4)) return ErrorCode::Num;
   if (*s > *e) std::swap(s, e);
   const CivilDate x = dateFromSerial(*s), y = dateFromSerial(*e);
@@ -383,11 +400,11 @@ Operand DATEDIF(CallArgs& a) {
     return static_cast<double>(daysInMonth(py, pm) - x.day + y.day);
   }
   if (unit == "YD") {
-    // The start moved into the end's year, or the year before when it falls after the end.
+    // The start moved into the end's year, or the year before when its day of the year comes
+    // after the end's, as "Y" counts a year: 29 February to 28 February is no whole year.
     int year = y.year;
-    auto moved = [&](int yr) { return *dateSerial(yr, x.month, std::min(x.day, daysInMonth(yr, x.month))); };
-    if (moved(year) > *e) --year;
-    return *e - moved(year);
+    if (y.month < x.month || (y.month == x.month && y.day < x.day)) --year;
+    return *e - *dateSerial(year, x.month, std::min(x.day, daysInMonth(year, x.month)));
   }
   return ErrorCode::Num;
 }
@@ -396,7 +413,7 @@ Operand TODAY(CallArgs& a) { return Calendar(a).serial(std::floor(a.context().no
 Operand NOW(CallArgs& a) { return Calendar(a).serial(a.context().now()); }
 
 Operand TIME(CallArgs& a) {
-  double h = std::trunc(a.number(0)), m = std::trunc(a.number(1)), s = std::trunc(a.number(2));
+  double h = wholeNumber(a.number(0)), m = wholeNumber(a.number(1)), s = wholeNumber(a.number(2));
   double secs = h * 3600 + m * 60 + s;
   if (secs < 0 || h > 32767 || m > 32767 || s > 32767) return ErrorCode::Num;
   return std::fmod(secs, 86400.0) / 86400.0;
@@ -431,10 +448,10 @@ const FunctionSpec kDate[] = {
     {"MONTH", 1, 1, "n", datePart<&CivilDate::month>},
     {"DAY", 1, 1, "n", datePart<&CivilDate::day>},
     {"WEEKDAY", 1, 2, "nn", WEEKDAY},
-    {"NETWORKDAYS", 2, 3, "nnN", networkDays<false>},
-    {"NETWORKDAYS.INTL", 2, 4, "nnsN", networkDays<true>},
-    {"WORKDAY", 2, 3, "nnN", workday<false>},
-    {"WORKDAY.INTL", 2, 4, "nnsN", workday<true>},
+    {"NETWORKDAYS", 2, 3, "nna", networkDays<false>},
+    {"NETWORKDAYS.INTL", 2, 4, "nnsa", networkDays<true>},
+    {"WORKDAY", 2, 3, "nna", workday<false>},
+    {"WORKDAY.INTL", 2, 4, "nnsa", workday<true>},
     {"EDATE", 2, 2, "nn", monthsLater<false>},
     {"EOMONTH", 2, 2, "nn", monthsLater<true>},
     {"DAYS360", 2, 3, "nnb", DAYS360},

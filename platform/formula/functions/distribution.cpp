@@ -705,7 +705,7 @@ constexpr FunctionSpec kDistributions[] = {
     {"CONFIDENCE", 3, 3, "nnn", ternary<stat::confidence>},
     {"TTEST", 4, 4, "aann", TTEST},
     {"ZTEST", 2, 3, "Nnn", ZTEST},
-    {"CHITEST", 2, 2, "aa", CHITEST},
+    {"CHITEST", 2, 2, "aa", CHITEST, kArrayArgs},
     {"FTEST", 2, 2, "aa", FTEST},
     // The names in use since 2010, and the functions added with them.
     {"NORM.DIST", 4, 4, "nnnb", withFlag<stat::normdist>, kFilePrefix},
@@ -723,7 +723,7 @@ constexpr FunctionSpec kDistributions[] = {
     {"CHISQ.DIST.RT", 2, 2, "nn", binary<stat::chidist>, kFilePrefix},
     {"CHISQ.INV", 2, 2, "nn", binary<stat::chisqInv>, kFilePrefix},
     {"CHISQ.INV.RT", 2, 2, "nn", binary<stat::chiinv>, kFilePrefix},
-    {"CHISQ.TEST", 2, 2, "aa", CHITEST, kFilePrefix},
+    {"CHISQ.TEST", 2, 2, "aa", CHITEST, kFilePrefix | kArrayArgs},
     {"F.DIST", 4, 4, "nnnb", withFlag<stat::fDist>, kFilePrefix},
     {"F.DIST.RT", 3, 3, "nnn", ternary<stat::fdist>, kFilePrefix},
     {"F.INV", 3, 3, "nnn", ternary<stat::fInv>, kFilePrefix},

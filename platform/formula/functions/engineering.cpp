@@ -70,7 +70,7 @@ std::optional<double> placesOf(CallArgs& a) {
 // DEC2BIN, DEC2OCT, DEC2HEX: the number truncated.
 template <const Radix& To>
 Operand fromDecimal(CallArgs& a) {
-  const double x = std::trunc(a.number(0));
+  const double x = wholeNumber(a.number(0));
   if (!(x >= static_cast<double>(To.low()) && x <= static_cast<double>(To.high()))) return ErrorCode::Num;
   return writeDigits(static_cast<std::int64_t>(x), To, placesOf(a));
 }

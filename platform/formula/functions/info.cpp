@@ -72,7 +72,7 @@ Operand ERROR_TYPE(CallArgs& a) {
 
 template <bool Even>
 Operand parity(CallArgs& a) {
-  const double n = std::trunc(a.number(0));
+  const double n = wholeNumber(a.number(0));
   const bool even = std::fmod(n, 2.0) == 0;
   return Value::boolean(even == Even);
 }

@@ -95,15 +95,15 @@ Operand INDEX(CallArgs& a) {
   const Operand& src = a.operand(0);
   if (src.isError()) return src;
   bool hasCol = a.size() > 2 && !a.isMissing(2);
-  double row = a.isMissing(1) ? 0 : std::trunc(a.number(1));
-  double col = hasCol ? std::trunc(a.number(2)) : 0;
+  double row = a.isMissing(1) ? 0 : wholeNumber(a.number(1));
+  double col = hasCol ? wholeNumber(a.number(2)) : 0;
   if (row < 0 || col < 0) return ErrorCode::Value;
 
   std::int32_t rows, cols;
   const Area* area = nullptr;
   if (src.isReference()) {
     const Reference& ref = src.reference();
-    double n = a.size() > 3 && !a.isMissing(3) ? std::trunc(a.number(3)) : 1;
+    double n = a.size() > 3 && !a.isMissing(3) ? wholeNumber(a.number(3)) : 1;
     if (n < 1 || n > static_cast<double>(ref.areas.size())) return ErrorCode::Ref;
     area = &ref.areas[static_cast<std::size_t>(n) - 1];
     rows = area->rows();
@@ -229,7 +229,7 @@ Operand lookupTable(CallArgs& a) {
   auto g = Grid::from(a.operand(1), a.context());
   if (a.operand(1).isError()) return a.operand(1);
   if (!g) return ErrorCode::Value;
-  double index = std::trunc(a.number(2));
+  double index = wholeNumber(a.number(2));
   if (index < 1) return ErrorCode::Value;
   if (index > (Vertical ? g->fullCols() : g->fullRows())) return ErrorCode::Ref;
   bool approximate = a.size() > 3 ? a.boolean(3) : true;
@@ -283,7 +283,7 @@ Operand INDIRECT(CallArgs& a) {
 std::size_t chosenArgument(const Value& index, const CallArgs& a, ErrorCode& error) {
   double i = 0;
   if (!coerceToNumber(index, i, error)) return 0;
-  i = std::trunc(i);
+  i = wholeNumber(i);
   if (i < 1 || i >= static_cast<double>(a.size())) {
     error = ErrorCode::Value;
     return 0;
@@ -398,8 +398,8 @@ Operand TRANSPOSE(CallArgs& a) {
 
 // ADDRESS(row, column, abs, a1, sheet): abs 1 $A$1, 2 A$1, 3 $A1, 4 A1.
 Operand ADDRESS(CallArgs& a) {
-  double row = std::trunc(a.number(0)), col = std::trunc(a.number(1));
-  double abs = a.size() > 2 && !a.isMissing(2) ? std::trunc(a.number(2)) : 1;
+  double row = wholeNumber(a.number(0)), col = wholeNumber(a.number(1));
+  double abs = a.size() > 2 && !a.isMissing(2) ? wholeNumber(a.number(2)) : 1;
   bool a1 = a.size() > 3 && !a.isMissing(3) ? a.boolean(3) : true;
   if (abs < 1 || abs > 4) return ErrorCode::Value;
   bool rowAbs = abs == 1 || abs == 2, colAbs = abs == 1 || abs == 3;
@@ -453,7 +453,7 @@ const FunctionSpec kLookup[] = {
     {"LOOKUP", 2, 3, "saa", LOOKUP, kArrayArgs},
     {"INDIRECT", 1, 2, "tb", INDIRECT, kResolves},
     {"CHOOSE", 2, 255, "al", CHOOSE},
-    {"TRANSPOSE", 1, 1, "a", TRANSPOSE},
+    {"TRANSPOSE", 1, 1, "a", TRANSPOSE, kArrayArgs},
     {"ADDRESS", 2, 5, "nnnbt", ADDRESS},
     {"AREAS", 1, 1, "r", AREAS},
     {"HYPERLINK", 1, 2, "ts", HYPERLINK},

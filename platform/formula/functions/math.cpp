@@ -963,7 +963,7 @@ Operand listStatistic(int function, const std::vector<double>& x, double filled)
 // SUBTOTAL: 1 to 11 over every row, 101 to 111 leaving hidden rows out; cells of other
 // SUBTOTAL and AGGREGATE calls are never counted.
 Operand SUBTOTAL(CallArgs& a) {
-  const double code = std::trunc(a.number(0));
+  const double code = wholeNumber(a.number(0));
   const bool visibleOnly = code > 100;
   const int function = static_cast<int>(visibleOnly ? code - 100 : code);
   if (!(function >= 1 && function <= 11)) return ErrorCode::Value;
@@ -979,10 +979,11 @@ Operand SUBTOTAL(CallArgs& a) {
 // AGGREGATE(function, options, ref1, ...) for functions 1 to 13, and (function, options,
 // array, k) for LARGE, SMALL and the percentiles and quartiles (14 to 19). Options 0 to 7 leave
 // out nested SUBTOTAL and AGGREGATE cells (0 to 3), hidden rows (1, 3, 5, 7) and error values
-// (2, 3, 6, 7).
+// (2, 3, 6, 7). Its arguments are evaluated as arrays, so that the array of 14 to 19 may be an
+// expression over ranges (AGGREGATE(15,6,ROW(A1:A9)/(A1:A9="x"),2), errors left out).
 Operand AGGREGATE(CallArgs& a) {
-  const double fd = std::trunc(a.number(0));
-  const double od = a.isMissing(1) ? 0 : std::trunc(a.number(1));
+  const double fd = wholeNumber(a.number(0));
+  const double od = a.isMissing(1) ? 0 : wholeNumber(a.number(1));
   if (!(fd >= 1 && fd <= 19) || !(od >= 0 && od <= 7)) return ErrorCode::Value;
   const int function = static_cast<int>(fd), options = static_cast<int>(od);
   Skipped skip;
@@ -998,24 +999,24 @@ Operand AGGREGATE(CallArgs& a) {
   }
   if (a.size() != 4) return ErrorCode::Value;
   if (auto e = skippedValues(a, 2, 3, skip, x, filled)) return *e;
-  const Operand kOperand = scalarOrArray(a.operand(3), a);
-  double k = 0;
-  ErrorCode error = ErrorCode::Value;
-  if (!kOperand.isValue() || !coerceToNumber(kOperand.value(), k, error)) return error;
-  switch (function) {
-    case 14:
-    case 15: {
-      const double kc = std::ceil(k);
-      if (x.empty() || kc < 1 || kc > static_cast<double>(x.size())) return ErrorCode::Num;
-      const auto rank = static_cast<std::size_t>(kc) - 1;
-      std::nth_element(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(function == 14 ? x.size() - 1 - rank : rank), x.end());
-      return x[function == 14 ? x.size() - 1 - rank : rank];
+  // An array of k gives an array of results (SUM(AGGREGATE(14,6,A1:A9,{1,2,3}))).
+  return mapNumbers(a, 3, [&](double k) -> Value {
+    switch (function) {
+      case 14:
+      case 15: {
+        const double kc = std::ceil(k);
+        if (x.empty() || kc < 1 || kc > static_cast<double>(x.size())) return ErrorCode::Num;
+        const auto rank = static_cast<std::size_t>(kc) - 1;
+        const std::size_t at = function == 14 ? x.size() - 1 - rank : rank;
+        std::nth_element(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(at), x.end());
+        return x[at];
+      }
+      case 16: return stat::percentile(x, k);
+      case 17: return stat::quartile(x, k);
+      case 18: return stat::percentileExclusive(x, k);
+      default: return stat::quartileExclusive(x, k);
     }
-    case 16: return stat::percentile(x, k);
-    case 17: return stat::quartile(x, k);
-    case 18: return stat::percentileExclusive(x, k);
-    default: return stat::quartileExclusive(x, k);
-  }
+  });
 }
 
 // ---- scalar math ----
@@ -1065,10 +1066,17 @@ Operand MOD(CallArgs& a) {
   if (d == 0) return ErrorCode::Div0;
   // Beyond 2^50 quotients the remainder has no digits left, and the host refuses it.
   if (std::fabs(n / d) >= 1125899906842624.0) return ErrorCode::Num;
-  return numberResult(n - d * std::floor(n / d));
+  // n - d INT(n/d); a quotient below 2^32 within two units of its last binary digit of a
+  // whole number is that number, so that a multiple of d (435 of 5 as 4.35*100, 0.3 of 0.1)
+  // leaves nothing, not almost d. Larger quotients keep every digit of their remainder.
+  const double q = n / d, whole = std::round(q);
+  const double unit = std::nextafter(std::fabs(whole), HUGE_VAL) - std::fabs(whole);
+  if (whole != 0 && std::fabs(whole) < 4294967296.0 && std::fabs(q - whole) <= 2 * unit) return 0.0;
+  return numberResult(n - d * std::floor(q));
 }
 
-Operand INT(CallArgs& a) { return numberResult(std::floor(a.number(0))); }
+// Down to a whole number from the number's 15 digits, as TRUNC and FLOOR cut: INT(0.3/0.1) is 3.
+Operand INT(CallArgs& a) { return numberResult(std::floor(to15(a.number(0)))); }
 
 Operand TRUNC(CallArgs& a) {
   int p = a.isMissing(1) ? 0 : places(a.number(1));
@@ -1115,21 +1123,21 @@ double binomialCoefficient(double n, double k) {
 }
 
 Operand COMBIN(CallArgs& a) {
-  double n = std::trunc(a.number(0)), k = std::trunc(a.number(1));
+  double n = wholeNumber(a.number(0)), k = wholeNumber(a.number(1));
   if (n < 0 || k < 0 || n < k) return ErrorCode::Num;
   return numberResult(binomialCoefficient(n, k));
 }
 
 // Combinations with repetition: n + k - 1 over k.
 Operand COMBINA(CallArgs& a) {
-  double n = std::trunc(a.number(0)), k = std::trunc(a.number(1));
+  double n = wholeNumber(a.number(0)), k = wholeNumber(a.number(1));
   if (n < 0 || k < 0 || n < k) return ErrorCode::Num;
   if (k == 0) return 1.0;
   return numberResult(binomialCoefficient(n + k - 1, k));
 }
 
 Operand FACT(CallArgs& a) {
-  double n = std::trunc(a.number(0));
+  double n = wholeNumber(a.number(0));
   if (n < 0) return ErrorCode::Num;
   double f = 1;
   for (double i = 2; i <= n && std::isfinite(f); ++i) f *= i;
@@ -1274,11 +1282,11 @@ Operand ODD(CallArgs& a) {
 Operand QUOTIENT(CallArgs& a) {
   const double d = a.number(1);
   if (d == 0) return ErrorCode::Div0;
-  return numberResult(std::trunc(a.number(0) / d));
+  return numberResult(wholeNumber(a.number(0) / d));
 }
 
 Operand FACTDOUBLE(CallArgs& a) {
-  const double n = std::trunc(a.number(0));
+  const double n = wholeNumber(a.number(0));
   if (n < 0) return ErrorCode::Num;
   double f = 1;
   for (double i = n; i > 1 && std::isfinite(f); i -= 2) f *= i;
@@ -1362,7 +1370,7 @@ Operand RANDBETWEEN(CallArgs& a) {
 }
 
 Operand MUNIT(CallArgs& a) {
-  const double n = std::trunc(a.number(0));
+  const double n = wholeNumber(a.number(0));
   if (!(n >= 1) || n * n > static_cast<double>(kMaxArrayCells)) return ErrorCode::Value;
   const auto k = static_cast<std::int32_t>(n);
   std::vector<double> out(static_cast<std::size_t>(k) * static_cast<std::size_t>(k), 0.0);
@@ -1377,7 +1385,7 @@ Operand MUNIT(CallArgs& a) {
 // allows the smaller symbol that many steps further down, as long as the pair stays within
 // what is left to write. TRUE is form 0 and FALSE form 4.
 Operand ROMAN(CallArgs& a) {
-  const double n = std::trunc(a.number(0));
+  const double n = wholeNumber(a.number(0));
   double form = 0;
   if (a.size() > 1 && !a.isMissing(1)) {
     const Value& f = a.scalar(1);
@@ -1449,7 +1457,7 @@ Operand ARABIC(CallArgs& a) {
 
 // BASE and DECIMAL: whole numbers from 0 to 2^53 in radix 2 to 36, digits 0-9 and A-Z.
 Operand BASE(CallArgs& a) {
-  const double n = std::trunc(a.number(0)), radix = std::trunc(a.number(1));
+  const double n = wholeNumber(a.number(0)), radix = wholeNumber(a.number(1));
   const double length = std::trunc(optional(a, 2, 0));
   if (!(n >= 0 && n < 9007199254740992.0) || !(radix >= 2 && radix <= 36) || !(length >= 0 && length <= 255))
     return ErrorCode::Num;
@@ -1468,7 +1476,7 @@ Operand BASE(CallArgs& a) {
 
 Operand DECIMAL(CallArgs& a) {
   std::string_view t = a.text(0);
-  const double radix = std::trunc(a.number(1));
+  const double radix = wholeNumber(a.number(1));
   if (!(radix >= 2 && radix <= 36) || t.size() > 255) return ErrorCode::Num;
   // A hexadecimal number as programs write it: "0x1F".
   if (radix == 16 && t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) t.remove_prefix(2);
@@ -1488,16 +1496,16 @@ const FunctionSpec kMath[] = {
     {"SUMIF", 2, 3, "rar", criteriaSum<false>},
     {"AVERAGEIF", 2, 3, "rar", criteriaSum<true>},
     {"SUMPRODUCT", 1, 255, "a", SUMPRODUCT, kArrayArgs},
-    {"SUMXMY2", 2, 2, "aa", sumOfPairs<squaredDifference>},
-    {"SUMX2MY2", 2, 2, "aa", sumOfPairs<differenceOfSquares>},
-    {"SUMX2PY2", 2, 2, "aa", sumOfPairs<sumOfSquares>},
+    {"SUMXMY2", 2, 2, "aa", sumOfPairs<squaredDifference>, kArrayArgs},
+    {"SUMX2MY2", 2, 2, "aa", sumOfPairs<differenceOfSquares>, kArrayArgs},
+    {"SUMX2PY2", 2, 2, "aa", sumOfPairs<sumOfSquares>, kArrayArgs},
     {"SUMIFS", 3, 255, "a", ifs<IfsKind::Sum>},
     {"COUNTIFS", 2, 255, "a", ifs<IfsKind::Count>},
     {"AVERAGEIFS", 3, 255, "a", ifs<IfsKind::Average>},
     {"MAXIFS", 3, 255, "a", ifs<IfsKind::Max>, kFilePrefix},
     {"MINIFS", 3, 255, "a", ifs<IfsKind::Min>, kFilePrefix},
     {"SUBTOTAL", 2, 255, "nr", SUBTOTAL},
-    {"AGGREGATE", 3, 255, "nna", AGGREGATE, kFilePrefix},
+    {"AGGREGATE", 3, 255, "nna", AGGREGATE, kFilePrefix | kArrayArgs},
     {"PRODUCT", 1, 255, "N", PRODUCT},
     {"COUNT", 1, 255, "a", COUNT},
     {"COUNTA", 1, 255, "a", COUNTA},

@@ -656,13 +656,13 @@ Operand project(CallArgs& a) {
 }
 
 constexpr FunctionSpec kMatrix[] = {
-    {"MDETERM", 1, 1, "a", MDETERM},
-    {"MINVERSE", 1, 1, "a", MINVERSE},
-    {"MMULT", 2, 2, "aa", MMULT},
-    {"LINEST", 1, 4, "aabb", estimate<false>},
-    {"LOGEST", 1, 4, "aabb", estimate<true>},
-    {"TREND", 1, 4, "aaab", project<false>},
-    {"GROWTH", 1, 4, "aaab", project<true>},
+    {"MDETERM", 1, 1, "a", MDETERM, kArrayArgs},
+    {"MINVERSE", 1, 1, "a", MINVERSE, kArrayArgs},
+    {"MMULT", 2, 2, "aa", MMULT, kArrayArgs},
+    {"LINEST", 1, 4, "aabb", estimate<false>, kArrayArgs},
+    {"LOGEST", 1, 4, "aabb", estimate<true>, kArrayArgs},
+    {"TREND", 1, 4, "aaab", project<false>, kArrayArgs},
+    {"GROWTH", 1, 4, "aaab", project<true>, kArrayArgs},
 };
 
 }  // namespace

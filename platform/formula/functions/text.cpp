@@ -21,7 +21,7 @@ Operand textResult(std::string s) {
 // A character count argument: negative is #VALUE!, fractions are cut.
 std::optional<std::size_t> count(double n) {
   if (n < 0) return std::nullopt;
-  return static_cast<std::size_t>(std::min(std::trunc(n), 1e9));
+  return static_cast<std::size_t>(std::min(wholeNumber(n), 1e9));
 }
 
 Operand LEFT(CallArgs& a) {
@@ -40,7 +40,7 @@ Operand RIGHT(CallArgs& a) {
 }
 
 Operand MID(CallArgs& a) {
-  double start = std::trunc(a.number(1));
+  double start = wholeNumber(a.number(1));
   auto n = count(a.number(2));
   if (start < 1 || !n) return ErrorCode::Value;
   std::u32string s = decodeUtf8(a.text(0));
@@ -56,7 +56,7 @@ template <bool Search>
 Operand find(CallArgs& a) {
   std::u32string what = decodeUtf8(a.text(0));
   std::u32string within = decodeUtf8(a.text(1));
-  double start = a.size() > 2 ? std::trunc(a.number(2)) : 1;
+  double start = a.size() > 2 ? wholeNumber(a.number(2)) : 1;
   if (start < 1 || start > static_cast<double>(within.size()) + 1) return ErrorCode::Value;
   auto from = static_cast<std::size_t>(start) - 1;
   if (what.empty()) return start;
@@ -168,7 +168,7 @@ Operand SUBSTITUTE(CallArgs& a) {
   const std::string& to = a.text(2);
   std::size_t only = 0;
   if (a.size() > 3 && !a.isMissing(3)) {
-    double k = std::trunc(a.number(3));
+    double k = wholeNumber(a.number(3));
     if (k < 1) return ErrorCode::Value;
     only = static_cast<std::size_t>(std::min(k, 1e9));
   }
@@ -199,7 +199,7 @@ constexpr char32_t kCp1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 Operand CHAR(CallArgs& a) {
-  const double n = std::trunc(a.number(0));
+  const double n = wholeNumber(a.number(0));
   if (!(n >= 1 && n <= 255)) return ErrorCode::Value;
   const auto c = static_cast<char32_t>(n);
   return Value(encodeUtf8(std::u32string(1, c >= 0x80 && c < 0xA0 ? kCp1252High[c - 0x80] : c)));
@@ -217,7 +217,7 @@ Operand CODE(CallArgs& a) {
 }
 
 Operand UNICHAR(CallArgs& a) {
-  const double n = std::trunc(a.number(0));
+  const double n = wholeNumber(a.number(0));
   if (!(n >= 1 && n <= 0x10FFFF)) return ErrorCode::Value;
   if (n >= 0xD800 && n <= 0xDFFF) return ErrorCode::NA;  // halves of a surrogate pair
   return Value(encodeUtf8(std::u32string(1, static_cast<char32_t>(n))));
@@ -256,7 +256,7 @@ Operand PROPER(CallArgs& a) {
 }
 
 Operand REPLACE(CallArgs& a) {
-  const double start = std::trunc(a.number(1));
+  const double start = wholeNumber(a.number(1));
   auto n = count(a.number(2));
   if (start < 1 || !n) return ErrorCode::Value;
   std::u32string s = decodeUtf8(a.text(0));
@@ -282,7 +282,7 @@ std::string decimalsCode(std::string_view integer, double decimals) {
 }
 
 Operand FIXED(CallArgs& a) {
-  const double decimals = a.size() > 1 && !a.isMissing(1) ? std::trunc(a.number(1)) : 2;
+  const double decimals = a.size() > 1 && !a.isMissing(1) ? wholeNumber(a.number(1)) : 2;
   const bool noCommas = a.size() > 2 && !a.isMissing(2) && a.boolean(2);
   const auto x = roundedFor(a.number(0), decimals);
   if (!x) return ErrorCode::Value;
@@ -293,7 +293,7 @@ Operand FIXED(CallArgs& a) {
 
 // DOLLAR: the amount in the currency format, a negative one in parentheses.
 Operand DOLLAR(CallArgs& a) {
-  const double decimals = a.size() > 1 && !a.isMissing(1) ? std::trunc(a.number(1)) : 2;
+  const double decimals = a.size() > 1 && !a.isMissing(1) ? wholeNumber(a.number(1)) : 2;
   const auto x = roundedFor(a.number(0), decimals);
   if (!x) return ErrorCode::Value;
   const std::string code = decimalsCode("$#,##0", decimals);
@@ -470,7 +470,7 @@ Operand RIGHTB(CallArgs& a) {
 }
 
 Operand MIDB(CallArgs& a) {
-  const double start = std::trunc(a.number(1));
+  const double start = wholeNumber(a.number(1));
   auto n = count(a.number(2));
   if (start < 1 || !n) return ErrorCode::Value;
   const auto from = static_cast<std::size_t>(std::min(start - 1, 1e9));
@@ -478,7 +478,7 @@ Operand MIDB(CallArgs& a) {
 }
 
 Operand REPLACEB(CallArgs& a) {
-  const double start = std::trunc(a.number(1));
+  const double start = wholeNumber(a.number(1));
   auto n = count(a.number(2));
   if (start < 1 || !n) return ErrorCode::Value;
   const std::u32string s = decodeUtf8(a.text(0));
@@ -492,7 +492,7 @@ Operand REPLACEB(CallArgs& a) {
 template <bool Search>
 Operand findBytes(CallArgs& a) {
   const std::u32string within = decodeUtf8(a.text(1));
-  double start = a.size() > 2 && !a.isMissing(2) ? std::trunc(a.number(2)) : 1;
+  double start = a.size() > 2 && !a.isMissing(2) ? wholeNumber(a.number(2)) : 1;
   if (start < 1 || start > static_cast<double>(byteLength(within)) + 1) return ErrorCode::Value;
   // The first character starting at or after the start byte.
   std::size_t from = 0, bytes = 0;

@@ -611,6 +611,9 @@ TEST_F(Evaluator, TablePartsReadTheirCells) {
       {"=SUM(tbl[VAL])", 12},
       {"=SUM(Tbl[#Data])", 72},
       {"=SUM(Tbl[])", 72},
+      {"=SUM(Tbl)", 72},  // the name alone is the data, as in the table's host
+      {"=ROWS(tbl)", 3},
+      {"=VLOOKUP(\"b\",Tbl,3,FALSE)", 20},
       {"=SUM(Tbl[#All])", 144},
       {"=SUM(Tbl[#Totals])", 72},
       {"=COUNTA(Tbl[#Headers])", 3},
@@ -632,6 +635,7 @@ TEST_F(Evaluator, TablePartsReadTheirCells) {
   // Text as written; parts the table lacks do not parse.
   const CellRef at = ctx.cell("Sheet1!Z100");
   EXPECT_EQ(renderFormula(*parseFormula("=SUM(Tbl[[#This Row],[val]])", ctx, at), ctx, at), "=SUM(Tbl[[#This Row],[val]])");
+  EXPECT_EQ(renderFormula(*parseFormula("=ROWS(Tbl)", ctx, at), ctx, at), "=ROWS(Tbl)");
   for (const char* bad : {"=Tbl[nosuch]", "=Nosuch[val]", "=Tbl[#Nothing]", "=Tbl[val", "=Tbl[[a]:[b]:[c]]"})
     EXPECT_THROW(parseFormula(bad, ctx, at), FormulaError) << bad;
 }

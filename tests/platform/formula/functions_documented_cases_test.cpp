@@ -113,6 +113,176 @@ TEST(DocumentedCases, ComparisonCriteriaSkipNumericText) {
            });
 }
 
+// "" meets empty cells and empty text alike, "=" alone empty cells only (a formula's "" is no
+// empty cell); an order with nothing after it compares texts with the empty one.
+TEST(DocumentedCases, CriteriaOfEmptyCellsAndEmptyText) {
+  FakeContext ctx;
+  ctx.set("A1:A6", {1, Value(), "", "a", 0, " "});
+  ctx.set("B1:B6", {1, 2, 4, 8, 16, 32});
+  ctx.set("C1:C2", {"Item", "="});  // a database criterion: the field is empty
+  ctx.set("D1:D7", {"Item", 1, Value(), "", "a", 0, " "});
+  ctx.set("E1:E7", {"Qty", 1, 2, 4, 8, 16, 32});
+  expectDocumented(
+      ctx, {
+               {"=COUNTIF(A1:A6,\"\")", 2, "LibreOffice, Gnumeric"},
+               {"=COUNTIF(A1:A6,\"=\")", 1, "LibreOffice, Gnumeric"},
+               {"=COUNTIF(A1:A6,\"=\"&F1)", 1, "LibreOffice, Gnumeric (F1 is empty)"},
+               {"=COUNTIF(A1:A6,\"<>\")", 5, "LibreOffice, Gnumeric"},
+               {"=COUNTIFS(A1:A6,\"=\")", 1, "LibreOffice, Gnumeric"},
+               {"=SUMIF(A1:A6,\"=\",B1:B6)", 2, "LibreOffice, Gnumeric"},
+               {"=SUMIF(A1:A6,\"\",B1:B6)", 6, "LibreOffice, Gnumeric"},
+               {"=SUMIFS(B1:B6,A1:A6,\"=\")", 2, "LibreOffice, Gnumeric"},
+               {"=AVERAGEIF(A1:A6,\"=\",B1:B6)", 2, "LibreOffice, Gnumeric"},
+               {"=COUNTIF(A1:A6,\">\")", 2, "LibreOffice, Gnumeric: \"a\" and \" \""},
+               {"=COUNTIF(A1:A6,\">\"&F1)", 2, "LibreOffice, Gnumeric"},
+               {"=COUNTIF(A1:A6,\"<\")", 0, "LibreOffice, Gnumeric"},
+               {"=DSUM(D1:E7,\"Qty\",C1:C2)", 2, "Gnumeric; the database functions' documentation: \"=\" finds empty fields (LibreOffice 6)"},
+           });
+}
+
+// DATEDIF's "YD" counts from the last anniversary that "Y" counts: none from 29 February 2024
+// to 28 February 2025.
+TEST(DocumentedCases, DaysPastTheAnniversaryOfALeapDay) {
+  FakeContext ctx;
+  expectDocumented(
+      ctx, {
+               {"=DATEDIF(DATE(2024,2,29),DATE(2025,2,28),\"y\")", 0, "LibreOffice, Gnumeric"},
+               {"=DATEDIF(DATE(2024,2,29),DATE(2025,2,28),\"yd\")", 365, "LibreOffice, Gnumeric"},
+               {"=DATEDIF(DATE(2024,2,29),DATE(2025,3,1),\"yd\")", 1, "Gnumeric (LibreOffice 0)"},
+               {"=DATEDIF(DATE(2023,3,1),DATE(2024,2,29),\"yd\")", 365, "LibreOffice, Gnumeric"},
+               {"=DATEDIF(DATE(2024,2,28),DATE(2025,3,1),\"yd\")", 1, "LibreOffice, Gnumeric"},
+               {"=DATEDIF(DATE(2023,12,15),DATE(2024,3,14),\"yd\")", 90, "LibreOffice, Gnumeric"},
+           });
+}
+
+// AGGREGATE's LARGE, SMALL and percentiles take an array expression in an ordinary cell, its
+// errors left out by option 6, and an array of k (Gnumeric has no AGGREGATE).
+TEST(DocumentedCases, AggregateOfAnArrayExpression) {
+  FakeContext ctx;
+  ctx.set("A1:A10", {1, 2, 2, 3, 3, 3, 4, 5, 8, 10});
+  ctx.set("B1:B4", {"x", "y", "x", "x"});
+  expectDocumented(
+      ctx, {
+               {"=AGGREGATE(14,6,A1:A10/(A1:A10>3),1)", 10, "LibreOffice"},
+               {"=AGGREGATE(15,6,A1:A10/(A1:A10>3),2)", 5, "LibreOffice"},
+               {"=AGGREGATE(15,6,ROW(B1:B4)/(B1:B4=\"x\"),3)", 4, "LibreOffice"},
+               {"=AGGREGATE(16,6,A1:A10/(A1:A10>3),0.5)", 6.5, "LibreOffice"},
+               {"=SUM(AGGREGATE(14,6,A1:A10,{1,2}))", 18, "LibreOffice"},
+               {"=AGGREGATE(14,6,A1:A10/(A1:A10>30),1)", kNum, "LARGE's documentation: an empty array"},
+           });
+}
+
+// The regression, pair and matrix functions take their arguments as arrays in an ordinary cell,
+// as SUMPRODUCT does: an expression over ranges is computed element by element, not cut to the
+// calling row (the quadratic fit INDEX(LINEST(y,x^{1,2}),1) needs no array formula).
+TEST(DocumentedCases, RegressionAndMatrixFunctionsTakeArrayExpressions) {
+  FakeContext ctx;
+  ctx.set("J1:J8", {1, 2, 3, 4, 5, 6, 7, 8});
+  ctx.set("K1:K8", {2.1, 3.9, 6.2, 7.8, 10.1, 12.2, 13.8, 16.1});
+  expectDocumented(
+      ctx, {
+               {"=INDEX(LINEST(K1:K8,J1:J8^{1,2}),1)", 0.002380952380952381, "LibreOffice, Gnumeric"},
+               {"=INDEX(LINEST(K1:K8,J1:J8^{1,2}),2)", 1.97619047619048, "LibreOffice"},
+               {"=INDEX(LINEST(K1:K8,J1:J8^{1,2},TRUE,TRUE),3,1)", 0.99884496246128, "LibreOffice, Gnumeric"},
+               {"=INDEX(LINEST(LN(K1:K8),J1:J8),1)", 0.272210778037872, "LibreOffice"},
+               {"=INDEX(LOGEST(K1:K8,J1:J8*1),1)", 1.3128636949832309, "LibreOffice, Gnumeric"},
+               {"=TREND(K1:K8,J1:J8^{1,2},9^{1,2})", 18.05, "Gnumeric (LibreOffice #VALUE!)"},
+               {"=GROWTH(K1:K8,J1:J8*1,9)", 25.78593714929886, "Gnumeric (LibreOffice #VALUE!)"},
+               {"=INDEX(MMULT(J1:J2*1,{1,2}),2,2)", 4, "LibreOffice, Gnumeric"},
+               {"=MDETERM(J1:K2*1)", -0.3, "LibreOffice, Gnumeric"},
+               {"=INDEX(MINVERSE(J1:K2*1),1,1)", -13, "LibreOffice, Gnumeric"},
+               {"=INDEX(TRANSPOSE(J1:J8*2),1,3)", 6, "LibreOffice, Gnumeric"},
+               {"=CORREL(J1:J8*2,K1:K8)", 0.9994194747958131, "LibreOffice, Gnumeric"},
+               {"=SLOPE(K1:K8,J1:J8*2)", 0.9988095238095238, "LibreOffice, Gnumeric"},
+               {"=INTERCEPT(K1:K8,J1:J8*1)", 0.03571428571428571, "LibreOffice, Gnumeric"},
+               {"=RSQ(K1:K8*1,J1:J8)", 0.9988392866011389, "LibreOffice, Gnumeric"},
+               {"=STEYX(K1:K8,J1:J8*1)", 0.18016747059421537, "LibreOffice, Gnumeric"},
+               {"=FORECAST(9,K1:K8,J1:J8*1)", 18.014285714285716, "LibreOffice, Gnumeric"},
+               {"=COVAR(J1:J8*1,K1:K8)", 10.4875, "LibreOffice, Gnumeric"},
+               {"=SUMXMY2(J1:J8*1,K1:K8)", 205.8, "LibreOffice, Gnumeric"},
+               {"=SUMX2MY2(J1:J8*2,K1:K8)", -3.4, "LibreOffice, Gnumeric"},
+               // The list functions still meet an expression by implicit intersection: the
+               // calling cell Z100 is in no row of J1:J8.
+               {"=LARGE(J1:J8*2,1)", kValue, "LibreOffice (Gnumeric 16)"},
+           });
+}
+
+// Texts compare without case in every script, and in one order: the comparison operators,
+// the criteria and SWITCH alike; the marks between Z and a ([ \ ] ^ _ `) come before letters.
+TEST(DocumentedCases, TextsCompareWithoutCaseInEveryScript) {
+  FakeContext ctx;
+  ctx.set("A1:A6", {"_x", "Banana", "cherry", "Éclair", "ab", "zoo"});
+  expectDocumented(
+      ctx, {
+               {"=\"é\"=\"É\"", boolean(true), "LibreOffice, Gnumeric"},
+               {"=\"ǅ\"=\"ǆ\"", boolean(true), "LibreOffice, Gnumeric"},
+               {"=\"Ω\"<\"ω\"", boolean(false), "LibreOffice, Gnumeric"},
+               {"=\"ДА\"=\"да\"", boolean(true), "LibreOffice, Gnumeric"},
+               {"=\"_\"<\"a\"", boolean(true), "LibreOffice, Gnumeric"},
+               {"=\"_\"<\"A\"", boolean(true), "LibreOffice, Gnumeric"},
+               {"=COUNTIF(A1:A6,\">b\")", 4, "LibreOffice, Gnumeric: not \"_x\", \"ab\""},
+               {"=COUNTIF(A1:A6,\"<c\")", 3, "LibreOffice, Gnumeric"},
+               {"=SWITCH(\"ÉCLAIR\",A4,1,2)", 1, "LibreOffice (Gnumeric 2)"},
+           });
+}
+
+// INT cuts the number's 15 digits, as TRUNC, ROUNDDOWN and FLOOR do, and so do the arguments
+// that count (positions, counts, indexes, parts of dates): a product or quotient a bit below a
+// whole number (0.3/0.1 is 2.9999999999999996) is that whole number.
+TEST(DocumentedCases, WholeNumbersOfAProductJustBelowOne) {
+  FakeContext ctx;
+  expectDocumented(
+      ctx, {
+               {"=INT(0.3/0.1)", 3, "LibreOffice, Gnumeric"},
+               {"=INT(4.35*100)", 435, "LibreOffice, Gnumeric"},
+               {"=INT(0.3/0.1)=TRUNC(0.3/0.1)", boolean(true), "as TRUNC"},
+               {"=INT(-2.5)", -3, "LibreOffice, Gnumeric"},
+               {"=INT(-0.0000001)", -1, "LibreOffice, Gnumeric"},
+               {"=INT(1E+20)", 1e20, "LibreOffice, Gnumeric"},
+               // Arguments that count are cut alike.
+               {"=QUOTIENT(0.3,0.1)", 3, "LibreOffice, Gnumeric"},
+               {"=QUOTIENT(-0.3,0.1)", -3, "LibreOffice, Gnumeric"},
+               {"=CHOOSE(0.3/0.1,\"a\",\"b\",\"c\")", Value("c"), "LibreOffice, Gnumeric"},
+               {"=INDEX({1,2,3},0.3/0.1)", 3, "LibreOffice"},
+               {"=MID(\"abc\",0.3/0.1,1)", Value("c"), "LibreOffice, Gnumeric"},
+               {"=LEFT(\"abcd\",0.3/0.1)", Value("abc"), "LibreOffice, Gnumeric"},
+               {"=REPT(\"x\",0.3/0.1)", Value("xxx"), "LibreOffice, Gnumeric"},
+               {"=DATE(2026,0.3/0.1,1)", 46082, "LibreOffice, Gnumeric: 1 March 2026"},
+               {"=COMBIN(0.3/0.1,1)", 3, "LibreOffice, Gnumeric"},
+               {"=DEC2BIN(0.3/0.1)", Value("11"), "LibreOffice, Gnumeric"},
+               {"=LEFT(\"abcd\",2.5)", Value("ab"), "a fraction is still cut"},
+               // MOD is n - d INT(n/d) (its documentation), with INT as above.
+               {"=MOD(4.35*100,5)", 0, "LibreOffice, Gnumeric"},
+               {"=MOD(0.3,0.1)", 0, "LibreOffice (Gnumeric 6.8E-21)"},
+               {"=MOD(3.3,1.1)", 0, "LibreOffice (Gnumeric 1.1)"},
+               {"=MOD(-6.6,2.2)", 0, "LibreOffice (Gnumeric 2.2E-19)"},
+               {"=MOD(7,2.333)", 0.000999999999999446, "LibreOffice, Gnumeric"},
+               {"=MOD(-1E-20,1)", 1, "Gnumeric"},
+               {"=MOD(1E-20,1)", 1e-20, "exact"},
+               {"=MOD(2^53,10)", 2, "exact: 2^53 = 9007199254740992"},
+           });
+}
+
+// Holidays are dates: empty cells of their list are left out, a text in it (a heading taken
+// with the list) is no date and gives #VALUE!, as the workday functions' documentation says
+// of an argument that is no valid date.
+TEST(DocumentedCases, HolidaysThatAreNoDates) {
+  FakeContext ctx;
+  ctx.set("A1", 46381);  // Friday 25 December 2026
+  ctx.set("B1:B3", {46384, Value(), 46385});  // Monday 28 and Tuesday 29 December
+  ctx.set("C1:C2", {"Holidays", 46384});
+  expectDocumented(
+      ctx, {
+               {"=WORKDAY(A1,1,B1:B3)", 46386, "LibreOffice, Gnumeric"},
+               {"=NETWORKDAYS(A1,A1+7,B1:B3)", 4, "LibreOffice, Gnumeric"},
+               {"=WORKDAY(A1,1,C1:C2)", kValue, "LibreOffice, Gnumeric"},
+               {"=NETWORKDAYS(A1,A1+7,C1:C2)", kValue, "Gnumeric (LibreOffice 5, the text left out)"},
+               {"=WORKDAY.INTL(A1,1,1,C1:C2)", kValue, "as WORKDAY (LibreOffice 46385, the text left out)"},
+               {"=WORKDAY(A1,1,\"2026-12-28\")", 46385, "LibreOffice, Gnumeric: a direct text reads as a date"},
+               {"=WORKDAY(A1,1,{46384,46385})", 46386, "LibreOffice, Gnumeric"},
+           });
+}
+
 // Spreads of values near the ends of the double range: scaled, never 0 in place of a result.
 TEST(DocumentedCases, SpreadsOfHugeAndTinyValues) {
   FakeContext ctx;

@@ -193,6 +193,29 @@ TEST(RoundTrip, TheWorksheetsOwnPartsComeBack) {
   EXPECT_EQ(chartObjectNames(path), std::vector<std::string>{"TavoxStat_Pie"});
 }
 
+// The rows a file hides are hidden when its formulas are computed on open: SUBTOTAL 101 to 111
+// and AGGREGATE's options 1, 3, 5 and 7 leave them out at once (LibreOffice gives the same).
+TEST(RoundTrip, HiddenRowsAreLeftOutWhenTheFileIsComputed) {
+  io_test::TempDir dir;
+  Application app;
+  Workbook& book = app.workbooks().add();
+  Worksheet& ws = book.worksheets().item(1);
+  for (int i = 0; i < 8; ++i) ws.cells(i + 1, 1).setValue(Value(double(1 << i)));  // 1, 2, 4 ... 128
+  ws.range("B1").setFormula("=SUBTOTAL(109,A1:A8)");
+  ws.range("B2").setFormula("=SUBTOTAL(9,A1:A8)");
+  ws.range("B3").setFormula("=AGGREGATE(14,5,A1:A8,1)");
+  ws.range("B4").setFormula("=SUBTOTAL(102,A1:A8)");
+  for (int row : {2, 5, 7}) ws.geometry().setRowHidden(row, row, true);  // rows 3, 6 and 8
+  const std::string path = dir.file("hidden.xlsx");
+  saveXlsx(book, path);
+
+  Worksheet& b = openWorkbook(app, path).worksheets().item(1);
+  EXPECT_EQ(b.range("B1").value().asNumber(), 91.0);  // 255 less 4, 32 and 128
+  EXPECT_EQ(b.range("B2").value().asNumber(), 255.0);
+  EXPECT_EQ(b.range("B3").value().asNumber(), 64.0);
+  EXPECT_EQ(b.range("B4").value().asNumber(), 5.0);
+}
+
 // Charts keep the cells they are tied to and their placement through the file: each
 // placement's corners come back in the same cells at the same offsets (whole pixels, as the
 // file keeps them) on a sheet of its own widths and heights, and a chart that moves with its

@@ -103,12 +103,16 @@ std::vector<std::string> categories() {
   return ::testing::AssertionFailure() << "got " << show(got) << ", want " << show(want);
 }
 
-void expectValues(sheet::Workbook& book, const std::string& category) {
+// `differ` holds the cells whose value a file of its own makes another (sheet!cell: value).
+void expectValues(sheet::Workbook& book, const std::string& category,
+                  const std::map<std::string, Value>& differ = {}) {
   for (const Case& c : cases()) {
     if (c.sheet != category) continue;
     sheet::Worksheet* ws = book.worksheets().find(c.sheet);
     ASSERT_NE(ws, nullptr) << c.sheet;
-    EXPECT_TRUE(agrees(ws->cells(c.row + 1, c.col + 1).value(), c.value)) << c.sheet << "!" << c.cell << " " << c.formula;
+    const auto other = differ.find(c.sheet + "!" + c.cell);
+    const Value& want = other == differ.end() ? c.value : other->second;
+    EXPECT_TRUE(agrees(ws->cells(c.row + 1, c.col + 1).value(), want)) << c.sheet << "!" << c.cell << " " << c.formula;
   }
 }
 
@@ -124,7 +128,8 @@ TEST_P(WorksheetFunctions, ComputeWhatCalcComputesOpenedAndSavedAgain) {
   sheet::Application calcs;
   sheet::Workbook& ods = openWorkbook(calcs, folder() + "functions.ods");
   calcs.ensureCalculated();
-  expectValues(ods, GetParam());
+  // Calc's file gives every column 0.8299 in: 80 pixels, 10.71 characters.
+  expectValues(ods, GetParam(), {{"Information!H45", Value(11.0)}});
   const std::string saved = dir.file("saved.xlsx");
   saveXlsx(book, saved);
   sheet::Application again;
