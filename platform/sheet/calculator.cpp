@@ -309,6 +309,13 @@ bool Calculator::visitArea(const Area& area, formula::CellVisitor& visitor) {
   Worksheet* ws = sheet(area.sheet);
   if (!ws) return true;
   const CellStore& store = ws->cellStore();
+  if (area.col1 == area.col2 && runLeft_ >= kColumnRows && !cut_) {
+    // A block computed row by row reads its column's copy, brought up to date as it would be
+    // read in place.
+    const ColumnCopies::Copy* copy = copies_.find(area, store, runLeft_);
+    if (!copy && ensureArea(area) && !cut_) copy = copies_.find(area, store, runLeft_);
+    if (copy) return ColumnCopies::visit(*copy, area, visitor);
+  }
   // Formula cells are brought up to date first, so they are read in place like constants.
   const bool inPlace = ensureArea(area);
   // Whole-column and whole-row references cost only what is stored: the store is sparse.
@@ -634,6 +641,7 @@ void Calculator::keepStoredResult(const CellRef& cell, Value value) {
   std::int32_t off = 0;
   FormulaCells* cells = ws ? ws->cellStore().formulasAt(cell.row, cell.col, off) : nullptr;
   if (!cells) return;
+  copies_.clear();
   cells->setShown(off, std::move(value));
   cells->setKept(off);
   if (const auto& group = cells->shareOf(off).array) group->kept = true;
@@ -641,6 +649,7 @@ void Calculator::keepStoredResult(const CellRef& cell, Value value) {
 }
 
 void Calculator::markDirty(std::vector<Dependent> todo, bool inputsChanged) {
+  copies_.clear();
   // Where cells keep stored results, a change goes on through units already out of date
   // (marked by a calculation that was no change), so that every kept cell it reaches lets its
   // stored result go; each unit's rows once.
@@ -853,6 +862,7 @@ void Calculator::computeFully(const std::vector<Item>& roots) {
     return;
   }
   driving_ = true;
+  copies_.clear();  // cells may have changed since the last computation
   const std::size_t computingAt = computing_.size();
   try {
     computePasses(roots);
@@ -877,6 +887,7 @@ void Calculator::computeFully(const std::vector<Item>& roots) {
   driving_ = false;
   circleSeeds_.clear();
   inCircle_.clear();
+  copies_.clear();
 }
 
 void Calculator::abandonPass(std::size_t computingAt) {
@@ -885,6 +896,7 @@ void Calculator::abandonPass(std::size_t computingAt) {
   computing_.resize(computingAt);
   computingAreas_.resize(computingAt);
   computingResolved_.resize(computingAt);
+  copies_.clear();
   cut_.reset();
   cutChain_.clear();
   waiting_.clear();
@@ -1104,9 +1116,24 @@ void Calculator::readsResolved(const Area& area) {
   if (!computingResolved_.empty()) computingResolved_.back().push_back(area);
 }
 
+namespace {
+// Keeps a value for a scope and gives it back after.
+struct Restore {
+  std::int32_t& at;
+  std::int32_t saved;
+  explicit Restore(std::int32_t& v) : at(v), saved(v) { v = 0; }
+  ~Restore() { at = saved; }
+  Restore(const Restore&) = delete;
+  Restore& operator=(const Restore&) = delete;
+};
+}  // namespace
+
 void Calculator::compute(const Item& item) {
   auto u = unitAt(item.unit);
   if (!u) return;
+  // Until this block's cells are computed one by one, no run goes on (a computation within
+  // one gives back the outer run's place after).
+  const Restore outerRun(runLeft_);
   if (u->array) {
     computeArray(*u);
     return;
@@ -1145,7 +1172,9 @@ void Calculator::compute(const Item& item) {
     }
     if (!circular_.empty()) circular_.erase(key);
     enterComputing(key, Area{cell.sheet, cell.row, cell.col, cell.row, cell.col});
+    runLeft_ = to - k;
     formula::Operand r = formula::evaluateFormula(f, *this, cell, u->arrayCells);
+    runLeft_ = 0;
     if (cut_) {
       // The pass was cut short below this cell: it stays out of date for the next pass.
       leaveComputing();
@@ -1321,6 +1350,7 @@ void Calculator::calculateSheet(SheetId id) {
 
 void Calculator::calculateArea(const Area& area) {
   metCircular_ = false;
+  copies_.clear();
   // The values shown before, for a small area: when none changes, its readers stay as they are.
   constexpr std::int64_t kCompared = 4096;
   std::vector<Value> before;
