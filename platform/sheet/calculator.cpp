@@ -314,7 +314,7 @@ bool Calculator::visitArea(const Area& area, formula::CellVisitor& visitor) {
     // read in place.
     const ColumnCopies::Copy* copy = copies_.find(area, store, runLeft_);
     if (!copy && ensureArea(area) && !cut_) copy = copies_.find(area, store, runLeft_);
-    if (copy) return ColumnCopies::visit(*copy, area, visitor);
+    if (copy) return copies_.visit(*copy, area, visitor);
   }
   // Formula cells are brought up to date first, so they are read in place like constants.
   const bool inPlace = ensureArea(area);

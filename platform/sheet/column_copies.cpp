@@ -11,6 +11,7 @@ using formula::Area;
 using formula::Value;
 
 const ColumnCopies::Copy* ColumnCopies::find(const Area& area, const CellStore& store, std::int32_t ahead) {
+  if (visiting_ > 0) return nullptr;
   const auto last = static_cast<std::int32_t>(
       std::min<std::int64_t>(formula::kMaxRows - 1, std::int64_t(area.row2) + std::max(ahead, 0)));
   // A copy the area starts in, or right after the end of.
@@ -89,6 +90,18 @@ void ColumnCopies::grow(Copy& c, const CellStore& store, std::int32_t last) {
 }
 
 bool ColumnCopies::visit(const Copy& c, const Area& area, formula::CellVisitor& visitor) {
+  struct Visiting {
+    ColumnCopies& copies;
+    explicit Visiting(ColumnCopies& k) : copies(k) { ++copies.visiting_; }
+    ~Visiting() {
+      if (--copies.visiting_ == 0 && copies.dropLater_) {
+        copies.dropLater_ = false;
+        copies.copies_.clear();
+      }
+    }
+    Visiting(const Visiting&) = delete;
+    Visiting& operator=(const Visiting&) = delete;
+  } visiting(*this);
   const std::int32_t end = area.row2 - c.row1;
   for (std::int32_t i = area.row1 - c.row1; i <= end;) {
     const std::uint8_t kind = c.kinds[static_cast<std::size_t>(i)];

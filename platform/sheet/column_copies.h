@@ -38,9 +38,13 @@ class ColumnCopies {
   const Copy* find(const formula::Area& area, const CellStore& store, std::int32_t ahead);
   // Visits `area`'s stored cells from `copy` (as find gave it) as CellVisitor is visited
   // by the calculator: runs of numbers through numbers(), any other stored cell through cell().
-  static bool visit(const Copy& copy, const formula::Area& area, formula::CellVisitor& visitor);
-  void clear() { copies_.clear(); }
-  bool empty() const { return copies_.empty(); }
+  // While a visit goes on, find gives no copy and the copies are dropped only when it ends, so
+  // a visitor reading cells again never meets a copy changing under it.
+  bool visit(const Copy& copy, const formula::Area& area, formula::CellVisitor& visitor);
+  void clear() {
+    if (visiting_ > 0) dropLater_ = true;
+    else copies_.clear();
+  }
 
  private:
   static constexpr std::uint8_t kNone = 0, kNumber = 1, kOther = 2;
@@ -52,6 +56,8 @@ class ColumnCopies {
 
   std::vector<Copy> copies_;
   std::size_t next_ = 0;  // the copy a new one replaces when kMaxCopies are held
+  int visiting_ = 0;
+  bool dropLater_ = false;
 };
 
 }  // namespace platform::sheet
