@@ -255,10 +255,29 @@ void Calculator::circularFrom(std::size_t at) {
 }
 
 Value Calculator::cellValue(const CellRef& cell) {
+  if (runLeft_ < kColumnRows || cut_) {
+    bool fresh = false;
+    return readCell(cell, fresh);
+  }
+  const CellKey key = cellKey(cell);
+  ReadCell& slot = readCells_[static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kReadCellBits))];
+  if (slot.stamp == readStamp_ && slot.key == key) return slot.value;
+  bool fresh = false;
+  Value v = readCell(cell, fresh);
+  if (fresh && !cut_) {
+    slot.key = key;
+    slot.stamp = readStamp_;
+    slot.value = v;
+  }
+  return v;
+}
+
+Value Calculator::readCell(const CellRef& cell, bool& fresh) {
   Worksheet* ws = sheet(cell.sheet);
   if (!ws) return Value(formula::ErrorCode::Ref);
   CellView v = ws->cellStore().get(cell.row, cell.col);
-  if (v.kind != CellKind::Formula) return v.value();
+  fresh = v.kind != CellKind::Formula;
+  if (fresh) return v.value();
   const Area& own = v.formula->array ? v.formula->array->area : Area{cell.sheet, cell.row, cell.col, cell.row, cell.col};
   const CellKey key = cellKey(cell.sheet, own.row1, own.col1);
   if (auto at = std::find(computing_.begin(), computing_.end(), key); at != computing_.end()) {
@@ -273,8 +292,10 @@ Value Calculator::cellValue(const CellRef& cell) {
     std::int32_t k = 0;
     if (auto u = unitOf(cell, k)) ensureComputed(Item{u->key, k, k});
     v = ws->cellStore().get(cell.row, cell.col);
-    if (v.kind != CellKind::Formula) return v.value();
+    fresh = v.kind != CellKind::Formula;
+    if (fresh) return v.value();
   }
+  fresh = !v.dirty;
   return std::move(v.formula->cached);
 }
 
@@ -641,7 +662,7 @@ void Calculator::keepStoredResult(const CellRef& cell, Value value) {
   std::int32_t off = 0;
   FormulaCells* cells = ws ? ws->cellStore().formulasAt(cell.row, cell.col, off) : nullptr;
   if (!cells) return;
-  copies_.clear();
+  dropCopies();
   cells->setShown(off, std::move(value));
   cells->setKept(off);
   if (const auto& group = cells->shareOf(off).array) group->kept = true;
@@ -649,7 +670,7 @@ void Calculator::keepStoredResult(const CellRef& cell, Value value) {
 }
 
 void Calculator::markDirty(std::vector<Dependent> todo, bool inputsChanged) {
-  copies_.clear();
+  dropCopies();
   // Where cells keep stored results, a change goes on through units already out of date
   // (marked by a calculation that was no change), so that every kept cell it reaches lets its
   // stored result go; each unit's rows once.
@@ -862,7 +883,7 @@ void Calculator::computeFully(const std::vector<Item>& roots) {
     return;
   }
   driving_ = true;
-  copies_.clear();  // cells may have changed since the last computation
+  dropCopies();  // cells may have changed since the last computation
   const std::size_t computingAt = computing_.size();
   try {
     computePasses(roots);
@@ -887,7 +908,7 @@ void Calculator::computeFully(const std::vector<Item>& roots) {
   driving_ = false;
   circleSeeds_.clear();
   inCircle_.clear();
-  copies_.clear();
+  dropCopies();
 }
 
 void Calculator::abandonPass(std::size_t computingAt) {
@@ -896,7 +917,7 @@ void Calculator::abandonPass(std::size_t computingAt) {
   computing_.resize(computingAt);
   computingAreas_.resize(computingAt);
   computingResolved_.resize(computingAt);
-  copies_.clear();
+  dropCopies();
   cut_.reset();
   cutChain_.clear();
   waiting_.clear();
@@ -1350,7 +1371,7 @@ void Calculator::calculateSheet(SheetId id) {
 
 void Calculator::calculateArea(const Area& area) {
   metCircular_ = false;
-  copies_.clear();
+  dropCopies();
   // The values shown before, for a small area: when none changes, its readers stay as they are.
   constexpr std::int64_t kCompared = 4096;
   std::vector<Value> before;

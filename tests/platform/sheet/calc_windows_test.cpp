@@ -25,7 +25,8 @@ constexpr int kRows = 120;
 class WindowTest : public testing::WorkbookTest {
  protected:
   // Column A: numbers with texts, blanks, errors and logicals among them; column C a block of
-  // formulas over it showing numbers, "" and errors; E1 and E2 a window's height and a limit.
+  // formulas over it showing numbers, "" and errors; E1 a window's height, E2 a limit computed
+  // from C.
   void data() {
     for (int r = 1; r <= kRows; ++r) {
       switch (r % 11) {
@@ -38,7 +39,7 @@ class WindowTest : public testing::WorkbookTest {
     }
     at("C1:C" + std::to_string(kRows)).setFormula("=IF(ISNUMBER(A1),A1*2,IF(ISNA(A1),A1,\"\"))");
     put("E1", 5.0);
-    put("E2", 3.0);
+    formula("E2", "=MAX(C8:C10)-9");  // 3 until the edits
   }
 
   // Writes `text` down B1:B<kRows>, '@' standing for each cell's own row: one block of
@@ -87,6 +88,7 @@ TEST_F(WindowTest, EveryCellShowsWhatItsFormulaGivesAlone) {
       "=IFERROR(SUM(OFFSET(B@,-3,,3)),0)+1",                     // the block's own cells above
       "=SUM(OFFSET(B@,-1,,2))",                                  // its own cell: a circle
       "=SUM(OFFSET(A@,1,,3))",                                   // below the row
+      "=IF(ROW()=100,1,SUM(OFFSET(A@,-1,,2))+$B$100)",           // a cell of its own further down
   };
   book.names().add("H", "=Sheet1!$E$1");  // the height by name
   for (const char* text : windows)
@@ -100,6 +102,7 @@ TEST_F(WindowTest, EveryCellShowsWhatItsFormulaGivesAlone) {
       app.setCalculation(xlCalculationAutomatic);
       expectAsAlone(what);
       put("A40", 100.0);  // read by the windows directly and through C
+      put("A8", 20.0);    // and through E2
       put("C61", Value("t"));
       put("E1", 3.0);
       expectAsAlone(what + ", edited");
