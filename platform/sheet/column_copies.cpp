@@ -10,18 +10,21 @@ namespace platform::sheet {
 using formula::Area;
 using formula::Value;
 
-const ColumnCopies::Copy* ColumnCopies::find(const Area& area, const CellStore& store, std::int32_t ahead) {
+const ColumnCopies::Copy* ColumnCopies::find(const Area& area, const CellStore& store,
+                                             std::int32_t ahead) {
   if (visiting_ > 0) return nullptr;
   const auto last = static_cast<std::int32_t>(
       std::min<std::int64_t>(formula::kMaxRows - 1, std::int64_t(area.row2) + std::max(ahead, 0)));
   // A copy the area starts in, or right after the end of.
   auto it = std::find_if(copies_.begin(), copies_.end(), [&](const Copy& c) {
-    return c.sheet == area.sheet && c.col == area.col1 && c.row1 <= area.row1 && area.row1 <= c.row2() + 1;
+    return c.sheet == area.sheet && c.col == area.col1 && c.row1 <= area.row1 &&
+           area.row1 <= c.row2() + 1;
   });
   Copy* c = it == copies_.end() ? nullptr : &*it;
   if (!c) {
     // A new copy, in the place of one that holds nothing, or else of the oldest.
-    it = std::find_if(copies_.begin(), copies_.end(), [](const Copy& k) { return k.kinds.empty(); });
+    it =
+        std::find_if(copies_.begin(), copies_.end(), [](const Copy& k) { return k.kinds.empty(); });
     if (it != copies_.end()) {
       c = &*it;
     } else if (copies_.size() < kMaxCopies) {
@@ -35,7 +38,15 @@ const ColumnCopies::Copy* ColumnCopies::find(const Area& area, const CellStore& 
     c->col = area.col1;
     c->row1 = area.row1;
   }
-  if (area.row2 > c->row2()) grow(*c, store, last);
+  if (area.row2 > c->row2()) {
+    // Ahead of the area by as many rows as are held (kGrowRows at first), so a window sliding
+    // down costs its rows once, and one that stays costs little more than itself.
+    const std::int64_t step =
+        std::max<std::int64_t>(kGrowRows, static_cast<std::int64_t>(c->kinds.size()));
+    const auto upTo =
+        static_cast<std::int32_t>(std::min<std::int64_t>(last, std::int64_t(area.row2) + step));
+    grow(*c, store, upTo);
+  }
   return area.row2 <= c->row2() ? c : nullptr;
 }
 
@@ -117,7 +128,8 @@ bool ColumnCopies::visit(const Copy& c, const Area& area, formula::CellVisitor& 
     }
     std::int32_t j = i + 1;
     while (j <= end && c.kinds[static_cast<std::size_t>(j)] == kNumber) ++j;
-    if (!visitor.numbers(c.row1 + i, c.col, c.numbers.data() + i, static_cast<std::size_t>(j - i))) return false;
+    if (!visitor.numbers(c.row1 + i, c.col, c.numbers.data() + i, static_cast<std::size_t>(j - i)))
+      return false;
     i = j;
   }
   return true;

@@ -32,7 +32,7 @@ class ColumnCopies {
   };
 
   // The copy of column `col` of `sheet` holding `area`'s rows (one column), grown from `store`
-  // down to `area.row2 + ahead` where its cells are up to date; null when the cells of `area`
+  // where its cells are up to date, never past `area.row2 + ahead`; null when the cells of `area`
   // are not all up to date (the caller then reads them as usual, bringing them up to date).
   // An area starting past a copy's end, or before its start, begins a new copy.
   const Copy* find(const formula::Area& area, const CellStore& store, std::int32_t ahead);
@@ -50,6 +50,8 @@ class ColumnCopies {
   static constexpr std::uint8_t kNone = 0, kNumber = 1, kOther = 2;
   // At most this many columns are held; a new one takes the place of the oldest.
   static constexpr std::size_t kMaxCopies = 8;
+  // A copy grows this many rows past what is read at first.
+  static constexpr std::int64_t kGrowRows = 4096;
 
   // Appends rows up to `last` to `c` from `store` while they are up to date.
   static void grow(Copy& c, const CellStore& store, std::int32_t last);
