@@ -381,9 +381,7 @@ bool Calculator::visitShown(SheetId sheet, std::int32_t col, const CellRun& run,
   std::size_t k = cells.shareIndex(run.offset);
   for (std::int32_t i = 0; i < run.count; ++i) {
     const std::int32_t j = run.offset + i;
-    while (j >= cells.shareEnd(k)) ++k;
-    const FormulaCells::Share& share = cells.shares()[k];
-    const bool fresh = share.array ? !share.array->dirty : !cells.dirty(j);
+    const bool fresh = cells.upToDate(j, k);
     const std::int32_t row = run.row + i;
     if (!visitor.cell(row, col, fresh ? cells.shown(j) : cellValue(CellRef{sheet, row, col}))) return false;
   }

@@ -87,9 +87,7 @@ void ColumnCopies::grow(Copy& c, const CellStore& store, std::int32_t last) {
     std::size_t k = cells.shareIndex(run.offset);
     for (std::int32_t i = 0; i < run.count; ++i) {
       const std::int32_t j = run.offset + i;
-      while (j >= cells.shareEnd(k)) ++k;
-      const FormulaCells::Share& share = cells.shares()[k];
-      if (share.array ? share.array->dirty : cells.dirty(j)) {
+      if (!cells.upToDate(j, k)) {
         stopped = true;
         return false;
       }
