@@ -255,10 +255,29 @@ void Calculator::circularFrom(std::size_t at) {
 }
 
 Value Calculator::cellValue(const CellRef& cell) {
+  if (runLeft_ < kColumnRows || cut_) {
+    bool fresh = false;
+    return readCell(cell, fresh);
+  }
+  const CellKey key = cellKey(cell);
+  ReadCell& slot = readCells_[static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kReadCellBits))];
+  if (slot.stamp == readStamp_ && slot.key == key) return slot.value;
+  bool fresh = false;
+  Value v = readCell(cell, fresh);
+  if (fresh && !cut_) {
+    slot.key = key;
+    slot.stamp = readStamp_;
+    slot.value = v;
+  }
+  return v;
+}
+
+Value Calculator::readCell(const CellRef& cell, bool& fresh) {
   Worksheet* ws = sheet(cell.sheet);
   if (!ws) return Value(formula::ErrorCode::Ref);
   CellView v = ws->cellStore().get(cell.row, cell.col);
-  if (v.kind != CellKind::Formula) return v.value();
+  fresh = v.kind != CellKind::Formula;
+  if (fresh) return v.value();
   const Area& own = v.formula->array ? v.formula->array->area : Area{cell.sheet, cell.row, cell.col, cell.row, cell.col};
   const CellKey key = cellKey(cell.sheet, own.row1, own.col1);
   if (auto at = std::find(computing_.begin(), computing_.end(), key); at != computing_.end()) {
@@ -273,8 +292,10 @@ Value Calculator::cellValue(const CellRef& cell) {
     std::int32_t k = 0;
     if (auto u = unitOf(cell, k)) ensureComputed(Item{u->key, k, k});
     v = ws->cellStore().get(cell.row, cell.col);
-    if (v.kind != CellKind::Formula) return v.value();
+    fresh = v.kind != CellKind::Formula;
+    if (fresh) return v.value();
   }
+  fresh = !v.dirty;
   return std::move(v.formula->cached);
 }
 
@@ -309,6 +330,13 @@ bool Calculator::visitArea(const Area& area, formula::CellVisitor& visitor) {
   Worksheet* ws = sheet(area.sheet);
   if (!ws) return true;
   const CellStore& store = ws->cellStore();
+  if (area.col1 == area.col2 && runLeft_ >= kColumnRows && !cut_) {
+    // A block computed row by row reads its column's copy, brought up to date as it would be
+    // read in place.
+    const ColumnCopies::Copy* copy = copies_.find(area, store, runLeft_);
+    if (!copy && ensureArea(area) && !cut_) copy = copies_.find(area, store, runLeft_);
+    if (copy) return copies_.visit(*copy, area, visitor);
+  }
   // Formula cells are brought up to date first, so they are read in place like constants.
   const bool inPlace = ensureArea(area);
   // Whole-column and whole-row references cost only what is stored: the store is sparse.
@@ -353,9 +381,7 @@ bool Calculator::visitShown(SheetId sheet, std::int32_t col, const CellRun& run,
   std::size_t k = cells.shareIndex(run.offset);
   for (std::int32_t i = 0; i < run.count; ++i) {
     const std::int32_t j = run.offset + i;
-    while (j >= cells.shareEnd(k)) ++k;
-    const FormulaCells::Share& share = cells.shares()[k];
-    const bool fresh = share.array ? !share.array->dirty : !cells.dirty(j);
+    const bool fresh = cells.upToDate(j, k);
     const std::int32_t row = run.row + i;
     if (!visitor.cell(row, col, fresh ? cells.shown(j) : cellValue(CellRef{sheet, row, col}))) return false;
   }
@@ -634,6 +660,7 @@ void Calculator::keepStoredResult(const CellRef& cell, Value value) {
   std::int32_t off = 0;
   FormulaCells* cells = ws ? ws->cellStore().formulasAt(cell.row, cell.col, off) : nullptr;
   if (!cells) return;
+  dropCopies();
   cells->setShown(off, std::move(value));
   cells->setKept(off);
   if (const auto& group = cells->shareOf(off).array) group->kept = true;
@@ -641,6 +668,7 @@ void Calculator::keepStoredResult(const CellRef& cell, Value value) {
 }
 
 void Calculator::markDirty(std::vector<Dependent> todo, bool inputsChanged) {
+  dropCopies();
   // Where cells keep stored results, a change goes on through units already out of date
   // (marked by a calculation that was no change), so that every kept cell it reaches lets its
   // stored result go; each unit's rows once.
@@ -853,6 +881,7 @@ void Calculator::computeFully(const std::vector<Item>& roots) {
     return;
   }
   driving_ = true;
+  dropCopies();  // cells may have changed since the last computation
   const std::size_t computingAt = computing_.size();
   try {
     computePasses(roots);
@@ -877,6 +906,7 @@ void Calculator::computeFully(const std::vector<Item>& roots) {
   driving_ = false;
   circleSeeds_.clear();
   inCircle_.clear();
+  dropCopies();
 }
 
 void Calculator::abandonPass(std::size_t computingAt) {
@@ -885,6 +915,7 @@ void Calculator::abandonPass(std::size_t computingAt) {
   computing_.resize(computingAt);
   computingAreas_.resize(computingAt);
   computingResolved_.resize(computingAt);
+  dropCopies();
   cut_.reset();
   cutChain_.clear();
   waiting_.clear();
@@ -1104,9 +1135,24 @@ void Calculator::readsResolved(const Area& area) {
   if (!computingResolved_.empty()) computingResolved_.back().push_back(area);
 }
 
+namespace {
+// Keeps a value for a scope and gives it back after.
+struct Restore {
+  std::int32_t& at;
+  std::int32_t saved;
+  explicit Restore(std::int32_t& v) : at(v), saved(v) { v = 0; }
+  ~Restore() { at = saved; }
+  Restore(const Restore&) = delete;
+  Restore& operator=(const Restore&) = delete;
+};
+}  // namespace
+
 void Calculator::compute(const Item& item) {
   auto u = unitAt(item.unit);
   if (!u) return;
+  // Until this block's cells are computed one by one, no run goes on (a computation within
+  // one gives back the outer run's place after).
+  const Restore outerRun(runLeft_);
   if (u->array) {
     computeArray(*u);
     return;
@@ -1145,7 +1191,9 @@ void Calculator::compute(const Item& item) {
     }
     if (!circular_.empty()) circular_.erase(key);
     enterComputing(key, Area{cell.sheet, cell.row, cell.col, cell.row, cell.col});
+    runLeft_ = to - k;
     formula::Operand r = formula::evaluateFormula(f, *this, cell, u->arrayCells);
+    runLeft_ = 0;
     if (cut_) {
       // The pass was cut short below this cell: it stays out of date for the next pass.
       leaveComputing();
@@ -1321,6 +1369,7 @@ void Calculator::calculateSheet(SheetId id) {
 
 void Calculator::calculateArea(const Area& area) {
   metCircular_ = false;
+  dropCopies();
   // The values shown before, for a small area: when none changes, its readers stay as they are.
   constexpr std::int64_t kCompared = 4096;
   std::vector<Value> before;

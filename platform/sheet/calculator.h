@@ -24,6 +24,7 @@
 #include "platform/formula/formula.h"
 #include "platform/formula/shared_results.h"
 #include "platform/sheet/cell_key.h"
+#include "platform/sheet/column_copies.h"
 #include "platform/sheet/dependency_tracker.h"
 #include "platform/sheet/dirty_tracker.h"
 
@@ -239,6 +240,7 @@ class Calculator final : public formula::EvalContext {
   void progressed() {
     if (progress_ && ++sinceProgress_ >= kProgressEvery) {
       sinceProgress_ = 0;
+      dropCopies();  // the hook may let cells be edited
       progress_();
     }
   }
@@ -281,6 +283,28 @@ class Calculator final : public formula::EvalContext {
   // this many rows at a time.
   static constexpr std::int32_t kColumnRows = 16;
   static constexpr std::int32_t kColumnChunk = 1 << 16;
+  // The one-column areas read while a block is computed row by row come from copies of their
+  // columns (column_copies.h) while `runLeft_`, the rows of the block below the one being
+  // computed, is at least kColumnRows; every copy goes when a cell may change.
+  ColumnCopies copies_;
+  std::int32_t runLeft_ = 0;
+  // So do single cells read then (a criterion's cell read by every row): each is kept as it was
+  // read once it was up to date, in a slot of `readCells_` by its key, until the copies go
+  // (`readStamp_` counts the times they went).
+  struct ReadCell {
+    CellKey key = 0;
+    std::uint64_t stamp = 0;
+    formula::Value value;
+  };
+  static constexpr int kReadCellBits = 8;
+  std::vector<ReadCell> readCells_ = std::vector<ReadCell>(std::size_t{1} << kReadCellBits);
+  std::uint64_t readStamp_ = 1;
+  void dropCopies() {
+    copies_.clear();
+    ++readStamp_;
+  }
+  // cellValue without the kept cells; `fresh` tells whether the cell was up to date.
+  formula::Value readCell(const formula::CellRef& cell, bool& fresh);
   std::function<void()> progress_;
   int sinceProgress_ = 0;
   std::function<void(const formula::CellRef&)> circularNotice_;

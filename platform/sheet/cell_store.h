@@ -134,6 +134,14 @@ class FormulaCells {
     return k + 1 < shares_.size() ? shares_[k + 1].first : size();
   }
   const Share& shareOf(std::int32_t i) const { return shares_[shareIndex(i)]; }
+  // Whether cell i shows what its formula gives now (a multi-cell array formula's cells by
+  // their group), walking cells down: `share` is the index of a share at or before i's, moved
+  // on to i's.
+  bool upToDate(std::int32_t i, std::size_t& share) const {
+    while (i >= shareEnd(share)) ++share;
+    const Share& s = shares_[share];
+    return s.array ? !s.array->dirty : !dirty(i);
+  }
   // Gives cells from..to the formula `f` (their array group unchanged), splitting shares.
   void replaceFormula(std::int32_t from, std::int32_t to, const formula::FormulaPtr& f);
 

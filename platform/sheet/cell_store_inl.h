@@ -32,6 +32,9 @@ bool CellStore::visitRuns(const formula::Area& area, F&& f) const {
 
 template <typename At, typename F>
 bool CellStore::visitWith(const formula::Area& area, At&& at, F&& f) const {
+  // One row: the columns in order, each at most one cell.
+  if (area.row1 == area.row2)
+    return visitRuns(area, [&](std::int32_t col, const CellRun& r) { return f(r.row, col, at(r, 0)); });
   // One column: runs in order. Several: merge the columns' runs row by row.
   struct Cursor {
     std::int32_t col;

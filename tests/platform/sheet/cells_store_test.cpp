@@ -2,6 +2,8 @@
 
 #include <map>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "platform/sheet/cell_store.h"
 
@@ -66,6 +68,21 @@ TEST(CellStore, AgreesWithAPlainMapUnderRandomEdits) {
   });
   EXPECT_EQ(seen, model.size());
   EXPECT_EQ(s.cellCount(), model.size());
+  // Each row alone: its cells in column order, and a visit stopped after the first.
+  for (int r = 0; r < 60; ++r) {
+    std::vector<std::pair<int, Value>> want, got;
+    for (int c = 0; c < 3; ++c)
+      if (auto it = model.find({r, c}); it != model.end()) want.emplace_back(c, it->second);
+    s.visitValues(Area{0, r, 0, r, 5}, [&](int row, int c, const Value& v) {
+      EXPECT_EQ(row, r);
+      got.emplace_back(c, v);
+      return true;
+    });
+    EXPECT_EQ(got, want) << "row " << r;
+    int visited = 0;
+    s.visitValues(Area{0, r, 0, r, 5}, [&](int, int, const Value&) { return ++visited < 1; });
+    EXPECT_EQ(visited, want.empty() ? 0 : 1) << "row " << r;
+  }
 }
 
 TEST(CellStore, ANumericColumnCostsAtMost32BytesACell) {
