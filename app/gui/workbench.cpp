@@ -425,8 +425,7 @@ void Workbench::syncFormulaBar() {
     std::vector<platform::formula::Area> areas = view_->selection();
     bool single = areas.size() == 1 && areas.front().count() == 1;
     nameBox_->setText(qs(single ? cell.address(false, false) : sheet::Range(*app_, ws->id(), areas).address(false, false)));
-    // An array formula shows in braces, as the host writes it.
-    formulaEdit_->setText(qs(cell.hasArray() ? "{" + cell.formulaArray() + "}" : cell.formula()));
+    formulaEdit_->setText(view_->entryText(a.row, a.col));
   } catch (const std::exception&) {
     formulaEdit_->clear();
   }
