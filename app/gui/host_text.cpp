@@ -1,7 +1,10 @@
 #include "app/gui/host_text.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -46,10 +49,23 @@ void nameButtons(QDialogButtonBox& buttons, const QString& text) {
   if (QPushButton* cancel = buttons.button(QDialogButtonBox::Cancel)) cancel->setText(QStringLiteral("取消"));
 }
 
+void roomForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont titleFont = QApplication::font();
+  titleFont.setBold(true);
+  // The frame's icon and its three buttons, with their margins, beside the title.
+  constexpr int kFrame = 140;
+  const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kFrame;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
 int showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons) {
   QMessageBox box(icon, QStringLiteral("TavoStat"), text, buttons, parent);
   box.setObjectName(QStringLiteral("messageBox"));
   nameButtons(box);
+  roomForTitle(box);
   return box.exec();
 }
 

@@ -32,6 +32,9 @@ bool isChineseText(const QString& text);
 void nameButtons(QMessageBox& box);
 // The same for the OK and Cancel of a dialog whose text is `text`.
 void nameButtons(QDialogButtonBox& buttons, const QString& text);
+// Widens a box to show its whole title beside the icon and buttons of the window's frame: a
+// short text ("必须输入数字！") leaves a box narrower than its title needs.
+void roomForTitle(QMessageBox& box);
 // A box of the workbench's own, titled "TavoStat", its buttons named in its language;
 // returns the button pressed.
 int showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text,

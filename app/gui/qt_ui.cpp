@@ -209,6 +209,7 @@ int QtUi::msgBox(std::string_view prompt, int style, std::string_view title) {
     // Esc answers Cancel where there is one, and the only button of a one-button box.
     if (answer == ui::vbCancel || made.size() == 1) box.setEscapeButton(button);
   }
+  roomForTitle(box);
   box.exec();
   for (auto& [button, answer] : made)
     if (box.clickedButton() == button) return answer;

@@ -73,15 +73,17 @@ bool isPercentFormat(std::string_view code) {
 }
 
 // A plain number typed into a percentage cell is taken as percent, as a spreadsheet does:
-// 50 is 50% and 0.5 is 50% too (numbers below 1 are read as the fraction already). Nullopt
-// for every other entry, which is written as typed.
+// 50 is 50% and 0.5 is 50% too (numbers below 1 are read as the fraction already); a percent
+// typed ("12.3%", as the cell is edited) is the same number. Nullopt for every other entry,
+// which is written as typed.
 std::optional<double> percentEntry(const std::string& text, const std::string& numberFormat) {
   if (!isPercentFormat(numberFormat)) return std::nullopt;
   sheet::TypedInput typed = sheet::parseTypedInput(text);
-  if (typed.isFormula || !typed.value.isNumber() || typed.numberFormat.find('%') != std::string::npos)
-    return std::nullopt;
-  const double x = typed.value.asNumber();
-  if (std::fabs(x) < 1) return std::nullopt;
+  if (typed.isFormula || !typed.value.isNumber()) return std::nullopt;
+  double x = typed.value.asNumber();
+  // The percent typed, to its 15 digits (12.3, not 12.300000000000001).
+  if (typed.numberFormat.find('%') != std::string::npos) x *= 100;
+  else if (std::fabs(x) < 1) return std::nullopt;
   // Moving the decimal point of the 15 digits typed gives the nearest double to x/100.
   char shifted[48];
   std::snprintf(shifted, sizeof shifted, "%.15ge-2", x);
@@ -335,6 +337,25 @@ SheetView::Verdict SheetView::judgeEntry(std::int32_t row, std::int32_t col) {
   }
 }
 
+QString SheetView::entryText(std::int32_t row, std::int32_t col) const {
+  if (!sheet_) return {};
+  try {
+    sheet::Range cell = sheet_->cells(row + 1, col + 1);
+    if (cell.hasArray()) return qs("{" + cell.formulaArray() + "}");
+    // A constant's value as stored: reading it computes nothing.
+    const formula::Value v = cell.hasFormula() ? formula::Value() : sheet_->cellStore().get(row, col).value();
+    if (v.isNumber() && isPercentFormat(sheet_->formats().at(row, col).numberFormat)) {
+      // The percent to 15 digits, as the number itself is kept.
+      char text[48];
+      std::snprintf(text, sizeof text, "%.15g%%", v.asNumber() * 100);
+      return QString::fromLatin1(text);
+    }
+    return qs(cell.formula());
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
 void SheetView::editActiveCell(const QString& initial, bool replace) {
   if (!sheet_) return;
   formula::CellRef a = activeCell();
@@ -346,13 +367,7 @@ void SheetView::editActiveCell(const QString& initial, bool replace) {
   editor_->setFrame(false);
   const sheet::CellFormat& f = sheet_->formats().at(a.row, a.col);
   editor_->setFont(makeFont(f.font.name, f.font.size * zoomPercent_ / 100.0, f.font.bold, f.font.italic));
-  QString current;
-  try {
-    sheet::Range cell = sheet_->cells(a.row + 1, a.col + 1);
-    current = qs(cell.hasArray() ? "{" + cell.formulaArray() + "}" : cell.formula());
-  } catch (const std::exception&) {
-  }
-  editor_->setText(replace ? initial : current);
+  editor_->setText(replace ? initial : entryText(a.row, a.col));
   fitEditor();
   connect(editor_, &QLineEdit::textChanged, this, &SheetView::fitEditor);
   editor_->installEventFilter(this);

@@ -117,12 +117,13 @@ void drawEdge(QPainter& p, const sheet::Border& b, QPoint from, QPoint to, bool 
   p.drawLine(from, to);
 }
 
-// A number too wide for its column: General shows fewer digits, other formats "#".
+// A number too wide for its column: General shows fewer digits, its exponent written "E" as
+// General writes it whole ("6.27E+38"), other formats "#".
 QString fitNumber(const QString& text, double v, const std::string& numberFormat, const QFontMetrics& fm, int width) {
   if (fm.horizontalAdvance(text) <= width) return text;
   if (numberFormat == "General") {
     for (int digits = 10; digits >= 1; --digits) {
-      QString t = QString::number(v, 'g', digits);
+      QString t = QString::number(v, 'G', digits);
       if (fm.horizontalAdvance(t) <= width) return t;
     }
   }

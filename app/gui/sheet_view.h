@@ -112,6 +112,10 @@ class SheetView : public QAbstractScrollArea {
   bool enterText(std::int32_t row, std::int32_t col, const std::string& text);
   // Starts editing the active cell in place.
   void editActiveCell(const QString& initial = {}, bool replace = false);
+  // The text a cell is edited with, in place and in the formula bar: its formula or constant,
+  // an array formula in braces, a number of a percentage cell as its percent ("150%"), so
+  // that entering the text again keeps the cell as it was.
+  QString entryText(std::int32_t row, std::int32_t col) const;
   // Runs an edit of `touched` (areas of any sheet) as one step of the history named
   // `caption`. A refusal is shown as the host's message and leaves the cells as they were;
   // so does an edit that `accept`, asked once it is written, turns down.

@@ -425,8 +425,7 @@ void Workbench::syncFormulaBar() {
     std::vector<platform::formula::Area> areas = view_->selection();
     bool single = areas.size() == 1 && areas.front().count() == 1;
     nameBox_->setText(qs(single ? cell.address(false, false) : sheet::Range(*app_, ws->id(), areas).address(false, false)));
-    // An array formula shows in braces, as the host writes it.
-    formulaEdit_->setText(qs(cell.hasArray() ? "{" + cell.formulaArray() + "}" : cell.formula()));
+    formulaEdit_->setText(view_->entryText(a.row, a.col));
   } catch (const std::exception&) {
     formulaEdit_->clear();
   }
@@ -769,6 +768,17 @@ WorkbenchAddIn::~WorkbenchAddIn() {
   }
 }
 
+std::unique_ptr<WorkbenchAddIn> startSession(Workbench& window,
+                                             const std::function<std::unique_ptr<WorkbenchAddIn>()>& connect,
+                                             const QStringList& files) {
+  std::unique_ptr<WorkbenchAddIn> addIn = connect();
+  bool opened = false;
+  for (const QString& file : files) opened = window.openFile(file) || opened;
+  if (!opened) window.newWorkbook();
+  window.show();
+  return addIn;
+}
+
 int runWorkbench(int argc, char** argv) {
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(qs(kAppTitle));
@@ -796,22 +806,19 @@ int runWorkbench(int argc, char** argv) {
   QtUi ui(&window);
   platform::ui::ScopedUi scopedUi(ui);
 
-  bool opened = false;
+  QStringList files;
   for (int i = 1; i < argc; ++i) {
     QString arg = QString::fromLocal8Bit(argv[i]);
-    if (arg.startsWith('-')) continue;
-    opened = window.openFile(arg) || opened;
+    if (!arg.startsWith('-')) files << arg;
   }
-  if (!opened) window.newWorkbook();
-  window.show();
-
   std::error_code ec;
   fs::path program = fs::read_symlink("/proc/self/exe", ec);
   if (ec) program = fs::absolute(argv[0]);
   fs::path folder =
       platform::addin::addinFolderOf(program, std::getenv(platform::addin::kAddinDirVariable));
   // The add-in leaves before the window and the models it holds.
-  auto addIn = std::make_unique<WorkbenchAddIn>(window, folder);
+  std::unique_ptr<WorkbenchAddIn> addIn =
+      startSession(window, [&] { return std::make_unique<WorkbenchAddIn>(window, folder); }, files);
   if (!addIn->connected() && addIn->problems().empty())
     window.statusBar()->showMessage(QStringLiteral("No add-in found in ") + qs(folder.string()), 5000);
   for (const auto& p : addIn->problems()) showMessage(&window, QMessageBox::Warning, qs(p));

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -223,6 +224,14 @@ class WorkbenchAddIn {
   bool inProcess_ = false;
   std::vector<std::string> problems_;
 };
+
+// Starts a session as the program does: connects the add-in `connect` makes, then opens
+// `files` (a new workbook when none opens) and shows the window. The add-in comes first, as
+// a spreadsheet host loads its add-ins before the files it was given, so that what opening a
+// file tells speaks the add-in's language.
+std::unique_ptr<WorkbenchAddIn> startSession(Workbench& window,
+                                             const std::function<std::unique_ptr<WorkbenchAddIn>()>& connect,
+                                             const QStringList& files);
 
 // The host's own menus and buttons captioned in Chinese (a Chinese desktop, an add-in in
 // Chinese) or in English.

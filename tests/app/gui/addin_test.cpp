@@ -806,4 +806,39 @@ TEST_F(AddinBench, EveryDialogShowsItsControlsAndTextsWholeInBothLanguages) {
   Dorn_Func::UILanguage = Dorn_Func::kLangEnglish;
 }
 
+// Started with files and the add-in's language set to Chinese, the program connects the add-in
+// before it opens them, so what opening tells (what a .xls keeps, a file not found) is Chinese.
+TEST(AddinStart, TheFilesGivenAreOpenedAfterTheAddinSoTheirMessagesSpeakItsLanguage) {
+  TempFolder temp;
+  test_support::ScopedConfigHome configHome{temp.path() / "config"};
+  fs::create_directories(temp.path() / "config" / "TavoStat");
+  std::ofstream(temp.path() / "config" / "TavoStat" / "Config.ini") << "[Configs]\nLang=2052\n";
+  fs::create_directories(temp.path() / "addin");
+  const char* source = std::getenv("TAVO_SOURCE_DIR");
+  const QString xls = QString::fromStdString(std::string(source ? source : ".") + "/tests/platform/io/xls/legacy.xls");
+  const QString missing = QString::fromStdString((temp.path() / "missing.xlsx").string());
+  Bench bench;
+  TavoxStat::Connect connect;
+  std::vector<QString> told;
+  Script script;
+  for (const char* step : {"the .xls note", "the missing file"})
+    script.add(step, [] { return visibleTopLevel<QMessageBox>() != nullptr; }, [&told] {
+      auto* box = visibleTopLevel<QMessageBox>();
+      told.push_back(box->text());
+      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+  script.start();
+  std::unique_ptr<app::gui::WorkbenchAddIn> addIn = app::gui::startSession(
+      bench.window, [&] { return std::make_unique<app::gui::WorkbenchAddIn>(bench.window, temp.path() / "addin", connect); },
+      {xls, missing});
+  ASSERT_TRUE(script.done()) << script.failure();
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_TRUE(told[0].startsWith("此工作簿含有本程序不保留的内容")) << told[0].toStdString();
+  EXPECT_TRUE(told[1].startsWith("找不到")) << told[1].toStdString();
+  EXPECT_EQ(bench.app.activeWorkbook()->name(), "legacy.xls");
+  addIn.reset();
+  app::gui::setAddinChinese(false);
+  Dorn_Func::UILanguage = Dorn_Func::kLangEnglish;
+}
+
 }  // namespace gui_addin_test

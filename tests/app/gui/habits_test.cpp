@@ -150,6 +150,7 @@ TEST(Habits, ANumberTypedIntoAPercentageCellIsAPercent) {
       // The decimal point moves: 0.123 itself, not 12.3/100 (0.12300000000000001).
       {"0.00%", "12.3", Value(0.123)},
       {"0.00%", "1,234", Value(12.34)},
+      {"0.00%", "12.3%", Value(0.123)},
       {"[Blue]0.0%;[Red]-0.0%", "7", Value(0.07)},
       {"0%", "=50", Value(50.0)},
       {"0%", "abc", Value("abc")},
@@ -175,6 +176,41 @@ TEST(Habits, ANumberTypedIntoAPercentageCellIsAPercent) {
   EXPECT_EQ(ws.range("C1").text(), "50%");
   bench.window.history().undo();
   EXPECT_TRUE(ws.range("C1").value().isEmpty());
+}
+
+// A percentage cell is edited as its percent, in the cell (F2) and in the formula bar, so that
+// Enter without a change keeps it: 150% stays 150% (read as "1.5" it would become 1.5%).
+TEST(Habits, EditingAPercentageCellAgainKeepsItsNumber) {
+  Bench bench;
+  bench.window.newWorkbook();
+  auto* view = bench.window.sheetView();
+  sheet::Worksheet& ws = *bench.app.activeSheet();
+  const struct {
+    const char* format;
+    double number;
+    const char* edited;
+  } cases[] = {{"0%", 1.5, "150%"}, {"0.00%", 0.123, "12.3%"}, {"0%", -2, "-200%"}, {"0%", 0.95, "95%"},
+               {"General", 1.5, "1.5"}};
+  int row = 0;
+  for (const auto& c : cases) {
+    ws.cells(row + 1, 1).setNumberFormat(c.format);
+    ws.cells(row + 1, 1).setValue(Value(c.number));
+    view->setFocus();
+    clickCell(view, row, 0);
+    EXPECT_EQ(bench.window.formulaBar()->text().toStdString(), c.edited);
+    press(Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor && editor->objectName() == "cellEditor");
+    EXPECT_EQ(editor->text().toStdString(), c.edited);
+    press(Qt::Key_Return);
+    EXPECT_EQ(ws.cells(row + 1, 1).value().asNumber(), c.number) << c.edited;
+    ++row;
+  }
+  // A formula in a percentage cell is edited as its formula.
+  ws.range("B1").setNumberFormat("0%");
+  ws.range("B1").setFormula("=A1/2");
+  clickCell(view, 0, 1);
+  EXPECT_EQ(bench.window.formulaBar()->text(), "=A1/2");
 }
 
 // The alert of a refused entry on a cell whose rule has no message of its own.

@@ -375,6 +375,28 @@ TEST_F(HostCommands, MessageBoxesNameTheirButtonsInTheLanguageOfTheirText) {
   EXPECT_TRUE(english.front().contains("OK"));
 }
 
+// A box of a short text is still wide enough for its whole title beside the frame's icon and
+// buttons (some 100 pixels), the add-in's refusals ("^_^") and the workbench's own alike.
+TEST_F(HostCommands, AShortMessageLeavesRoomForItsTitle) {
+  Script script;
+  std::vector<std::pair<int, int>> widths;  // the box's, and its title's in bold
+  const auto measure = [&widths] {
+    auto* box = visibleTopLevel<QMessageBox>();
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    widths.emplace_back(box->width(), QFontMetrics(bold).horizontalAdvance(box->windowTitle()));
+    box->button(QMessageBox::Ok)->click();
+  };
+  script.add("the add-in's refusal", [] { return visibleMessageBox("必须") != nullptr; }, measure);
+  script.add("the workbench's notice", [] { return visibleMessageBox("Hm") != nullptr; }, measure);
+  script.start();
+  bench.services.msgBox("必须输入数字！", ui::vbOKOnly, "^_^");
+  app::gui::showMessage(&bench.window, QMessageBox::Information, "Hm");
+  ASSERT_TRUE(script.done()) << script.failure();
+  ASSERT_EQ(widths.size(), 2u);
+  for (auto [box, title] : widths) EXPECT_GE(box, title + 100) << "title " << title;
+}
+
 TEST_F(HostCommands, ValidatedCellsOfferTheirListShowTheirMessageAndAlertByStyle) {
   sheet::Range pick = ws().range("B2");
   pick.validation().add(sheet::xlValidateList, std::nullopt, std::nullopt, "Column,Row");

@@ -46,4 +46,23 @@ TEST(SheetPainter, ASubscriptSitsBelowTheTextsOtherCharacters) {
   EXPECT_GT(lowestInk(rich, 0, rich.width()), lowestInk(plain, 0, plain.width()) + 1);
 }
 
+// A General number too wide for its column shows fewer digits, its exponent written as the
+// whole number's is ("E", two digits at least), whatever the column's width.
+TEST(SheetPainter, ANarrowedGeneralNumberKeepsItsExponentAsGeneralWritesIt) {
+  gui_test::qtApp();
+  platform::sheet::Application app;
+  platform::sheet::Worksheet& ws = app.workbooks().add().worksheets().item(1);
+  ws.range("A1").setColumnWidth(8);
+  const double values[] = {6.26859779165342e38, -2.79812345e-221, 9.30012345e-6, 1.23456789e15};
+  for (double v : values) {
+    ws.range("A1").setValue(platform::formula::Value(v));
+    const QString drawn = app::gui::SheetPainter(ws).drawnText(0, 0);
+    const QString whole = app::gui::shownValue(platform::formula::Value(v), "General").text;
+    ASSERT_NE(drawn, whole) << "the column is wide enough for " << whole.toStdString();
+    EXPECT_FALSE(drawn.contains('e')) << drawn.toStdString();
+    // The same exponent as the whole number shows.
+    EXPECT_EQ(drawn.mid(drawn.indexOf('E')), whole.mid(whole.indexOf('E'))) << drawn.toStdString();
+  }
+}
+
 }  // namespace gui_sheet_painter_test
