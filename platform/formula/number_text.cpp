@@ -204,9 +204,20 @@ std::optional<double> parseNumberText(std::string_view t) {
     if (p == expStart) return std::nullopt;
   }
   if (p != t.size()) return std::nullopt;
-  auto v = parseDecimal(clean);
-  if (!v) return std::nullopt;
-  return percent ? *v / 100 : *v;
+  // A percent moves the decimal point two places, so "12.3%" reads as the double nearest 0.123
+  // rather than 12.3 divided by 100 (0.12300000000000001).
+  if (percent) {
+    const std::size_t e = clean.find('e');
+    if (e == std::string::npos) {
+      clean += "e-2";
+    } else if (clean.size() - e <= 6) {
+      clean = clean.substr(0, e + 1) + std::to_string(std::atoi(clean.c_str() + e + 1) - 2);
+    } else {
+      auto v = parseDecimal(clean);
+      return v ? std::optional<double>(*v / 100) : std::nullopt;
+    }
+  }
+  return parseDecimal(clean);
 }
 
 std::optional<EntryNumber> readNumberEntry(std::string_view t) {

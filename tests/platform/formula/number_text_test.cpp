@@ -77,6 +77,20 @@ TEST(ParseNumberText, AcceptsWhatTypingAccepts) {
   for (const char* text : bad) EXPECT_FALSE(parseNumberText(text)) << text;
 }
 
+// A percent is the decimal shifted two places, each the double nearest its decimal value
+// (C++ literals), not the number divided by 100 (12.3 / 100 is 0.12300000000000001).
+TEST(ParseNumberText, APercentIsTheNearestDoubleOfItsDecimal) {
+  const std::pair<const char*, double> cases[] = {
+      {"12.3%", 0.123}, {"-0.7%", -0.007}, {"33.3%", 0.333}, {"1.5e3%", 15}, {"2E+1%", 0.2},
+      {"7e-3%", 7e-5},  {"0%", 0},         {"1,234.5%", 12.345},
+  };
+  for (auto [text, x] : cases) {
+    auto v = parseNumberText(text);
+    ASSERT_TRUE(v) << text;
+    EXPECT_EQ(*v, x) << text;
+  }
+}
+
 std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 
 // Expected doubles are the compiler's own conversion of the same literal, which is correctly
