@@ -239,32 +239,36 @@ std::optional<std::int32_t> columnFromLetters(std::string_view letters) {
   return n - 1;
 }
 
-std::optional<Area> RefSpec::resolve(const CellRef& o) const {
-  auto at = [](RefCoord c, std::int32_t base) { return c.at(base); };
+std::optional<Area> RefSpec::resolve(const CellRef& o, bool wrap) const {
+  auto at = [wrap](RefCoord c, std::int32_t base, std::int32_t size) {
+    std::int32_t v = c.at(base);
+    if (wrap && c.moves()) v = ((v % size) + size) % size;
+    return v;
+  };
   Area a;
   a.sheet = o.sheet;
   switch (shape) {
     case RefShape::Cell:
-      a.row1 = a.row2 = at(row1, o.row);
-      a.col1 = a.col2 = at(col1, o.col);
+      a.row1 = a.row2 = at(row1, o.row, kMaxRows);
+      a.col1 = a.col2 = at(col1, o.col, kMaxCols);
       break;
     case RefShape::Area:
-      a.row1 = at(row1, o.row);
-      a.row2 = at(row2, o.row);
-      a.col1 = at(col1, o.col);
-      a.col2 = at(col2, o.col);
+      a.row1 = at(row1, o.row, kMaxRows);
+      a.row2 = at(row2, o.row, kMaxRows);
+      a.col1 = at(col1, o.col, kMaxCols);
+      a.col2 = at(col2, o.col, kMaxCols);
       break;
     case RefShape::Rows:
-      a.row1 = at(row1, o.row);
-      a.row2 = at(row2, o.row);
+      a.row1 = at(row1, o.row, kMaxRows);
+      a.row2 = at(row2, o.row, kMaxRows);
       a.col1 = 0;
       a.col2 = kMaxCols - 1;
       break;
     case RefShape::Cols:
       a.row1 = 0;
       a.row2 = kMaxRows - 1;
-      a.col1 = at(col1, o.col);
-      a.col2 = at(col2, o.col);
+      a.col1 = at(col1, o.col, kMaxCols);
+      a.col2 = at(col2, o.col, kMaxCols);
       break;
   }
   if (a.row1 > a.row2) std::swap(a.row1, a.row2);

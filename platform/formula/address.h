@@ -49,8 +49,9 @@ struct RefSpec {
   RefCoord row1, col1, row2, col2;
 
   // The area this reference means in cell `origin` (sheet = origin.sheet), or nullopt when a
-  // relative part falls off the grid.
-  std::optional<Area> resolve(const CellRef& origin) const;
+  // relative part falls off the grid; with `wrap`, a relative part past an edge comes in from
+  // the other one (a name's references).
+  std::optional<Area> resolve(const CellRef& origin, bool wrap = false) const;
   bool operator==(const RefSpec&) const = default;
 };
 

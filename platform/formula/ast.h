@@ -105,6 +105,9 @@ class Formula {
   bool isVolatile = false;
   bool resolves = false;  // calls a kResolves function: reads cells found only as it is computed
   bool grouped = false;   // holds a row the other way from how it is written (RefCoord::grouped)
+  // A name's definition: its relative references wrap round the sheet's edges, as a name one
+  // column left of the cell using it means the last column from column A.
+  bool wraps = false;
   mutable ResolvedNames names;  // the evaluator's
   // Filled by analyseFormula when some call is a twin: for each node, the first call written
   // alike (itself when none is); empty when no call is.

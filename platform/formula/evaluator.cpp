@@ -814,7 +814,7 @@ class Evaluator {
     if (sheet == kNoSheet) return Operand(ErrorCode::Ref);
     CellRef at = caller_;
     at.sheet = sheet;
-    auto area = n.ref.resolve(at);
+    auto area = n.ref.resolve(at, f_.wraps);
     if (!area) return Operand(ErrorCode::Ref);
     if (n.spansSheets()) return sheetSpan(n, *area);
     return Operand(*area);
@@ -940,6 +940,11 @@ class Evaluator {
       return eval(i);
     const SheetId sheet = n->sheet == kCallerSheet ? caller_.sheet : n->sheet;
     if (sheet == kNoSheet) return Operand(ErrorCode::Ref);
+    // A name's reference wraps round the sheet's edges (RefSpec::resolve).
+    if (def && def->wraps) {
+      const std::optional<Area> a = n->ref.resolve(CellRef{sheet, caller_.row, caller_.col}, true);
+      return a ? Operand(ctx_.cellValue(CellRef{sheet, a->row1, a->col1})) : Operand(ErrorCode::Ref);
+    }
     const RefCoord& r = n->ref.row1;
     const RefCoord& c = n->ref.col1;
     const std::int32_t row = r.at(caller_.row);

@@ -18,7 +18,7 @@ Precedents formulaPrecedents(const Formula& f, CellRef origin) {
       CellRef at = origin;
       at.sheet = sheet;
       if (sheet == kNoSheet) continue;
-      if (auto a = n.ref.resolve(at)) p.areas.push_back(*a);
+      if (auto a = n.ref.resolve(at, f.wraps)) p.areas.push_back(*a);
     } else if (n.kind == NodeKind::Name) {
       if (std::find(p.names.begin(), p.names.end(), n.text) == p.names.end()) p.names.push_back(n.text);
     }

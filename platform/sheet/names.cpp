@@ -54,6 +54,11 @@ const NameDef* NameTable::lookup(SheetId scope, std::string_view name) const {
 }
 
 void NameTable::define(NameDef def) {
+  if (def.formula && !def.formula->wraps) {
+    auto wrapped = std::make_shared<formula::Formula>(*def.formula);
+    wrapped->wraps = true;
+    def.formula = std::move(wrapped);
+  }
   if (NameDef* old = find(def.scope, def.name)) {
     def.name = old->name;  // redefining keeps the name as first written
     *old = std::move(def);

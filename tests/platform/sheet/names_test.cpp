@@ -56,6 +56,30 @@ TEST_F(NamesTest, RedefinitionReplacesAndRefersToRangeResolvesFormulas) {
   EXPECT_THROW(book.names().item("Const").refersToRange(), HostError);
 }
 
+// A name's relative reference counts from the cell using it and wraps round the sheet's edges,
+// as in Excel: a name for "the cell up and left" used in A1 is the last cell of the sheet, and
+// one written as a file writes it (XFD1 from A1: one column left) reads column B from C.
+TEST_F(NamesTest, RelativeNamesWrapRoundTheSheetsEdges) {
+  sheet.range("B2").activate();
+  book.names().add("UpLeft", "=Sheet1!A1");
+  sheet.range("A1").activate();
+  book.names().add("OneLeft", "=Sheet1!XFD1");
+  put("B2", 5.0);
+  put("B3", 8.0);
+  sheet.range("XFD1048576").setValue(9.0);
+  formula("C3", "=UpLeft");
+  formula("A1", "=UpLeft");
+  formula("C4", "=OneLeft+1");
+  EXPECT_EQ(num("C3"), 5);
+  EXPECT_EQ(num("A1"), 9);
+  EXPECT_EQ(num("C4"), 1);  // B4 is empty
+  put("B4", 2.5);
+  sheet.range("XFD1048576").setValue(11.0);
+  EXPECT_EQ(num("C4"), 3.5);
+  EXPECT_EQ(num("A1"), 11);
+  EXPECT_EQ(book.names().item("OneLeft").refersTo(), "=Sheet1!XFD1");
+}
+
 // Names over names: a chain of 100, past what one evaluation follows, gives its value and
 // follows a change at its end; 25 levels each using the next twice are evaluated once each;
 // names that read themselves, also through INDIRECT, are a circle: 0, and told.
