@@ -4,7 +4,8 @@
 // (bench/support/runner_bench.h). The report writes thirteen formulas per subgroup, sums over
 // the subgroup columns and counts, an Anderson-Darling test and a histogram over the whole
 // sample. The ratio Calc / ours is printed at the end; the goal is ours at least 10 times
-// faster.
+// faster. Beside it, the values-only open and save of the saved report and its reopening
+// ("Capability-<k>-values", "-reopen"), against which the report and its reopening are timed.
 //
 // Environment: TAVO_BENCH_VALUES sets another number of subgroups; TAVO_BENCH_LIMIT the time
 // limit of one run in seconds (default 1800).
@@ -40,10 +41,13 @@ int main(int argc, char** argv) {
       {"Capability-" + std::to_string(k), "ShowfrmQToolCapability", "data!A1:E" + std::to_string(k + 1),
        {"txtSpecL=9.85", "txtTarget=10", "txtSpecU=10.15"}}};
   bench_support::registerCommands(dir, all);
+  // The saved report's values-only open and save, and its reopening.
+  bench_support::addPlainIo(dir, all[0].key);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   bench_support::printRatios(all);
+  bench_support::printPlainIo(all[0].key);
   std::filesystem::remove_all(dir);
   return 0;
 }

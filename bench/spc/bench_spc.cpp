@@ -101,56 +101,6 @@ bool writeZMRWorkbook(const fs::path& dir, long rows) {
   return true;
 }
 
-// The saved report `from` with every formula replaced by what it shows, saved as `to`: the
-// same cells, formats and charts, without a formula to compute.
-bool writeValuesOnly(const fs::path& from, const fs::path& to) {
-  platform::sheet::Application app;
-  platform::sheet::Workbook& book = platform::io::openWorkbook(app, from.string());
-  app.setCalculation(platform::sheet::xlCalculationManual);
-  for (const auto& ws : book.sheetList()) {
-    platform::sheet::Range used = ws->usedRange();
-    used.setValue(used.values());
-  }
-  platform::io::saveXlsx(book, to.string());
-  return true;
-}
-
-// The values-only open and save of the saved report <key>.xlsx ("<key>-values") and its
-// reopening ("<key>-reopen"), registered after the report's own run.
-void addPlainIo(const fs::path& dir, const std::string& key) {
-  const bench_support::Command valuesOnly{key + "-values", "", "", {}, key + "-plain.xlsx"};
-  const bench_support::Command reopen{key + "-reopen", "", "", {}, key + ".xlsx"};
-  bench_support::add("Ours/" + valuesOnly.key, [dir, key, valuesOnly](benchmark::State& state) {
-    if (!fs::exists(dir / (key + ".xlsx")) ||
-        bench_support::inChild([&](std::vector<double>&) {
-          return writeValuesOnly(dir / (key + ".xlsx"), dir / (key + "-plain.xlsx"));
-        }).seconds < 0) {
-      state.SkipWithError("no values-only copy of the report");
-      for (auto _ : state) {
-      }
-      return;
-    }
-    bench_support::ours(state, dir, valuesOnly);
-  });
-  bench_support::add("Ours/" + reopen.key, [dir, reopen](benchmark::State& state) { bench_support::ours(state, dir, reopen); });
-}
-
-// The I-MR report beside its values-only copy opened and saved, and beside reopening it.
-void printPlainIo(const std::string& report) {
-  const std::string valuesOnly = report + "-values", reopen = report + "-reopen";
-  const auto& r = bench_support::results();
-  auto seconds = [&](const std::string& key) { return r.count(key) ? r.at(key).seconds : -1.0; };
-  const double plain = seconds(valuesOnly);
-  if (plain <= 0) return;
-  std::printf("%-24s values-only open and save %.2f s (peak %.0f MiB)\n", report.c_str(), plain,
-              r.at(valuesOnly).peakMiB);
-  if (seconds(report) > 0)
-    std::printf("%-24s report / values-only %.1fx (goal <= 2.5x)\n", "", seconds(report) / plain);
-  if (seconds(reopen) > 0)
-    std::printf("%-24s reopened %.2f s (peak %.0f MiB): reopen / values-only %.1fx (goal <= 2x)\n", "",
-                seconds(reopen), r.at(reopen).peakMiB, seconds(reopen) / plain);
-}
-
 std::string selection(const std::string& sheet, long values, int columns) {
   return sheet + "!A1:" + std::string(1, static_cast<char>('A' + columns - 1)) + std::to_string(values / columns + 1);
 }
@@ -204,19 +154,20 @@ int main(int argc, char** argv) {
   bench_support::registerCommands(dir, all);
   // The I-MR report's plain I/O and its reopening, after the report was saved as IMR.xlsx; the
   // same of 10^6 values, ours alone (Calc runs past any limit on it).
-  addPlainIo(dir, "IMR");
-  // The control charts of 200,000 subgroups against the same I/O.
-  for (const char* chart : {"XBarR", "EWMA", "CuSum"}) addPlainIo(dir, chart);
+  bench_support::addPlainIo(dir, "IMR");
+  // The control charts of 200,000 subgroups, and the Box-Cox transformation of 10^6 values, against
+  // the same I/O.
+  for (const char* chart : {"XBarR", "EWMA", "CuSum", "pChart", "BoxCox"}) bench_support::addPlainIo(dir, chart);
   const bench_support::Command imr1m{"IMR1M", "ShowfrmSPCVarImR", "imr1m!A1:A" + std::to_string(n + 1), {}, "imr1m.csv"};
   bench_support::add("Ours/IMR1M", [dir, imr1m](benchmark::State& state) { bench_support::ours(state, dir, imr1m); });
-  addPlainIo(dir, "IMR1M");
+  bench_support::addPlainIo(dir, "IMR1M");
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::printf("%ld values\n", n);
   bench_support::printRatios(all);
-  printPlainIo("IMR");
-  for (const char* chart : {"XBarR", "EWMA", "CuSum"}) printPlainIo(chart);
+  bench_support::printPlainIo("IMR");
+  for (const char* chart : {"XBarR", "EWMA", "CuSum", "pChart", "BoxCox"}) bench_support::printPlainIo(chart);
   const auto& r = bench_support::results();
   if (r.count("IMR1M") && r.at("IMR1M").seconds > 0) {
     std::printf("%-24s ours %.2f s (peak %.0f MiB, goal <= 800 MiB)", "IMR1M", r.at("IMR1M").seconds,
@@ -225,7 +176,7 @@ int main(int argc, char** argv) {
       std::printf(": %.1fx the I-MR of a tenth (goal <= 12x)", r.at("IMR1M").seconds / r.at("IMR").seconds);
     std::printf("\n");
   }
-  printPlainIo("IMR1M");
+  bench_support::printPlainIo("IMR1M");
   fs::remove_all(dir);
   return 0;
 }

@@ -36,6 +36,11 @@
 #include <vector>
 
 #include "app/cli/runner.h"
+#include "platform/io/workbook_io.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/constants.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
 #include "support/libreoffice.h"
 #include "support/run_command.h"
 
@@ -310,6 +315,56 @@ inline void printRatios(const std::vector<Command>& commands) {
       std::printf("%-24s ours without saving %.2f s (peak %.0f MiB): the rest is the file writer\n", "",
                   u->second.seconds, u->second.peakMiB);
   }
+}
+
+// The saved report `from` with every formula replaced by what it shows, saved as `to`: the
+// same cells, formats and charts, without a formula to compute.
+inline bool writeValuesOnly(const fs::path& from, const fs::path& to) {
+  platform::sheet::Application app;
+  platform::sheet::Workbook& book = platform::io::openWorkbook(app, from.string());
+  app.setCalculation(platform::sheet::xlCalculationManual);
+  for (const auto& ws : book.sheetList()) {
+    platform::sheet::Range used = ws->usedRange();
+    used.setValue(used.values());
+  }
+  platform::io::saveXlsx(book, to.string());
+  return true;
+}
+
+// The values-only open and save of the saved report <key>.xlsx ("<key>-values") and its
+// reopening ("<key>-reopen"), registered after the report's own run.
+inline void addPlainIo(const fs::path& dir, const std::string& key) {
+  const Command valuesOnly{key + "-values", "", "", {}, key + "-plain.xlsx"};
+  const Command reopen{key + "-reopen", "", "", {}, key + ".xlsx"};
+  add("Ours/" + valuesOnly.key, [dir, key, valuesOnly](benchmark::State& state) {
+    if (!fs::exists(dir / (key + ".xlsx")) ||
+        inChild([&](std::vector<double>&) {
+          return writeValuesOnly(dir / (key + ".xlsx"), dir / (key + "-plain.xlsx"));
+        }).seconds < 0) {
+      state.SkipWithError("no values-only copy of the report");
+      for (auto _ : state) {
+      }
+      return;
+    }
+    ours(state, dir, valuesOnly);
+  });
+  add("Ours/" + reopen.key, [dir, reopen](benchmark::State& state) { ours(state, dir, reopen); });
+}
+
+// A report beside its values-only copy opened and saved, and beside reopening it.
+inline void printPlainIo(const std::string& report) {
+  const std::string valuesOnly = report + "-values", reopen = report + "-reopen";
+  const auto& r = results();
+  auto seconds = [&](const std::string& key) { return r.count(key) ? r.at(key).seconds : -1.0; };
+  const double plain = seconds(valuesOnly);
+  if (plain <= 0) return;
+  std::printf("%-24s values-only open and save %.2f s (peak %.0f MiB)\n", report.c_str(), plain,
+              r.at(valuesOnly).peakMiB);
+  if (seconds(report) > 0)
+    std::printf("%-24s report / values-only %.1fx (goal <= 2.5x)\n", "", seconds(report) / plain);
+  if (seconds(reopen) > 0)
+    std::printf("%-24s reopened %.2f s (peak %.0f MiB): reopen / values-only %.1fx (goal <= 2x)\n", "",
+                seconds(reopen), r.at(reopen).peakMiB, seconds(reopen) / plain);
 }
 
 }  // namespace bench_support
