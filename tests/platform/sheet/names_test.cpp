@@ -59,7 +59,7 @@ TEST_F(NamesTest, RedefinitionReplacesAndRefersToRangeResolvesFormulas) {
 // A name's relative reference counts from the cell using it and wraps round the sheet's edges,
 // as in Excel: a name for "the cell up and left" used in A1 is the last cell of the sheet, and
 // one written as a file writes it (XFD1 from A1: one column left) reads column B from C.
-TEST_F(NamesTest, RelativeNamesWrapRoundTheSheetsEdges) {
+TEST_F(NamesTest, RelativeNamesWrapAtTheSheetsEdges) {
   sheet.range("B2").activate();
   book.names().add("UpLeft", "=Sheet1!A1");
   sheet.range("A1").activate();
