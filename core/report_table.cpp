@@ -6,6 +6,7 @@
 
 #include "core/references.h"
 #include "core/report_style.h"
+#include "platform/formula/formula.h"
 #include "platform/formula/number_format.h"
 #include "platform/formula/reference.h"
 #include "platform/sheet/application.h"
@@ -210,14 +211,7 @@ std::string FillWith(const ReportNames& names, std::string_view tmpl, std::initi
   return local.Fill(tmpl);
 }
 
-std::string TextLiteral(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + '"';
-}
+std::string TextLiteral(std::string_view text) { return platform::formula::textLiteral(text); }
 
 namespace {
 

@@ -49,6 +49,8 @@ std::string renderFormula(const Formula& f, const SheetResolver& sheets, CellRef
 // their prefix ("=_xlfn.STDEV.S(A1:A9)").
 std::string renderFileFormula(const Formula& f, const SheetResolver& sheets, CellRef origin,
                               SheetId callerSheet = kCallerSheet);
+// A text as a formula writes it: in double quotes, each quote inside doubled.
+std::string textLiteral(std::string_view text);
 
 // Evaluates a formula for cell `caller`. `arrayContext` is true for array formulas. The result
 // is not dereferenced: a formula such as =A1:B2 yields the reference.

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "platform/formula/ast.h"
+#include "platform/formula/formula.h"
 #include "platform/formula/function.h"
 
 namespace platform::formula {
@@ -27,19 +28,10 @@ std::string numberLiteral(double x) {
   return out;
 }
 
-std::string quoted(const std::string& s) {
-  std::string out = "\"";
-  for (char c : s) {
-    out += c;
-    if (c == '"') out += '"';
-  }
-  return out + "\"";
-}
-
 std::string valueLiteral(const Value& v) {
   switch (v.type()) {
     case ValueType::Number: return numberLiteral(v.asNumber());
-    case ValueType::Text: return quoted(v.asText());
+    case ValueType::Text: return textLiteral(v.asText());
     case ValueType::Boolean: return v.asBoolean() ? "TRUE" : "FALSE";
     case ValueType::Error: return std::string(errorText(v.asError()));
     case ValueType::Empty: return "";
@@ -89,7 +81,7 @@ class Renderer {
     const Node& n = f_.node(i);
     switch (n.kind) {
       case NodeKind::Number: out_ += numberLiteral(n.number); return;
-      case NodeKind::Text: out_ += quoted(n.text); return;
+      case NodeKind::Text: out_ += textLiteral(n.text); return;
       case NodeKind::Boolean: out_ += n.boolean ? "TRUE" : "FALSE"; return;
       case NodeKind::Error: out_ += errorText(n.error); return;
       case NodeKind::Missing: return;
@@ -248,6 +240,15 @@ void FileFormulaText::appendAt(std::string& out, const CellRef& origin) const {
     appendRefBody(out, refs[i].ref, origin, Dialect::A1, refs[i].shortForm);
     out += fixed[i + 1];
   }
+}
+
+std::string textLiteral(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    out += c;
+    if (c == '"') out += '"';
+  }
+  return out + "\"";
 }
 
 }  // namespace platform::formula

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "platform/formula/address.h"
+#include "platform/formula/formula.h"
 #include "platform/formula/number_text.h"
+#include "platform/io/xls_records.h"
 #include "platform/io/xml_scanner.h"
 
 namespace platform::io::detail {
@@ -78,23 +80,10 @@ const Function* functionOf(std::uint16_t index) {
   return nullptr;
 }
 
-std::string textLiteral(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return out + "\"";
-}
-
+// The text of a BIFF8 error code, or null for a code that names no error.
 const char* errorText(std::uint8_t code) {
-  switch (code) {
-    case 0x00: return "#NULL!";
-    case 0x07: return "#DIV/0!";
-    case 0x0F: return "#VALUE!";
-    case 0x17: return "#REF!";
-    case 0x1D: return "#NAME?";
-    case 0x24: return "#NUM!";
-    case 0x2A: return "#N/A";
-    default: return nullptr;
-  }
+  const std::optional<formula::ErrorCode> e = xlsErrorCode(code);
+  return e ? formula::errorText(*e).data() : nullptr;
 }
 
 // Reads the tokens of one formula into text, operand by operand on a stack.
@@ -145,7 +134,7 @@ class Decoder {
           std::string text;
           for (std::size_t i = 0; i < count; ++i, p += wide ? 2 : 1)
             appendUtf8(text, wide ? u16(t, p) : static_cast<unsigned char>(t[p]));
-          stack_.push_back(textLiteral(text));
+          stack_.push_back(formula::textLiteral(text));
           break;
         }
         case 0x19: {  // attributes: of them only a SUM of one argument adds to the text
@@ -345,7 +334,7 @@ class Decoder {
           std::string text;
           for (std::size_t i = 0, at = 4; i < count; ++i, at += wide ? 2 : 1)
             appendUtf8(text, wide ? u16(x, at) : static_cast<unsigned char>(x[at]));
-          out += textLiteral(text);
+          out += formula::textLiteral(text);
           x.remove_prefix(4 + count * (wide ? 2 : 1));
           continue;
         }

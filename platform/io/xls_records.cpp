@@ -248,18 +248,8 @@ Shown shownByBuiltIn(std::uint16_t id) {
   return id == 22 ? Shown::DateTime : Shown::Plain;
 }
 
-// The BIFF8 error codes.
-formula::ErrorCode errorOf(std::uint8_t code) {
-  switch (code) {
-    case 0x00: return formula::ErrorCode::Null;
-    case 0x07: return formula::ErrorCode::Div0;
-    case 0x0F: return formula::ErrorCode::Value;
-    case 0x17: return formula::ErrorCode::Ref;
-    case 0x1D: return formula::ErrorCode::Name;
-    case 0x24: return formula::ErrorCode::Num;
-    default: return formula::ErrorCode::NA;  // 0x2A, and "getting data" (0x2B)
-  }
-}
+// A cell's error: #N/A for 0x2A, and for "getting data" (0x2B) and any other code.
+formula::ErrorCode errorOf(std::uint8_t code) { return xlsErrorCode(code).value_or(formula::ErrorCode::NA); }
 
 double f64(std::string_view s, std::size_t at) {
   const std::uint64_t bits = u32(s, at) | std::uint64_t(u32(s, at + 4)) << 32;
@@ -893,6 +883,19 @@ XlsRecords walkXlsRecords(std::string_view bytes, bool everything) {
   out.formulas = globals.formulas;
   out.date1904 = globals.date1904;
   return out;
+}
+
+std::optional<formula::ErrorCode> xlsErrorCode(std::uint8_t code) {
+  switch (code) {
+    case 0x00: return formula::ErrorCode::Null;
+    case 0x07: return formula::ErrorCode::Div0;
+    case 0x0F: return formula::ErrorCode::Value;
+    case 0x17: return formula::ErrorCode::Ref;
+    case 0x1D: return formula::ErrorCode::Name;
+    case 0x24: return formula::ErrorCode::Num;
+    case 0x2A: return formula::ErrorCode::NA;
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace platform::io::detail

@@ -84,4 +84,8 @@ struct XlsRecords {
 // FreeXL does not read.
 XlsRecords walkXlsRecords(std::string_view bytes, bool everything = false);
 
+// The error value of a BIFF8 error code (in a cell, a formula's result or its tokens); none for
+// a code BIFF8 does not give one.
+std::optional<formula::ErrorCode> xlsErrorCode(std::uint8_t code);
+
 }  // namespace platform::io::detail

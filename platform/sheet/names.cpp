@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/formula/address.h"
+#include "platform/formula/formula.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/host_error.h"
 
@@ -221,9 +222,7 @@ Name NameCollection::define(std::string_view text, std::string_view refersTo,
   std::string body(refersTo);
   if (body.empty() || body[0] != '=') {
     // Text without "=" is a constant text.
-    std::string quoted = "=\"";
-    for (char c : body) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    body = quoted + "\"";
+    body = "=" + formula::textLiteral(body);
   }
   formula::FormulaPtr f;
   try {
