@@ -1,7 +1,8 @@
 // The individual value plot: every Y value at the X position of its series (1, 3, 5, ...),
 // moved 0.05 to the right for each equal value above it in the series, in a "Simple" chart
 // (one series per Y column, over the names X_i) and a "With Groups" chart (one series per
-// group and Y column, over a table that sorts every value into the columns of its group).
+// group and Y column, over a table that sorts every value into the columns of its group),
+// where numeric groups stand at their values.
 
 #include <deque>
 #include <string>
@@ -95,9 +96,11 @@ void WriteJitter(Report& r, const GroupedData& d, const Range& at) {
 }
 
 // The points of group j (from 0): for each Y column a pair of columns of its values and their
-// X positions. An empty observation of the group is no point: only the rows whose copy holds
+// X positions, at the group's value where the groups are numbers (GroupPlaces), else at the
+// column pair's own 2s - 1; an equal value above moves a point one step of 0.05 of that
+// spacing. An empty observation of the group is no point: only the rows whose copy holds
 // something get one.
-void WritePoints(Report& r, const GroupedData& d, std::int32_t j, const Range& at) {
+void WritePoints(Report& r, const GroupedData& d, const GroupPlaces& places, std::int32_t j, const Range& at) {
   const Range data = r.Names().Cells("Data");
   for (std::int32_t i = 1; i <= d.k; ++i) {
     const Range first = at.cells(1, 2 * i - 1);
@@ -113,11 +116,19 @@ void WritePoints(Report& r, const GroupedData& d, std::int32_t j, const Range& a
     const Range heights = at.columns(2 * i);
     r.Write(kPoint, first, {.count = static_cast<std::int32_t>(rows.size()), .bind = [&](std::int32_t p, ReportNames& row) {
                               row.Text("Value", LocalRef(data.cells(rows[p] + 1, i)));
-                              row.Text("Base", std::to_string(2 * s - 1));
-                              row.Text("Step", "0.05");
+                              row.Text("Base", places.numeric() ? FormulaNumber(places.At(j + 1, i)) : std::to_string(2 * s - 1));
+                              row.Text("Step", places.numeric() ? FormulaNumber(0.05 * places.unit) : "0.05");
                               BindStackStep(row, above[static_cast<std::size_t>(p)], heights);
                             }});
   }
+}
+
+// Whether group j (from 0) has a point in Y column i: a row whose copy holds something.
+bool HasPoint(Report& r, const GroupedData& d, std::int32_t j, std::int32_t i) {
+  const Range data = r.Names().Cells("Data");
+  for (std::int32_t row : d.rows[static_cast<std::size_t>(j)])
+    if (!data.cells(row + 1, i).value().isEmpty()) return true;
+  return false;
 }
 
 // The two charts below the copy: every Y column, and every group and Y column.
@@ -151,10 +162,23 @@ void DrawIndiCharts(Report& r, ReportLayout& lay, const GroupedData& d) {
       names.Cell("GX" + id, x);
       grouped.Add({}, "={GValues" + id + "}", "={GX" + id + "}", Marker(i));
     });
-    ch::Chart& chart = r.Draw(kWithGroupsChart, {below.left(), below.top() + H, 350, H}, grouped.Specs());
-    // Group j's series of every Y column are named by the group's entry in the groups' list.
-    for (std::int32_t j = 1; j <= m; ++j)
-      for (std::int32_t i = 1; i <= k; ++i) chart.SeriesCollection(k * (j - 1) + i).Name(GroupSeriesName(names, j));
+    const GroupPlaces places = PlacesOf(d);
+    ChartSpec spec = kWithGroupsChart;
+    if (places.numeric()) spec.categoryMajorUnit = places.gap;
+    ch::Chart& chart = r.Draw(spec, {below.left(), below.top() + H, 350, H}, grouped.Specs());
+    // Group j's series of every Y column are named by the group's entry in the groups' list;
+    // groups of text show it above the first point of their first Y column that has one.
+    for (std::int32_t j = 1; j <= m; ++j) {
+      bool labelled = places.numeric();
+      for (std::int32_t i = 1; i <= k; ++i) {
+        ch::Series& s = chart.SeriesCollection(k * (j - 1) + i);
+        s.Name(GroupSeriesName(names, j));
+        if (!labelled && HasPoint(r, d, j - 1, i)) {
+          LabelGroupPoint(s, 1, d.keys[static_cast<std::size_t>(j - 1)]);
+          labelled = true;
+        }
+      }
+    }
   }
 }
 
@@ -172,7 +196,8 @@ bool ChartIndi(const Range& DataRange, const GroupedOptions& o) {
     if (!lay.Begin()) return false;
     std::vector<PlanHook> hooks = GroupedHooks(r, *d);
     hooks.push_back({.name = "Group", .bind = [](std::int32_t j, ReportNames& group) { group.Text("Group", std::to_string(j + 1)); }});
-    hooks.push_back({.name = "Points", .writeEach = [&](std::int32_t j, const Range& at) { WritePoints(r, *d, j, at); }});
+    const GroupPlaces places = PlacesOf(*d);
+    hooks.push_back({.name = "Points", .writeEach = [&](std::int32_t j, const Range& at) { WritePoints(r, *d, places, j, at); }});
     hooks.push_back({"Jitter", [&](const Range& at) { WriteJitter(r, *d, at); }});
     lay.Write(hooks);
     r.Finish();

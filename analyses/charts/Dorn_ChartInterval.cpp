@@ -1,6 +1,6 @@
 // The confidence interval plot: for every Y column, and for every group within it, the mean
 // with its two-sided t interval at the level of the report's confidence cell, drawn as a
-// point with custom error bars.
+// point with custom error bars; numeric groups stand at their values.
 
 #include <array>
 #include <string>
@@ -16,6 +16,7 @@
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
 #include "platform/chart/series.h"
+#include "platform/common/xl_constants.h"
 #include "platform/sheet/format.h"
 
 namespace Dorn_Chart {
@@ -47,9 +48,11 @@ constexpr ReportCell kWithGroupsHead[] = {
     LabelCell(11, 0, {"变量", "Variables"}, kCentre),
     LabelCell(12, 0, {"组", "Groups"}, kCentre),
 };
+// Where the "With Groups" chart stands each column's point.
+constexpr ReportCell kGroupXHead[] = {LabelCell(17, 0, {"X轴", "X Axes"}, kCentre)};
 // The level and the names of the simple and the grouped chart data.
 constexpr auto kLevel = Joined(std::to_array(kLevelHead), IntervalNames(5),
-                               std::to_array(kWithGroupsHead), IntervalNames(13));
+                               std::to_array(kWithGroupsHead), IntervalNames(13), std::to_array(kGroupXHead));
 
 // The "Simple" column of Y column {i} over its copied cells {R}.
 constexpr ReportCell kSimpleColumn[] = {
@@ -75,8 +78,8 @@ constexpr ReportCell kGroupVariable[] = {LabelCell(0, 0, "Y{I}", kCentre)};
 
 // After the copy and the groups, a part of the block of its own: the level, the "Simple"
 // columns (one per Y column) and the "With Groups" columns (one per Y column and group, the
-// groups fastest, each Y column's first headed by its name). The block keeps 17 rows and
-// 4k + g + 5 columns.
+// groups fastest, each Y column's first headed by its name, its point's X position last). The
+// block keeps 18 rows and 4k + g + 5 columns.
 constexpr ReportBand kOwnBands[] = {{.name = "Interval", .spaced = true, .part = true}};
 constexpr auto kBands = Joined(kGroupedBands, kOwnBands);
 constexpr PlanEntry kOwnEntries[] = {
@@ -85,18 +88,30 @@ constexpr PlanEntry kOwnEntries[] = {
     BandFrame("Interval", 4, 0, 5, {"k", 1}),
     BandArea("Interval", "Variables", 11, 1, 1, "km"),
     BandCopies("Interval", kGroupColumn, {.count = "km", .stepRows = 0, .stepCols = 1, .bind = "Group"}),
-    BandFrame("Interval", 11, 0, 6, {"km", 1}),
+    BandFrame("Interval", 11, 0, 7, {"km", 1}),
     BandArea("Interval", "SimpleNames", 4, 1, 1, "k"),
     BandArea("Interval", "SimpleMeans", 5, 1, 1, "k"),
     BandArea("Interval", "SimpleHalves", 6, 1, 1, "k"),
     BandArea("Interval", "GroupMeans", 13, 1, 1, "km"),
     BandArea("Interval", "GroupHalves", 14, 1, 1, "km"),
+    BandArea("Interval", "GroupX", 17, 1, 1, "km"),
 };
 constexpr auto kEntries = Joined(kGroupedEntries, kOwnEntries);
-constexpr ReportPlan kPlan{kBands, kEntries, 17, SizedSum(5, "k", 4, "g")};
+constexpr ReportPlan kPlan{kBands, kEntries, 18, SizedSum(5, "k", 4, "g")};
 
 constexpr SeriesSpec kSimpleSeries[] = {{{}, "={SimpleMeans}", "={SimpleNames}"}};
-constexpr SeriesSpec kGroupSeries[] = {{{}, "={GroupMeans}", {}}};
+constexpr SeriesSpec kGroupSeries[] = {{{}, "={GroupMeans}", "={GroupX}"}};
+
+// The X position of column c (from 0) of Y column i and group j: numeric groups at their
+// values, the Y columns of a group side by side (GroupPlaces); groups of text at c + 1.
+void WriteGroupX(const GroupedData& d, const GroupPlaces& places, const Range& at) {
+  const std::int32_t m = d.m();
+  for (std::int32_t c = 0; c < d.k * m; ++c) {
+    const std::int32_t i = c / m + 1, j = c % m + 1;
+    at.cells(1, c + 1).setValue(platform::formula::Value(places.numeric() ? places.At(j, i) : c + 1.0));
+  }
+  at.setHorizontalAlignment(platform::xl::xlHAlignCenter);
+}
 
 void HalfWidthBars(Report& r, ch::Chart& chart, std::string_view halves) {
   const std::string text = r.Names().Fill(halves, FillFor::Series);
@@ -137,6 +152,8 @@ bool ChartInterval(const Range& DataRange, const GroupedOptions& o, ConfidencePe
                        column.Text("D", LocalRef(data.columns(i)));
                        column.Text("j", std::to_string(j + 1));
                      }});
+    const GroupPlaces places = PlacesOf(*d);
+    hooks.push_back({"GroupX", [&](const Range& at) { WriteGroupX(*d, places, at); }});
     lay.Write(hooks);
     r.Fill("Confidence", ConfLevel.fraction());
     r.Finish();
@@ -146,8 +163,14 @@ bool ChartInterval(const Range& DataRange, const GroupedOptions& o, ConfidencePe
     ch::Chart& simple = r.Draw(kSimpleChart, {below.left(), below.top(), 350, H}, kSimpleSeries);
     HalfWidthBars(r, simple, "={SimpleHalves}");
     if (m > 0) {
-      ch::Chart& grouped = r.Draw(kWithGroupsChart, {below.left(), below.top() + H, 350, H}, kGroupSeries);
+      ChartSpec spec = kWithGroupsChart;
+      if (places.numeric()) spec.categoryMajorUnit = places.gap;
+      ch::Chart& grouped = r.Draw(spec, {below.left(), below.top() + H, 350, H}, kGroupSeries);
       HalfWidthBars(r, grouped, "={GroupHalves}");
+      // Groups of text keep their positions and show their texts above their points.
+      if (!places.numeric())
+        for (std::int32_t c = 0; c < k * m; ++c)
+          LabelGroupPoint(grouped.SeriesCollection(1), c + 1, d->keys[static_cast<std::size_t>(c % m)]);
     }
     return true;
   });

@@ -164,8 +164,8 @@ bool DrawLinePlotMultiY(const Range& DataRange, const Range& GroupRange, const L
       byGroup.Add(names, unique.cells(g, 1), "={Grp_" + std::to_string(g) + "}", labels, LineLook(o.WithSymbols));
     for (std::int32_t j = 1; j <= K; ++j)
       byY.Add(names, labels.cells(j, 1), "={Y_" + std::to_string(j) + "}", unique.resize(U, 1), LineLook(o.WithSymbols));
-    r.Draw(kYAxisChart, {left, below.top(), 350, H}, byGroup.Specs());
-    r.Draw(kYLegendChart, {left, below.top() + H, 350, H}, byY.Specs());
+    r.Draw(AlongX(kYAxisChart, labels), {left, below.top(), 350, H}, byGroup.Specs());
+    r.Draw(AlongX(kYLegendChart, unique.resize(U, 1)), {left, below.top() + H, 350, H}, byY.Specs());
     return true;
   });
 }

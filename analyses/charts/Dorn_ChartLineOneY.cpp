@@ -182,7 +182,8 @@ bool WriteLinePlotOneY(const Range& YRange, const Range& GroupRange, const Range
       series.Add(names, uniqueLabels.cells(t, 1), "={StatRng_" + std::to_string(t) + "}", uniqueGroups.resize(J, 1),
                  LineLook(o.WithSymbols));
     const Range corner = lay.Under("Statistics", 1);
-    r.Draw(kLineChart, {corner.left(), corner.top(), 350, ChartHeight(r.Anchor(), 16)}, series.Specs());
+    r.Draw(AlongX(kLineChart, uniqueGroups.resize(J, 1)), {corner.left(), corner.top(), 350, ChartHeight(r.Anchor(), 16)},
+           series.Specs());
     return true;
   });
 }

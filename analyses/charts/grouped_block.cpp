@@ -63,6 +63,16 @@ void WorkOutGroups(GroupedData& d, bool UseGroups) {
     d.rowGroup[i] = at->second;
     d.rows[at->second - 1].push_back(i);
   }
+  // One group column of numbers (dates are their serials): the charts plot the groups there.
+  if (!UseGroups || !d.group || d.g != 1) return;
+  for (const std::vector<std::int32_t>& rows : d.rows) {
+    const fm::Value& v = values.at(rows.front(), 0);
+    if (!v.isNumber()) {
+      d.values.clear();
+      return;
+    }
+    d.values.push_back(v.asNumber());
+  }
 }
 
 
@@ -81,7 +91,7 @@ std::optional<GroupedData> Read(Report& r, std::span<const DataPart> inputs, con
     copies.push_back(*data);
     k += data->columns().count();
   }
-  GroupedData d{.data = copies.front(), .parts = copies, .group = {}, .rowGroup = {}, .keys = {}, .rows = {}};
+  GroupedData d{.data = copies.front(), .parts = copies, .group = {}, .rowGroup = {}, .keys = {}, .rows = {}, .values = {}};
   d.n = copies.front().rows().count();
   d.k = k;
   if (GroupRange) {
@@ -165,6 +175,30 @@ std::vector<PlanHook> GroupedHooks(Report& r, const GroupedData& d) {
 
 std::string GroupSeriesName(const ReportNames& names, std::int32_t j) {
   return FillWith(names, "={Entry}", {{"Entry", SheetRef(names.Cells("Unique").cells(j, 1), RefForm::R1C1)}});
+}
+
+GroupPlaces PlacesOf(const GroupedData& d) {
+  GroupPlaces p{.values = d.values, .k = std::max(1, d.k)};
+  std::vector<double> sorted = d.values;
+  std::sort(sorted.begin(), sorted.end());
+  double gap = 0;
+  for (std::size_t j = 1; j < sorted.size(); ++j)
+    if (const double step = sorted[j] - sorted[j - 1]; step > 0 && (gap == 0 || step < gap)) gap = step;
+  p.gap = gap > 0 ? gap : 1;
+  p.unit = p.gap / (2 * p.k);
+  return p;
+}
+
+std::string FormulaNumber(double x) {
+  const std::string text = fm::shortestNumberText(x);
+  return x < 0 ? "(" + text + ")" : text;
+}
+
+void LabelGroupPoint(platform::chart::Series& series, std::int32_t point, const std::string& text) {
+  platform::chart::Point& p = series.Points(point);
+  p.HasDataLabel(true);
+  p.DataLabel().Caption(text);
+  p.DataLabel().Position(platform::chart::xlLabelPositionAbove);
 }
 
 void EachGroupPair(ReportLayout& lay, std::string_view band, const GroupedData& d,

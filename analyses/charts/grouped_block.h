@@ -23,6 +23,7 @@
 #include "core/output_options.h"
 #include "core/report_cells.h"
 #include "core/report_plan.h"
+#include "platform/chart/series.h"
 
 namespace Dorn_Chart {
 
@@ -40,6 +41,7 @@ struct GroupedData {
   std::vector<std::int32_t> rowGroup;           // each row's group, 1..m; 0: none
   std::vector<std::string> keys;                // each group's key as its first row writes it
   std::vector<std::vector<std::int32_t>> rows;  // each group's rows (from 0), in data order
+  std::vector<double> values;  // each group's number where every group's one group cell holds one; else none
 
   std::int32_t m() const { return static_cast<std::int32_t>(keys.size()); }
   std::int32_t Largest() const;  // the row count of the largest group; 0 without groups
@@ -114,6 +116,29 @@ std::vector<Dorn_Func::PlanHook> GroupedHooks(Report& r, const GroupedData& d);
 // The series text naming group j (from 1) by its entry in the distinct keys, so a grouped
 // chart's legend and tips show the group's own value and follow the list.
 std::string GroupSeriesName(const Dorn_Func::ReportNames& names, std::int32_t j);
+
+// Where the charts with groups stand their points: numeric groups at their values, the k Y
+// columns of a group side by side, `unit` apart from the group's value for each step of the
+// 2k steps that fill the smallest gap between two groups' values (1 for a single group), so
+// groups 1, 2, 3 draw the picture of positions 1, 2, 3. Groups of text have no places.
+struct GroupPlaces {
+  std::vector<double> values;
+  std::int32_t k = 1;
+  double gap = 1;
+  double unit = 1;
+
+  bool numeric() const { return !values.empty(); }
+  // The centre of Y column i of group j (both from 1).
+  double At(std::int32_t j, std::int32_t i) const { return values[static_cast<std::size_t>(j - 1)] + unit * (2 * i - 1 - k); }
+};
+GroupPlaces PlacesOf(const GroupedData& d);
+
+// A number as a formula reads it back exactly, in brackets when negative.
+std::string FormulaNumber(double x);
+
+// Groups of text on an XY chart keep their positions and show their texts: the point `point`
+// (from 1) of `series` carries the group's text as its label, above it.
+void LabelGroupPoint(platform::chart::Series& series, std::int32_t point, const std::string& text);
 
 // The pairs of columns of every group j and Y column i (from 1) in the copies of the repeated
 // band `band`, whose area "Points" holds a pair per Y column, group by group.

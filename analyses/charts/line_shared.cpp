@@ -100,6 +100,18 @@ Dorn_Func::SeriesLook LineLook(bool symbols) {
   return {.lineStyle = platform::xl::xlAutomatic, .markerStyle = symbols ? ch::xlMarkerStyleDiamond : ch::xlMarkerStyleNone};
 }
 
+Dorn_Func::ChartSpec AlongX(Dorn_Func::ChartSpec spec, const Range& x) {
+  const fm::Array cells = x.values();
+  for (std::int32_t i = 0; i < cells.rows(); ++i)
+    for (std::int32_t c = 0; c < cells.cols(); ++c)
+      if (!cells.at(i, c).isNumber()) {
+        spec.type = platform::chart::xlLineMarkers;
+        spec.categoryMajorUnit = 0;  // a category axis steps by its categories
+        return spec;
+      }
+  return spec;
+}
+
 }  // namespace Dorn_Chart
 
 namespace Dorn_Chart {

@@ -53,6 +53,11 @@ std::vector<std::int32_t> DistinctKeyRows(const platform::formula::Array& values
 // diamond markers (in the line's colour) or none.
 Dorn_Func::SeriesLook LineLook(bool symbols);
 
+// A line plot's chart over the X cells `x` (calculated): an XY chart where every cell holds a
+// number, so the points stand at the values (dates at their serials); else a line chart, whose
+// category axis shows the texts at 1, 2, ...
+Dorn_Func::ChartSpec AlongX(Dorn_Func::ChartSpec spec, const Range& x);
+
 // The copy's heads: "Original Data" over it, "Group i" and "Y i" over its columns.
 inline constexpr Dorn_Func::ReportCell kCopyHead[] = {
     Dorn_Func::LabelCell(0, 0, {"原始数据", "Original Data"}, Dorn_Func::kBold)};
