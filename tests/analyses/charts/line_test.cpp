@@ -100,8 +100,9 @@ TEST_F(LineOneYTest, StatisticsPerLabelAndGroupAgreeWithPandas) {
   EXPECT_EQ(refersTo("StatRng_2"), "=OFFSET($P$6,,MATCH($O$1,$P$2:$W$2,0)-1,3,1)");
   EXPECT_EQ(refersTo("Gp"), "=Data!$I$3:$I$38");
 
+  // Groups of text (B, 0, A): a line chart, whose categories show them.
   auto& chart = this->chart("TavoxStat_LineChart");
-  EXPECT_EQ(chart.ChartType(), ch::xlXYScatter);
+  EXPECT_EQ(chart.ChartType(), ch::xlLineMarkers);
   ASSERT_EQ(chart.SeriesCollection().Count(), 2);
   EXPECT_EQ(chart.SeriesCollection(2).Name(), "='Data'!R4C12");
   EXPECT_EQ(chart.SeriesCollection(2).Values().formula(), "='Data'!StatRng_2");

@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QWheelEvent>
 #include <fstream>
 
