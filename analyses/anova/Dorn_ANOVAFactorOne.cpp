@@ -97,10 +97,6 @@ constexpr ReportCell kSummaryTotal[] = {
     FormulaCell(0, 7, "", "=Sum({TransSS})"),
 };
 
-constexpr ReportCell kAnova[] = {
-    LabelCell(0, 0, {"方差分析", "ANOVA"}, kBold),
-    GridFrame(1, 0, 4, 8),
-};
 // The one-factor table marks a p value at the significance level too.
 constexpr AnovaShape kOneFactorShape{.columns = kAnovaColumns,
                                      .naming = kAnovaNaming,
@@ -110,19 +106,18 @@ constexpr AnovaShape kOneFactorShape{.columns = kAnovaColumns,
 // Between groups: Σ nᵢ·(x̄ᵢ − x̄)² as the total less the levels' own sums of squares, which it
 // equals. The averages' cells hold the means rounded, and of readings like 123456789.0551 the
 // differences of those rounded means keep five digits.
-constexpr AnovaSource kSources[] = {
-    EffectRow(2, {"组间", "Between Groups"}, "B", Remainder("={SST}-{TotalDevSq}"),
-              {"={LevelsCell}-1"}, "{MSW}", "{DFW}"),
-    ErrorRow(3, {"组内", "Within Groups"}, "W", Remainder("={SST}-{SSB}", true), {"={DFT}-{DFB}"}),
-    TotalRow(4, {"总和", "Total"}, "T", {"=DevSq({DataBlock})"}, {"={TotalCount}-1"}),
-};
+constexpr auto kSources = SourceRows(
+    WithinTested({"组间", "Between Groups"}, "B", Remainder("={SST}-{TotalDevSq}"), {"={LevelsCell}-1"}),
+    ErrorRow({"组内", "Within Groups"}, "W", Remainder("={SST}-{SSB}", true), {"={DFT}-{DFB}"}),
+    TotalRow({"总和", "Total"}, "T", {"=DevSq({DataBlock})"}, {"={TotalCount}-1"}));
+constexpr auto kAnova = AnovaTableOf(Row(LabelCell({"方差分析", "ANOVA"}, kBold)), kSources.size());
 
 constexpr ReportCell kCompareTitle[] = {LabelCell(0, 0, {"水平比较", "Levels Compare"}, kBold)};
 
 // The report's blocks: the parameters, the copy of the template (rows x cols), the Summary of the l levels, the variance tests, the
 // ANOVA table and the comparisons of the pairs of levels.
 std::vector<PlanEntry> Entries(const AnovaRows& anova) {
-  return {
+  const PlanEntry summary[] = {
       BandTable(kBand, kTitle),
       Over(BandTable(kBand, kSignificance)),
       Over(BandTable(kBand, kCounts)),
@@ -140,15 +135,15 @@ std::vector<PlanEntry> Entries(const AnovaRows& anova) {
       Within(BandFrame(kBand, 1, 0, {"l", 2}, 8)),
       Below(BandTable(kBand, BartlettOfCounts())),
       Within(BandTable(kBand, VarianceTests())),
-      Below(BandTable(kBand, anova.Cells())),
-      Within(BandTable(kBand, kAnova)),
-      Within(BandTable(kBand, AnovaHeader(), 1)),
+  };
+  const PlanEntry compare[] = {
       Below(BandTable(kBand, kCompareTitle)),
       Within(BandTable(kBand, ComparisonHead(0), 1)),
       Within(BandCopies(kBand, PairOfMeans(), {.count = "pairs", .bind = "Pairs"}, 2)),
       Within(BandCopies(kBand, PairOfDescriptions(), {.count = "pairs", .bind = "Pairs"}, 2)),
       Within(BandFrame(kBand, 1, 0, {"pairs", 1}, 4)),
   };
+  return Blocks({summary, AnovaTableEntries(anova, kAnova), compare});
 }
 
 }  // namespace Dorn_ANOVAFactorOne_cpp

@@ -135,10 +135,6 @@ void AddTableHooks(std::vector<PlanHook>& hooks, Report& r, const TwoWayTable& t
 
 // ---- The ANOVA table and the comparisons -----------------------------------------------
 
-constexpr ReportCell kAnova[] = {
-    LabelCell(0, 0, {"方差分析", "ANOVA"}, kBold),
-    GridFrame(1, 0, 10, 8),
-};
 // The factors and their two-way interactions, each tested against the within row, and the
 // total. A level's (or a pair's) nᵢ·(x̄ᵢ − x̄)² is (Σ of its x − x̄)² / nᵢ, the sums of deviations
 // taken by matrix products with the 0/1 tables of which reading has which level: the sums'
@@ -149,52 +145,56 @@ constexpr ReportCell kAnova[] = {
 #define TAVO_LEVEL_SUMS(F, LEVELS) "MMult(Transpose(({" F "}=Transpose({" LEVELS "}))*1)," TAVO_ANOVA_DEVIATIONS ")"
 #define TAVO_PAIR_SUMS(FR, ROWS, FC, COLS) \
   "MMult(Transpose(({" FR "}=Transpose({" ROWS "}))*" TAVO_ANOVA_DEVIATIONS "),({" FC "}={" COLS "})*1)"
-constexpr AnovaSource kA = WithinTested(2, {"因素A", "Factor A"}, "A",
+constexpr AnovaSource kA = WithinTested({"因素A", "Factor A"}, "A",
                                         {"=Sum(" TAVO_LEVEL_SUMS("FactorA", "LabelsNAB") "^2/{NA})", true},
                                         {"={LevelsACell}-1"});
-constexpr AnovaSource kB = WithinTested(3, {"因素B", "Factor B"}, "B",
+constexpr AnovaSource kB = WithinTested({"因素B", "Factor B"}, "B",
                                         {"=Sum(" TAVO_LEVEL_SUMS("FactorB", "LabelsNBC") "^2/{NB})", true},
                                         {"={LevelsBCell}-1"});
-constexpr AnovaSource kC = WithinTested(4, {"因素C", "Factor C"}, "C",
+constexpr AnovaSource kC = WithinTested({"因素C", "Factor C"}, "C",
                                         {"=Sum(" TAVO_LEVEL_SUMS("FactorC", "LabelsNCA") "^2/{NC})", true},
                                         {"={LevelsCCell}-1"});
 constexpr AnovaSource kAB = WithinTested(
-    5, {"因素A×B", "Factor A vs B"}, "AB",
+    {"因素A×B", "Factor A vs B"}, "AB",
     Remainder("=Sum(" TAVO_PAIR_SUMS("FactorA", "LabelsNAB", "FactorB", "HeadsNAB") "^2/{NAB})-{SSA}-{SSB}", true),
     {"=({LevelsACell}-1)*({LevelsBCell}-1)"});
 constexpr AnovaSource kBC = WithinTested(
-    6, {"因素B×C", "Factor B vs C"}, "BC",
+    {"因素B×C", "Factor B vs C"}, "BC",
     Remainder("=Sum(" TAVO_PAIR_SUMS("FactorB", "LabelsNBC", "FactorC", "HeadsNBC") "^2/{NBC})-{SSB}-{SSC}", true),
     {"=({LevelsBCell}-1)*({LevelsCCell}-1)"});
 constexpr AnovaSource kCA = WithinTested(
-    7, {"因素C×A", "Factor C vs A"}, "CA",
+    {"因素C×A", "Factor C vs A"}, "CA",
     Remainder("=Sum(" TAVO_PAIR_SUMS("FactorC", "LabelsNCA", "FactorA", "HeadsNCA") "^2/{NCA})-{SSA}-{SSC}", true),
     {"=({LevelsCCell}-1)*({LevelsACell}-1)"});
 #undef TAVO_PAIR_SUMS
 #undef TAVO_LEVEL_SUMS
-constexpr AnovaSource kTotal = TotalRow(10, {"总计", "Total"}, "T", {"=DevSq({ValueColumn})"}, {"={TotalCount}-1"});
+constexpr AnovaSource kTotal = TotalRow({"总计", "Total"}, "T", {"=DevSq({ValueColumn})"}, {"={TotalCount}-1"});
 constexpr Bilingual kThreeWay{"因素A×B×C", "Factor A vs B vs C"};
 // With replicates: the error is the pooled within-cell SS, its df the observations less the
 // cells (so that a missing observation leaves the df adding up), the three-way interaction
 // the remainder.
-constexpr AnovaSource kReplicated[] = {
+constexpr auto kReplicated = SourceRows(
     kA, kB, kC, kAB, kBC, kCA,
-    WithinTested(8, kThreeWay, "ABC", Remainder("={SST}-{SSW}-{SSCA}-{SSBC}-{SSAB}-{SSC}-{SSB}-{SSA}"),
+    WithinTested(kThreeWay, "ABC", Remainder("={SST}-{SSW}-{SSCA}-{SSBC}-{SSAB}-{SSC}-{SSB}-{SSA}"),
                  {"=({LevelsACell}-1)*({LevelsBCell}-1)*({LevelsCCell}-1)"}),
-    ErrorRow(9, {"组内", "Within"}, "W", {"={TotalDevSq}"},
-             {"={TotalCount}-{Groups}"}),
-    kTotal,
-};
+    ErrorRow({"组内", "Within"}, "W", {"={TotalDevSq}"}, {"={TotalCount}-{Groups}"}), kTotal);
 // One observation per cell: the remainder is the error, the three-way row keeps its label and
 // the look of its mark only.
-constexpr AnovaSource kSingle[] = {
-    kA, kB, kC, kAB, kBC, kCA,
-    TotalRow(8, kThreeWay, "", {}, {}),
-    ErrorRow(9, {"组内", "Within"}, "W", Remainder("={SST}-{SSA}-{SSB}-{SSC}-{SSAB}-{SSBC}-{SSCA}"),
+constexpr auto kSingle = SourceRows(
+    kA, kB, kC, kAB, kBC, kCA, TotalRow(kThreeWay, "", {}, {}),
+    ErrorRow({"组内", "Within"}, "W", Remainder("={SST}-{SSA}-{SSB}-{SSC}-{SSAB}-{SSBC}-{SSCA}"),
              {"={DFT}-{DFA}-{DFB}-{DFC}-{DFAB}-{DFBC}-{DFCA}"}),
-    kTotal,
-};
-constexpr ReportCell kSingleMark[] = {StyleArea(8, 7, 1, 1, kMark)};
+    kTotal);
+// Both tables take the rows of one.
+static_assert(kSingle.size() == kReplicated.size());
+constexpr auto kAnova = AnovaTableOf(Row(LabelCell({"方差分析", "ANOVA"}, kBold)), kReplicated.size());
+// The three-way row among the sources of one observation per cell: its mark cell keeps the look
+// of a mark.
+constexpr std::int32_t kThreeWayRow = [] {
+  for (const AnovaSource& s : kSingle)
+    if (s.label.en == kThreeWay.en) return s.row;
+  throw ReportError("no three-way row among the sources");
+}();
 
 constexpr ReportCell kCompareTitle[] = {LabelCell(0, 0, {"因素比较", "Factors Compare"}, kBold)};
 
@@ -204,13 +204,13 @@ constexpr PlanEntry kKeptRows[] = {Below(BandArea(kBand, "", 0, 0, 2, 1), 0)};
 // The parameters, the copy and its statistics, Summary 1, the variance tests, Summary 2, the
 // ANOVA table and the comparisons of each factor's levels by their sums.
 std::vector<PlanEntry> Entries(const AnovaRows& anova, bool single) {
-  const PlanEntry table[] = {Below(BandTable(kBand, anova.Cells()))};
-  const PlanEntry mark[] = {Within(BandTable(kBand, kSingleMark))};
-  const PlanEntry rest[] = {Within(BandTable(kBand, kAnova)), Within(BandTable(kBand, AnovaHeader(), 1)),
-                            Below(BandTable(kBand, kCompareTitle))};
+  const PlanEntry mark[] = {
+      AtRowOf(BandStyle(kBand, kThreeWayRow, kAnovaColumns.mark, 1, 1, kMark), "AnovaSources")};
+  const PlanEntry compare[] = {Below(BandTable(kBand, kCompareTitle))};
   return Blocks({ThreeFactorStart(kTitle), ThreeFactorSummary(true), VarianceTestsOfSummary(kSummary2Title),
-                 TableEntries(kTableAB), TableEntries(kTableBC), TableEntries(kTableCA), table,
-                 single ? std::span<const PlanEntry>(mark) : std::span<const PlanEntry>(), rest, Comparison(1, "pairsA", 0, PairOfSums(), PairOfDescriptions()),
+                 TableEntries(kTableAB), TableEntries(kTableBC), TableEntries(kTableCA),
+                 AnovaTableEntries(anova, kAnova), single ? std::span<const PlanEntry>(mark) : std::span<const PlanEntry>(),
+                 compare, Comparison(1, "pairsA", 0, PairOfSums(), PairOfDescriptions()),
                  Comparison(2, "pairsB", 1, PairOfSums(), PairOfDescriptions()),
                  Comparison(3, "pairsC", 1, PairOfSums(), PairOfDescriptions()), kKeptRows});
 }

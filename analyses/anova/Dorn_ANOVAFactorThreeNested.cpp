@@ -74,27 +74,26 @@ constexpr std::array<PlanEntry, 8> SummaryBlock(std::span<const ReportCell> head
 #define TAVO_RUN_SQUARES(RUN)                                                           \
   "Sum(If(" TAVO_RUN_COUNTS(RUN) "=0,0,MMult(Transpose(" TAVO_ANOVA_DEVIATIONS ")," TAVO_RUNS(RUN) \
   ")^2/" TAVO_RUN_COUNTS(RUN) "))"
-constexpr auto kAnova = NestedAnovaTitle(6);
-constexpr AnovaSource kSources[] = {
-    EffectRow(2, {"因素A", "Factor A"}, "A",
+constexpr auto kSources = SourceRows(
+    EffectRow({"因素A", "Factor A"}, "A",
               {"=" TAVO_RUN_SQUARES("{LevelsBCell}*{LevelsCCell}*{ReplicatesCell}"), true},
               {"={LevelsACell}-1"}, R"(If(Left({EffectCell},1)="1",{MSW},{MSB}))",
               R"(If(Left({EffectCell},1)="1",{DFW},{DFB}))"),
-    EffectRow(3, {"因素B", "Factor B"}, "B",
+    EffectRow({"因素B", "Factor B"}, "B",
               Remainder("=" TAVO_RUN_SQUARES("{LevelsCCell}*{ReplicatesCell}") "-{SSA}", true),
               {"={LevelsACell}*{LevelsBCell}-{LevelsACell}"}, R"(If(Left({EffectCell},1)="1",{MSW},{MSC}))",
               R"(If(Left({EffectCell},1)="1",{DFW},{DFC}))"),
-    WithinTested(4, {"因素C", "Factor C"}, "C",
+    WithinTested({"因素C", "Factor C"}, "C",
                  Remainder("=" TAVO_RUN_SQUARES("{ReplicatesCell}") "-{SSA}-{SSB}", true),
                  {"={LevelsACell}*{LevelsBCell}*{LevelsCCell}-{LevelsACell}*{LevelsBCell}", true}),
     // The observations present less the cells, so that a missing observation leaves the df
     // adding up.
-    ErrorRow(5, {"组内", "Within"}, "W", {"={TotalDevSq}"}, {"={TotalCount}-{Groups}"}),
-    TotalRow(6, {"总计", "Total"}, "T", {"=DevSq({ValueColumn})"}, {"={TotalCount}-1"}),
-};
+    ErrorRow({"组内", "Within"}, "W", {"={TotalDevSq}"}, {"={TotalCount}-{Groups}"}),
+    TotalRow({"总计", "Total"}, "T", {"=DevSq({ValueColumn})"}, {"={TotalCount}-1"}));
 #undef TAVO_RUN_SQUARES
 #undef TAVO_RUN_COUNTS
 #undef TAVO_RUNS
+constexpr auto kAnova = AnovaTableOf(kNestedAnovaTitle, kSources.size());
 
 // The parameters, the copy and its statistics, Summary 1, the variance tests, the summary of A
 // against B and the ANOVA table with its choice of B's effect.

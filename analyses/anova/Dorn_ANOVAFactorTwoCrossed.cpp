@@ -79,41 +79,33 @@ constexpr std::array<PlanEntry, 10> FactorTable(std::span<const ReportCell> titl
 constexpr std::array<PlanEntry, 10> kFactorATable = FactorTable(kFactorATitle, 0, kA);
 constexpr std::array<PlanEntry, 10> kFactorBTable = FactorTable(kFactorBTitle, 1, kB);
 
-constexpr ReportCell kAnova[] = {
-    LabelCell(0, 0, {"方差分析（交叉的）", "ANOVA"}, kBold),
-    GridFrame(1, 0, 6, 8),
-};
 // The factors' rows and the total, each effect tested against the within row. A factor's
 // Σ nᵢ·(x̄ᵢ − x̄)² is Σ (Σ of level i's x − x̄)² / nᵢ, the sums of deviations taken level by level
 // (the matrix product with the 0/1 table of which reading has which level): the averages' cells
 // hold rounded means, and of readings like 123456789.0130 their differences keep five digits.
 constexpr AnovaSource kFactorA = WithinTested(
-    2, {"因素A", "Factor A"}, "A",
+    {"因素A", "Factor A"}, "A",
     {R"(=Sum(MMult(Transpose(If({ValueColumn}="",0,{ValueColumn}-{AGrand})),({FactorA}={AHeads})*1)^2/{ACounts}))",
      true},
     {"={LevelsACell}-1"});
 constexpr AnovaSource kFactorB = WithinTested(
-    3, {"因素B", "Factor B"}, "B",
+    {"因素B", "Factor B"}, "B",
     {R"(=Sum(MMult(Transpose(If({ValueColumn}="",0,{ValueColumn}-{BGrand})),({FactorB}={BHeads})*1)^2/{BCounts}))",
      true},
     {"={LevelsBCell}-1"});
-constexpr AnovaSource kTotal = TotalRow(6, {"总计", "Total"}, "T", {"=DevSq({ValueColumn})"}, {"={TotalCount}-1"});
+constexpr AnovaSource kTotal = TotalRow({"总计", "Total"}, "T", {"=DevSq({ValueColumn})"}, {"={TotalCount}-1"});
 // With replicates: the interaction is the remainder and the error the pooled within-cell SS.
-constexpr AnovaSource kReplicated[] = {
-    kFactorA,
-    kFactorB,
-    WithinTested(4, {"交互作用", "Interaction"}, "AB", Remainder("={SST}-{SSW}-{SSA}-{SSB}"), {"={DFA}*{DFB}"}),
-    ErrorRow(5, {"组内", "Within"}, "W", {"={TotalDevSq}"}, {"={TotalCount}-{LevelsACell}*{LevelsBCell}"}),
-    kTotal,
-};
+constexpr auto kReplicated = SourceRows(
+    kFactorA, kFactorB,
+    WithinTested({"交互作用", "Interaction"}, "AB", Remainder("={SST}-{SSW}-{SSA}-{SSB}"), {"={DFA}*{DFB}"}),
+    ErrorRow({"组内", "Within"}, "W", {"={TotalDevSq}"}, {"={TotalCount}-{LevelsACell}*{LevelsBCell}"}), kTotal);
 // One observation per cell: the remainder is the error, the interaction row stays empty.
-constexpr AnovaSource kSingle[] = {
-    kFactorA,
-    kFactorB,
-    TotalRow(4, {"交互作用", "Interaction"}, "", {}, {}),
-    ErrorRow(5, {"组内", "Within"}, "W", Remainder("={SST}-{SSA}-{SSB}"), {"={DFA}*{DFB}"}),
-    kTotal,
-};
+constexpr auto kSingle = SourceRows(kFactorA, kFactorB, TotalRow({"交互作用", "Interaction"}, "", {}, {}),
+                                    ErrorRow({"组内", "Within"}, "W", Remainder("={SST}-{SSA}-{SSB}"), {"={DFA}*{DFB}"}),
+                                    kTotal);
+// Both tables take the rows of one.
+static_assert(kSingle.size() == kReplicated.size());
+constexpr auto kAnova = AnovaTableOf(Row(LabelCell({"方差分析（交叉的）", "ANOVA"}, kBold)), kReplicated.size());
 
 constexpr ReportCell kCompareTitle[] = {LabelCell(0, 0, {"因素比较", "Factors Compare"}, kBold)};
 

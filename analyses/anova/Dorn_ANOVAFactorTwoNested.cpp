@@ -131,19 +131,18 @@ constexpr PlanEntry kGrandMean[] = {Within(BandArea(kBand, "GrandMean", 3, 1, 1,
 #define TAVO_RUN_SUMS(RUN, COUNTS)                                                     \
   "MMult(Transpose(" TAVO_ANOVA_DEVIATIONS "),(Int((Row({ValueColumn})-Min(Row({ValueColumn})))/(" RUN \
   "))=Column({" COUNTS "})-Min(Column({" COUNTS "})))*1)"
-constexpr auto kAnova = NestedAnovaTitle(5);
-constexpr AnovaSource kSources[] = {
-    EffectRow(2, {"因素A", "Factor A"}, "A",
+constexpr auto kSources = SourceRows(
+    EffectRow({"因素A", "Factor A"}, "A",
               {"=Sum(" TAVO_RUN_SUMS("{LevelsBCell}*{ReplicatesCell}", "ACounts") "^2/{ACounts})", true},
               {"={LevelsACell}-1"}, R"(If(Left({EffectCell},1)="1",{MSW},{MSB}))",
               R"(If(Left({EffectCell},1)="1",{DFW},{DFB}))"),
-    WithinTested(3, {"因素B", "Factor B"}, "B",
+    WithinTested({"因素B", "Factor B"}, "B",
                  Remainder("=Sum(" TAVO_RUN_SUMS("{ReplicatesCell}", "BCounts") "^2/{BCounts})-{SSA}", true),
                  {"={LevelsACell}*{LevelsBCell}-{LevelsACell}"}),
-    ErrorRow(4, {"组内", "Within"}, "W", {"={TotalDevSq}"}, {"={DFT}-{LevelsACell}*{LevelsBCell}+1"}),
-    TotalRow(5, {"总计", "Total"}, "T", {"=DevSq({ValueColumn})"}, {"=Count({ValueColumn})-1"}),
-};
+    ErrorRow({"组内", "Within"}, "W", {"={TotalDevSq}"}, {"={DFT}-{LevelsACell}*{LevelsBCell}+1"}),
+    TotalRow({"总计", "Total"}, "T", {"=DevSq({ValueColumn})"}, {"=Count({ValueColumn})-1"}));
 #undef TAVO_RUN_SUMS
+constexpr auto kAnova = AnovaTableOf(kNestedAnovaTitle, kSources.size());
 
 // The parameters, the copy of the template, Summary 1 of the a b cells, the variance tests,
 // Summary 2 and the ANOVA table with its choice of B's effect.

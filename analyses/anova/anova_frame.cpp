@@ -95,17 +95,6 @@ constexpr ReportCell kVarianceTests[] = {
     GridFrame(8, 0, 3, 2),
 };
 
-constexpr ReportCell kAnovaHeader[] = {
-    LabelCell(0, 0, {"方差来源", "Source of Variation"}, kCentre),
-    LabelCell(0, 1, {"平方和", "Sum of Squares"}, kCentre),
-    LabelCell(0, 2, {"自由度", "df"}, kCentre),
-    LabelCell(0, 3, {"均方", "Mean Square"}, kCentre),
-    LabelCell(0, 4, {"F统计量", "F Statistic"}, kCentre),
-    LabelCell(0, 5, {"p值", "p-Value"}, kCentre),
-    LabelCell(0, 6, {"F临界值", "F Critical"}, kCentre),
-    LabelCell(0, 7, {"显著性", "Significance"}, kCentre),
-};
-
 constexpr ReportCell kSummary1Head[] = {
     LabelCell(0, 0, {"摘要1", "Summary 1"}, kBold),
     LabelCell(1, 0, {"因素A", "Factor A"}, kBold | kCentre),
@@ -394,7 +383,6 @@ void FillParameters(Report& r, Dorn_Func::Significance alpha, const AnovaDesign&
 std::span<const ReportCell> BartlettOfCounts() { return anova_frame_cpp::kBartlettOne; }
 std::span<const ReportCell> BartlettOfDfs() { return anova_frame_cpp::kBartlettTwo; }
 std::span<const ReportCell> VarianceTests() { return anova_frame_cpp::kVarianceTests; }
-std::span<const ReportCell> AnovaHeader() { return anova_frame_cpp::kAnovaHeader; }
 std::span<const ReportCell> ComparisonHead(std::int32_t factor) { return anova_frame_cpp::kComparisonHeads[factor]; }
 std::span<const ReportCell> PairOfMeans() { return anova_frame_cpp::kComparisonPair; }
 std::span<const ReportCell> PairOfSums() { return anova_frame_cpp::kComparisonPairOfSums; }
@@ -413,10 +401,9 @@ std::array<PlanEntry, 3> VarianceTestsOfSummary(std::span<const ReportCell> next
           Below(BandTable(kBand, next))};
 }
 
-std::array<PlanEntry, 3> AnovaTableEntries(const Dorn_Func::AnovaRows& anova, std::span<const ReportCell> title) {
+std::array<PlanEntry, 2> AnovaTableEntries(const Dorn_Func::AnovaRows& anova, std::span<const ReportCell> table) {
   using namespace anova_frame_cpp;
-  return {Below(BandTable(kBand, anova.Cells())), Within(BandTable(kBand, title)),
-          Within(BandTable(kBand, AnovaHeader(), 1))};
+  return {Below(BandTable(kBand, table)), AtRowOf(BandTable(kBand, anova.Cells()), "AnovaSources")};
 }
 
 std::array<PlanEntry, 4> Comparison(std::int32_t factor, const char* pairs, std::int32_t gap,

@@ -17,6 +17,7 @@
 
 #include "analyses/anova/Dorn_ANOVA.h"
 #include "core/dialog_wiring.h"
+#include "core/ordinal_table.h"
 #include "core/output_options.h"
 #include "core/report_cells.h"
 #include "core/report_layout.h"
@@ -117,10 +118,11 @@ inline constexpr Dorn_Func::AnovaShape kAnovaShape{.columns = kAnovaColumns,
                                                    .mark = Dorn_Func::MarkRule::Below,
                                                    .emptyWhereUndefined = true};
 
-// An effect tested against the within row ("MSW", "DFW").
-constexpr Dorn_Func::AnovaSource WithinTested(std::int32_t row, Bilingual label, std::string_view key,
-                                              Dorn_Func::AnovaSum ss, Dorn_Func::AnovaSum df) {
-  return Dorn_Func::EffectRow(row, label, key, ss, df, "{MSW}", "{DFW}");
+// An effect tested against the within row ("MSW", "DFW"), a row of a table of sources
+// (SourceRows).
+constexpr Dorn_Func::AnovaSource WithinTested(Bilingual label, std::string_view key, Dorn_Func::AnovaSum ss,
+                                              Dorn_Func::AnovaSum df) {
+  return Dorn_Func::EffectRow(label, key, ss, df, "{MSW}", "{DFW}");
 }
 
 // The refusals of a filled template before anything is written: a text among the
@@ -174,8 +176,21 @@ void FillParameters(Report& r, Dorn_Func::Significance alpha, const AnovaDesign&
 std::span<const ReportCell> BartlettOfCounts();
 std::span<const ReportCell> BartlettOfDfs();
 std::span<const ReportCell> VarianceTests();
-// The header row of an ANOVA table: "Source of Variation" to "Significance", centred.
-std::span<const ReportCell> AnovaHeader();
+// An ANOVA table under its title row `title`: the header row ("Source of Variation" to
+// "Significance", centred) and `sources` rows, the first named "AnovaSources", framed over
+// the eight columns. Its sources' cells stand at the row of that name (AnovaTableEntries).
+template <std::size_t N>
+constexpr auto AnovaTableOf(const Dorn_Func::TableRows<N>& title, std::size_t sources) {
+  using namespace Dorn_Func;
+  return Rows(title,
+              Framed(8,
+                     Row(LabelCell({"方差来源", "Source of Variation"}, kCentre),
+                         LabelCell({"平方和", "Sum of Squares"}, kCentre), LabelCell({"自由度", "df"}, kCentre),
+                         LabelCell({"均方", "Mean Square"}, kCentre), LabelCell({"F统计量", "F Statistic"}, kCentre),
+                         LabelCell({"p值", "p-Value"}, kCentre), LabelCell({"F临界值", "F Critical"}, kCentre),
+                         LabelCell({"显著性", "Significance"}, kCentre)),
+                     Row(Over(NameArea("AnovaSources", 1, 8))), EmptyRows(static_cast<std::int32_t>(sources) - 1)));
+}
 
 // Scheffé's comparisons of one factor's levels: the header row (the factor's label bold in its
 // first cell), and a pair of levels a row below it: its label (`PairOfDescriptions` or
@@ -211,27 +226,17 @@ std::vector<PlanEntry> Blocks(std::initializer_list<std::span<const PlanEntry>> 
 std::array<PlanEntry, 3> VarianceTestsOfSummary(std::span<const ReportCell> next);
 // The title of Summary 2 of a crossed or nested design.
 inline constexpr ReportCell kSummary2Title[] = {Dorn_Func::LabelCell(0, 0, {"摘要2", "Summary 2"}, Dorn_Func::kBold)};
-// The title cells of a nested design's ANOVA table: its title, the list cell "EffectCell"
-// right of it that chooses the effect of factor B (from {Choices}), and the grid of its header
-// row and `rows` - 1 source rows.
-constexpr std::array<ReportCell, 4> NestedAnovaTitle(std::int32_t rows) {
+// The title row of a nested design's ANOVA table (see AnovaTableOf): its title and the list
+// cell "EffectCell" right of it that chooses the effect of factor B (from {Choices}).
+inline constexpr auto kNestedAnovaTitle = [] {
   using namespace Dorn_Func;
-  return {
-      LabelCell(0, 0, {"方差分析", "ANOVA"}, kBold),
-      LabelCell(0, 6, {"请选择因素B的效应", "Please Select The Effect of Factor B"}, kRight),
-      ReportCell{0,
-                 7,
-                 CellKind::Value,
-                 "EffectCell",
-                 {},
-                 kCentre,
-                 Rule{platform::sheet::xlValidateList, 0, "{Choices}"}},
-      GridFrame(1, 0, rows, 8),
-  };
-}
-// The ANOVA table below the block before: the cells of its source rows, its own title cells
-// `title` and the header row within them.
-std::array<PlanEntry, 3> AnovaTableEntries(const Dorn_Func::AnovaRows& anova, std::span<const ReportCell> title);
+  return Row(LabelCell({"方差分析", "ANOVA"}, kBold), Skip(5),
+             LabelCell({"请选择因素B的效应", "Please Select The Effect of Factor B"}, kRight),
+             ValueCell("EffectCell", kCentre, Rule{platform::sheet::xlValidateList, 0, "{Choices}"}));
+}();
+// An ANOVA table below the block before (`table`, see AnovaTableOf), the cells of its sources
+// at the row of its "AnovaSources".
+std::array<PlanEntry, 2> AnovaTableEntries(const Dorn_Func::AnovaRows& anova, std::span<const ReportCell> table);
 
 // The comparisons of one factor `gap` rows below the block before: the header row of `factor`
 // (see ComparisonHead), and below it `pairs` rows, each a `pair` with its `label`, bound by the

@@ -44,40 +44,6 @@ using platform::formula::Value;
 
 constexpr std::uint32_t kMark = kRedFont | kCentre;
 
-// Rows 0 to 5 of the base column: the counts and the cyan tolerance and sigma.
-constexpr ReportCell kParameters[] = {
-    LabelCell(0, 0, {"数据", "Data"}, kBold),
-    LabelCell(1, 0, {"评价人", "Appraiser"}),
-    ValueCell(1, 1, "ApprCell"),
-    LabelCell(2, 0, {"重复次数", "Replicates"}),
-    ValueCell(2, 1, "RepsCell"),
-    LabelCell(3, 0, {"每测试人零件数", "Parts of Appraiser"}),
-    ValueCell(3, 1, "PartsCell"),
-    LabelCell(4, 0, {"过程公差", "Process Tolerance"}),
-    InputCell(4, 1, "TolCell", kPlain, kPositiveRule),
-    LabelCell(5, 0, {"过程标准偏差", "Process Std. Dev."}),
-    InputCell(5, 1, "ProcSdCell", kPlain, kPositiveRule),
-    GridFrame(1, 0, 5, 2),
-};
-
-// Rows 7 to 12: the appraiser tested against the parts within appraisers, those against
-// repeatability; a mark where the p value is below the level.
-constexpr ReportCell kAnova[] = {
-    LabelCell(7, 0, {"方差分析", "ANOVA"}, kBold),
-    LabelCell(7, 6, {"显著性水平", "Significance Level"}, kRight),
-    InputCell(7, 7, "Alpha", kPlain, kLevelRule),
-    GridFrame(7, 6, 1, 2),
-    LabelCell(8, 0, {"来源", "Source"}, kCentre),
-    LabelCell(8, 1, {"自由度", "Df"}, kCentre),
-    LabelCell(8, 2, {"平方和", "SS"}, kCentre),
-    LabelCell(8, 3, {"均方", "MS"}, kCentre),
-    LabelCell(8, 4, {"F统计量", "F"}, kCentre),
-    LabelCell(8, 5, {"F临界值", "F Critical"}, kCentre),
-    LabelCell(8, 6, {"p值", "p Value"}, kCentre),
-    LabelCell(8, 7, {"显著性", "Significance"}, kCentre),
-    GridFrame(8, 0, 5, 8),
-};
-
 // The source rows: df before SS, F critical before p, a source's cells named DfA, SsA, MsA,
 // FA and PA for its key "A". A sum of squares of at most 1E-12 of the total, and every one
 // when all readings are equal, counts as 0 (the round-off of the means); an F over an error
@@ -98,21 +64,42 @@ constexpr AnovaShape kAnovaShape{.columns = {.ss = 2, .df = 1, .ms = 3, .f = 4, 
 #define TAVO_APPRAISER_SQUARES \
   "Sum(MMult(Transpose(Row({Links})^0),{Links}" TAVO_LESS_MEAN ")^2)/({RepsCell}*{PartsCell})"
 #define TAVO_ROW_SQUARES "Sum(MMult({Data}" TAVO_LESS_MEAN ",Transpose(Column({Data})^0))^2)/{RepsCell}"
-constexpr AnovaSource kAnovaSources[] = {
-    EffectRow(9, {"评价人", "Appraiser"}, "A",
+constexpr auto kAnovaSources = SourceRows(
+    EffectRow({"评价人", "Appraiser"}, "A",
               {"=If(Or({SsT}=0," TAVO_APPRAISER_SQUARES "<=1E-12*{SsT}),0," TAVO_APPRAISER_SQUARES ")", true},
               {"={ApprCell}-1"}, "{MsPA}", "{DfPA}"),
-    EffectRow(10, {"零件 (评价人)", "Part (Appraiser)"}, "PA",
+    EffectRow({"零件 (评价人)", "Part (Appraiser)"}, "PA",
               {"=If(Or({SsT}=0," TAVO_ROW_SQUARES "-{SsA}<=1E-12*{SsT}),0," TAVO_ROW_SQUARES "-{SsA})", true},
               {"={ApprCell}*{PartsCell}-{ApprCell}"},
               "{MsE}", "{DfE}"),
-    ErrorRow(11, {"重复性", "Repeatability"}, "E", {"=If(Or({SsT}=0,{SsT}-{SsPA}-{SsA}<=1E-12*{SsT}),0,{SsT}-{SsPA}-{SsA})"},
+    ErrorRow({"重复性", "Repeatability"}, "E", {"=If(Or({SsT}=0,{SsT}-{SsPA}-{SsA}<=1E-12*{SsT}),0,{SsT}-{SsPA}-{SsA})"},
              {"={DfT}-{ApprCell}*{PartsCell}+1"}),
-    TotalRow(12, {"合计", "Total"}, "T", {kTotalSumOfSquares}, {"=Count({Data})-1"}),
-};
+    TotalRow({"合计", "Total"}, "T", {kTotalSumOfSquares}, {"=Count({Data})-1"}));
 #undef TAVO_ROW_SQUARES
 #undef TAVO_APPRAISER_SQUARES
 #undef TAVO_LESS_MEAN
+
+// The head of the base column: the counts and the cyan tolerance and sigma; under them the
+// ANOVA's title with its significance level and its header, the sources' rows from the one
+// named {AnovaSources}: the appraiser tested against the parts within appraisers, those
+// against repeatability; a mark where the p value is below the level.
+constexpr auto kAnovaHead = Rows(
+    Row(LabelCell({"数据", "Data"}, kBold)),
+    Framed(2,
+           Row(LabelCell({"评价人", "Appraiser"}), ValueCell("ApprCell")),
+           Row(LabelCell({"重复次数", "Replicates"}), ValueCell("RepsCell")),
+           Row(LabelCell({"每测试人零件数", "Parts of Appraiser"}), ValueCell("PartsCell")),
+           Row(LabelCell({"过程公差", "Process Tolerance"}), InputCell("TolCell", kPlain, kPositiveRule)),
+           Row(LabelCell({"过程标准偏差", "Process Std. Dev."}), InputCell("ProcSdCell", kPlain, kPositiveRule))),
+    Row(),
+    Beside(Row(LabelCell({"方差分析", "ANOVA"}, kBold)), Skip(5),
+           Framed(2, Row(LabelCell({"显著性水平", "Significance Level"}, kRight), InputCell("Alpha", kPlain, kLevelRule)))),
+    Framed(8,
+           Row(LabelCell({"来源", "Source"}, kCentre), LabelCell({"自由度", "Df"}, kCentre),
+               LabelCell({"平方和", "SS"}, kCentre), LabelCell({"均方", "MS"}, kCentre),
+               LabelCell({"F统计量", "F"}, kCentre), LabelCell({"F临界值", "F Critical"}, kCentre),
+               LabelCell({"p值", "p Value"}, kCentre), LabelCell({"显著性", "Significance"}, kCentre)),
+           Row(Over(NameArea("AnovaSources", 1, 8))), EmptyRows(static_cast<std::int32_t>(kAnovaSources.size()) - 1)));
 const AnovaRows& AnovaSourceRows() {
   static const AnovaRows rows(kAnovaShape, kAnovaSources);
   return rows;
@@ -298,9 +285,8 @@ const ReportPlan& NestedPlan() {
       BandArea("Appraisers", "ApprLetters", 1, 1, 1, "A"),
       BandArea("Appraisers", "Links", 2, 1, "TP", "A"),
       BandArea("Appraisers", "ApprMeans", {"TP", 2}, 1, 1, "A"),
-      BandTable("Tables", kParameters),
-      BandTable("Tables", AnovaSourceRows().Cells()),
-      BandTable("Tables", kAnova),
+      BandTable("Tables", kAnovaHead),
+      AtRowOf(BandTable("Tables", AnovaSourceRows().Cells()), "AnovaSources"),
       Below(BandTable("Tables", kComponents)),
       AtRowOf(BandCopies("Tables", kContribution, {.count = 5, .filled = true, .bind = "Components"}), "Sources"),
       AtRowOf(BandCopies("Tables", kStudyRow, {.count = 5, .filled = true, .bind = "Components"}), "SdGRR"),

@@ -90,29 +90,23 @@ constexpr ReportCell kSlope[] = {
     FormulaCell(6, 1, "", "={B}"),
 };
 
-// The slopes' tests with the intervals of the coefficients, the intercept's row first.
-constexpr ReportCell kIntervalHeads[] = {
-    LabelCell(1, 7, {"置信区间下限", "CI Lower Limit"}),
-    LabelCell(1, 8, {"置信区间上限", "CI Upper Limit"}),
-    LabelCell(2, 0, {"截距", "Intercept"}),
-};
-constexpr auto kTestsHead = Joined(SlopeTestHead(9).cells, kIntervalHeads);
+// The slopes' tests with the intervals of the coefficients beside them, the intercept's row
+// first; the coefficients' rows stand at the row of {FirstTest}.
+constexpr auto kTestsHead =
+    Rows(Beside(SlopeTestHead(9),
+                Rows(Row(), Row(LabelCell({"置信区间下限", "CI Lower Limit"}), LabelCell({"置信区间上限", "CI Upper Limit"})))),
+         Row(Over(NameArea("FirstTest")), LabelCell({"截距", "Intercept"})));
 
 // The t test of one coefficient ({B} from the regression statistics, {SE} from LinEst) and
 // its interval at the tests' level; none for a regressor LinEst leaves out (standard error 0)
 // or an exact fit.
-constexpr ReportCell kTestRow[] = {
-    FormulaCell(2, 1, "Coef", "={B}"),
-    FormulaCell(2, 2, "CoefSE", "={SE}"),
-    FormulaCell(2, 3, "T",
-                R"(=If(Or({CoefSE}=0,{AnovaSSE}<=1E-12*{AnovaSST}),"",{Coef}/{CoefSE}))"),
-    FormulaCell(2, 4, "TCrit", "=TInv({Alpha},{ResDf})"),
-    FormulaCell(2, 5, "P", R"(=If({T}="","",TDist(Abs({T}),{ResDf},2)))"),
-    VerdictCell<"P">(2, 6),
-    FormulaCell(2, 7, "", R"(=If({T}="","",{Coef}-{CoefSE}*{TCrit}))"),
-    FormulaCell(2, 8, "", R"(=If({T}="","",{Coef}+{CoefSE}*{TCrit}))"),
-};
-constexpr ReportCell kTestLabel[] = {LabelCell(3, 0, "{Reg}{i}")};
+constexpr auto kTestRow = Row(
+    Skip(), FormulaCell("Coef", "={B}"), FormulaCell("CoefSE", "={SE}"),
+    FormulaCell("T", R"(=If(Or({CoefSE}=0,{AnovaSSE}<=1E-12*{AnovaSST}),"",{Coef}/{CoefSE}))"),
+    FormulaCell("TCrit", "=TInv({Alpha},{ResDf})"), FormulaCell("P", R"(=If({T}="","",TDist(Abs({T}),{ResDf},2)))"),
+    VerdictCell<"P">(), FormulaCell("", R"(=If({T}="","",{Coef}-{CoefSE}*{TCrit}))"),
+    FormulaCell("", R"(=If({T}="","",{Coef}+{CoefSE}*{TCrit}))"));
+constexpr auto kTestLabel = Row(LabelCell("{Reg}{i}"));
 
 // b_i·√(S_xx / S_yy): the slope in standard deviations of Y per standard deviation of X_i.
 constexpr ReportCell kStandardisedRow[] = {
@@ -299,13 +293,13 @@ void DesignPlan::AddStatistics() {
 // in magnitude.
 void DesignPlan::AddTests() {
   const std::int32_t k = k_;
-  std::vector<ReportCell> head(std::begin(kTestsHead), std::end(kTestsHead));
-  head.push_back(NameArea(2, 1, k + 1, 1, "TestCoefs"));
-  head.push_back(NameArea(2, 3, k + 1, 1, "TestT"));
-  Add(Below(BandTable("Sections", Keep(std::move(head)))));
-  Add(Over(BandCopies("Sections", kTestRow, {.count = {"k", 1}, .bind = "TestRows"})));
-  Add(Over(BandCopies("Sections", kTestLabel, {.count = "k"})));
-  Add(Over(BandTable("Sections", Keep({StyleArea(2, 0, k + 1, 1, kCentre), StyleArea(k + 2, 0, 1, 9, kBottomLine)}))));
+  Add(Below(BandTable("Sections", kTestsHead)));
+  Add(AtRowOf(BandArea("Sections", "TestCoefs", 0, 1, {"k", 1}, 1), "FirstTest"));
+  Add(AtRowOf(BandArea("Sections", "TestT", 0, 3, {"k", 1}, 1), "FirstTest"));
+  Add(AtRowOf(BandCopies("Sections", kTestRow, {.count = {"k", 1}, .bind = "TestRows"}), "FirstTest"));
+  Add(AtRowOf(BandCopies("Sections", kTestLabel, {.count = "k"}, 1), "FirstTest"));
+  Add(AtRowOf(BandStyle("Sections", 0, 0, {"k", 1}, 1, kCentre), "FirstTest"));
+  Add(AtRowOf(BandStyle("Sections", "k", 0, 1, kTestRow.cols, kBottomLine), "FirstTest"));
 
   Add(Below(BandTable("Sections",
                       Keep({LabelCell(0, 0, {"标准回归系数", "Standard Regression Coefficient"}, kBold),

@@ -14,6 +14,7 @@
 #include "core/data_rule.h"
 #include "core/joined_text.h"
 #include "core/language.h"
+#include "core/ordinal_table.h"
 #include "core/report_plan.h"
 #include "core/references.h"
 #include "core/report_table.h"
@@ -48,85 +49,67 @@ constexpr ReportCell kStatisticsHead[] = {
 // is σ̂/√nᵢ for an average (σ̂ for a single reading), the spread's centre d(nᵢ)·σ̂ and its limits
 // D3(nᵢ)·d(nᵢ)·σ̂ and D4(nᵢ)·d(nᵢ)·σ̂ (B3, B4 and c4 on the X̄-S chart). Each row looks its
 // factors up by its size in the table beside it (sizes 2 to n); each row's zone bounds, in
-// the order the zone counts take them, are its columns LCL ... UCL.
-constexpr ReportCell kSteppedHead[] = {
-    LabelCell(1, 2, {"各子组的读数个数不同：控制限按各子组自身的大小阶梯变化。",
-                     "The subgroups hold different numbers of readings: the limits step with each one's size."},
-              kBold | kRedFont),
-    LabelCell(2, 4, "{LocChartName}", kItalic),
-    LabelCell(2, 12, "{DispChartName}", kItalic),
-    LabelCell(2, 22, {"控制图系数", "Control chart coefficients"}, kItalic),
-    LabelCell(3, 2, "n", kCentre),
-    LabelCell(3, 3, "{SpreadHead}/{SigmaDivisorName}", kCentre),
-    LabelCell(3, 4, "LCL", kCentre),
-    LabelCell(3, 5, R"(="-2σ")", kCentre),
-    LabelCell(3, 6, R"(="-1σ")", kCentre),
-    LabelCell(3, 7, "CL", kCentre),
-    LabelCell(3, 8, R"(="+1σ")", kCentre),
-    LabelCell(3, 9, R"(="+2σ")", kCentre),
-    LabelCell(3, 10, "UCL", kCentre),
-    LabelCell(3, 11, "σ", kCentre),
-    LabelCell(3, 12, "LCL", kCentre),
-    LabelCell(3, 13, R"(="-3σ")", kCentre),
-    LabelCell(3, 14, R"(="-2σ")", kCentre),
-    LabelCell(3, 15, R"(="-1σ")", kCentre),
-    LabelCell(3, 16, "CL", kCentre),
-    LabelCell(3, 17, R"(="+1σ")", kCentre),
-    LabelCell(3, 18, R"(="+2σ")", kCentre),
-    LabelCell(3, 19, "UCL", kCentre),
-    LabelCell(3, 20, "σ", kCentre),
-    LabelCell(3, 22, "n", kCentre),
-    LabelCell(3, 23, "{LocFactorName}", kCentre),
-    LabelCell(3, 24, "{SigmaDivisorName}", kCentre),
-    LabelCell(3, 25, "{LowFactorName}", kCentre),
-    LabelCell(3, 26, "{HighFactorName}", kCentre),
-    NameArea(4, 2, 1, 1, "FirstSize"),
-    NameArea(4, 4, 1, 1, "FirstLCLRow"),
-    NameArea(4, 5, 1, 1, "FirstMinus2SRow"),
-    NameArea(4, 6, 1, 1, "FirstMinus1SRow"),
-    NameArea(4, 7, 1, 1, "FirstCLRow"),
-    NameArea(4, 8, 1, 1, "FirstPlus1SRow"),
-    NameArea(4, 9, 1, 1, "FirstPlus2SRow"),
-    NameArea(4, 10, 1, 1, "FirstUCLRow"),
-    NameArea(4, 11, 1, 1, "FirstSigma1Row"),
-    NameArea(4, 12, 1, 1, "FirstLCL2Row"),
-    NameArea(4, 16, 1, 1, "FirstCL2Row"),
-    NameArea(4, 19, 1, 1, "FirstUCL2Row"),
-    NameArea(4, 20, 1, 1, "FirstSigma2Row"),
-};
+// the order the zone counts take them, are its columns LCL ... UCL. The rows, their areas and
+// frames stand at the rows of {FirstSize} and of the heads ({StepHeads}).
+constexpr auto kSteppedHead = Rows(
+    Row(),
+    Row(Skip(2), LabelCell({"各子组的读数个数不同：控制限按各子组自身的大小阶梯变化。",
+                            "The subgroups hold different numbers of readings: the limits step with each one's size."},
+                           kBold | kRedFont)),
+    Beside(Skip(2),
+           Rows(Row(),
+                Row(Over(NameArea("StepHeads")), LabelCell("n", kCentre),
+                    LabelCell("{SpreadHead}/{SigmaDivisorName}", kCentre)),
+                Row(NameArea("FirstSize"))),
+           Rows(Row(LabelCell("{LocChartName}", kItalic)),
+                Row(LabelCell("LCL", kCentre), LabelCell(R"(="-2σ")", kCentre), LabelCell(R"(="-1σ")", kCentre),
+                    LabelCell("CL", kCentre), LabelCell(R"(="+1σ")", kCentre), LabelCell(R"(="+2σ")", kCentre),
+                    LabelCell("UCL", kCentre), LabelCell("σ", kCentre)),
+                Row(NameArea("FirstLCLRow"), NameArea("FirstMinus2SRow"), NameArea("FirstMinus1SRow"),
+                    NameArea("FirstCLRow"), NameArea("FirstPlus1SRow"), NameArea("FirstPlus2SRow"),
+                    NameArea("FirstUCLRow"), NameArea("FirstSigma1Row"))),
+           Rows(Row(LabelCell("{DispChartName}", kItalic)),
+                Row(LabelCell("LCL", kCentre), LabelCell(R"(="-3σ")", kCentre), LabelCell(R"(="-2σ")", kCentre),
+                    LabelCell(R"(="-1σ")", kCentre), LabelCell("CL", kCentre), LabelCell(R"(="+1σ")", kCentre),
+                    LabelCell(R"(="+2σ")", kCentre), LabelCell("UCL", kCentre), LabelCell("σ", kCentre)),
+                Row(NameArea("FirstLCL2Row"), Skip(3), NameArea("FirstCL2Row"), Skip(2), NameArea("FirstUCL2Row"),
+                    NameArea("FirstSigma2Row"))),
+           Skip(),
+           Rows(Row(LabelCell({"控制图系数", "Control chart coefficients"}, kItalic)),
+                Row(LabelCell("n", kCentre), LabelCell("{LocFactorName}", kCentre),
+                    LabelCell("{SigmaDivisorName}", kCentre), LabelCell("{LowFactorName}", kCentre),
+                    LabelCell("{HighFactorName}", kCentre)))));
 // A factor of the row's size from the table {StepFactors} (n, location factor, σ divisor, lower
 // and upper spread factors); a row of one subgroup, filled down.
 inline constexpr TextPiece kLocAt = "VLookup({~FirstSize},{StepFactors},2,False)";
 inline constexpr TextPiece kDivisorAt = "VLookup({~FirstSize},{StepFactors},3,False)";
 inline constexpr TextPiece kLowAt = "VLookup({~FirstSize},{StepFactors},4,False)";
 inline constexpr TextPiece kHighAt = "VLookup({~FirstSize},{StepFactors},5,False)";
-constexpr ReportCell kSteppedRow[] = {
-    FormulaCell(4, 2, "", "=Count({~FirstReadings})"),
-    FormulaCell(4, 3, "", kJoinedText<R"(=If({~FirstSize}<2,"",{~FirstDisp}/)", kDivisorAt, ")">),
-    FormulaCell(4, 4, "", R"(=If({~FirstSigma1Row}="","",{CL}-3*{~FirstSigma1Row}))"),
-    FormulaCell(4, 5, "", R"(=If({~FirstSigma1Row}="","",{CL}-2*{~FirstSigma1Row}))"),
-    FormulaCell(4, 6, "", R"(=If({~FirstSigma1Row}="","",{CL}-{~FirstSigma1Row}))"),
-    FormulaCell(4, 7, "", R"(=If({~FirstSigma1Row}="","",{CL}))"),
-    FormulaCell(4, 8, "", R"(=If({~FirstSigma1Row}="","",{CL}+{~FirstSigma1Row}))"),
-    FormulaCell(4, 9, "", R"(=If({~FirstSigma1Row}="","",{CL}+2*{~FirstSigma1Row}))"),
-    FormulaCell(4, 10, "", R"(=If({~FirstSigma1Row}="","",{CL}+3*{~FirstSigma1Row}))"),
-    FormulaCell(4, 11, "",
-                kJoinedText<R"(=If({~FirstSize}=0,"",If({~FirstSize}=1,{SigmaW},)", kLocAt, "*", kDivisorAt,
-                            "*{SigmaW}/3))">),
-    FormulaCell(4, 12, "", kJoinedText<R"(=If({~FirstSize}<2,"",)", kLowAt, "*", kDivisorAt, "*{SigmaW})">),
+constexpr auto kSteppedRow = Row(
+    Skip(2), FormulaCell("", "=Count({~FirstReadings})"),
+    FormulaCell("", kJoinedText<R"(=If({~FirstSize}<2,"",{~FirstDisp}/)", kDivisorAt, ")">),
+    FormulaCell("", R"(=If({~FirstSigma1Row}="","",{CL}-3*{~FirstSigma1Row}))"),
+    FormulaCell("", R"(=If({~FirstSigma1Row}="","",{CL}-2*{~FirstSigma1Row}))"),
+    FormulaCell("", R"(=If({~FirstSigma1Row}="","",{CL}-{~FirstSigma1Row}))"),
+    FormulaCell("", R"(=If({~FirstSigma1Row}="","",{CL}))"),
+    FormulaCell("", R"(=If({~FirstSigma1Row}="","",{CL}+{~FirstSigma1Row}))"),
+    FormulaCell("", R"(=If({~FirstSigma1Row}="","",{CL}+2*{~FirstSigma1Row}))"),
+    FormulaCell("", R"(=If({~FirstSigma1Row}="","",{CL}+3*{~FirstSigma1Row}))"),
+    FormulaCell("", kJoinedText<R"(=If({~FirstSize}=0,"",If({~FirstSize}=1,{SigmaW},)", kLocAt, "*", kDivisorAt,
+                                "*{SigmaW}/3))">),
+    FormulaCell("", kJoinedText<R"(=If({~FirstSize}<2,"",)", kLowAt, "*", kDivisorAt, "*{SigmaW})">),
     // The lower zone bounds stop at 0, as the one-size zones' do.
-    FormulaCell(4, 13, "",
-                R"(=If({~FirstSigma2Row}="","",If({~FirstCL2Row}-3*{~FirstSigma2Row}<=0,0,{~FirstCL2Row}-3*{~FirstSigma2Row})))"),
-    FormulaCell(4, 14, "",
-                R"(=If({~FirstSigma2Row}="","",If({~FirstCL2Row}-2*{~FirstSigma2Row}<=0,0,{~FirstCL2Row}-2*{~FirstSigma2Row})))"),
-    FormulaCell(4, 15, "",
+    FormulaCell(
+        "", R"(=If({~FirstSigma2Row}="","",If({~FirstCL2Row}-3*{~FirstSigma2Row}<=0,0,{~FirstCL2Row}-3*{~FirstSigma2Row})))"),
+    FormulaCell(
+        "", R"(=If({~FirstSigma2Row}="","",If({~FirstCL2Row}-2*{~FirstSigma2Row}<=0,0,{~FirstCL2Row}-2*{~FirstSigma2Row})))"),
+    FormulaCell("",
                 R"(=If({~FirstSigma2Row}="","",If({~FirstCL2Row}-{~FirstSigma2Row}<=0,0,{~FirstCL2Row}-{~FirstSigma2Row})))"),
-    FormulaCell(4, 16, "", kJoinedText<R"(=If({~FirstSize}<2,"",)", kDivisorAt, "*{SigmaW})">),
-    FormulaCell(4, 17, "", R"(=If({~FirstSigma2Row}="","",{~FirstCL2Row}+{~FirstSigma2Row}))"),
-    FormulaCell(4, 18, "", R"(=If({~FirstSigma2Row}="","",{~FirstCL2Row}+2*{~FirstSigma2Row}))"),
-    FormulaCell(4, 19, "", kJoinedText<R"(=If({~FirstSize}<2,"",)", kHighAt, "*", kDivisorAt, "*{SigmaW})">),
-    FormulaCell(4, 20, "", R"(=If({~FirstSize}<2,"",({~FirstUCL2Row}-{~FirstCL2Row})/3))"),
-};
+    FormulaCell("", kJoinedText<R"(=If({~FirstSize}<2,"",)", kDivisorAt, "*{SigmaW})">),
+    FormulaCell("", R"(=If({~FirstSigma2Row}="","",{~FirstCL2Row}+{~FirstSigma2Row}))"),
+    FormulaCell("", R"(=If({~FirstSigma2Row}="","",{~FirstCL2Row}+2*{~FirstSigma2Row}))"),
+    FormulaCell("", kJoinedText<R"(=If({~FirstSize}<2,"",)", kHighAt, "*", kDivisorAt, "*{SigmaW})">),
+    FormulaCell("", R"(=If({~FirstSize}<2,"",({~FirstUCL2Row}-{~FirstCL2Row})/3))"));
 // The one-size cells that the rows' own take the place of: σ̂ from the rows, the spread's
 // centre for a full subgroup from it.
 constexpr std::string_view kSteppedSigma = "=Average({SigmaTerms})";
@@ -176,13 +159,14 @@ constexpr auto kEntries =
                BandArea("Statistics", "MovingRange", 5, 1, {"m", -1}, 1),
                BandFrame("Statistics", 3, 0, {"m", 1}, 2),
                When(BandTable("Statistics", kSteppedHead), "stepped"),
-               When(BandCopies("Statistics", kSteppedRow, {.count = "m", .filled = true}), "stepped"),
-               When(BandArea("Statistics", "SigmaTerms", 4, 3, "m", 1), "stepped"),
-               When(BandArea("Statistics", "LocBounds", 4, 4, "m", 7), "stepped"),
-               When(BandArea("Statistics", "DispBounds", 4, 13, "m", 7), "stepped"),
-               When(BandArea("Statistics", "StepFactors", 4, 22, {"n", -1}, 5), "stepped"),
-               When(BandFrame("Statistics", 3, 2, {"m", 1}, 19), "stepped"),
-               When(BandFrame("Statistics", 3, 22, "n", 5), "stepped"),
+               When(AtRowOf(BandCopies("Statistics", kSteppedRow, {.count = "m", .filled = true}), "FirstSize"),
+                    "stepped"),
+               When(AtRowOf(BandArea("Statistics", "SigmaTerms", 0, 3, "m", 1), "FirstSize"), "stepped"),
+               When(AtRowOf(BandArea("Statistics", "LocBounds", 0, 4, "m", 7), "FirstSize"), "stepped"),
+               When(AtRowOf(BandArea("Statistics", "DispBounds", 0, 13, "m", 7), "FirstSize"), "stepped"),
+               When(AtRowOf(BandArea("Statistics", "StepFactors", 0, 22, {"n", -1}, 5), "FirstSize"), "stepped"),
+               When(AtRowOf(BandFrame("Statistics", 0, 2, {"m", 1}, 19), "StepHeads"), "stepped"),
+               When(AtRowOf(BandFrame("Statistics", 0, 22, "n", 5), "StepHeads"), "stepped"),
            },
            CriteriaEntries(kLocCriteria), CriteriaEntries(kDispCriteria),
            std::array{
