@@ -1131,6 +1131,8 @@ class OdsCells : public XmlHandler {
                                                       : formula::columnLetters(conditionAreas_.front().col1) +
                                                             std::to_string(conditionAreas_.front().row1 + 1);
     const bool baseFirst = base.empty() || base.ends_with("." + first) || base.ends_with(".$" + first);
+    f1 = namedHere(std::move(f1));
+    f2 = namedHere(std::move(f2));
     WorkbookParts* parts = book_.parts();
     if (f1.empty() || conditionAreas_.empty() || !baseFirst || !parts || sheet_ >= book_.sheets().size()) {
       ++otherConditions;
@@ -1147,6 +1149,12 @@ class OdsCells : public XmlHandler {
     }
   }
 
+  // A formula of a bound or condition naming the sheets whose names were shortened by their
+  // names here, as the cells' formulas do; a number or a list's items stay as they are.
+  std::string namedHere(std::string text) const {
+    return text.starts_with('=') ? book_.withShortNames(std::move(text)) : text;
+  }
+
   // The validations of the file (table:content-validation and its messages), by name.
   void validation(XmlName e, std::span<const XmlAttribute> attributes) {
     auto attr = [&](std::string_view local) -> std::string_view {
@@ -1158,6 +1166,8 @@ class OdsCells : public XmlHandler {
       current_ = std::string(attr("name"));
       std::optional<sheet::ValidationRule> r = odsValidationRule(attr("condition"));
       if (r) {
+        r->formula1 = namedHere(std::move(r->formula1));
+        r->formula2 = namedHere(std::move(r->formula2));
         r->ignoreBlank = attr("allow-empty-cell") != "false";
         r->inCellDropdown = attr("display-list") != "none";
         r->showInput = r->showError = false;
