@@ -781,7 +781,8 @@ void WorkbookImport::build() {
   if ((mendedCellCount_ > 0 || !mendedPlaces_.empty()) && parts_) {
     LocalText where;
     if (mendedCellCount_ > 0)
-      where = {"单元格 " + cellList(mendedCells_, mendedCellCount_, true), "the cells " + cellList(mendedCells_, mendedCellCount_, false)};
+      where = {"单元格 " + cellList(mendedCells_, mendedCellCount_, true),
+               (mendedCellCount_ == 1 ? "the cell " : "the cells ") + cellList(mendedCells_, mendedCellCount_, false)};
     for (std::size_t i = 0; i < mendedPlaces_.size() && i < 3; ++i) {
       where.zh += (where.zh.empty() ? "" : "、") + mendedPlaces_[i].zh;
       where.en += (where.en.empty() ? "" : i + 1 == mendedPlaces_.size() || i == 2 ? " and " : ", ") + mendedPlaces_[i].en;

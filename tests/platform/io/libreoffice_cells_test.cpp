@@ -213,9 +213,13 @@ TEST(LibreOfficeCells, BytesThatAreNotUtf8AreReplacedAndTold) {
   EXPECT_EQ(book.worksheets().item(4).name(), "S" + fffd + "m");
   EXPECT_EQ(book.worksheets().item(4).range("A2").value(), Value(12.0));
   EXPECT_EQ(book.properties().title, "Ti" + fffd + "tle");
-  EXPECT_TRUE(mentions(book.notKept(), "4 texts holding bytes that are not UTF-8 (the first: Data!C3, Data!C4, the sheet "
-                                           "name \"S" + fffd + "m\"): each such sequence is read as the replacement"));
-  EXPECT_TRUE(mentions(book.notKept(true), "4 处文本含有不是 UTF-8 的字节"));
+  // The one note of every reader, as for an .xlsx file.
+  EXPECT_TRUE(mentions(book.notKept(), "bytes that are not UTF-8 (the cells Data!C3, Data!C4, the sheet name \"S" + fffd +
+                                           "m\" and the document's properties): each bad sequence read as U+FFFD (" + fffd + ")"))
+      << ::testing::PrintToString(book.notKept());
+  EXPECT_TRUE(mentions(book.notKept(true), "不是 UTF-8 的字节（单元格 Data!C3、Data!C4、工作表名称“S" + fffd + "m”、文档属性）"))
+      << ::testing::PrintToString(book.notKept(true));
+  EXPECT_FALSE(mentions(book.notKept(), "texts holding bytes"));
   saveXlsx(book, dir.file("saved.xlsx"));
   app.workbooks().close(book);
   sheet::Workbook& again = openWorkbook(app, dir.file("saved.xlsx"));
