@@ -18,7 +18,8 @@ Excel 95 workbooks in those code pages (a sheet name, texts, a number format), w
 results, a long text result going on in CONTINUE records, a hidden and a very hidden sheet,
 hidden rows and columns; biff8_odd.xls, a BIFF8 workbook whose DIMENSION is smaller than its
 cells, with a BOOLERR record of 9 bytes, stored both as "Workbook" and as an older "Book"
-stream of other numbers.
+stream of other numbers. gnumeric_sheet_names.xls: Gnumeric's file of sheets whose names a
+sheet's name here cannot be (gnumeric_sheet_names below).
 """
 import os
 import struct
