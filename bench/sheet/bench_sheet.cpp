@@ -1,6 +1,7 @@
 // Recalculation of the descriptive statistics table over one column of a million numbers,
 // against a plain loop computing the same statistics; the memory a numeric cell costs; and a
-// block of a million formula cells written as one shared formula, with what a cell of it costs.
+// block of a million formula cells written as one shared formula, with what a cell of it costs;
+// names defined and deleted one by one.
 // Prints the ratio of the two times after the benchmarks.
 
 #include <benchmark/benchmark.h>
@@ -250,6 +251,21 @@ void BM_WriteNumbersThroughRange(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_WriteNumbersThroughRange)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Defining names one by one through the object model and deleting each again by its name, as
+// a reader dropping names or a user's loop does: linear in the names.
+void BM_DefineAndDeleteNames(benchmark::State& state) {
+  const auto n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    Application app;
+    platform::sheet::Workbook& book = app.workbooks().add();
+    app.setCalculation(platform::sheet::xlCalculationManual);
+    for (int i = 0; i < n; ++i) book.names().add("Name_" + std::to_string(i), "=Sheet1!$A$1");
+    for (int i = 0; i < n; ++i) book.names().item("Name_" + std::to_string(i)).remove();
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_DefineAndDeleteNames)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // The standardised value of every number of a million, as the descriptive report writes
 // them: the first row's formula written, then pasted over the rows below (manual calculation,

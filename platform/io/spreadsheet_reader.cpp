@@ -860,8 +860,8 @@ class OdsCells : public XmlHandler {
           if (WorkbookParts* parts = book_.parts()) parts->of(book_.sheets()[sheet_]->ws_.id()).geometry = sheet::SheetGeometry();
       }
       for (const XmlAttribute& a : attributes) {
-        if (depth_ == 1 && a.name.local == "name" && notUtf8(a.value))
-          badBytes({"工作表名称“" + toValidUtf8(a.value) + "”", "the sheet name \"" + toValidUtf8(a.value) + "\""});
+        if (depth_ == 1 && a.name.local == "name" && !isValidUtf8(a.value))
+          book_.mendedPlace({"工作表名称“" + toValidUtf8(a.value) + "”", "the sheet name \"" + toValidUtf8(a.value) + "\""});
         if (depth_ == 1 && a.name.local == "print-ranges" && !a.value.empty())
           printRanges.emplace_back(sheet_, std::string(a.value));
         if (depth_ == 1 && a.name.local == "style-name" && styles_.hiddenTable(a.value) && sheet_ < book_.sheets().size())
@@ -958,22 +958,6 @@ class OdsCells : public XmlHandler {
     if (noteAuthor_ && note_->author.size() < 1024) note_->author.append(s.substr(0, 1024 - note_->author.size()));
     if (depth_ == 0) styles_.text(s);
     if (depth_ == 0 && message_) message_->append(s.substr(0, std::min<std::size_t>(s.size(), 1024)));
-  }
-
-  // Texts holding bytes that are not UTF-8, and the first places of them ("Data!A4", a
-  // sheet's name).
-  int notUtf8Texts = 0;
-  std::vector<LocalText> firstNotUtf8;
-  void badBytes(LocalText where) {
-    if (notUtf8Texts++ < 3) firstNotUtf8.push_back(std::move(where));
-  }
-  static bool notUtf8(std::string_view text) {
-    try {
-      utf8Text(text);
-      return false;
-    } catch (const IoError&) {
-      return true;
-    }
   }
 
   // Texts longer than a cell holds, cut to that length, and the first of them ("Data!A4").
@@ -1131,6 +1115,8 @@ class OdsCells : public XmlHandler {
                                                       : formula::columnLetters(conditionAreas_.front().col1) +
                                                             std::to_string(conditionAreas_.front().row1 + 1);
     const bool baseFirst = base.empty() || base.ends_with("." + first) || base.ends_with(".$" + first);
+    f1 = namedHere(std::move(f1));
+    f2 = namedHere(std::move(f2));
     WorkbookParts* parts = book_.parts();
     if (f1.empty() || conditionAreas_.empty() || !baseFirst || !parts || sheet_ >= book_.sheets().size()) {
       ++otherConditions;
@@ -1147,6 +1133,12 @@ class OdsCells : public XmlHandler {
     }
   }
 
+  // A formula of a bound or condition naming the sheets whose names were shortened by their
+  // names here, as the cells' formulas do; a number or a list's items stay as they are.
+  std::string namedHere(std::string text) const {
+    return text.starts_with('=') ? book_.withShortNames(std::move(text)) : text;
+  }
+
   // The validations of the file (table:content-validation and its messages), by name.
   void validation(XmlName e, std::span<const XmlAttribute> attributes) {
     auto attr = [&](std::string_view local) -> std::string_view {
@@ -1158,6 +1150,8 @@ class OdsCells : public XmlHandler {
       current_ = std::string(attr("name"));
       std::optional<sheet::ValidationRule> r = odsValidationRule(attr("condition"));
       if (r) {
+        r->formula1 = namedHere(std::move(r->formula1));
+        r->formula2 = namedHere(std::move(r->formula2));
         r->ignoreBlank = attr("allow-empty-cell") != "false";
         r->inCellDropdown = attr("display-list") != "none";
         r->showInput = r->showError = false;
@@ -1267,11 +1261,7 @@ class OdsCells : public XmlHandler {
         bad = makeValidUtf8(note_->text) || bad;
         bad = makeValidUtf8(note_->author) || bad;
       }
-      if (bad) {
-        const std::string at = formula::sheetPrefix({}, book_.sheets()[sheet_]->ws_.name()) +
-                               formula::columnLetters(std::int32_t(col)) + std::to_string(row + 1);
-        badBytes({at, at});
-      }
+      if (bad) book_.mendedCell(book_.sheets()[sheet_]->ws_, std::int32_t(row), std::int32_t(col));
     }
     cellLayout(*book_.sheets()[sheet_], row, col, rows, cols);
     if (note_)
@@ -1779,8 +1769,8 @@ void readOds(const Package& package, WorkbookImport& book) {
   readOdsSettings(package, book);
   bool propertiesNotUtf8 = false;
   readOdsProperties(package, book.workbook().properties(), propertiesNotUtf8);
-  if (propertiesNotUtf8) cells.badBytes({"文档属性", "the document's properties"});
-  if (stylesNotUtf8) cells.badBytes({"部件“styles.xml”", "the part \"styles.xml\""});
+  if (propertiesNotUtf8) book.mendedPlace({"文档属性", "the document's properties"});
+  if (stylesNotUtf8) book.mendedPlace({"部件“styles.xml”", "the part \"styles.xml\""});
   if (WorkbookParts* parts = book.parts()) {
     auto note = [&](int n, const LocalText& one, const LocalText& many) {
       if (n == 1) parts->notKept.push_back(one);
@@ -1801,20 +1791,6 @@ void readOds(const Package& package, WorkbookImport& book) {
                                   "the data validation of " + groupedCount(count) + (count == 1 ? " cell" : " cells") +
                                       " on the sheet \"" + book.sheets()[sheet]->ws_.name() +
                                       "\", whose condition the program has no rule for"});
-    if (cells.notUtf8Texts > 0) {
-      LocalText places;
-      for (const LocalText& p : cells.firstNotUtf8) {
-        places.zh += (places.zh.empty() ? "" : "、") + p.zh;
-        places.en += (places.en.empty() ? "" : ", ") + p.en;
-      }
-      const int n = cells.notUtf8Texts;
-      parts->notKept.push_back(
-          {(n == 1 ? "一处" : std::to_string(n) + " 处") + "文本含有不是 UTF-8 的字节（" + (n == 1 ? "" : "最先在 ") + places.zh +
-               "）：每个这样的字节序列读作替换字符 U+FFFD（“\xEF\xBF\xBD”）",
-           (n == 1 ? "a text" : std::to_string(n) + " texts") + " holding bytes that are not UTF-8 (" +
-               (n == 1 ? "" : "the first: ") + places.en +
-               "): each such sequence is read as the replacement character U+FFFD (\"\xEF\xBF\xBD\")"});
-    }
     if (cells.cut > 0)
       parts->notKept.push_back(
           {(cells.cut == 1 ? "一个" : std::to_string(cells.cut) + " 个") + "长于 " + groupedCount(kMaxCellText) +

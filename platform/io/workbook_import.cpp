@@ -305,56 +305,6 @@ ss::src_address_t ReferenceResolver::resolve_address(std::string_view address) {
   return out;
 }
 
-std::string WorkbookImport::shortSheetName(const std::string& name) {
-  // Cut to `chars` characters, never inside one, nor before a closing apostrophe or space.
-  auto cut = [&](std::size_t chars) {
-    std::string out(firstCharacters(name, chars));
-    while (!out.empty() && (out.back() == '\'' || out.back() == ' ')) out.pop_back();
-    return out;
-  };
-  auto taken = [&](const std::string& n) {
-    for (const auto& s : sheets_)
-      if (sheet::sameName(s->ws_.name(), n)) return true;
-    for (const auto& [from, to] : shortNames_)
-      if (sheet::sameName(to, n)) return true;
-    return false;
-  };
-  std::string out = cut(31);
-  for (int k = 2; taken(out) && k < 10000; ++k) {
-    const std::string number = " (" + std::to_string(k) + ")";
-    out = cut(31 - number.size()) + number;
-  }
-  if (!sheet::isValidSheetName(out)) return name;  // refused as it is
-  shortNames_.emplace_back(name, out);
-  if (parts_)
-    parts_->notKept.push_back({"工作表名称“" + name + "”长于工作表名称所能容纳的 31 个字符：该工作表改名为“" + out + "”",
-                               "the sheet name \"" + name + "\", longer than the 31 characters a sheet's name holds: the sheet is named \"" +
-                                   out + "\""});
-  return out;
-}
-
-std::string WorkbookImport::withShortNames(std::string text) const {
-  for (const auto& [from, to] : shortNames_) {
-    // Quoted as the formula text quotes a name, or bare where it may stand so.
-    for (const bool quoted : {true, false}) {
-      std::string was = quoted ? "'" : "";
-      for (char c : from) was += quoted && c == '\'' ? "''" : std::string(1, c);
-      was += quoted ? "'!" : "!";
-      const std::string now = formula::sheetPrefix({}, to);
-      for (std::size_t at = text.find(was); at != std::string::npos; at = text.find(was, at)) {
-        const char before = at ? text[at - 1] : ' ';
-        if (!quoted && (std::isalnum(static_cast<unsigned char>(before)) || before == '_' || before == '.' || before == '\'')) {
-          at += was.size();  // the end of a longer name
-          continue;
-        }
-        text.replace(at, was.size(), now);
-        at += now.size();
-      }
-    }
-  }
-  return text;
-}
-
 void NamedExpressions::commit() {
   if (!current_.name.empty()) f_.addName(std::move(current_));
   current_ = {};
@@ -831,7 +781,8 @@ void WorkbookImport::build() {
   if ((mendedCellCount_ > 0 || !mendedPlaces_.empty()) && parts_) {
     LocalText where;
     if (mendedCellCount_ > 0)
-      where = {"单元格 " + cellList(mendedCells_, mendedCellCount_, true), "the cells " + cellList(mendedCells_, mendedCellCount_, false)};
+      where = {"单元格 " + cellList(mendedCells_, mendedCellCount_, true),
+               (mendedCellCount_ == 1 ? "the cell " : "the cells ") + cellList(mendedCells_, mendedCellCount_, false)};
     for (std::size_t i = 0; i < mendedPlaces_.size() && i < 3; ++i) {
       where.zh += (where.zh.empty() ? "" : "、") + mendedPlaces_[i].zh;
       where.en += (where.en.empty() ? "" : i + 1 == mendedPlaces_.size() || i == 2 ? " and " : ", ") + mendedPlaces_[i].en;

@@ -23,6 +23,7 @@
 #include "platform/formula/number_format.h"
 #include "platform/formula/reference.h"
 #include "platform/formula/value.h"
+#include "platform/io/file_sheet_names.h"
 #include "platform/io/formula_rows.h"
 #include "platform/io/io_error.h"
 #include "platform/io/open_budget.h"
@@ -816,7 +817,14 @@ class WorkbookImport final : public iface::import_factory {
 
   iface::import_sheet* append_sheet(ss::sheet_t index, std::string_view name) override {
     std::string n(name);
-    if (format_ == FileFormat::Ods && !sheet::isValidSheetName(n)) n = shortSheetName(n);
+    if (format_ == FileFormat::Ods) {
+      auto taken = [&](std::string_view other) {
+        for (const auto& s : sheets_)
+          if (sheet::sameName(s->ws_.name(), other)) return true;
+        return false;
+      };
+      n = sheetNames_.take(n, sheets_.size() + 1, FileSheetNames::Mend::TooLong, taken, parts_ ? &parts_->notKept : nullptr);
+    }
     if (!sheet::isValidSheetName(n))
       throw IoError(LocalText{"文件中有名为“" + n + "”的工作表，这不是有效的工作表名称。",
                               "The file has a sheet named \"" + n + "\", which is not a valid sheet name."});
@@ -870,26 +878,18 @@ class WorkbookImport final : public iface::import_factory {
   // sheet's name). The first three of each are named in what the file does not keep.
   void mendedCell(const sheet::Worksheet& ws, std::int32_t row, std::int32_t col);
   void mendedPlace(LocalText place);
+  // A1 formula text of the file naming its renamed sheets by their names here.
+  std::string withShortNames(std::string text) const { return sheetNames_.inFormula(std::move(text)); }
   // A merged range of `ws` that overlaps one read before it, which is left out.
   void overlappingMerge(const sheet::Worksheet& ws, const Area& area);
 
  private:
   std::string formulaText(const std::string& text, ss::formula_grammar_t grammar) const {
     if (grammar == ss::formula_grammar_t::ods || format_ == FileFormat::Ods)
-      return withShortNames(odsFormulaToA1(text));
+      return sheetNames_.inFormula(odsFormulaToA1(text));
     return text;
   }
-  // A sheet name of an .ods file longer than a sheet's name may be, cut to 31 characters
-  // (fewer, and a number after, where that name is taken): told in the note.
-  std::string shortSheetName(const std::string& name);
-  // The name a sheet named `name` in the file has here.
-  std::string_view shortNameOf(std::string_view name) const {
-    for (const auto& [from, to] : shortNames_)
-      if (sheet::sameName(from, name)) return to;
-    return name;
-  }
-  // A1 formula text naming the shortened sheets by their names here.
-  std::string withShortNames(std::string text) const;
+  std::string_view shortNameOf(std::string_view name) const { return sheetNames_.here(name); }
   // build()'s steps: the cells' formats, the names, each sheet's formulas and the results the
   // file stored for those the host does not compute.
   struct FormulaNotes;
@@ -905,8 +905,8 @@ class WorkbookImport final : public iface::import_factory {
 
   std::string nameText(const PendingName& n) const {
     if (format_ != FileFormat::Ods) return n.text;
-    if (n.isRange) return withShortNames(odsFormulaToA1("[" + n.text + "]"));
-    return withShortNames(odsFormulaToA1(n.text));
+    if (n.isRange) return sheetNames_.inFormula(odsFormulaToA1("[" + n.text + "]"));
+    return sheetNames_.inFormula(odsFormulaToA1(n.text));
   }
 
   sheet::Workbook& book_;
@@ -928,7 +928,7 @@ class WorkbookImport final : public iface::import_factory {
   std::size_t overlappingMerges_ = 0;
   std::string firstOverlappingMerge_;
   std::vector<FormatOverride> overrides_;
-  std::vector<std::pair<std::string, std::string>> shortNames_;  // a sheet's name in the file, and here
+  FileSheetNames sheetNames_;  // the sheets of an .ods file whose names were too long
   std::map<std::tuple<std::string, std::int32_t, std::int32_t>, std::size_t> resultIndex_;
 };
 

@@ -12,7 +12,7 @@ namespace platform::io::detail {
 
 // What the workbook's own records say that a formula's tokens refer to.
 struct XlsFormulaBook {
-  std::vector<std::string> sheets;  // every sheet's name, in the workbook's order
+  std::vector<std::string> sheets;  // every sheet's name as the host holds it, in the workbook's order
   // The references of 3-D tokens (EXTERNSHEET): a sheet or a span of sheets of this workbook,
   // or of another (`own` false), which is not read.
   struct Sheets {

@@ -36,16 +36,6 @@ void showAs(sheet::Worksheet& ws, std::int32_t row, std::int32_t col, const std:
   ws.formats().modify(formula::Area{ws.id(), row, col, row, col}, [&](sheet::CellFormat& f) { f.numberFormat = format; });
 }
 
-// A sheet name as the host allows it: a workbook of another program may hold one the host
-// refuses; it is made valid, and distinct, rather than the file refused.
-std::string validName(const std::string& name, sheet::Workbook& book, std::size_t index) {
-  std::string out = sheet::isValidSheetName(name) ? name : "Sheet" + std::to_string(index + 1);
-  if (index == 0) return out;  // the first takes the new workbook's only sheet
-  std::string unique = out;
-  for (int n = 2; book.worksheets().find(unique); ++n) unique = "Sheet" + std::to_string(index + 1) + "_" + std::to_string(n);
-  return unique;
-}
-
 // A formula read from the file, placed once every sheet holds its cells.
 struct XlsFormulaCell {
   sheet::Worksheet* ws;
@@ -146,8 +136,9 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<LocalTex
   std::string firstOverlapping;
   // Each sheet goes into the workbook as soon as the walk has read it.
   auto place = [&](const XlsRecords& file, XlsSheetRecords& read) {
-    const std::string name = validName(read.name, book, sheets);
-    // The new workbook's first sheet takes the first name; the others go at the end.
+    // The new workbook's first sheet takes the first name; the others go at the end. The walk
+    // gave each a name the host allows, distinct from the others'.
+    const std::string& name = read.name;
     sheet::Worksheet* ws = sheets == 0 ? book.sheetList().front().get() : &book.insertSheet(book.sheetList().size(), name);
     if (sheets++ == 0) ws->setName(name);
     ws->setVisible(read.hidden == 1 ? sheet::xlSheetHidden : read.hidden == 2 ? sheet::xlSheetVeryHidden : sheet::xlSheetVisible);

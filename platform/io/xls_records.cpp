@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/formula/address.h"
+#include "platform/io/file_sheet_names.h"
 #include "platform/io/open_budget.h"
 #include "platform/io/text_encoding.h"
 #include "platform/io/workbook_import.h"
@@ -836,6 +837,7 @@ XlsRecords walkXlsRecords(std::string_view bytes,
     return globals.codePage->toUtf8(d.substr(at + 1, std::min<std::size_t>(static_cast<unsigned char>(d[at]), d.size() - at - 1)));
   };
   std::vector<std::pair<std::size_t, std::size_t>> starts;  // sheet, offset
+  FileSheetNames sheetNames;
   std::map<std::uint16_t, std::string> formatTexts;  // the workbook's own number formats' codes
   std::vector<std::uint16_t> xfFormats;    // each cell format's number format
   std::vector<std::string> names;          // the NAME records' data
@@ -873,7 +875,20 @@ XlsRecords walkXlsRecords(std::string_view bytes,
         return out;
       }
     }
-    if (type == kBoundSheet && length >= 8) globals.book.sheets.push_back(shortText(d, 6));
+    if (type == kBoundSheet && length >= 8) {
+      // A worksheet's name the host does not allow (another program's) takes one it does here,
+      // before any formula or name names it.
+      std::string name = shortText(d, 6);
+      if (d[5] == 0) {
+        auto taken = [&](std::string_view other) {
+          for (const XlsSheetRecords& sheet : out.sheets)
+            if (sheet::sameName(sheet.name, other)) return true;
+          return false;
+        };
+        name = sheetNames.take(name, out.sheets.size() + 1, FileSheetNames::Mend::Any, taken, &out.notes);
+      }
+      globals.book.sheets.push_back(std::move(name));
+    }
     if (globals.biff == 5) {
       // BIFF5's references, names and add-ins' functions are not read: its formulas are not.
       if (type == kName) out.namesUnread = true;

@@ -65,7 +65,15 @@ void NameTable::reindex() const {
   for (std::size_t i = 0; i < defs_.size(); ++i) index_.emplace(keyOf(defs_[i].scope, defs_[i].name), i);
 }
 
+void NameTable::compact() const {
+  if (removed_ == 0) return;
+  std::erase_if(defs_, [](const NameDef& d) { return d.name.empty(); });
+  removed_ = 0;
+  reindex();
+}
+
 const std::vector<NameDef>& NameTable::all() const {
+  compact();
   if (!sorted_) {
     std::stable_sort(defs_.begin(), defs_.end(), [](const NameDef& a, const NameDef& b) { return nameBefore(a.name, b.name); });
     sorted_ = true;
@@ -105,21 +113,27 @@ void NameTable::define(NameDef def) {
     return;
   }
   // Put in its place when the list is read whole: a file's names are defined one by one.
-  if (!defs_.empty() && nameBefore(def.name, defs_.back().name)) sorted_ = false;
+  if (!defs_.empty() && (defs_.back().name.empty() || nameBefore(def.name, defs_.back().name))) sorted_ = false;
   index_.emplace(keyOf(def.scope, def.name), defs_.size());
   defs_.push_back(std::move(def));
 }
 
 bool NameTable::remove(SheetId scope, std::string_view name) {
-  NameDef* d = find(scope, name);
-  if (!d) return false;
-  defs_.erase(defs_.begin() + (d - defs_.data()));
-  reindex();
-  return true;
+  auto [from, to] = index_.equal_range(keyOf(scope, name));
+  for (auto it = from; it != to; ++it) {
+    NameDef& d = defs_[it->second];
+    if (d.scope != scope || !sameName(d.name, name)) continue;
+    index_.erase(it);
+    d = NameDef();  // its place stays, empty, until the list is compacted
+    // Compacted once half the places are empty: each removal costs a constant on average.
+    if (++removed_ > defs_.size() / 2) compact();
+    return true;
+  }
+  return false;
 }
 
 std::vector<NameDef> NameTable::removeScope(SheetId scope) {
-  all();  // the names gone in the host's order
+  all();  // the names gone in the host's order, no empty place among them
   std::vector<NameDef> gone;
   std::vector<NameDef> kept;
   for (NameDef& d : defs_) (d.scope == scope ? gone : kept).push_back(std::move(d));

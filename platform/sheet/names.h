@@ -27,7 +27,8 @@ struct NameDef {
 
 // The names of one workbook. A file may define tens of thousands: a name is found through an
 // index by scope and name, any case, and the list is put in the host's order only when it is
-// read whole.
+// read whole. A name removed leaves its place empty until then, so that removing many is
+// linear.
 class NameTable {
  public:
   NameDef* find(formula::SheetId scope, std::string_view name);
@@ -45,11 +46,16 @@ class NameTable {
   static std::size_t keyOf(formula::SheetId scope, std::string_view name);
   void reindex() const;
 
+  // Drops the places of removed names.
+  void compact() const;
+
   // Kept in order, or appended since it was (`sorted_` false); the index maps a scope and
-  // name's key to its places in `defs_`.
+  // name's key to its places in `defs_`. A removed name's place has an empty name (no name is
+  // empty) and is in no index; `removed_` counts them.
   mutable std::vector<NameDef> defs_;
   mutable std::unordered_multimap<std::size_t, std::size_t> index_;
   mutable bool sorted_ = true;
+  mutable std::size_t removed_ = 0;
 };
 
 // True when `name` may be defined: letters, digits, "_", "." and "\" starting with a letter,

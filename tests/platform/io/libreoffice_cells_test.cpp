@@ -117,6 +117,33 @@ TEST(LibreOfficeCells, ArraysCoveredCellsAndLongSheetNamesKeepWhatLibreOfficeCom
   expectConditions(again.worksheets().item("Data"));
 }
 
+// A validation's bounds and conditional formats that name a sheet whose name is shortened
+// (libreoffice_cells/make_files.py, bounds.ods as LibreOffice saved it) name it by its new name,
+// as formulas do, and keep doing so through a save as .xlsx.
+TEST(LibreOfficeCells, BoundsAndConditionsFollowAShortenedSheetName) {
+  const char* src = std::getenv("TAVO_SOURCE_DIR");
+  const std::string bounds = std::string(src ? src : ".") + "/tests/platform/io/libreoffice_cells/bounds.ods";
+  io_test::TempDir dir;
+  sheet::Application app;
+  auto check = [](sheet::Workbook& book) {
+    ASSERT_EQ(book.worksheets().item(2).name(), "Measurements of the second prod");
+    sheet::Worksheet& data = book.worksheets().item("Data");
+    const auto& rules = data.validations().entries();
+    ASSERT_EQ(rules.size(), 1u);
+    EXPECT_EQ(rules[0].rule.formula1, "='Measurements of the second prod'!$A$1");
+    EXPECT_EQ(rules[0].rule.formula2, "='Measurements of the second prod'!$A$2");
+    const auto& all = data.conditions().all();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0]->formula1, "=A1>'Measurements of the second prod'!$A$1*10");
+    EXPECT_EQ(all[1]->formula1, "='Measurements of the second prod'!$A$2");
+  };
+  sheet::Workbook& book = openWorkbook(app, bounds);
+  check(book);
+  saveXlsx(book, dir.file("saved.xlsx"));
+  app.workbooks().close(book);
+  check(openWorkbook(app, dir.file("saved.xlsx")));
+}
+
 // content.xml unpacked a few bytes at a time, so that its pieces break tags, texts and
 // characters everywhere, reads as it does in one piece.
 TEST(LibreOfficeCells, ContentReadInSmallPiecesReadsTheSame) {
@@ -186,9 +213,13 @@ TEST(LibreOfficeCells, BytesThatAreNotUtf8AreReplacedAndTold) {
   EXPECT_EQ(book.worksheets().item(4).name(), "S" + fffd + "m");
   EXPECT_EQ(book.worksheets().item(4).range("A2").value(), Value(12.0));
   EXPECT_EQ(book.properties().title, "Ti" + fffd + "tle");
-  EXPECT_TRUE(mentions(book.notKept(), "4 texts holding bytes that are not UTF-8 (the first: Data!C3, Data!C4, the sheet "
-                                           "name \"S" + fffd + "m\"): each such sequence is read as the replacement"));
-  EXPECT_TRUE(mentions(book.notKept(true), "4 处文本含有不是 UTF-8 的字节"));
+  // The one note of every reader, as for an .xlsx file.
+  EXPECT_TRUE(mentions(book.notKept(), "bytes that are not UTF-8 (the cells Data!C3, Data!C4, the sheet name \"S" + fffd +
+                                           "m\" and the document's properties): each bad sequence read as U+FFFD (" + fffd + ")"))
+      << ::testing::PrintToString(book.notKept());
+  EXPECT_TRUE(mentions(book.notKept(true), "不是 UTF-8 的字节（单元格 Data!C3、Data!C4、工作表名称“S" + fffd + "m”、文档属性）"))
+      << ::testing::PrintToString(book.notKept(true));
+  EXPECT_FALSE(mentions(book.notKept(), "texts holding bytes"));
   saveXlsx(book, dir.file("saved.xlsx"));
   app.workbooks().close(book);
   sheet::Workbook& again = openWorkbook(app, dir.file("saved.xlsx"));

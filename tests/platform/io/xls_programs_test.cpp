@@ -233,5 +233,49 @@ TEST(XlsPrograms, AnExcel95WorkbookInAnUnknownCodePageOrDamagedIsRefused) {
   }
 }
 
+// Sheet names a sheet's name here cannot be (xls_programs/make_files.py, Gnumeric's file): the
+// one of 42 characters is cut to 31, "Line:2" is named by its place; the formulas and names
+// naming them follow, and compute what Gnumeric stored (xlrd: 3, 77.5, 7.75, 77.5); the note
+// says so in both languages, and openpyxl reads the saved copy's formula with the new name.
+TEST(XlsPrograms, SheetNamesTheHostRefusesAreRenamedWithTheirFormulasAndNames) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = openWorkbook(app, fixture("gnumeric_sheet_names.xls"));
+  ASSERT_EQ(book.sheetList().size(), 3u);
+  EXPECT_EQ(book.worksheets().item(2).name(), "Measurements of the second prod");
+  EXPECT_EQ(book.worksheets().item(3).name(), "Sheet3");
+  struct Formula {
+    const char* sheet;
+    const char* cell;
+    const char* text;
+    double value;
+  };
+  const Formula formulas[] = {{"Data", "A1", "='Measurements of the second prod'!A1*2", 3},
+                              {"Data", "A2", "=SUM(Sheet3!A1:A3)", 77.5},
+                              {"Data", "A3", "=Total", 7.75},
+                              {"Sheet3", "B1", "=SUM(Local)", 77.5}};
+  for (const Formula& f : formulas) {
+    const sheet::Range cell = book.worksheets().item(f.sheet).range(f.cell);
+    EXPECT_EQ(cell.formula(), f.text) << f.cell;
+    EXPECT_EQ(cell.value(), Value(f.value)) << f.cell;
+  }
+  EXPECT_EQ(book.names().item("Total").refersTo(), "=SUM('Measurements of the second prod'!$A$1:$A$3)");
+  EXPECT_EQ(book.names().item("Sheet3!Local").refersTo(), "=Sheet3!$A$1:$A$3");
+  const std::vector<std::string> notes = book.notKept(), zh = book.notKept(true);
+  for (const std::string& line :
+       {std::string("the sheet name \"Measurements of the second production line\", longer than the 31 characters a sheet's "
+                    "name holds: the sheet is named \"Measurements of the second prod\""),
+        std::string("the sheet name \"Line:2\", which a sheet's name cannot be (it holds one of : \\ / ? * [ ], or an "
+                    "apostrophe at either end): the sheet is named \"Sheet3\"")})
+    EXPECT_NE(std::find(notes.begin(), notes.end(), line), notes.end()) << ::testing::PrintToString(notes);
+  EXPECT_NE(std::find(zh.begin(), zh.end(),
+                      "工作表名称“Line:2”不能用作工作表名称（含有 : \\ / ? * [ ] 之一，或首尾是撇号）：该工作表改名为“Sheet3”"),
+            zh.end())
+      << ::testing::PrintToString(zh);
+  const std::string saved = dir.file("saved.xlsx");
+  saveXlsx(book, saved);
+  if (const auto read = io_test::openpyxlCell(saved, "A1")) EXPECT_EQ(*read, "='Measurements of the second prod'!A1*2");
+}
+
 }  // namespace io_xls_programs_test
 }  // namespace platform::io

@@ -144,5 +144,36 @@ TEST_F(NamesTest, DeletingASheetDropsItsNames) {
   EXPECT_EQ(book.names().count(), 0u);
 }
 
+// Names removed among many, in and out of the listed order, between lookups and definitions:
+// the others keep their definitions, the list its order, a removed name may be defined anew.
+TEST_F(NamesTest, RemovingManyNamesKeepsTheOthers) {
+  NameTable& table = book.nameTable();
+  auto defineName = [&](const std::string& name, int value) {
+    NameDef d;
+    d.name = name;
+    d.formula = formula::parseFormula("=" + std::to_string(value), app.calculator(), {sheet.id(), 0, 0});
+    table.define(std::move(d));
+  };
+  for (int i = 999; i >= 0; --i) defineName("N_" + std::to_string(i), i);
+  sheet.names().add("N_5", "=Sheet1!$A$1");  // a sheet's own, alike but for its scope
+  for (int i = 0; i < 1000; i += 2) EXPECT_TRUE(table.remove(formula::kNoSheet, "n_" + std::to_string(i)));
+  EXPECT_FALSE(table.remove(formula::kNoSheet, "N_0"));
+  EXPECT_EQ(table.find(formula::kNoSheet, "N_4"), nullptr);
+  ASSERT_NE(table.find(formula::kNoSheet, "N_7"), nullptr);
+  defineName("N_4", -4);  // defined again after its removal
+  for (int i = 999; i > 500; i -= 2) EXPECT_TRUE(table.remove(formula::kNoSheet, "N_" + std::to_string(i)));
+  EXPECT_EQ(book.names().count(), 250u + 2);  // N_1 ... N_499, N_4 again and the sheet's N_5
+  EXPECT_EQ(book.names().item("N_4").refersTo(), "=-4");
+  EXPECT_EQ(book.names().item("N_7").refersTo(), "=7");
+  EXPECT_EQ(book.names().item("Sheet1!N_5").refersTo(), "=Sheet1!$A$1");
+  EXPECT_EQ(book.names().item("N_5").refersTo(), "=5");
+  const std::vector<NameDef>& all = table.all();
+  for (std::size_t i = 1; i < all.size(); ++i) EXPECT_LE(all[i - 1].name, all[i].name);  // "N" and digits: any case alike
+  for (int i = 1; i < 500; i += 2) book.names().item("N_" + std::to_string(i)).remove();
+  EXPECT_EQ(book.names().count(), 2u);
+  EXPECT_EQ(book.names().item(1).name(), "N_4");
+  EXPECT_EQ(book.names().item(2).name(), "Sheet1!N_5");
+}
+
 }  // namespace sheet_names_test
 }  // namespace platform::sheet

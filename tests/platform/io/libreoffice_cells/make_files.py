@@ -14,6 +14,11 @@ number formats ";;;", "##0.0E+0" and "000\\-00\\-0000"; conditional formats: A1:
 "Good", A1:B4 "duplicate" in "Bad" (printed below as LibreOffice saves them as .xlsx). Sheets
 "Measurements of the second production line" and "...production run" (the same first 31
 characters) hold 1.5, 2.5 and 4, 8 in A1:A2; sheet "Sum" sums each. The title is "Title".
+
+bounds.ods: sheet "Data" A1:A3 5, 50, 500 under a validation of whole numbers between the long
+sheet's A1 and A2 (1 and 100), and the conditional formats "formula-is(A1>long sheet's A1*10)"
+in "Bad" and "< long sheet's A2" in "Good"; the long sheet is "Measurements of the second
+production line".
 """
 import os
 import re
@@ -110,6 +115,31 @@ def workbook():
     return (HEAD + STYLES + "<office:body><office:spreadsheet>" + sheets +
             "</office:spreadsheet></office:body></office:document>\n")
 
+
+def bounds():
+    long = f"[$'{LONG[0]}'.$A$1]", f"[$'{LONG[0]}'.$A$2]"
+    validations = ('<table:content-validations><table:content-validation table:name="val1" '
+                   f'table:condition="of:cell-content-is-whole-number() and cell-content-is-between({long[0]},{long[1]})" '
+                   'table:allow-empty-cell="true" table:base-cell-address="Data.A1"/></table:content-validations>')
+    formats = ('<calcext:conditional-formats><calcext:conditional-format calcext:target-range-address="Data.A1:Data.A3">'
+               f'<calcext:condition calcext:apply-style-name="Bad" calcext:value="formula-is([.A1]&gt;{long[0]}*10)" '
+               'calcext:base-cell-address="Data.A1"/>'
+               f'<calcext:condition calcext:apply-style-name="Good" calcext:value="&lt;{long[1]}" '
+               'calcext:base-cell-address="Data.A1"/></calcext:conditional-format></calcext:conditional-formats>')
+    data = "".join(row(cell(f'table:content-validation-name="val1" office:value-type="float" office:value="{v}"'))
+                   for v in (5, 50, 500))
+    sheets = ('<table:table table:name="Data">' + data + formats + "</table:table>" +
+              f'<table:table table:name="{LONG[0]}">' + row(number(1)) + row(number(100)) + "</table:table>")
+    return (HEAD + STYLES + "<office:body><office:spreadsheet>" + validations + sheets +
+            "</office:spreadsheet></office:body></office:document>\n")
+
+
+with tempfile.TemporaryDirectory() as tmp:
+    source = os.path.join(tmp, "bounds.fods")
+    with open(source, "w", encoding="utf-8") as f:
+        f.write(bounds())
+    subprocess.run(["soffice", "-env:UserInstallation=file://" + tmp + "/profile", "--headless",
+                    "--convert-to", "ods", "--outdir", ".", source], check=True, capture_output=True)
 
 with tempfile.TemporaryDirectory() as tmp:
     source = os.path.join(tmp, "cells.fods")

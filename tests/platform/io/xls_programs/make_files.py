@@ -18,7 +18,8 @@ Excel 95 workbooks in those code pages (a sheet name, texts, a number format), w
 results, a long text result going on in CONTINUE records, a hidden and a very hidden sheet,
 hidden rows and columns; biff8_odd.xls, a BIFF8 workbook whose DIMENSION is smaller than its
 cells, with a BOOLERR record of 9 bytes, stored both as "Workbook" and as an older "Book"
-stream of other numbers.
+stream of other numbers. gnumeric_sheet_names.xls: Gnumeric's file of sheets whose names a
+sheet's name here cannot be (gnumeric_sheet_names below).
 """
 import os
 import struct
@@ -117,6 +118,42 @@ def xlwt_formats():
         ws.write(row, 1, fmt)
     ws.write(0, 2, xlwt.Formula("A1*2"))
     book.save("xlwt_formats.xls")
+
+
+def gnumeric_sheet_names():
+    """gnumeric_sheet_names.xls: sheets whose names a sheet's name here cannot be, one of 42
+    characters (Gnumeric keeps it whole) and "Line:2" (no program writes it: Gnumeric wrote
+    "Line_2", whose ":" is set here in its BOUNDSHEET record), with formulas and names naming
+    them: Data!A1 ='Measurements of the second production line'!A1*2, A2 =SUM(Line_2!A1:A3),
+    A3 =Total (SUM of the long sheet's A1:A3), Line_2!B1 =SUM(Local), Local a name of the sheet
+    Line_2 for its A1:A3. The values are Gnumeric's."""
+    import openpyxl
+    from openpyxl.workbook.defined_name import DefinedName
+    long_name = "Measurements of the second production line"
+    with tempfile.TemporaryDirectory() as tmp:
+        wb = openpyxl.Workbook()
+        data = wb.active
+        data.title = "Data"
+        measured, line = wb.create_sheet(long_name), wb.create_sheet("Line_2")
+        for i, x in enumerate([1.5, 2.25, 4.0]):
+            measured.cell(i + 1, 1, x)
+            line.cell(i + 1, 1, 10 * x)
+        data["A1"] = f"='{long_name}'!A1*2"
+        data["A2"] = "=SUM(Line_2!A1:A3)"
+        data["A3"] = "=Total"
+        line["B1"] = "=SUM(Local)"
+        wb.defined_names.append(DefinedName("Total", attr_text=f"SUM('{long_name}'!$A$1:$A$3)"))
+        wb.defined_names.append(DefinedName("Local", localSheetId=2, attr_text="Line_2!$A$1:$A$3"))
+        src = os.path.join(tmp, "names.xlsx")
+        wb.save(src)
+        out = os.path.join(tmp, "names.xls")
+        subprocess.run(["ssconvert", src, out], check=True, capture_output=True)
+        data = bytearray(open(out, "rb").read())
+    # BOUNDSHEET (0x0085): position, state, kind, the name's length, its flags, the name.
+    at = data.find(b"\x06\x00Line_2")
+    assert at > 10 and struct.unpack_from("<H", data, at - 10)[0] == 0x0085, at
+    data[at + 6] = ord(":")
+    open("gnumeric_sheet_names.xls", "wb").write(bytes(data))
 
 
 # --- BIFF records and a compound file, written by hand
@@ -277,6 +314,7 @@ def main():
             subprocess.run(["ssconvert", "-T", "Gnumeric_Excel:excel_biff" + biff, os.path.join(tmp, "kinds.ods"),
                             f"gnumeric_biff{biff}.xls"], check=True, capture_output=True)
     xlwt_formats()
+    gnumeric_sheet_names()
     with open("biff5_cp1251.xls", "wb") as f:
         f.write(compound([("Book", biff5(1251, "cp1251", "Данные", ["Привет", "Жирный"], '0.00" кг"', "длинный текст "))]))
     with open("biff5_cp936.xls", "wb") as f:
