@@ -274,7 +274,9 @@ TEST(XlsPrograms, SheetNamesTheHostRefusesAreRenamedWithTheirFormulasAndNames) {
       << ::testing::PrintToString(zh);
   const std::string saved = dir.file("saved.xlsx");
   saveXlsx(book, saved);
-  if (const auto read = io_test::openpyxlCell(saved, "A1")) EXPECT_EQ(*read, "='Measurements of the second prod'!A1*2");
+  if (const auto read = io_test::openpyxlCell(saved, "A1")) {
+    EXPECT_EQ(*read, "='Measurements of the second prod'!A1*2");
+  }
 }
 
 }  // namespace io_xls_programs_test
