@@ -218,12 +218,22 @@ class Decoder {
           stack_.push_back(book_.names[index - 1]);
           break;
         }
-        case 0x39: {  // an external name: of them an add-in's function is read, by its name
+        case 0x39: {  // an external name: a name of this workbook's, or an add-in's function, by its name
           if (!need(6)) return std::nullopt;
           const std::uint16_t ixti = u16(t, p), index = u16(t, p + 2);
           p += 6;
           if (ixti >= book_.references.size()) return std::nullopt;
           const std::uint16_t supbook = book_.references[ixti].book;
+          // A name of this workbook named from elsewhere: a sheet's own name (from another
+          // sheet) carries its sheet's name before it.
+          if (supbook < book_.ownBooks.size() && book_.ownBooks[supbook]) {
+            if (index == 0 || index > book_.names.size() || book_.names[index - 1].empty()) return std::nullopt;
+            const std::uint16_t sheet = index <= book_.nameSheets.size() ? book_.nameSheets[index - 1] : 0;
+            if (sheet > book_.sheets.size()) return std::nullopt;
+            stack_.push_back((sheet ? formula::sheetPrefix({}, book_.sheets[sheet - 1]) : std::string()) +
+                             book_.names[index - 1]);
+            break;
+          }
           if (supbook >= book_.addInFunctions.size() || index == 0 || index > book_.addInFunctions[supbook].size())
             return std::nullopt;
           const std::string& name = book_.addInFunctions[supbook][index - 1];

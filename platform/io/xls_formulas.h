@@ -28,6 +28,8 @@ struct XlsFormulaBook {
   // The defined names (NAME records), in order: as a formula writes each, empty for one that
   // is not read.
   std::vector<std::string> names;
+  // Of each defined name, the sheet it belongs to (from 1); 0 for a name of the workbook.
+  std::vector<std::uint16_t> nameSheets;
 };
 
 // The text of a formula ("=SUM(A1:B2)") whose tokens are `tokens` and whose constant arrays

@@ -946,6 +946,7 @@ XlsRecords walkXlsRecords(std::string_view bytes,
       if (u16(d, 0) & 0x0020) name = name == "\x06" && sheet ? "Print_Area" : name == "\x07" && sheet ? "Print_Titles" : "";
     }
     globals.book.names.push_back(name);
+    globals.book.nameSheets.push_back(sheet);
     nameParts.emplace_back(formulaAt, sheet);
   }
   for (std::size_t i = 0; i < names.size(); ++i) {

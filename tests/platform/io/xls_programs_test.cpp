@@ -173,7 +173,7 @@ void compare(const std::string& name) {
 
 TEST(XlsPrograms, EveryValueFormatAndLayoutIsWhatAnIndependentReaderReads) {
   for (const char* name : {"lo_ms", "lo_kinds", "gnumeric_biff8", "gnumeric_biff7", "xlwt_formats", "biff5_cp1251",
-                           "biff5_cp936", "biff8_odd"})
+                           "biff5_cp936", "biff8_odd", "lo_names"})
     compare(name);
 }
 
@@ -277,6 +277,30 @@ TEST(XlsPrograms, SheetNamesTheHostRefusesAreRenamedWithTheirFormulasAndNames) {
   if (const auto read = io_test::openpyxlCell(saved, "A1")) {
     EXPECT_EQ(*read, "='Measurements of the second prod'!A1*2");
   }
+}
+
+// A sheet's name used from another sheet, and the workbook's from any, is written as an
+// external name of the workbook's own: read as the name it is, with its sheet before it.
+TEST(XlsPrograms, NamesOfTheWorkbookItselfUsedFromAnotherSheetAreRead) {
+  sheet::Application app;
+  sheet::Workbook& book = openWorkbook(app, fixture("lo_names.xls"));
+  struct Formula {
+    const char* sheet;
+    const char* cell;
+    const char* text;
+    double value;  // LibreOffice's, as xlrd reads it (lo_names.xlrd.txt)
+  };
+  const Formula formulas[] = {{"Data", "A1", "=SUM(Line2!Local)", 7.75},
+                              {"Data", "A2", "=Glob*2", 4.5},
+                              {"Data", "A3", "=SUM(Local)", 775},
+                              {"Line2", "B1", "=SUM(Local)", 7.75},
+                              {"Line2", "B2", "=SUM(Data!Local)", 775}};
+  for (const Formula& f : formulas) {
+    const sheet::Range cell = book.worksheets().item(f.sheet).range(f.cell);
+    EXPECT_EQ(cell.formula(), f.text) << f.sheet << "!" << f.cell;
+    EXPECT_EQ(cell.value(), Value(f.value)) << f.sheet << "!" << f.cell;
+  }
+  for (const std::string& line : book.notKept()) EXPECT_EQ(line.find("cannot read"), std::string::npos) << line;
 }
 
 }  // namespace io_xls_programs_test

@@ -19,7 +19,8 @@ results, a long text result going on in CONTINUE records, a hidden and a very hi
 hidden rows and columns; biff8_odd.xls, a BIFF8 workbook whose DIMENSION is smaller than its
 cells, with a BOOLERR record of 9 bytes, stored both as "Workbook" and as an older "Book"
 stream of other numbers. gnumeric_sheet_names.xls: Gnumeric's file of sheets whose names a
-sheet's name here cannot be (gnumeric_sheet_names below).
+sheet's name here cannot be (gnumeric_sheet_names below). lo_names.xls: LibreOffice's file of
+names of a sheet used from another sheet (lo_names below).
 """
 import os
 import struct
@@ -154,6 +155,33 @@ def gnumeric_sheet_names():
     assert at > 10 and struct.unpack_from("<H", data, at - 10)[0] == 0x0085, at
     data[at + 6] = ord(":")
     open("gnumeric_sheet_names.xls", "wb").write(bytes(data))
+
+
+def lo_names():
+    """lo_names.xls: names of a sheet named from another sheet, which the file writes as
+    external names of its own workbook: Data!A1 =SUM(Line2!Local), A2 =Glob*2, A3 =SUM(Local),
+    Line2!B1 =SUM(Local), B2 =SUM(Data!Local); Local is a name of Line2 for its A1:A3 and one of
+    Data for its B1:B3, Glob a name of the workbook for Line2!A2. The values are LibreOffice's."""
+    import openpyxl
+    from openpyxl.workbook.defined_name import DefinedName
+    with tempfile.TemporaryDirectory() as tmp:
+        wb = openpyxl.Workbook()
+        data = wb.active
+        data.title = "Data"
+        line = wb.create_sheet("Line2")
+        for i, x in enumerate([1.5, 2.25, 4.0]):
+            line.cell(i + 1, 1, x)
+            data.cell(i + 1, 2, 100 * x)
+        data["A1"], data["A2"], data["A3"] = "=SUM(Line2!Local)", "=Glob*2", "=SUM(Local)"
+        line["B1"], line["B2"] = "=SUM(Local)", "=SUM(Data!Local)"
+        wb.defined_names.append(DefinedName("Local", localSheetId=1, attr_text="Line2!$A$1:$A$3"))
+        wb.defined_names.append(DefinedName("Local", localSheetId=0, attr_text="Data!$B$1:$B$3"))
+        wb.defined_names.append(DefinedName("Glob", attr_text="Line2!$A$2"))
+        src = os.path.join(tmp, "lo_names.xlsx")
+        wb.save(src)
+        subprocess.run(["soffice", "--headless", "--convert-to", "xls", "--outdir", tmp, src], check=True,
+                       capture_output=True)
+        os.replace(os.path.join(tmp, "lo_names.xls"), "lo_names.xls")
 
 
 # --- BIFF records and a compound file, written by hand
@@ -315,6 +343,7 @@ def main():
                             f"gnumeric_biff{biff}.xls"], check=True, capture_output=True)
     xlwt_formats()
     gnumeric_sheet_names()
+    lo_names()
     with open("biff5_cp1251.xls", "wb") as f:
         f.write(compound([("Book", biff5(1251, "cp1251", "Данные", ["Привет", "Жирный"], '0.00" кг"', "длинный текст "))]))
     with open("biff5_cp936.xls", "wb") as f:
