@@ -165,6 +165,19 @@ TEST(UnsoundXlsx, WriterReplacesWhatIsNotUtf8) {
   EXPECT_EQ(openpyxlCells(dir, saved), "sheet Sheet1\nA1='a" + kFffd + "b'\nA2='" + kFffd + "'\nsheet Sheet2\nsheet Sheet3\n");
 }
 
+// Long ASCII texts are checked eight bytes at a time: a sequence, whole or broken, at every
+// place of a word and across two is told as the byte-by-byte reading tells it.
+TEST(UnsoundXlsx, SequencesAtEveryPlaceOfALongText) {
+  for (const std::string seq : {"\xC3\xA9", "\xF0\x9F\x98\x80", "\xFF", "\xE4\xB8", "\xC0\xAF", "\xED\xA0\x80"}) {
+    const bool whole = toValidUtf8(seq) == seq;
+    for (std::size_t at = 0; at <= 17; ++at) {
+      const std::string text = std::string(at, 'a') + seq + std::string(20 - at, 'b');
+      EXPECT_EQ(isValidUtf8(text), whole) << at << " " << ::testing::PrintToString(seq);
+      EXPECT_EQ(isValidUtf8(text.substr(0, at + seq.size())), whole) << at;  // at the end
+    }
+  }
+}
+
 // A sheet part holding another part (parts swapped) or a root of its own is refused by name,
 // never opened as an empty sheet that a save over the file would keep.
 TEST(UnsoundXlsx, SheetPartThatIsNoWorksheet) {
