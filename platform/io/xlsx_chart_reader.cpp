@@ -867,8 +867,7 @@ void readAxes(PlotParts& parts, int chartType, ch::Chart& c, const ChartSize& si
 }
 
 // The chart's font, title and legend.
-void readTexts(xml_node space, xml_node chartNode, ch::Chart& c, const ChartSize& size) {
-  tolerant([&] { readTextFont(child(space, "txPr"), c.ChartArea().Font()); });
+void readTexts(xml_node chartNode, ch::Chart& c, const ChartSize& size) {
   if (xml_node title = child(chartNode, "title")) {
     c.HasTitle(true);
     tolerant([&] { readTitle(title, c.ChartTitle(), size); });
@@ -1019,6 +1018,9 @@ std::unique_ptr<ch::Chart> readChartPart(std::string xml, const ChartSize& size)
 
   auto c = std::make_unique<ch::Chart>();
   c->ChartType(chartType);
+  // The chart's font first: a font set on the whole chart is in force over what its parts set
+  // before, so the parts' own fonts (labels, axes) are read after it.
+  tolerant([&] { readTextFont(child(space, "txPr"), c->ChartArea().Font()); });
   for (const SeriesEntry& e : entries) {
     ch::Series& s = c->SeriesCollection().NewSeries();
     if (e.type != chartType) s.ChartType(e.type);
@@ -1028,7 +1030,7 @@ std::unique_ptr<ch::Chart> readChartPart(std::string xml, const ChartSize& size)
   }
   readChartGroups(parts.plots, *c);
   if (ch::chartTypeHasAxes(chartType)) readAxes(parts, chartType, *c, size);
-  readTexts(space, chartNode, *c, size);
+  readTexts(chartNode, *c, size);
   // A chart without the element leaves gaps; the element without a value plots zeros.
   if (xml_node blanks = child(chartNode, "dispBlanksAs"))
     c->DisplayBlanksAs(fileValue(kBlanksTexts, attr(blanks, "val").value_or("zero")).value_or(ch::xlNotPlotted));

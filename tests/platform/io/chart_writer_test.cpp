@@ -776,5 +776,37 @@ TEST(ChartWriter, AutomaticLooksAreWrittenOutAndReadBackAutomatic) {
   for (int n = 1; n <= 4; ++n) EXPECT_EQ(part(again, n), part(path, n)) << n;
 }
 
+// A font set on the whole chart and then on its parts: the parts' own fonts come back, whatever
+// the order the file lists them in.
+TEST(ChartWriter, FontsOfLabelsAndAxesSetAfterTheChartsComeBack) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  for (int i = 1; i <= 3; ++i) ws.cells(i, 1).setValue(Value(i * 10));
+  ch::Chart& c = ws.chartObjects().Add(10, 10, 300, 200).Chart();
+  c.ChartType(ch::xlLineMarkers);
+  ch::Series& s = c.SeriesCollection().NewSeries();
+  s.Values("=Sheet1!$A$1:$A$3");
+  c.ChartArea().Font().Bold(false);
+  c.ChartArea().Font().Size(10);
+  s.HasDataLabels(true);
+  s.DataLabels().ShowValue(true);
+  s.DataLabels().Font().Bold(true);
+  s.DataLabels().Font().Size(8);
+  c.Axes(ch::xlValue).TickLabels().Font().Bold(true);
+  const std::string path = dir.file("fonts.xlsx");
+  saveXlsx(book, path);
+
+  sheet::Application other;
+  sheet::Workbook& read = openWorkbook(other, path);
+  ch::Chart& back = read.worksheets().item(1).chartObjects().Item(1L).Chart();
+  EXPECT_TRUE(back.SeriesCollection(1).DataLabels().Font().Bold());
+  EXPECT_EQ(back.SeriesCollection(1).DataLabels().Font().Size(), 8);
+  EXPECT_TRUE(back.Axes(ch::xlValue).TickLabels().Font().Bold());
+  EXPECT_FALSE(back.ChartArea().Font().Bold());
+  EXPECT_FALSE(back.Axes(ch::xlCategory).TickLabels().Font().Bold());
+}
+
 }  // namespace io_chart_writer_test
 }  // namespace platform::io
