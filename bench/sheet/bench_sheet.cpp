@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/sheet/application.h"
+#include "platform/sheet/calculator.h"
 
 namespace {
 
