@@ -5,7 +5,7 @@
 #include "core/references.h"
 #include "core/report_run.h"
 #include "core/report_table.h"
-#include "platform/formula/evaluator.h"
+#include "platform/formula/coercion.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_Func {

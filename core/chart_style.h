@@ -5,12 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace platform::chart {
-class Chart;
-class ChartObjects;
-class FillFormat;
-class TickLabels;
-}  // namespace platform::chart
+#include "platform/chart/chart_fwd.h"
 
 namespace Dorn_Func {
 

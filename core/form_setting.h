@@ -5,12 +5,8 @@
 
 #include <string>
 
-namespace platform::forms {
-class Form;
-}
-namespace platform::profile {
-struct UserProfile;
-}
+#include "platform/forms/forms_fwd.h"
+#include "platform/profile/profile_fwd.h"
 
 namespace Dorn_Func {
 

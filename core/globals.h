@@ -8,13 +8,8 @@
 #include <string_view>
 
 #include "core/language.h"
-
-namespace platform::forms {
-class Form;
-}
-namespace platform::sheet {
-class Application;
-}
+#include "platform/forms/forms_fwd.h"
+#include "platform/sheet/sheet_fwd.h"
 
 namespace Dorn_Func {
 

@@ -9,12 +9,8 @@
 #include <functional>
 #include <string>
 
-namespace platform::cmdbars {
-class CommandBars;
-}
-namespace platform::sheet {
-class Workbook;
-}
+#include "platform/cmdbars/cmdbars_fwd.h"
+#include "platform/sheet/sheet_fwd.h"
 
 namespace Dorn_Func {
 

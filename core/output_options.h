@@ -8,11 +8,7 @@
 
 #include "core/language.h"
 #include "platform/sheet/range.h"
-
-namespace platform::sheet {
-class Application;
-class Worksheet;
-}  // namespace platform::sheet
+#include "platform/sheet/sheet_fwd.h"
 
 namespace Dorn_Func {
 

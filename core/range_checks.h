@@ -9,14 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/forms/forms_fwd.h"
 #include "platform/sheet/range.h"
-
-namespace platform::forms {
-class TextBox;
-}
-namespace platform::sheet {
-class Application;
-}
+#include "platform/sheet/sheet_fwd.h"
 
 namespace Dorn_Func {
 

@@ -8,10 +8,7 @@
 #include <string_view>
 
 #include "platform/sheet/range.h"
-
-namespace platform::sheet {
-class Worksheet;
-}
+#include "platform/sheet/sheet_fwd.h"
 
 namespace Dorn_Func {
 

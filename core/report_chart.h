@@ -22,16 +22,10 @@
 #include <vector>
 
 #include "core/report_names.h"
+#include "platform/chart/chart_fwd.h"
 #include "platform/chart/constants.h"
 #include "platform/common/xl_constants.h"
-
-namespace platform::chart {
-class Chart;
-class Series;
-}
-namespace platform::sheet {
-class Worksheet;
-}
+#include "platform/sheet/sheet_fwd.h"
 
 namespace Dorn_Func {
 

@@ -14,10 +14,7 @@
 
 #include "core/report_cells.h"
 #include "platform/sheet/range.h"
-
-namespace platform::sheet {
-class Worksheet;
-}
+#include "platform/sheet/sheet_fwd.h"
 
 namespace Dorn_Func {
 

@@ -41,9 +41,9 @@ namespace ch = platform::chart;
 
 // A definition as the sheet would show it, so that texts of one meaning compare equal.
 std::string AsDefined(sh::Worksheet& sheet, const std::string& refersTo) {
-  sh::Calculator& calc = sheet.application().calculator();
+  const fm::SheetResolver& sheets = sheet.application().sheetResolver();
   fm::CellRef origin{sheet.id(), 0, 0};
-  return fm::renderFormula(*fm::parseFormula(refersTo, calc, origin, fm::Dialect::A1), calc,
+  return fm::renderFormula(*fm::parseFormula(refersTo, sheets, origin, fm::Dialect::A1), sheets,
                            origin);
 }
 
@@ -73,7 +73,7 @@ bool ChartOfAnotherReport(const ch::Chart& chart, sh::Worksheet& sheet, const st
   for (const auto& series : chart.SeriesCollection()) {
     for (const ch::SeriesData* data : {&series->Values(), &series->XValues()}) {
       if (!data->isFormula()) continue;
-      const ch::SeriesReading reading = ch::readSeriesText(data->formula(), app.calculator(), sheet.id());
+      const ch::SeriesReading reading = ch::readSeriesText(data->formula(), app.evalContext(), sheet.id());
       for (const fm::Area& area : reading.reference.areas) {
         if (!app.sheetById(area.sheet)) continue;
         const Range cells(app, area.sheet, {area});

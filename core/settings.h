@@ -9,9 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::profile {
-struct UserProfile;
-}
+#include "platform/profile/profile_fwd.h"
 
 namespace Dorn_Func {
 

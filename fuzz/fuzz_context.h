@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/formula/eval_context.h"
+#include "platform/formula/evaluator.h"
 #include "platform/formula/formula.h"
 
 namespace fuzzing {

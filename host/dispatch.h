@@ -5,9 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::cmdbars {
-class CommandBarControl;
-}
+#include "platform/cmdbars/cmdbars_fwd.h"
 
 namespace TavoxStat {
 

@@ -11,9 +11,9 @@
 #include "core/references.h"
 #include "core/report_run.h"
 #include "core/report_table.h"
-#include "platform/formula/functions/common.h"
 #include "platform/formula/number_text.h"
 #include "platform/formula/reference.h"
+#include "platform/formula/text_chars.h"
 #include "platform/sheet/worksheet.h"
 #include "platform/common/xl_constants.h"
 
@@ -31,7 +31,7 @@ std::string CategoryKey(const fm::Value& v) {
   if (v.isNumber()) return "n" + fm::formatGeneral(v.asNumber());
   if (v.isText()) {
     if (v.asText().empty()) return {};
-    return "t" + fm::functions::encodeUtf8(fm::functions::upperText(fm::functions::decodeUtf8(v.asText())));
+    return "t" + fm::encodeUtf8(fm::upperText(fm::decodeUtf8(v.asText())));
   }
   if (v.isBoolean()) return v.asBoolean() ? "bT" : "bF";
   if (v.isError()) return "e";

@@ -10,9 +10,9 @@
 #include "core/report_run.h"
 #include "core/report_table.h"
 #include "core/settings.h"
-#include "platform/formula/functions/common.h"
 #include "platform/formula/number_text.h"
 #include "platform/formula/reference.h"
+#include "platform/formula/text_chars.h"
 #include "platform/sheet/application.h"
 #include "platform/common/xl_constants.h"
 
@@ -37,7 +37,7 @@ constexpr ReportCell kFirstKey[] = {FormulaCell(0, 0, "", "={~Key}")};
 constexpr ReportCell kNoKey[] = {FormulaCell(0, 0, "", R"(="")")};
 
 // A key as the host's exact MATCH compares it: letter case ignored.
-std::string Folded(const std::string& key) { return fm::functions::encodeUtf8(fm::functions::upperText(fm::functions::decodeUtf8(key))); }
+std::string Folded(const std::string& key) { return fm::encodeUtf8(fm::upperText(fm::decodeUtf8(key))); }
 
 void WorkOutGroups(GroupedData& d, bool UseGroups) {
   fm::Array values;

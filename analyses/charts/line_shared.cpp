@@ -11,10 +11,10 @@
 #include "core/report_run.h"
 #include "core/typed_entry.h"
 #include "platform/chart/constants.h"
-#include "platform/formula/evaluator.h"
-#include "platform/formula/functions/common.h"
+#include "platform/formula/coercion.h"
 #include "platform/formula/number_text.h"
 #include "platform/formula/reference.h"
+#include "platform/formula/text_chars.h"
 
 namespace Dorn_Chart {
 
@@ -65,7 +65,7 @@ namespace line_shared_cpp {
 bool EmptyCell(const fm::Value& v) { return v.isEmpty() || (v.isText() && v.asText().empty()); }
 
 std::string Upper(const std::string& s) {
-  return fm::functions::encodeUtf8(fm::functions::upperText(fm::functions::decodeUtf8(s)));
+  return fm::encodeUtf8(fm::upperText(fm::decodeUtf8(s)));
 }
 
 }  // namespace line_shared_cpp

@@ -8,10 +8,7 @@
 #include <string_view>
 
 #include "core/output_options.h"
-
-namespace platform::chart {
-class Series;
-}
+#include "platform/chart/chart_fwd.h"
 
 namespace Dorn_Chart {
 

@@ -8,10 +8,7 @@
 #include <string_view>
 
 #include "platform/forms/form.h"
-
-namespace platform::sheet {
-class Worksheet;
-}
+#include "platform/sheet/sheet_fwd.h"
 
 namespace Dorn_ChartToPic {
 

@@ -25,7 +25,6 @@
 #include "core/report_style.h"
 #include "platform/common/xl_constants.h"
 #include "platform/sheet/application.h"
-#include "platform/sheet/calculator.h"
 #include "platform/sheet/worksheet.h"
 
 namespace Dorn_DOE {
@@ -268,7 +267,7 @@ void WriteRunRows(Report& r, const Range& at, const FactorialSheet& levels, cons
   const std::int32_t k = d.factors, B = d.blocks, C = d.centerPoints, N = static_cast<std::int32_t>(rows.size());
   // Drawn from the host's generator, so a run started from a given seed lays out the same
   // run order again.
-  std::mt19937_64 gen(static_cast<std::uint64_t>(r.Sheet().application().calculator().random() * 0x1p53));
+  std::mt19937_64 gen(static_cast<std::uint64_t>(r.Sheet().application().random() * 0x1p53));
   const std::vector<double> blockRandom = DistinctRandoms(B, gen), runRandom = DistinctRandoms(N, gen);
   ReportNames table(&r.Names());
   table.Cell("BlockRandoms", at.cells(1, 4).resize(B, 1));

@@ -16,10 +16,7 @@
 #include "core/data_rule.h"
 #include "core/levels.h"
 #include "platform/sheet/range.h"
-
-namespace platform::sheet {
-class Worksheet;
-}
+#include "platform/sheet/sheet_fwd.h"
 
 namespace Dorn_MSA {
 

@@ -13,11 +13,7 @@
 
 #include "core/data_rule.h"
 #include "platform/sheet/range.h"
-
-namespace platform::sheet {
-class Application;
-class Worksheet;
-}  // namespace platform::sheet
+#include "platform/sheet/sheet_fwd.h"
 
 namespace Dorn_Func {
 class ReportNames;

@@ -9,10 +9,7 @@
 
 #include "analyses/msa/Dorn_MSAGRR.h"
 #include "core/report_plan.h"
-
-namespace platform::sheet {
-class Worksheet;
-}
+#include "platform/sheet/sheet_fwd.h"
 
 namespace Dorn_MSA {
 

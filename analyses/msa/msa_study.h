@@ -16,15 +16,10 @@
 #include "core/report_cells.h"
 #include "core/report_chart.h"
 #include "platform/chart/constants.h"
+#include "platform/forms/forms_fwd.h"
 #include "platform/sheet/format.h"
 #include "platform/sheet/range.h"
-
-namespace platform::forms {
-class Form;
-}
-namespace platform::sheet {
-class Worksheet;
-}
+#include "platform/sheet/sheet_fwd.h"
 
 namespace Dorn_MSA {
 

@@ -12,10 +12,7 @@
 #include "core/report_chart.h"
 #include "core/report_plan.h"
 #include "platform/chart/chart.h"
-
-namespace platform::chart {
-class Chart;
-}
+#include "platform/chart/chart_fwd.h"
 
 namespace Dorn_Regression {
 

@@ -19,7 +19,7 @@ std::optional<std::vector<fm::WrittenReference>> Written(platform::sheet::Applic
   platform::sheet::Worksheet* sheet = app.activeSheet();
   if (!sheet) return std::nullopt;
   try {
-    return fm::writtenReferences(text, app.calculator(), fm::CellRef{sheet->id(), 0, 0});
+    return fm::writtenReferences(text, app.sheetResolver(), fm::CellRef{sheet->id(), 0, 0});
   } catch (const fm::FormulaError&) {
     return std::nullopt;
   }

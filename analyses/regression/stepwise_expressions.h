@@ -10,9 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform::sheet {
-class Application;
-}
+#include "platform/sheet/sheet_fwd.h"
 
 namespace Dorn_Regression {
 

@@ -26,12 +26,9 @@
 #include "core/report_cells.h"
 #include "core/report_chart.h"
 #include "platform/chart/chart.h"
+#include "platform/chart/chart_fwd.h"
 #include "platform/chart/constants.h"
 #include "platform/sheet/range.h"
-
-namespace platform::chart {
-class Series;
-}
 
 namespace Dorn_SPC {
 

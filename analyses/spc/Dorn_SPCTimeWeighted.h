@@ -23,10 +23,7 @@
 #include "analyses/spc/spc_datasheet.h"
 #include "core/ordinal_table.h"
 #include "core/report_plan.h"
-
-namespace platform::chart {
-class Chart;
-}
+#include "platform/chart/chart_fwd.h"
 
 namespace Dorn_SPC {
 

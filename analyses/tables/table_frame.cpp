@@ -11,7 +11,7 @@
 #include "core/report_run.h"
 #include "core/report_table.h"
 #include "core/key_criteria.h"
-#include "platform/formula/evaluator.h"
+#include "platform/formula/coercion.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/worksheet.h"

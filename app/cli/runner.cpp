@@ -20,6 +20,7 @@
 #include "platform/io/workbook_files.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/calculator.h"
 
 namespace app::cli {
 namespace {

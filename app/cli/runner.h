@@ -14,17 +14,10 @@
 #include <vector>
 
 #include "app/cli/options.h"
+#include "platform/addin/addin_fwd.h"
 #include "platform/common/local_text.h"
+#include "platform/sheet/sheet_fwd.h"
 #include "platform/ui/scripted_ui.h"
-
-namespace platform::sheet {
-class Application;
-class Workbook;
-}
-
-namespace platform::addin {
-class AddIn;
-}
 
 namespace app::cli {
 

@@ -15,11 +15,7 @@
 #include <optional>
 #include <vector>
 
-namespace platform::chart {
-class Chart;
-class ChartObject;
-class SeriesDataSource;
-}  // namespace platform::chart
+#include "platform/chart/chart_fwd.h"
 
 namespace app::gui {
 

@@ -6,15 +6,11 @@
 #include <string>
 
 #include "platform/formula/reference.h"
+#include "platform/sheet/sheet_fwd.h"
 
 class QButtonGroup;
 class QLineEdit;
 class QListWidget;
-
-namespace platform::sheet {
-class Application;
-class Worksheet;
-}  // namespace platform::sheet
 
 namespace app::gui {
 

@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::sheet {
-class Workbook;
-}
+#include "platform/sheet/sheet_fwd.h"
 
 namespace app::gui {
 

@@ -8,15 +8,12 @@
 #include <optional>
 
 #include "platform/formula/reference.h"
+#include "platform/sheet/sheet_fwd.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-
-namespace platform::sheet {
-class Worksheet;
-}
 
 namespace app::gui {
 

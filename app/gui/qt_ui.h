@@ -7,13 +7,10 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/sheet/sheet_fwd.h"
 #include "platform/ui/ui.h"
 
 class QWidget;
-
-namespace platform::sheet {
-class Application;
-}
 
 namespace app::gui {
 

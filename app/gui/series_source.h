@@ -18,7 +18,7 @@ class WorkbookSeriesSource : public platform::chart::EvalSeriesSource {
  public:
   // Text without a sheet resolves on `sheet`, the sheet that holds the chart.
   WorkbookSeriesSource(platform::sheet::Application& app, platform::formula::SheetId sheet)
-      : EvalSeriesSource(app.calculator(), sheet), app_(&app) {}
+      : EvalSeriesSource(app.evalContext(), sheet), app_(&app) {}
   // The format of the text's first cell, found from the text's reference without reading its
   // values. A chart is built anew from a new source whenever the workbook changes, so each
   // text's is looked up once: a series labelled at every one of a million points asks for it a

@@ -27,6 +27,7 @@
 #include "app/gui/sheet_view.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/area_snapshot.h"
+#include "platform/sheet/calculator.h"
 #include "platform/sheet/host_error.h"
 #include "platform/sheet/typed_input.h"
 #include "platform/sheet/validation_check.h"

@@ -15,12 +15,9 @@
 #include "platform/formula/number_format.h"
 #include "platform/formula/reference.h"
 #include "platform/formula/value.h"
+#include "platform/sheet/sheet_fwd.h"
 
 class QPainter;
-
-namespace platform::sheet {
-class Worksheet;
-}
 
 namespace app::gui {
 

@@ -2,12 +2,9 @@
 // Printing a worksheet: its used cells and its charts, cut into pages the way the host
 // cuts them (down the rows first, then across), at the sheet's own sizes.
 
-class QPrinter;
+#include "platform/sheet/sheet_fwd.h"
 
-namespace platform::sheet {
-class Application;
-class Worksheet;
-}  // namespace platform::sheet
+class QPrinter;
 
 namespace app::gui {
 

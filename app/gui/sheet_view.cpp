@@ -25,6 +25,7 @@
 #include "platform/chart/chart_objects.h"
 #include "platform/formula/number_format.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/calculator.h"
 
 namespace app::gui {
 namespace {

@@ -15,20 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/chart/chart_fwd.h"
 #include "platform/formula/reference.h"
+#include "platform/sheet/sheet_fwd.h"
 
 class QLabel;
 class QLineEdit;
 class QToolButton;
-
-namespace platform::sheet {
-class Application;
-class SheetGeometry;
-class Worksheet;
-}  // namespace platform::sheet
-namespace platform::chart {
-class ChartObject;
-}
 
 namespace app::gui {
 

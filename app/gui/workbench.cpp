@@ -45,6 +45,7 @@
 #include "platform/formula/number_format.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/calculator.h"
 #include "platform/ui/message_box.h"
 
 namespace app::gui {

@@ -15,6 +15,9 @@
 
 #include "app/gui/qt_ui.h"
 #include "platform/addin/addin.h"
+#include "platform/addin/addin_fwd.h"
+#include "platform/cmdbars/cmdbars_fwd.h"
+#include "platform/sheet/sheet_fwd.h"
 
 class QAction;
 class QLabel;
@@ -24,18 +27,6 @@ class QTabBar;
 class QTimer;
 class QToolBar;
 class QTranslator;
-
-namespace platform::cmdbars {
-class CommandBars;
-class CommandBarControl;
-}  // namespace platform::cmdbars
-namespace platform::sheet {
-class Workbook;
-class Worksheet;
-}
-namespace platform::addin {
-class AddInManager;
-}
 
 namespace app::gui {
 

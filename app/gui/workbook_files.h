@@ -8,11 +8,7 @@
 #include <vector>
 
 #include "platform/common/local_text.h"
-
-namespace platform::sheet {
-class Application;
-class Workbook;
-}  // namespace platform::sheet
+#include "platform/sheet/sheet_fwd.h"
 
 namespace app::gui {
 

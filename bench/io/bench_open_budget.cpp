@@ -27,6 +27,7 @@
 #include "platform/io/workbook_io.h"
 #include "platform/formula/formula.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/calculator.h"
 #include "platform/sheet/names.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"

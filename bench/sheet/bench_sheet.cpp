@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/sheet/application.h"
+#include "platform/sheet/calculator.h"
 
 namespace {
 

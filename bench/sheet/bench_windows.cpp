@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/sheet/application.h"
+#include "platform/sheet/calculator.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 

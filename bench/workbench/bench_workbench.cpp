@@ -39,6 +39,7 @@
 #include "app/gui/run_progress.h"
 #include "app/gui/workbook_files.h"
 #include "host/Connect.h"
+#include "platform/sheet/calculator.h"
 
 namespace {
 

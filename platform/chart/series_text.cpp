@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/formula/area_cells.h"
+#include "platform/formula/eval_context.h"
+#include "platform/formula/evaluator.h"
 #include "platform/formula/formula.h"
 #include "platform/formula/functions/common.h"
 

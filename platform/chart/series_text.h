@@ -11,8 +11,12 @@
 #include <vector>
 
 #include "platform/chart/series_data.h"
-#include "platform/formula/eval_context.h"
 #include "platform/formula/reference.h"
+#include "platform/formula/value.h"
+
+namespace platform::formula {
+class EvalContext;
+}  // namespace platform::formula
 
 namespace platform::chart {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/formula/eval_context.h"
 #include "platform/formula/formula.h"
 #include "platform/formula/reference.h"
+#include "platform/formula/sheet_resolver.h"
 
 namespace platform::formula {
 

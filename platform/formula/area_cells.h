@@ -2,11 +2,14 @@
 // The one way the formula engine reads the cells of an area: through EvalContext::visitArea,
 // in place. List arguments, arrays of a range, paired samples and criteria all go through it,
 // so a run of numbers down a column arrives as the sheet keeps it, without a Value per cell.
+// What a result shows of its cells (resultValue, resultArray) is read here too: the evaluator
+// and the worksheet functions both ask it.
 
 #include <cstddef>
 #include <cstdint>
 
 #include "platform/formula/eval_context.h"
+#include "platform/formula/operand.h"
 
 namespace platform::formula {
 
@@ -48,5 +51,18 @@ bool visitAreaCells(const Area& area, EvalContext& ctx, OnCell&& onCell) {
 
 // Every cell of `area` as an array, row-major, empty cells Empty.
 Array areaValues(const Area& area, EvalContext& ctx);
+
+// The cell of a one-area reference in the row or column of `caller`, as a formula outside an
+// array formula meets a range where it wants one value; #VALUE! when there is none.
+Value implicitIntersection(const Reference& ref, EvalContext& ctx, const CellRef& caller);
+
+// The value a cell shows for a result: references are dereferenced (implicit intersection
+// with the caller outside array formulas), arrays give their top-left value.
+Value resultValue(const Operand& result, EvalContext& ctx, CellRef caller);
+// The same inside an array formula: a reference shows its top-left cell.
+Value resultValue(const Operand& result, EvalContext& ctx, CellRef caller, bool arrayContext);
+// The values a result spreads over the cells of a multi-cell array formula: an array as it
+// is, a single-area reference as its cell values (empty cells Empty), a value as 1 x 1.
+Array resultArray(const Operand& result, EvalContext& ctx);
 
 }  // namespace platform::formula

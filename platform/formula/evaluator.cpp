@@ -13,23 +13,15 @@
 
 #include "platform/formula/area_cells.h"
 #include "platform/formula/ast.h"
-#include "platform/formula/functions/common.h"
 #include "platform/formula/number_format.h"
 #include "platform/formula/number_text.h"
 #include "platform/formula/scalar_operators.h"
 #include "platform/formula/structured.h"
 #include "platform/formula/shared_results.h"
+#include "platform/formula/text_chars.h"
 
 namespace platform::formula {
 namespace {
-
-// The date system a date typed as text reads in where a formula wants a number, and the clock
-// that gives a date without a year its year: those of the workbook whose formula is being
-// computed, one formula at a time on a thread (TextReading).
-thread_local DateSystem tTextDates = DateSystem::D1900;
-thread_local EvalContext* tTextClock = nullptr;
-
-TextClock threadClock() { return tTextClock ? textClock(*tTextClock) : TextClock{}; }
 
 // Names referring to names are followed this deep on the call stack; a name needed deeper is
 // evaluated first on its own (NameState), however long the chain.
@@ -69,8 +61,6 @@ struct NameState {
 thread_local NameState* nameState = nullptr;
 
 Operand evaluateOnce(const Formula& f, EvalContext& ctx, CellRef caller, bool arrayContext);
-
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool isSingleCell(const Reference& r) { return r.areas.size() == 1 && r.areas[0].count() == 1; }
 
@@ -128,21 +118,8 @@ Value comparisonOnValues(Op op, const Value& x, const Value& y) {
   if (!coerceToText(y, b, e)) return Value(e);
   a += b;
   // A join longer than a cell holds is #VALUE!, as a text function's result.
-  if (functions::textTooLong(a)) return Value(ErrorCode::Value);
+  if (textTooLong(a)) return Value(ErrorCode::Value);
   return Value(std::move(a));
-}
-
-Value implicitIntersection(const Reference& ref, EvalContext& ctx, const CellRef& caller) {
-  if (ref.areas.size() != 1) return Value(ErrorCode::Value);
-  const Area& a = ref.areas[0];
-  std::int32_t row, col;
-  if (a.row1 == a.row2) row = a.row1;
-  else if (caller.row >= a.row1 && caller.row <= a.row2) row = caller.row;
-  else return Value(ErrorCode::Value);
-  if (a.col1 == a.col2) col = a.col1;
-  else if (caller.col >= a.col1 && caller.col <= a.col2) col = caller.col;
-  else return Value(ErrorCode::Value);
-  return ctx.cellValue(CellRef{a.sheet, row, col});
 }
 
 // Numbers of a list argument ('N' or 'A'); false with the error met.
@@ -411,6 +388,7 @@ class Args final : public CallArgs {
   }
   Operand takeOperand(std::size_t i) override { return i < slots.size() ? std::move(slots[i].op) : Operand(); }
   Operand evaluate(std::size_t i) override;
+  Operand evaluateName(const Formula& def) override;
   EvalContext& context() const override;
   const CellRef& caller() const override;
   bool arrayContext() const override;
@@ -1538,6 +1516,10 @@ std::shared_ptr<const std::vector<double>> Args::keptSorted(std::size_t i) {
   return ev_.sortedNumbersOnly(slots[i].refNode);
 }
 
+Operand Args::evaluateName(const Formula& def) {
+  return formula::evaluateName(def, ev_.ctx(), ev_.caller(), ev_.arrayContext());
+}
+
 Operand Args::evaluate(std::size_t i) {
   if (i >= slots.size() || slots[i].missing || slots[i].node < 0) return Operand(Value());
   return ev_.eval(slots[i].node);
@@ -1547,124 +1529,6 @@ const CellRef& Args::caller() const { return ev_.caller(); }
 bool Args::arrayContext() const { return ev_.arrayContext(); }
 
 }  // namespace
-
-Array areaValues(const Area& a, EvalContext& ctx) {
-  Array out(a.rows(), a.cols());
-  std::vector<Value>& values = out.values();
-  visitAreaCells(a, ctx, [&](std::int64_t i, const Value& v) {
-    values[static_cast<std::size_t>(i)] = v;
-    return true;
-  });
-  return out;
-}
-
-bool coerceToNumber(const Value& v, double& out, ErrorCode& error) {
-  switch (v.type()) {
-    case ValueType::Number: out = v.asNumber(); return true;
-    case ValueType::Empty: out = 0; return true;
-    case ValueType::Boolean: out = v.asBoolean() ? 1 : 0; return true;
-    case ValueType::Error: error = v.asError(); return false;
-    case ValueType::Text:
-      if (auto n = numberFromText(v.asText(), tTextDates, threadClock())) {
-        out = *n;
-        return true;
-      }
-      error = ErrorCode::Value;
-      return false;
-  }
-  return false;
-}
-
-std::optional<double> textAsNumber(std::string_view text) {
-  return numberFromText(text, tTextDates, threadClock());
-}
-
-TextClock textClock(EvalContext& ctx) {
-  auto year = [](void* clock) {
-    const double today = std::floor(static_cast<EvalContext*>(clock)->now());
-    if (!(today >= 1 && today <= kMaxDateSerial)) return 0;
-    return dateFromSerial(static_cast<std::int32_t>(today)).year;
-  };
-  return TextClock{year, &ctx};
-}
-
-TextReading::TextReading(EvalContext& ctx, std::uint32_t sheet)
-    : dates_(static_cast<std::uint8_t>(tTextDates)), clock_(tTextClock) {
-  tTextDates = ctx.dateSystem(sheet);
-  tTextClock = &ctx;
-}
-
-TextReading::~TextReading() {
-  tTextDates = static_cast<DateSystem>(dates_);
-  tTextClock = clock_;
-}
-
-bool coerceToText(const Value& v, std::string& out, ErrorCode& error) {
-  switch (v.type()) {
-    case ValueType::Number: out = formatGeneral(v.asNumber()); return true;
-    case ValueType::Empty: out.clear(); return true;
-    case ValueType::Boolean: out = v.asBoolean() ? "TRUE" : "FALSE"; return true;
-    case ValueType::Error: error = v.asError(); return false;
-    case ValueType::Text: out = v.asText(); return true;
-  }
-  return false;
-}
-
-bool coerceToBoolean(const Value& v, bool& out, ErrorCode& error) {
-  switch (v.type()) {
-    case ValueType::Number: out = v.asNumber() != 0; return true;
-    case ValueType::Empty: out = false; return true;
-    case ValueType::Boolean: out = v.asBoolean(); return true;
-    case ValueType::Error: error = v.asError(); return false;
-    case ValueType::Text: {
-      std::string u;
-      for (char c : v.asText()) u += lower(c);
-      if (u == "true" || u == "false") {
-        out = u == "true";
-        return true;
-      }
-      error = ErrorCode::Value;
-      return false;
-    }
-  }
-  return false;
-}
-
-int compareValues(const Value& a0, const Value& b0) {
-  // An empty side takes the other side's type; the values themselves are never copied, since
-  // a comparison of a long column of texts would copy every text.
-  static const Value kEmptyText(""), kFalse = Value::boolean(false), kZero(0.0);
-  auto emptyLike = [](const Value& other) -> const Value& {
-    switch (other.type()) {
-      case ValueType::Text: return kEmptyText;
-      case ValueType::Boolean: return kFalse;
-      default: return kZero;
-    }
-  };
-  const Value& a = a0.isEmpty() ? emptyLike(b0) : a0;
-  const Value& b = b0.isEmpty() ? emptyLike(a0) : b0;
-  auto rank = [](const Value& v) {
-    switch (v.type()) {
-      case ValueType::Number: return 0;
-      case ValueType::Text: return 1;
-      case ValueType::Boolean: return 2;
-      default: return 3;
-    }
-  };
-  int ra = rank(a), rb = rank(b);
-  if (ra != rb) return ra < rb ? -1 : 1;
-  switch (a.type()) {
-    case ValueType::Number:
-      return compareNumbers(a.asNumber(), b.asNumber());
-    case ValueType::Text:
-      // Without case in every script: "é" = "É", as lookups and criteria compare.
-      return functions::compareTextNoCase(a.asText(), b.asText());
-    case ValueType::Boolean:
-      return a.asBoolean() == b.asBoolean() ? 0 : (a.asBoolean() ? 1 : -1);
-    default:
-      return 0;
-  }
-}
 
 Value applyOperator(Op op, const Value& x, const Value& y) { return scalarBinary(op, x, y); }
 
@@ -1745,39 +1609,6 @@ Operand evaluateFormula(const Formula& f, EvalContext& ctx, CellRef caller, bool
       evaluateName(*deep.back().first, ctx, caller, deep.back().second);
     }
   }
-}
-
-Value resultValue(const Operand& result, EvalContext& ctx, CellRef caller) {
-  return resultValue(result, ctx, caller, false);
-}
-
-Value resultValue(const Operand& result, EvalContext& ctx, CellRef caller, bool arrayContext) {
-  Value v;
-  if (result.isValue()) {
-    v = result.value();
-  } else if (result.isArray()) {
-    const Array& a = result.array();
-    v = a.size() == 0 ? Value(ErrorCode::Value) : a.at(0, 0);
-  } else {
-    const Reference& r = result.reference();
-    if (r.areas.size() != 1) return Value(ErrorCode::Value);
-    const Area& a = r.areas[0];
-    if (a.count() == 1 || arrayContext)
-      v = ctx.cellValue(CellRef{a.sheet, a.row1, a.col1});
-    else
-      v = implicitIntersection(r, ctx, caller);
-  }
-  if (v.isEmpty()) return Value(0.0);
-  return v;
-}
-
-Array resultArray(const Operand& result, EvalContext& ctx) {
-  if (result.isArray()) return result.array();
-  if (result.isValue()) return Array(1, 1, result.value());
-  const Reference& r = result.reference();
-  if (r.areas.size() != 1) return Array(1, 1, Value(ErrorCode::Value));
-  if (r.areas[0].count() > kMaxArrayCells) return Array(1, 1, Value(ErrorCode::Num));
-  return areaValues(r.areas[0], ctx);
 }
 
 }  // namespace platform::formula

@@ -1,56 +1,29 @@
 #pragma once
-// Value coercions and comparisons with the host's semantics, shared by the evaluator and
-// anyone who needs them (the sheet model's criteria, lookups).
+// The evaluator's entry points: a formula or a defined name computed for a cell, and a scalar
+// operator applied as a formula applies it. What it shares with the worksheet functions lies
+// below both: the coercions (coercion.h) and what a result shows (area_cells.h), included here
+// for the evaluator's callers.
 
 #include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
 
+#include "platform/formula/area_cells.h"
+#include "platform/formula/coercion.h"
+#include "platform/formula/operand.h"
 #include "platform/formula/value.h"
 
 namespace platform::formula {
 
 enum class Op : std::uint8_t;  // ast.h
 class EvalContext;
-struct TextClock;
+class Formula;
 
-// The clock by which text read as a number takes a date without a year: `ctx`'s, as TODAY
-// reads it.
-TextClock textClock(EvalContext& ctx);
-
-// While one lives, text read as a number on this thread (coerceToNumber, textAsNumber) takes
-// its dates in the date system of `sheet`'s workbook and a date without a year in the year of
-// `ctx`'s clock. Every evaluation of a formula opens one; a caller computing formulas by other
-// means (a column's loop) opens its own.
-class TextReading {
- public:
-  TextReading(EvalContext& ctx, std::uint32_t sheet);
-  ~TextReading();
-  TextReading(const TextReading&) = delete;
-  TextReading& operator=(const TextReading&) = delete;
-
- private:
-  std::uint8_t dates_;
-  EvalContext* clock_;
-};
-
-// Arithmetic view of a value: numbers as they are, empty 0, logicals 0/1, numeric text read
-// as typed input; other text #VALUE!; an error stays that error. False with `error` set when
-// there is no number.
-bool coerceToNumber(const Value& v, double& out, ErrorCode& error);
-// Text read as a number as the formula being computed reads it where it wants one: its dates
-// in the date system of that formula's workbook.
-std::optional<double> textAsNumber(std::string_view text);
-// Text view: numbers in General format, logicals TRUE/FALSE, empty "". False on an error.
-bool coerceToText(const Value& v, std::string& out, ErrorCode& error);
-// Logical view: numbers TRUE unless 0, empty FALSE, text "TRUE"/"FALSE" only.
-bool coerceToBoolean(const Value& v, bool& out, ErrorCode& error);
-
-// The host's ordering for comparison operators: numbers < text < logicals, text without
-// regard to case, an empty value as 0, "" or FALSE after the other side's type. Neither side
-// may be an error. Returns <0, 0 or >0.
-int compareValues(const Value& a, const Value& b);
+// Evaluates a formula for cell `caller`. `arrayContext` is true for array formulas. The result
+// is not dereferenced: a formula such as =A1:B2 yields the reference.
+Operand evaluateFormula(const Formula& f, EvalContext& ctx, CellRef caller, bool arrayContext);
+// The definition of a name, used by the formula being evaluated for `caller`: evaluated once
+// for that formula however often it is used; a name that reads itself through names is a
+// circle (EvalContext::nameCircle), 0.
+Operand evaluateName(const Formula& def, EvalContext& ctx, CellRef caller, bool arrayContext);
 
 // A scalar operator (arithmetic, "&", a comparison) applied to two values as a formula
 // applies it: the left error first, then the right, numeric text read as a number.

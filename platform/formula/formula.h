@@ -1,7 +1,8 @@
 #pragma once
-// Parsing, rendering and evaluating formula text. A Formula is immutable once parsed and
-// keeps relative references as offsets from the cell it belongs to, so one Formula can serve
-// every cell of a shared or array formula and a copied formula needs no rewriting.
+// Parsing and rendering formula text, and what a parsed formula reads. A Formula is immutable
+// once parsed and keeps relative references as offsets from the cell it belongs to, so one
+// Formula can serve every cell of a shared or array formula and a copied formula needs no
+// rewriting. Evaluating one is the evaluator's (evaluator.h); this header takes in none of it.
 
 #include <functional>
 #include <vector>
@@ -10,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/formula/eval_context.h"
-#include "platform/formula/operand.h"
+#include "platform/formula/reference.h"
+#include "platform/formula/sheet_resolver.h"
 
 namespace platform::formula {
 
@@ -51,23 +52,6 @@ std::string renderFileFormula(const Formula& f, const SheetResolver& sheets, Cel
                               SheetId callerSheet = kCallerSheet);
 // A text as a formula writes it: in double quotes, each quote inside doubled.
 std::string textLiteral(std::string_view text);
-
-// Evaluates a formula for cell `caller`. `arrayContext` is true for array formulas. The result
-// is not dereferenced: a formula such as =A1:B2 yields the reference.
-Operand evaluateFormula(const Formula& f, EvalContext& ctx, CellRef caller, bool arrayContext);
-// The definition of a name, used by the formula being evaluated for `caller`: evaluated once
-// for that formula however often it is used; a name that reads itself through names is a
-// circle (EvalContext::nameCircle), 0.
-Operand evaluateName(const Formula& def, EvalContext& ctx, CellRef caller, bool arrayContext);
-
-// The value a cell shows for a result: references are dereferenced (implicit intersection
-// with the caller outside array formulas), arrays give their top-left value.
-Value resultValue(const Operand& result, EvalContext& ctx, CellRef caller);
-// The same inside an array formula: a reference shows its top-left cell.
-Value resultValue(const Operand& result, EvalContext& ctx, CellRef caller, bool arrayContext);
-// The values a result spreads over the cells of a multi-cell array formula: an array as it
-// is, a single-area reference as its cell values (empty cells Empty), a value as 1 x 1.
-Array resultArray(const Operand& result, EvalContext& ctx);
 
 // Every area whose cells the formula reads directly and every name it uses, with relative
 // parts resolved for `origin` (kCallerSheet replaced by origin's sheet); a reference only

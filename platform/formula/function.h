@@ -69,6 +69,9 @@ class CallArgs {
   // its result from it and reads it no more.
   virtual Operand takeOperand(std::size_t i) = 0;
   virtual Operand evaluate(std::size_t i) = 0;                  // kind l
+  // The definition of a name computed for this call's cell, as the formula's own names are
+  // (once a formula, a circle of names 0): what a function that reads a name asks.
+  virtual Operand evaluateName(const Formula& def) = 0;
 
   virtual EvalContext& context() const = 0;
   virtual const CellRef& caller() const = 0;  // the cell whose formula is computed

@@ -7,7 +7,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/formula/eval_context.h"
+#include "platform/formula/reference.h"
+#include "platform/formula/sheet_resolver.h"
 
 namespace platform::formula {
 

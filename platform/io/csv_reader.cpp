@@ -10,6 +10,7 @@
 #include "platform/io/readers.h"
 #include "platform/io/text_encoding.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/calculator.h"
 #include "platform/sheet/typed_input.h"
 #include "platform/sheet/worksheet.h"
 

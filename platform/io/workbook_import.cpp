@@ -20,6 +20,7 @@
 #include "platform/io/text_encoding.h"
 #include "platform/io/xlsx_detail.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/calculator.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 

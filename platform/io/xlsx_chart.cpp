@@ -11,6 +11,7 @@
 #include "platform/formula/address.h"
 #include "platform/io/xlsx_detail.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/calculator.h"
 #include "platform/sheet/worksheet.h"
 
 namespace platform::io::detail {

@@ -26,6 +26,7 @@
 #include "platform/io/xlsx_style_words.h"
 #include "platform/io/zip_writer.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/calculator.h"
 #include "platform/sheet/worksheet.h"
 
 namespace platform::io::detail {

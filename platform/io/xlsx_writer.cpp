@@ -25,6 +25,7 @@
 #include "platform/io/xlsx_detail.h"
 #include "platform/io/zip_writer.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/calculator.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 

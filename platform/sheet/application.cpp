@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/formula/evaluator.h"
+#include "platform/sheet/calculator.h"
 #include "platform/sheet/host_error.h"
 #include "platform/sheet/range_text.h"
 
@@ -52,7 +54,7 @@ void WorkbookCollection::close(Workbook& book) {
   app.books_.erase(it);
   for (formula::SheetId id : ids) {
     app.unregisterSheet(id);
-    app.calc_.sheetRemoved(id);
+    app.calc_->sheetRemoved(id);
   }
   if (app.activeBook_ == keep.get())
     app.activeBook_ = app.books_.empty() ? nullptr : app.books_.back().get();
@@ -61,7 +63,11 @@ void WorkbookCollection::close(Workbook& book) {
 
 // ---- Application ----
 
-Application::Application() : calc_(*this) {}
+Application::Application() : calc_(std::make_unique<Calculator>(*this)) {}
+const formula::SheetResolver& Application::sheetResolver() const { return *calc_; }
+formula::EvalContext& Application::evalContext() { return *calc_; }
+double Application::random() { return calc_->random(); }
+
 Application::~Application() {
   clipboard_.reset();
   books_.clear();
@@ -103,7 +109,7 @@ void Application::setCalculation(std::int32_t mode) {
 }
 
 void Application::calculate() {
-  calc_.calculateAll();
+  calc_->calculateAll();
   pending_ = false;
 }
 
@@ -130,7 +136,7 @@ formula::Array Application::evaluate(std::string_view text) {
   auto one = [](formula::ErrorCode e) { return formula::Array(1, 1, formula::Value(e)); };
   formula::FormulaPtr f;
   try {
-    f = formula::parseFormula(text, calc_, origin);
+    f = formula::parseFormula(text, *calc_, origin);
   } catch (const formula::FormulaError&) {
     return one(formula::ErrorCode::Value);
   }
@@ -139,7 +145,7 @@ formula::Array Application::evaluate(std::string_view text) {
     if (!read || &read->parent() != &ws->parent()) return one(formula::ErrorCode::Ref);
   }
   ensureCalculated();
-  return formula::resultArray(formula::evaluateFormula(*f, calc_, origin, true), calc_);
+  return formula::resultArray(formula::evaluateFormula(*f, *calc_, origin, true), *calc_);
 }
 
 std::optional<Range> Application::intersect(const Range& a, const Range& b) const {
@@ -199,21 +205,21 @@ class FlagScope {
 }  // namespace
 
 void Application::ensureCalculated() {
-  if (!isAutomatic() || calculating_ || (!pending_ && !calc_.hasDirty())) return;
+  if (!isAutomatic() || calculating_ || (!pending_ && !calc_->hasDirty())) return;
   FlagScope running(calculating_);
   // On a failure pending_ stays set: the next call computes what is still dirty.
-  calc_.calculateAll();
+  calc_->calculateAll();
   pending_ = false;
 }
 
 void Application::calculateFirst(const formula::Area& area) {
-  if (!isAutomatic() || calculating_ || !calc_.hasDirty()) return;
-  if (!calc_.dependencies().volatileUnits().empty()) {
+  if (!isAutomatic() || calculating_ || !calc_->hasDirty()) return;
+  if (!calc_->dependencies().volatileUnits().empty()) {
     ensureCalculated();
     return;
   }
   FlagScope running(calculating_);
-  calc_.calculateDirtyIn(area);
+  calc_->calculateDirtyIn(area);
 }
 
 }  // namespace platform::sheet

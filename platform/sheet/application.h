@@ -10,15 +10,20 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/sheet/calculator.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/range.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 
+namespace platform::formula {
+class EvalContext;
+class SheetResolver;
+}  // namespace platform::formula
+
 namespace platform::sheet {
 
 class Application;
+class Calculator;
 
 class WorkbookCollection {
  public:
@@ -81,7 +86,15 @@ class Application {
   Range unionOf(const Range& a, const Range& b) const;
 
   // ---- Model internals ----
-  Calculator& calculator() { return calc_; }
+  // The calculator is held apart (calculator.h), so that what reaches the Application does not
+  // take in the formula engine's insides; a source that drives it includes calculator.h.
+  Calculator& calculator() { return *calc_; }
+  // The calculator as a caller that does not include it sees it: the sheets by name, for
+  // formula text read or written, and the context a chart's series text is read in.
+  const formula::SheetResolver& sheetResolver() const;
+  formula::EvalContext& evalContext();
+  // A uniform number in [0, 1) from the generator RAND draws from.
+  double random();
   Worksheet* sheetById(formula::SheetId id) const;
   formula::SheetId registerSheet(Worksheet* ws);
   void unregisterSheet(formula::SheetId id);
@@ -106,7 +119,7 @@ class Application {
  private:
   friend class WorkbookCollection;
 
-  Calculator calc_;
+  std::unique_ptr<Calculator> calc_;
   std::vector<std::unique_ptr<Workbook>> books_;
   std::vector<Worksheet*> sheetsById_;
   Workbook* activeBook_ = nullptr;

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "platform/formula/formula.h"
+#include "platform/formula/reference.h"
+#include "platform/formula/value.h"
 
 namespace platform::sheet {
 

@@ -9,6 +9,7 @@
 #include "platform/chart/chart_objects.h"
 #include "platform/formula/ast.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/calculator.h"
 #include "platform/sheet/host_error.h"
 #include "platform/sheet/sheet_rename.h"
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "platform/formula/address.h"
+#include "platform/formula/ast.h"
+#include "platform/formula/evaluator.h"
 #include "platform/formula/formula.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/calculator.h"
 #include "platform/sheet/host_error.h"
 
 namespace platform::sheet {

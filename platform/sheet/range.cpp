@@ -7,6 +7,7 @@
 #include "platform/formula/number_format.h"
 #include "platform/formula/number_text.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/calculator.h"
 #include "platform/sheet/host_error.h"
 #include "platform/sheet/off_grid_error.h"
 #include "platform/sheet/typed_input.h"

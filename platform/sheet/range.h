@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "platform/formula/formula.h"
+#include "platform/formula/reference.h"
+#include "platform/formula/value.h"
 #include "platform/sheet/comment.h"
 #include "platform/sheet/conditional_format.h"
 #include "platform/sheet/format_proxy.h"

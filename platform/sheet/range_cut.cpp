@@ -7,6 +7,7 @@
 
 #include "platform/formula/ast.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/calculator.h"
 #include "platform/sheet/cell_copy.h"
 #include "platform/sheet/host_error.h"
 

@@ -8,6 +8,7 @@
 #include "platform/formula/evaluator.h"
 #include "platform/formula/number_format.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/calculator.h"
 #include "platform/sheet/cell_copy.h"
 #include "platform/sheet/fill_series.h"
 #include "platform/sheet/format_grid.h"

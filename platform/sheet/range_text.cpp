@@ -1,7 +1,9 @@
 #include "platform/sheet/range_text.h"
 
 #include "platform/formula/address.h"
+#include "platform/formula/evaluator.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/calculator.h"
 #include "platform/sheet/host_error.h"
 
 namespace platform::sheet {

@@ -9,6 +9,7 @@
 #include "platform/formula/formula.h"
 #include "platform/formula/operand.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/calculator.h"
 #include "platform/sheet/typed_input.h"
 
 namespace platform::sheet {

@@ -4,6 +4,7 @@
 
 #include "platform/chart/chart_objects.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/calculator.h"
 #include "platform/sheet/host_error.h"
 #include "platform/sheet/sheet_removal.h"
 #include "platform/sheet/worksheet.h"

@@ -8,6 +8,7 @@
 #include "platform/chart/shapes.h"
 #include "platform/formula/ast.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/calculator.h"
 #include "platform/sheet/host_error.h"
 #include "platform/sheet/range_text.h"
 #include "platform/sheet/sheet_rename.h"

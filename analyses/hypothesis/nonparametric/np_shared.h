@@ -17,10 +17,7 @@
 #include "core/report_plan.h"
 #include "platform/formula/value.h"
 #include "platform/sheet/format.h"
-
-namespace platform::sheet {
-class Worksheet;
-}
+#include "platform/sheet/sheet_fwd.h"
 
 namespace Dorn_HypoEsti {
 

@@ -8,10 +8,7 @@
 
 #include "core/output_options.h"
 #include "core/report_plan.h"
-
-namespace platform::sheet {
-class Worksheet;
-}
+#include "platform/sheet/sheet_fwd.h"
 
 namespace Dorn_HypoEsti {
 

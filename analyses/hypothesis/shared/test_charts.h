@@ -16,20 +16,10 @@
 #include "core/output_options.h"
 #include "core/report_cells.h"
 #include "core/report_chart.h"
+#include "platform/chart/chart_fwd.h"
 #include "platform/chart/constants.h"
 #include "platform/sheet/constants.h"
-
-namespace platform::chart {
-class Axis;
-class Series;
-}  // namespace platform::chart
-namespace platform::sheet {
-class Worksheet;
-}
-namespace platform::chart {
-class Axis;
-class Series;
-}  // namespace platform::chart
+#include "platform/sheet/sheet_fwd.h"
 
 namespace Dorn_HypoEsti {
 

@@ -333,7 +333,7 @@ Operand INDIRECT(CallArgs& a) {
     }
   // A defined name that refers to a range serves as well.
   if (auto def = a.context().findName(a.caller().sheet, text)) {
-    Operand r = evaluateName(*def, a.context(), a.caller(), a.arrayContext());
+    Operand r = a.evaluateName(*def);
     if (r.isReference()) return r;
   }
   return ErrorCode::Ref;

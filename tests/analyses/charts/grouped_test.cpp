@@ -8,6 +8,7 @@
 #include "charts_fixture.h"
 #include "platform/chart/series_text.h"
 #include "platform/forms/controls.h"
+#include "platform/sheet/calculator.h"
 
 namespace charts_grouped_test {
 

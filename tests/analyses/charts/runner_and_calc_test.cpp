@@ -18,6 +18,7 @@
 #include "platform/chart/series_text.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/calculator.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 #include "support/calc_agreement.h"

@@ -15,6 +15,7 @@
 #include "analyses/data/frmToolRandomizer.h"
 #include "data_fixture.h"
 #include "platform/forms/controls.h"
+#include "platform/sheet/calculator.h"
 #include "support/formula_text.h"
 
 namespace data_randomizer_test {

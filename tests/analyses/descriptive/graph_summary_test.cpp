@@ -13,6 +13,7 @@
 #include "platform/chart/text.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/calculator.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/names.h"
 

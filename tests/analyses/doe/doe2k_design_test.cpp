@@ -12,6 +12,7 @@
 #include "analyses/doe/Dorn_DOE.h"
 #include "analyses/doe/doe2k_catalogue.h"
 #include "analyses/doe/frmDOEFactorDesignLevel2.h"
+#include "platform/sheet/calculator.h"
 #include "support/family_fixture.h"
 
 namespace doe_doe2k_design_test {

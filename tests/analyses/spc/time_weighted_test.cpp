@@ -19,6 +19,7 @@
 #include "platform/chart/chart_objects.h"
 #include "platform/chart/series.h"
 #include "platform/chart/series_text.h"
+#include "platform/sheet/calculator.h"
 #include "platform/sheet/names.h"
 #include "spc_fixture.h"
 

@@ -9,6 +9,7 @@
 #include "platform/chart/chart_objects.h"
 #include "platform/chart/series.h"
 #include "platform/chart/series_text.h"
+#include "platform/sheet/calculator.h"
 #include "platform/sheet/names.h"
 #include "support/family_fixture.h"
 

@@ -16,6 +16,7 @@
 #include "app/gui/host_text.h"
 #include "app/gui/run_progress.h"
 #include "gui_fixture.h"
+#include "platform/sheet/calculator.h"
 
 namespace gui_run_progress_test {
 

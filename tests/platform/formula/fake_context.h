@@ -32,6 +32,7 @@
 
 #include "platform/formula/address.h"
 #include "platform/formula/eval_context.h"
+#include "platform/formula/evaluator.h"
 #include "platform/formula/formula.h"
 
 namespace platform::formula::testing {

@@ -13,6 +13,7 @@
 #include "platform/io/io_error.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/calculator.h"
 #include "platform/sheet/range.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"

@@ -14,6 +14,7 @@
 #include "platform/io/formula_rows.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/calculator.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 #include "support/libreoffice.h"

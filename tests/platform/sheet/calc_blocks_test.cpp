@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/formula/number_text.h"
+#include "platform/sheet/calculator.h"
 #include "workbook_fixture.h"
 
 namespace platform::sheet {

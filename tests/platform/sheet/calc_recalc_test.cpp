@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/sheet/calculator.h"
 #include "workbook_fixture.h"
 
 namespace platform::sheet {

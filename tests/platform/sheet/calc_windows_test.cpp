@@ -9,8 +9,10 @@
 #include <functional>
 #include <string>
 
+#include "platform/formula/evaluator.h"
 #include "platform/formula/formula.h"
 #include "platform/sheet/area_snapshot.h"
+#include "platform/sheet/calculator.h"
 #include "platform/sheet/constants.h"
 #include "workbook_fixture.h"
 

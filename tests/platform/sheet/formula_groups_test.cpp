@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "platform/formula/column_eval.h"
+#include "platform/formula/evaluator.h"
 #include "platform/formula/formula.h"
 #include "platform/sheet/area_snapshot.h"
+#include "platform/sheet/calculator.h"
 #include "platform/sheet/line_shift.h"
 #include "workbook_fixture.h"
 

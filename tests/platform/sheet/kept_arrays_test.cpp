@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/formula/shared_results.h"
+#include "platform/sheet/calculator.h"
 #include "workbook_fixture.h"
 
 namespace platform::sheet {

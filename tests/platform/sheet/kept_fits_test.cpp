@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/formula/shared_results.h"
+#include "platform/sheet/calculator.h"
 #include "workbook_fixture.h"
 
 namespace platform::sheet {

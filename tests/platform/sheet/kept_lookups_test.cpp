@@ -10,6 +10,7 @@
 
 #include "platform/formula/shared_results.h"
 #include "platform/sheet/area_snapshot.h"
+#include "platform/sheet/calculator.h"
 #include "workbook_fixture.h"
 
 namespace platform::sheet {

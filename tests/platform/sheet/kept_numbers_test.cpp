@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/formula/number_text.h"
+#include "platform/sheet/calculator.h"
 #include "workbook_fixture.h"
 
 namespace platform::sheet {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/sheet/calculator.h"
 #include "workbook_fixture.h"
 
 namespace platform::sheet {
