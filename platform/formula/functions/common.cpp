@@ -1,6 +1,7 @@
 #include "platform/formula/functions/common.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/formula/area_cells.h"
 #include "platform/formula/evaluator.h"
@@ -271,7 +272,10 @@ std::size_t Wildcard::find(const std::u32string& text, std::size_t from) const {
 
 // ---- criteria ----
 
-Criterion::Criterion(const Value& c) {
+Criterion::Criterion(const Value& c)
+    : Criterion(c, [](std::string_view text, void*) { return textAsNumber(text); }, nullptr) {}
+
+Criterion::Criterion(const Value& c, ReadNumber readNumber, void* reader) {
   switch (c.type()) {
     case ValueType::Empty:  // a reference to an empty cell means 0
       kind_ = Kind::Number;
@@ -310,7 +314,7 @@ Criterion::Criterion(const Value& c) {
         // ">" and the other orders with nothing after them compare texts with the empty one:
         // ">" meets every text that is not empty.
         kind_ = Kind::Text;
-      } else if (auto n = textAsNumber(s)) {  // ">="&"1/1/2020" compares dates
+      } else if (auto n = readNumber(s, reader)) {  // ">="&"1/1/2020" compares dates
         kind_ = Kind::Number;
         number_ = *n;
       } else if (compareTextNoCase(s, "TRUE") == 0 || compareTextNoCase(s, "FALSE") == 0) {
@@ -329,6 +333,65 @@ Criterion::Criterion(const Value& c) {
   }
   // "" and "=" meet empty cells, "<>" and "<>x" meet them too; nothing else does.
   matchesEmpty_ = kind_ == Kind::Empty ? op_ == Op::Eq : op_ == Op::Ne;
+}
+
+namespace {
+
+// The text criteria read so far on this thread, by their text, one table per date system (a
+// text's date is a serial of its workbook's system). A text is kept only when reading it
+// asked no clock, so that what is kept is all its text says; a text changed in its cell is
+// another text, read anew.
+struct KeptCriteria {
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  };
+  using Table = std::unordered_map<std::string, Criterion, Hash, std::equal_to<>>;
+  Table byText[2];
+  int inUse = 0;
+};
+thread_local KeptCriteria tKeptCriteria;
+// Past this many texts the table starts again, when no criterion of it is in use.
+constexpr std::size_t kMostKeptCriteria = std::size_t(1) << 15;
+
+// A text's number as the formula computed reads it (textAsNumber), noting whether the clock
+// was asked.
+struct CriterionReading {
+  DateSystem dates;
+  TextClock clock;
+  bool askedClock = false;
+  static int year(void* self) {
+    auto* r = static_cast<CriterionReading*>(self);
+    r->askedClock = true;
+    return r->clock();
+  }
+  static std::optional<double> number(std::string_view text, void* self) {
+    auto* r = static_cast<CriterionReading*>(self);
+    return numberFromText(text, r->dates, TextClock{&CriterionReading::year, r});
+  }
+};
+
+}  // namespace
+
+KeptCriteriaUse::KeptCriteriaUse() {
+  KeptCriteria& kept = tKeptCriteria;
+  if (kept.inUse++ == 0)
+    for (KeptCriteria::Table& t : kept.byText)
+      if (t.size() > kMostKeptCriteria) t.clear();
+}
+
+KeptCriteriaUse::~KeptCriteriaUse() { --tKeptCriteria.inUse; }
+
+const Criterion& readCriterion(const Value& v, CallArgs& a, std::vector<Criterion>& own) {
+  if (!v.isText()) return own.emplace_back(v);
+  EvalContext& ctx = a.context();
+  CriterionReading reading{ctx.dateSystem(a.caller().sheet), textClock(ctx)};
+  KeptCriteria::Table& kept = tKeptCriteria.byText[reading.dates == DateSystem::D1904 ? 1 : 0];
+  const std::string_view text = v.asText();
+  if (auto it = kept.find(text); it != kept.end()) return it->second;
+  Criterion c(v, &CriterionReading::number, &reading);
+  if (reading.askedClock) return own.emplace_back(std::move(c));
+  return kept.try_emplace(std::string(text), std::move(c)).first->second;
 }
 
 bool Criterion::compare(int c) const {

@@ -94,6 +94,10 @@ class Wildcard {
 class Criterion {
  public:
   explicit Criterion(const Value& criterion);
+  // The same with a text's number read by `readNumber` (given `reader`) where textAsNumber
+  // reads it otherwise.
+  using ReadNumber = std::optional<double> (*)(std::string_view text, void* reader);
+  Criterion(const Value& criterion, ReadNumber readNumber, void* reader);
   bool matches(const Value& cell) const;
   // Whether an empty cell meets the criterion (to count cells that are not stored).
   bool matchesEmpty() const { return matchesEmpty_; }
@@ -124,6 +128,22 @@ class Criterion {
   Wildcard pattern_;
   bool matchesEmpty_ = false;
   bool blankOnly_ = false;  // "=": empty cells, not empty text
+};
+
+// The criterion of `v` for a call of `a`, a text criterion read once for the many cells that
+// give the same text (a category, ">"&C2 giving ">17"): found among those read before, or read
+// and kept. A criterion of another kind, or a text read by the clock (a date without its year),
+// is built into `own`, which has room for it. What is returned lives while a KeptCriteriaUse
+// does.
+const Criterion& readCriterion(const Value& v, CallArgs& a, std::vector<Criterion>& own);
+// Keeps the criteria read by readCriterion while it lives; the kept ones are let go only
+// when none is in use on the thread.
+class KeptCriteriaUse {
+ public:
+  KeptCriteriaUse();
+  ~KeptCriteriaUse();
+  KeptCriteriaUse(const KeptCriteriaUse&) = delete;
+  KeptCriteriaUse& operator=(const KeptCriteriaUse&) = delete;
 };
 
 // The cells of one area counted by value once, so that each of many equality criteria (an

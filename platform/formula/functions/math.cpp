@@ -707,7 +707,7 @@ CriteriaPairs criteriaPairs(CallArgs& a, std::size_t first, const Area* shape) {
   return out;
 }
 
-CriteriaMask criteriaMask(const std::vector<Area>& ranges, const std::vector<Criterion>& criteria,
+CriteriaMask criteriaMask(const std::vector<Area>& ranges, const std::vector<const Criterion*>& criteria,
                           const Area* target, EvalContext& ctx) {
   CriteriaMask m;
   m.rows = ranges[0].rows();
@@ -719,7 +719,7 @@ CriteriaMask criteriaMask(const std::vector<Area>& ranges, const std::vector<Cri
   m.match.assign(cells, 1);
   std::vector<std::uint8_t> met;
   for (std::size_t k = 0; k < ranges.size(); ++k) {
-    const Criterion& crit = criteria[k];
+    const Criterion& crit = *criteria[k];
     m.emptyMatches = m.emptyMatches && crit.matchesEmpty();
     met.assign(cells, crit.matchesEmpty() ? 1 : 0);
     Area walked = ranges[k];
@@ -743,7 +743,7 @@ enum class IfsKind { Sum, Count, Average, Max, Min };
 // takes them. None where an index does not serve (a range not indexed, a criterion it does
 // not answer), and the ranges are walked.
 template <IfsKind Kind>
-std::optional<Value> indexedIfs(const std::vector<Area>& ranges, const std::vector<Criterion>& criteria,
+std::optional<Value> indexedIfs(const std::vector<Area>& ranges, const std::vector<const Criterion*>& criteria,
                                 const std::optional<Area>& target, EvalContext& ctx) {
   if (!ctx.sharedResults()) return std::nullopt;
   // The cells of the equalities are intersected; an order of a number is tested cell by cell
@@ -753,16 +753,17 @@ std::optional<Value> indexedIfs(const std::vector<Area>& ranges, const std::vect
   std::vector<std::pair<const CriteriaIndex*, const Criterion*>> orders;
   std::vector<std::shared_ptr<const CriteriaIndex>> indexes;
   for (std::size_t k = 0; k < ranges.size(); ++k) {
-    if (criteria[k].matchesEmpty()) return std::nullopt;
+    const Criterion& crit = *criteria[k];
+    if (crit.matchesEmpty()) return std::nullopt;
     std::shared_ptr<const CriteriaIndex> index = criteriaIndex(ranges[k], ctx);
     if (!index) return std::nullopt;
     indexes.push_back(index);
-    if (CriteriaIndex::orders(criteria[k])) {
-      orders.emplace_back(index.get(), &criteria[k]);
+    if (CriteriaIndex::orders(crit)) {
+      orders.emplace_back(index.get(), &crit);
       continue;
     }
     std::vector<std::uint32_t> none;
-    std::optional<std::span<const std::uint32_t>> cells = index->matching(criteria[k], none);
+    std::optional<std::span<const std::uint32_t>> cells = index->matching(crit, none);
     if (!cells) return std::nullopt;
     met.push_back(*cells);
   }
@@ -826,9 +827,17 @@ Operand ifs(CallArgs& a) {
       cols = std::max(cols, c.array().cols());
     }
   auto one = [&](std::int32_t r, std::int32_t c) -> Value {
-    std::vector<Criterion> criteria;
+    const KeptCriteriaUse use;
+    std::vector<Criterion> own;
+    own.reserve(pairs.criteria.size());
+    std::vector<const Criterion*> criteria;
     criteria.reserve(pairs.criteria.size());
-    for (const Operand& op : pairs.criteria) criteria.emplace_back(elementAt(op, r, c));
+    for (const Operand& op : pairs.criteria) {
+      if (op.isValue())
+        criteria.push_back(&readCriterion(op.value(), a, own));
+      else
+        criteria.push_back(&readCriterion(elementAt(op, r, c), a, own));
+    }
     if (std::optional<Value> v = indexedIfs<Kind>(pairs.ranges, criteria, target, a.context())) return *v;
     const CriteriaMask m = criteriaMask(pairs.ranges, criteria, target ? &*target : nullptr, a.context());
     if (counts) {
