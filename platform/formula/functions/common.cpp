@@ -335,13 +335,11 @@ Criterion::Criterion(const Value& c, ReadNumber readNumber, void* reader) {
   matchesEmpty_ = kind_ == Kind::Empty ? op_ == Op::Eq : op_ == Op::Ne;
 }
 
-namespace {
-
 // The text criteria read so far on this thread, by their text, one table per date system (a
 // text's date is a serial of its workbook's system). A text is kept only when reading it
 // asked no clock, so that what is kept is all its text says; a text changed in its cell is
 // another text, read anew.
-struct KeptCriteria {
+struct KeptCriteria::Tables {
   struct Hash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
@@ -350,8 +348,11 @@ struct KeptCriteria {
   Table byText[2];
   int inUse = 0;
 };
-thread_local KeptCriteria tKeptCriteria;
-// Past this many texts the table starts again, when no criterion of it is in use.
+
+namespace {
+
+thread_local KeptCriteria::Tables tKeptCriteria;
+// Past this many texts a table starts again, when no criterion of it is in use.
 constexpr std::size_t kMostKeptCriteria = std::size_t(1) << 15;
 
 // A text's number as the formula computed reads it (textAsNumber), noting whether the clock
@@ -373,24 +374,23 @@ struct CriterionReading {
 
 }  // namespace
 
-KeptCriteriaUse::KeptCriteriaUse() {
-  KeptCriteria& kept = tKeptCriteria;
-  if (kept.inUse++ == 0)
-    for (KeptCriteria::Table& t : kept.byText)
+KeptCriteria::KeptCriteria() : tables_(tKeptCriteria) {
+  if (tables_.inUse++ == 0)
+    for (Tables::Table& t : tables_.byText)
       if (t.size() > kMostKeptCriteria) t.clear();
 }
 
-KeptCriteriaUse::~KeptCriteriaUse() { --tKeptCriteria.inUse; }
+KeptCriteria::~KeptCriteria() { --tables_.inUse; }
 
-const Criterion& readCriterion(const Value& v, CallArgs& a, std::vector<Criterion>& own) {
-  if (!v.isText()) return own.emplace_back(v);
+const Criterion& KeptCriteria::read(const Value& v, CallArgs& a, std::optional<Criterion>& own) {
+  if (!v.isText()) return own.emplace(v);
   EvalContext& ctx = a.context();
   CriterionReading reading{ctx.dateSystem(a.caller().sheet), textClock(ctx)};
-  KeptCriteria::Table& kept = tKeptCriteria.byText[reading.dates == DateSystem::D1904 ? 1 : 0];
+  Tables::Table& kept = tables_.byText[reading.dates == DateSystem::D1904 ? 1 : 0];
   const std::string_view text = v.asText();
   if (auto it = kept.find(text); it != kept.end()) return it->second;
   Criterion c(v, &CriterionReading::number, &reading);
-  if (reading.askedClock) return own.emplace_back(std::move(c));
+  if (reading.askedClock) return own.emplace(std::move(c));
   return kept.try_emplace(std::string(text), std::move(c)).first->second;
 }
 

@@ -130,20 +130,25 @@ class Criterion {
   bool blankOnly_ = false;  // "=": empty cells, not empty text
 };
 
-// The criterion of `v` for a call of `a`, a text criterion read once for the many cells that
-// give the same text (a category, ">"&C2 giving ">17"): found among those read before, or read
-// and kept. A criterion of another kind, or a text read by the clock (a date without its year),
-// is built into `own`, which has room for it. What is returned lives while a KeptCriteriaUse
-// does.
-const Criterion& readCriterion(const Value& v, CallArgs& a, std::vector<Criterion>& own);
-// Keeps the criteria read by readCriterion while it lives; the kept ones are let go only
-// when none is in use on the thread.
-class KeptCriteriaUse {
+// The criteria of the calls of one recalculation, a text criterion read once for the many
+// cells that give the same text (a category, ">"&C2 giving ">17"). What `read` returns lives
+// while the KeptCriteria does; the texts kept are let go only when none is in use on the
+// thread.
+class KeptCriteria {
  public:
-  KeptCriteriaUse();
-  ~KeptCriteriaUse();
-  KeptCriteriaUse(const KeptCriteriaUse&) = delete;
-  KeptCriteriaUse& operator=(const KeptCriteriaUse&) = delete;
+  KeptCriteria();
+  ~KeptCriteria();
+  KeptCriteria(const KeptCriteria&) = delete;
+  KeptCriteria& operator=(const KeptCriteria&) = delete;
+  // The criterion of `v` for a call of `a`: found among the texts read before, or read and
+  // kept. A criterion of another kind, or a text read by the clock (a date without its
+  // year), is built into `own`.
+  const Criterion& read(const Value& v, CallArgs& a, std::optional<Criterion>& own);
+
+  struct Tables;
+
+ private:
+  Tables& tables_;
 };
 
 // The cells of one area counted by value once, so that each of many equality criteria (an
