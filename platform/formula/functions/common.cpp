@@ -1,7 +1,6 @@
 #include "platform/formula/functions/common.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "platform/formula/area_cells.h"
 #include "platform/formula/evaluator.h"
@@ -335,25 +334,27 @@ Criterion::Criterion(const Value& c, ReadNumber readNumber, void* reader) {
   matchesEmpty_ = kind_ == Kind::Empty ? op_ == Op::Eq : op_ == Op::Ne;
 }
 
-// The text criteria read so far on this thread, by their text, one table per date system (a
-// text's date is a serial of its workbook's system). A text is kept only when reading it
-// asked no clock, so that what is kept is all its text says; a text changed in its cell is
-// another text, read anew.
+// The text criteria read last on this thread, each in the place its text hashes to, one table
+// per date system (a text's date is a serial of its workbook's system). A text is kept only
+// when reading it asked no clock, so that what is kept is all its text says; a text changed in
+// its cell is another text, read anew. A place is given to another text only when no call in
+// progress read it: its stamp is older than the outermost call's.
 struct KeptCriteria::Tables {
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  static constexpr std::size_t kPlaces = 4096;
+  struct Place {
+    std::string text;
+    std::optional<Criterion> criterion;
+    std::uint64_t stamp = 0;
   };
-  using Table = std::unordered_map<std::string, Criterion, Hash, std::equal_to<>>;
-  Table byText[2];
+  std::vector<Place> byText[2];
+  std::uint64_t stamp = 0;      // the last call's
+  std::uint64_t outermost = 0;  // the outermost call's in progress
   int inUse = 0;
 };
 
 namespace {
 
 thread_local KeptCriteria::Tables tKeptCriteria;
-// Past this many texts a table starts again, when no criterion of it is in use.
-constexpr std::size_t kMostKeptCriteria = std::size_t(1) << 15;
 
 // A text's number as the formula computed reads it (textAsNumber), noting whether the clock
 // was asked.
@@ -374,10 +375,8 @@ struct CriterionReading {
 
 }  // namespace
 
-KeptCriteria::KeptCriteria() : tables_(tKeptCriteria) {
-  if (tables_.inUse++ == 0)
-    for (Tables::Table& t : tables_.byText)
-      if (t.size() > kMostKeptCriteria) t.clear();
+KeptCriteria::KeptCriteria() : tables_(tKeptCriteria), stamp_(++tables_.stamp) {
+  if (tables_.inUse++ == 0) tables_.outermost = stamp_;
 }
 
 KeptCriteria::~KeptCriteria() { --tables_.inUse; }
@@ -386,12 +385,20 @@ const Criterion& KeptCriteria::read(const Value& v, CallArgs& a, std::optional<C
   if (!v.isText()) return own.emplace(v);
   EvalContext& ctx = a.context();
   CriterionReading reading{ctx.dateSystem(a.caller().sheet), textClock(ctx)};
-  Tables::Table& kept = tables_.byText[reading.dates == DateSystem::D1904 ? 1 : 0];
+  std::vector<Tables::Place>& places = tables_.byText[reading.dates == DateSystem::D1904 ? 1 : 0];
+  if (places.empty()) places.resize(Tables::kPlaces);
   const std::string_view text = v.asText();
-  if (auto it = kept.find(text); it != kept.end()) return it->second;
+  Tables::Place& place = places[std::hash<std::string_view>()(text) % Tables::kPlaces];
+  if (place.criterion && place.text == text) {
+    place.stamp = stamp_;
+    return *place.criterion;
+  }
   Criterion c(v, &CriterionReading::number, &reading);
-  if (reading.askedClock) return own.emplace(std::move(c));
-  return kept.try_emplace(std::string(text), std::move(c)).first->second;
+  if (reading.askedClock || (place.criterion && place.stamp >= tables_.outermost)) return own.emplace(std::move(c));
+  place.text.assign(text);
+  place.criterion = std::move(c);
+  place.stamp = stamp_;
+  return *place.criterion;
 }
 
 bool Criterion::compare(int c) const {

@@ -130,10 +130,10 @@ class Criterion {
   bool blankOnly_ = false;  // "=": empty cells, not empty text
 };
 
-// The criteria of the calls of one recalculation, a text criterion read once for the many
-// cells that give the same text (a category, ">"&C2 giving ">17"). What `read` returns lives
-// while the KeptCriteria does; the texts kept are let go only when none is in use on the
-// thread.
+// The criteria of a call, a text criterion read once for the many cells that give the same
+// text (a category, ">"&C2 giving ">17") and kept for the calls after. What `read` returns
+// lives while the KeptCriteria does: a kept criterion in use by a call in progress is never
+// put out for another text.
 class KeptCriteria {
  public:
   KeptCriteria();
@@ -149,6 +149,7 @@ class KeptCriteria {
 
  private:
   Tables& tables_;
+  std::uint64_t stamp_;  // this call's, given to the kept criteria it reads
 };
 
 // The cells of one area counted by value once, so that each of many equality criteria (an

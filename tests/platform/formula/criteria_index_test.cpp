@@ -124,6 +124,24 @@ TEST(CriteriaIndexTest, KeptCriteriaGiveWhatReadingTheTextAgainGives) {
   EXPECT_EQ(ctx.eval("=SUMIFS($B$1:$B$12,$A$1:$A$12,\">\"&$L$1)"), Value(2048.0));
 }
 
+// A call of many criteria reads each into the place its text is kept in, and texts share
+// places: a place a criterion of the call holds must not be given to a later one of the same
+// call. Each of 127 texts is met by one cell; a criterion lost so would let its cell through.
+TEST(CriteriaIndexTest, EveryCriterionOfALongCallKeepsItsOwnText) {
+  FakeContext ctx;
+  for (const char* prefix : {"p", "q", "r", "s", "t", "u"}) {
+    std::string formula = "=COUNTIFS(";
+    for (int k = 1; k <= 127; ++k) {
+      const std::string text = prefix + std::to_string(k);
+      ctx.set("A" + std::to_string(k), Value(text));
+      formula += std::string(k > 1 ? "," : "") + "$A$1:$A$140,\"<>" + text + "\"";
+    }
+    ctx.set("A128:A140", Value("other"));
+    SCOPED_TRACE(prefix);
+    EXPECT_EQ(ctx.eval(formula + ")"), Value(13.0));
+  }
+}
+
 // A date in a criterion's text is a serial of its workbook's date system, and a date without
 // its year takes the clock's year: the same text kept for a workbook of the other system, or
 // read again in another year, must not give the first reading.
