@@ -670,13 +670,13 @@ struct CriteriaMask {
   bool emptyMatches = true;
 };
 
-// The ranges (single areas) and criteria from argument `first` on, the criteria taken as
-// they are (a value, or one element each of an array of them); #VALUE! for a range that is
-// no single area or of another shape than `shape`.
-// A call's pairs, few as a rule, held in place.
+// What a call holds once per pair of range and criterion: few as a rule, so held in place.
 template <typename T>
 using FewPairs = boost::container::small_vector<T, 4>;
 
+// The ranges (single areas) and criteria from argument `first` on, the criteria taken as
+// they are (a value, or one element each of an array of them); #VALUE! for a range that is
+// no single area or of another shape than `shape`.
 struct CriteriaPairs {
   FewPairs<Area> ranges;
   FewPairs<Operand> criteria;

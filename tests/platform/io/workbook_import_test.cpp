@@ -47,9 +47,9 @@ TEST(FormulaScans, OutsideLinksAreWorkbookIndexesAndProgramLinks) {
     const char* text;
     bool links;
   } cases[] = {
-      {"[1]Sheet1!A1", true},      {"'[2]My data'!B2", true},  {"SUM([1]!Total)", true},
-      {"Server|Topic!Item", true}, {"\"a|b\"&A1", false},      {"'a|b'!A1", false},
-      {"Tbl[Col]", false},         {"\"[1]x\"&A1", false},     {"SUM(A1:A3)", false},
+      {"[1]Sheet1!A1", true},      {"'[2]My data'!B2", true}, {"SUM([1]!Total)", true},
+      {"Server|Topic!Item", true}, {"\"a|b\"&A1", false},     {"'a|b'!A1", false},
+      {"Tbl[Col]", false},         {"\"[1]x\"&A1", false},    {"SUM(A1:A3)", false},
   };
   for (const auto& c : cases) EXPECT_EQ(linksOutside(c.text), c.links) << c.text;
 }
