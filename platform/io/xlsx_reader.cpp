@@ -589,7 +589,7 @@ class SheetReader : public XmlHandler {
     std::string decoded[2];  // value and formula text whose entities were decoded
   };
 
-  static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+  static bool isSpace(char c) { return tagChar(c) & kBlank; }
   static std::size_t skipSpace(std::string_view s, std::size_t p) {
     while (p < s.size() && isSpace(s[p])) ++p;
     return p;
