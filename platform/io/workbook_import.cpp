@@ -199,29 +199,60 @@ std::optional<double> fileDuration(std::string_view text) {
   return (negative ? -seconds : seconds) / 86400.0;
 }
 
+namespace {
+
+// How the scan for unknown functions reads a character of formula text: the first of a name,
+// one within it, or one the scan stops at (a quote, a bracket, an opening parenthesis). ASCII
+// alone, as the classic locale classifies it.
+enum : unsigned char { kNameStart = 1, kNamePart = 2, kScanStop = 4 };
+constexpr std::array<unsigned char, 256> kFormulaChars = [] {
+  std::array<unsigned char, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (letter || c == '_' || c == '\\') t[c] = kNameStart | kNamePart;
+    if ((c >= '0' && c <= '9') || c == '.' || c == '?') t[c] = kNamePart;
+  }
+  for (char c : {'"', '\'', '[', '('}) t[static_cast<unsigned char>(c)] = kScanStop;
+  return t;
+}();
+unsigned char formulaChar(char c) { return kFormulaChars[static_cast<unsigned char>(c)]; }
+
+// Whether `name` names a function of the host. The names found last are remembered: the
+// formulas of a sheet call the same few, and a function once known stays known.
+bool knownFunction(std::string_view name) {
+  thread_local std::array<std::string, 8> found;
+  thread_local std::size_t next = 0;
+  for (const std::string& f : found)
+    if (f == name) return true;
+  if (!formula::findFunction(name)) return false;
+  found[next++ % found.size()].assign(name);
+  return true;
+}
+
+}  // namespace
+
 bool mayCallUnknownFunction(std::string_view text) {
-  auto starts = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == '\\'; };
-  auto continues = [&](char c) {
-    return starts(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '?';
-  };
+  // A name counts only before "(": the scan goes from one quote, bracket or parenthesis to
+  // the next, passing over quoted and bracketed pieces, and reads the name back from a "(".
   for (std::size_t i = 0; i < text.size(); ++i) {
+    while (i < text.size() && !(formulaChar(text[i]) & kScanStop)) ++i;
+    if (i == text.size()) break;
     const char c = text[i];
-    if (c == '"' || c == '\'' || c == '[') {
+    if (c != '(') {
       const std::size_t close = text.find(c == '[' ? ']' : c, i + 1);
       if (close == std::string_view::npos) return false;
       i = close;  // a doubled quote opens the next piece at once
       continue;
     }
-    if (!starts(c) || (i > 0 && continues(text[i - 1]))) continue;
-    std::size_t j = i;
-    while (j < text.size() && continues(text[j])) ++j;
-    if (j < text.size() && text[j] == '(') {
-      std::string_view name = text.substr(i, j - i);
-      for (std::string_view prefix : {std::string_view("COM.MICROSOFT."), std::string_view("LEGACY.")})
-        if (name.starts_with(prefix)) name.remove_prefix(prefix.size());
-      if (!formula::findFunction(name)) return true;
-    }
-    i = j - 1;
+    // The name is the run of a name's characters before "(", when the run begins as a name
+    // does (a run from a digit is a number's tail, no name).
+    std::size_t from = i;
+    while (from > 0 && (formulaChar(text[from - 1]) & kNamePart)) --from;
+    if (from == i || !(formulaChar(text[from]) & kNameStart)) continue;
+    std::string_view name = text.substr(from, i - from);
+    for (std::string_view prefix : {std::string_view("COM.MICROSOFT."), std::string_view("LEGACY.")})
+      if (name.starts_with(prefix)) name.remove_prefix(prefix.size());
+    if (!knownFunction(name)) return true;
   }
   return false;
 }
@@ -239,6 +270,8 @@ std::string unreadFormula(std::string_view text, const formula::FormulaError& e)
 }
 
 bool linksOutside(std::string_view text) {
+  // Only a "|" or a "[" can link: most formulas hold neither.
+  if (text.find('|') == std::string_view::npos && text.find('[') == std::string_view::npos) return false;
   bool quoted = false;  // inside a quoted sheet name
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -588,7 +589,7 @@ class SheetReader : public XmlHandler {
     std::string decoded[2];  // value and formula text whose entities were decoded
   };
 
-  static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+  static bool isSpace(char c) { return tagChar(c) & kBlank; }
   static std::size_t skipSpace(std::string_view s, std::size_t p) {
     while (p < s.size() && isSpace(s[p])) ++p;
     return p;
@@ -608,40 +609,53 @@ class SheetReader : public XmlHandler {
       if (s[p + i] != tag[i]) return false;
     return true;
   }
+  // How a start tag's characters are read: a blank, a character that ends a name, a colon
+  // within one, and what a value is looked at for (its quotes, and what the scanner reads).
+  enum : unsigned char { kBlank = 1, kEndsName = 2, kColon = 4, kInValue = 8 };
+  static constexpr std::array<unsigned char, 256> kTagChars = [] {
+    std::array<unsigned char, 256> t{};
+    for (char c : {' ', '\t', '\n', '\r'}) t[static_cast<unsigned char>(c)] = kBlank;
+    for (char c : {'=', '>', '/', '<', '"', '\''}) t[static_cast<unsigned char>(c)] |= kEndsName;
+    for (char c : {'"', '\'', '&', '<'}) t[static_cast<unsigned char>(c)] |= kInValue;
+    t[static_cast<unsigned char>(':')] = kColon;
+    return t;
+  }();
+  static unsigned char tagChar(char c) { return kTagChars[static_cast<unsigned char>(c)]; }
   // The attributes of a start tag from p, past its name, to its end; false for anything the
   // generic scanner must read. `empty` tells a tag that closes itself.
   bool tagAttributes(std::string_view s, std::size_t& p, bool& empty) {
     rawAttrCount_ = 0;
+    const std::size_t n = s.size();
     for (;;) {
       const std::size_t before = p;
       p = skipSpace(s, p);
-      if (p >= s.size()) return false;
+      if (p >= n) return false;
       if (s[p] == '>' || s[p] == '/') {
         empty = s[p] == '/';
-        if (empty && (p + 1 >= s.size() || s[p + 1] != '>')) return false;
+        if (empty && (p + 1 >= n || s[p + 1] != '>')) return false;
         p += empty ? 2 : 1;
         return true;
       }
       if (p == before) return false;  // attributes not apart
       const std::size_t nameStart = p;
       std::size_t colon = std::string_view::npos;
-      while (p < s.size() && !isSpace(s[p]) && s[p] != '=' && s[p] != '>' && s[p] != '/' && s[p] != '<' &&
-             s[p] != '"' && s[p] != '\'') {
-        if (s[p] == ':' && colon == std::string_view::npos) colon = p - nameStart;
-        ++p;
-      }
+      for (unsigned char k; p < n && !((k = tagChar(s[p])) & (kBlank | kEndsName)); ++p)
+        if ((k & kColon) && colon == std::string_view::npos) colon = p - nameStart;
       std::string_view name = s.substr(nameStart, p - nameStart);
       p = skipSpace(s, p);
-      if (name.empty() || p >= s.size() || s[p] != '=') return false;
+      if (name.empty() || p >= n || s[p] != '=') return false;
       p = skipSpace(s, p + 1);
-      if (p >= s.size() || (s[p] != '"' && s[p] != '\'')) return false;
+      if (p >= n || (s[p] != '"' && s[p] != '\'')) return false;
       // The value up to its closing quote, in one pass: a value with an entity or a '<' is
       // left to the scanner.
       const char quote = s[p];
       std::size_t close = p + 1;
-      for (; close < s.size() && s[close] != quote; ++close)
-        if (s[close] == '&' || s[close] == '<') return false;
-      if (close == s.size()) return false;
+      for (; close < n; ++close)
+        if (tagChar(s[close]) & kInValue) {
+          if (s[close] == quote) break;
+          if (s[close] == '&' || s[close] == '<') return false;
+        }
+      if (close == n) return false;
       std::string_view value = s.substr(p + 1, close - p - 1);
       p = close + 1;
       if (rawAttrCount_ == std::size(rawAttrs_)) return false;

@@ -123,7 +123,10 @@ std::size_t Wildcard::find(const std::u32string& text, std::size_t from) const {
 
 // ---- criteria ----
 
-Criterion::Criterion(const Value& c) {
+Criterion::Criterion(const Value& c)
+    : Criterion(c, [](std::string_view text, void*) { return textAsNumber(text); }, nullptr) {}
+
+Criterion::Criterion(const Value& c, ReadNumber readNumber, void* reader) {
   switch (c.type()) {
     case ValueType::Empty:  // a reference to an empty cell means 0
       kind_ = Kind::Number;
@@ -162,7 +165,7 @@ Criterion::Criterion(const Value& c) {
         // ">" and the other orders with nothing after them compare texts with the empty one:
         // ">" meets every text that is not empty.
         kind_ = Kind::Text;
-      } else if (auto n = textAsNumber(s)) {  // ">="&"1/1/2020" compares dates
+      } else if (auto n = readNumber(s, reader)) {  // ">="&"1/1/2020" compares dates
         kind_ = Kind::Number;
         number_ = *n;
       } else if (compareTextNoCase(s, "TRUE") == 0 || compareTextNoCase(s, "FALSE") == 0) {
@@ -181,6 +184,73 @@ Criterion::Criterion(const Value& c) {
   }
   // "" and "=" meet empty cells, "<>" and "<>x" meet them too; nothing else does.
   matchesEmpty_ = kind_ == Kind::Empty ? op_ == Op::Eq : op_ == Op::Ne;
+}
+
+// The text criteria read last on this thread, each in the place its text hashes to, one table
+// per date system (a text's date is a serial of its workbook's system). A text is kept only
+// when reading it asked no clock, so that what is kept is all its text says; a text changed in
+// its cell is another text, read anew. A place is given to another text only when no call in
+// progress read it: its stamp is older than the outermost call's.
+struct KeptCriteria::Tables {
+  static constexpr std::size_t kPlaces = 4096;
+  struct Place {
+    std::string text;
+    std::optional<Criterion> criterion;
+    std::uint64_t stamp = 0;
+  };
+  std::vector<Place> byText[2];
+  std::uint64_t stamp = 0;      // the last call's
+  std::uint64_t outermost = 0;  // the outermost call's in progress
+  int inUse = 0;
+};
+
+namespace {
+
+thread_local KeptCriteria::Tables tKeptCriteria;
+
+// A text's number as the formula computed reads it (textAsNumber), noting whether the clock
+// was asked.
+struct CriterionReading {
+  DateSystem dates;
+  TextClock clock;
+  bool askedClock = false;
+  static int year(void* self) {
+    auto* r = static_cast<CriterionReading*>(self);
+    r->askedClock = true;
+    return r->clock();
+  }
+  static std::optional<double> number(std::string_view text, void* self) {
+    auto* r = static_cast<CriterionReading*>(self);
+    return numberFromText(text, r->dates, TextClock{&CriterionReading::year, r});
+  }
+};
+
+}  // namespace
+
+KeptCriteria::KeptCriteria() : tables_(tKeptCriteria), stamp_(++tables_.stamp) {
+  if (tables_.inUse++ == 0) tables_.outermost = stamp_;
+}
+
+KeptCriteria::~KeptCriteria() { --tables_.inUse; }
+
+const Criterion& KeptCriteria::read(const Value& v, CallArgs& a, std::optional<Criterion>& own) {
+  if (!v.isText()) return own.emplace(v);
+  EvalContext& ctx = a.context();
+  CriterionReading reading{ctx.dateSystem(a.caller().sheet), textClock(ctx)};
+  std::vector<Tables::Place>& places = tables_.byText[reading.dates == DateSystem::D1904 ? 1 : 0];
+  if (places.empty()) places.resize(Tables::kPlaces);
+  const std::string_view text = v.asText();
+  Tables::Place& place = places[std::hash<std::string_view>()(text) % Tables::kPlaces];
+  if (place.criterion && place.text == text) {
+    place.stamp = stamp_;
+    return *place.criterion;
+  }
+  Criterion c(v, &CriterionReading::number, &reading);
+  if (reading.askedClock || (place.criterion && place.stamp >= tables_.outermost)) return own.emplace(std::move(c));
+  place.text.assign(text);
+  place.criterion = std::move(c);
+  place.stamp = stamp_;
+  return *place.criterion;
 }
 
 bool Criterion::compare(int c) const {

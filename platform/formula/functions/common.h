@@ -74,6 +74,10 @@ class Wildcard {
 class Criterion {
  public:
   explicit Criterion(const Value& criterion);
+  // The same with a text's number read by `readNumber` (given `reader`) where textAsNumber
+  // reads it otherwise.
+  using ReadNumber = std::optional<double> (*)(std::string_view text, void* reader);
+  Criterion(const Value& criterion, ReadNumber readNumber, void* reader);
   bool matches(const Value& cell) const;
   // Whether an empty cell meets the criterion (to count cells that are not stored).
   bool matchesEmpty() const { return matchesEmpty_; }
@@ -104,6 +108,28 @@ class Criterion {
   Wildcard pattern_;
   bool matchesEmpty_ = false;
   bool blankOnly_ = false;  // "=": empty cells, not empty text
+};
+
+// The criteria of a call, a text criterion read once for the many cells that give the same
+// text (a category, ">"&C2 giving ">17") and kept for the calls after. What `read` returns
+// lives while the KeptCriteria does: a kept criterion in use by a call in progress is never
+// put out for another text.
+class KeptCriteria {
+ public:
+  KeptCriteria();
+  ~KeptCriteria();
+  KeptCriteria(const KeptCriteria&) = delete;
+  KeptCriteria& operator=(const KeptCriteria&) = delete;
+  // The criterion of `v` for a call of `a`: found among the texts read before, or read and
+  // kept. A criterion of another kind, or a text read by the clock (a date without its
+  // year), is built into `own`.
+  const Criterion& read(const Value& v, CallArgs& a, std::optional<Criterion>& own);
+
+  struct Tables;
+
+ private:
+  Tables& tables_;
+  std::uint64_t stamp_;  // this call's, given to the kept criteria it reads
 };
 
 // The cells of one area counted by value once, so that each of many equality criteria (an

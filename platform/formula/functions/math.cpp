@@ -11,6 +11,8 @@
 #include <tuple>
 #include <unordered_map>
 
+#include <boost/container/small_vector.hpp>
+
 #include "platform/formula/area_cells.h"
 #include "platform/formula/ast.h"
 #include "platform/formula/functions/categories.h"
@@ -668,12 +670,16 @@ struct CriteriaMask {
   bool emptyMatches = true;
 };
 
+// What a call holds once per pair of range and criterion: few as a rule, so held in place.
+template <typename T>
+using FewPairs = boost::container::small_vector<T, 4>;
+
 // The ranges (single areas) and criteria from argument `first` on, the criteria taken as
 // they are (a value, or one element each of an array of them); #VALUE! for a range that is
 // no single area or of another shape than `shape`.
 struct CriteriaPairs {
-  std::vector<Area> ranges;
-  std::vector<Operand> criteria;
+  FewPairs<Area> ranges;
+  FewPairs<Operand> criteria;
   std::optional<ErrorCode> error;
 };
 
@@ -707,7 +713,7 @@ CriteriaPairs criteriaPairs(CallArgs& a, std::size_t first, const Area* shape) {
   return out;
 }
 
-CriteriaMask criteriaMask(const std::vector<Area>& ranges, const std::vector<Criterion>& criteria,
+CriteriaMask criteriaMask(std::span<const Area> ranges, std::span<const Criterion* const> criteria,
                           const Area* target, EvalContext& ctx) {
   CriteriaMask m;
   m.rows = ranges[0].rows();
@@ -719,7 +725,7 @@ CriteriaMask criteriaMask(const std::vector<Area>& ranges, const std::vector<Cri
   m.match.assign(cells, 1);
   std::vector<std::uint8_t> met;
   for (std::size_t k = 0; k < ranges.size(); ++k) {
-    const Criterion& crit = criteria[k];
+    const Criterion& crit = *criteria[k];
     m.emptyMatches = m.emptyMatches && crit.matchesEmpty();
     met.assign(cells, crit.matchesEmpty() ? 1 : 0);
     Area walked = ranges[k];
@@ -743,26 +749,27 @@ enum class IfsKind { Sum, Count, Average, Max, Min };
 // takes them. None where an index does not serve (a range not indexed, a criterion it does
 // not answer), and the ranges are walked.
 template <IfsKind Kind>
-std::optional<Value> indexedIfs(const std::vector<Area>& ranges, const std::vector<Criterion>& criteria,
+std::optional<Value> indexedIfs(std::span<const Area> ranges, std::span<const Criterion* const> criteria,
                                 const std::optional<Area>& target, EvalContext& ctx) {
   if (!ctx.sharedResults()) return std::nullopt;
   // The cells of the equalities are intersected; an order of a number is tested cell by cell
   // on what they leave, or gives the cells to test when no equality does.
   std::vector<std::uint32_t> scratch;
-  std::vector<std::span<const std::uint32_t>> met;
-  std::vector<std::pair<const CriteriaIndex*, const Criterion*>> orders;
-  std::vector<std::shared_ptr<const CriteriaIndex>> indexes;
+  FewPairs<std::span<const std::uint32_t>> met;
+  FewPairs<std::pair<const CriteriaIndex*, const Criterion*>> orders;
+  FewPairs<std::shared_ptr<const CriteriaIndex>> indexes;
   for (std::size_t k = 0; k < ranges.size(); ++k) {
-    if (criteria[k].matchesEmpty()) return std::nullopt;
+    const Criterion& crit = *criteria[k];
+    if (crit.matchesEmpty()) return std::nullopt;
     std::shared_ptr<const CriteriaIndex> index = criteriaIndex(ranges[k], ctx);
     if (!index) return std::nullopt;
-    indexes.push_back(index);
-    if (CriteriaIndex::orders(criteria[k])) {
-      orders.emplace_back(index.get(), &criteria[k]);
+    indexes.push_back(std::move(index));
+    if (CriteriaIndex::orders(crit)) {
+      orders.emplace_back(indexes.back().get(), &crit);
       continue;
     }
     std::vector<std::uint32_t> none;
-    std::optional<std::span<const std::uint32_t>> cells = index->matching(criteria[k], none);
+    std::optional<std::span<const std::uint32_t>> cells = indexes.back()->matching(crit, none);
     if (!cells) return std::nullopt;
     met.push_back(*cells);
   }
@@ -773,7 +780,8 @@ std::optional<Value> indexedIfs(const std::vector<Area>& ranges, const std::vect
     orders.erase(orders.begin());
   }
   std::sort(met.begin(), met.end(), [](const auto& x, const auto& y) { return x.size() < y.size(); });
-  std::vector<std::uint32_t> both, next;
+  // Nothing from here on computes another cell, so the thread's buffers serve every call.
+  thread_local std::vector<std::uint32_t> both, next;
   std::span<const std::uint32_t> cells = met[0];
   for (std::size_t k = 1; k < met.size() && !cells.empty(); ++k) {
     next.clear();
@@ -826,11 +834,17 @@ Operand ifs(CallArgs& a) {
       cols = std::max(cols, c.array().cols());
     }
   auto one = [&](std::int32_t r, std::int32_t c) -> Value {
-    std::vector<Criterion> criteria;
-    criteria.reserve(pairs.criteria.size());
-    for (const Operand& op : pairs.criteria) criteria.emplace_back(elementAt(op, r, c));
-    if (std::optional<Value> v = indexedIfs<Kind>(pairs.ranges, criteria, target, a.context())) return *v;
-    const CriteriaMask m = criteriaMask(pairs.ranges, criteria, target ? &*target : nullptr, a.context());
+    KeptCriteria kept;
+    FewPairs<std::optional<Criterion>> own(pairs.criteria.size());
+    FewPairs<const Criterion*> criteria;
+    for (std::size_t k = 0; k < pairs.criteria.size(); ++k) {
+      const Operand& op = pairs.criteria[k];
+      criteria.push_back(op.isValue() ? &kept.read(op.value(), a, own[k]) : &kept.read(elementAt(op, r, c), a, own[k]));
+    }
+    const std::span<const Area> ranges(pairs.ranges.data(), pairs.ranges.size());
+    const std::span<const Criterion* const> met(criteria.data(), criteria.size());
+    if (std::optional<Value> v = indexedIfs<Kind>(ranges, met, target, a.context())) return *v;
+    const CriteriaMask m = criteriaMask(ranges, met, target ? &*target : nullptr, a.context());
     if (counts) {
       double n = 0;
       for (std::uint8_t x : m.match) n += x;

@@ -96,5 +96,74 @@ TEST(CriteriaIndexTest, IndexedCriteriaGiveWhatTheWalkGives) {
   EXPECT_NE(indexed.shared.findIndex(a), nullptr);  // the index served
 }
 
+// A criterion's text is read once and kept for every call that gives the same text; what is
+// kept must be what reading it again gives. COUNTIF and SUMIF read their criterion afresh in
+// every call, so each *IFS call, the first for its text and the ones after, must give what
+// they give; a criterion cell changed between recalculations gives its new text's answer.
+TEST(CriteriaIndexTest, KeptCriteriaGiveWhatReadingTheTextAgainGives) {
+  FakeContext ctx;
+  ctx.set("A1:A12", {Value("abc"), Value("ABC"), Value("a*c"), Value("ab"), Value(""), Value(3.0), Value("3"),
+                     Value(-2.0), Value::boolean(true), Value("x?y"), Value(ErrorCode::NA), Value(7.5)});
+  ctx.set("B1:B12", {Value(1.0), Value(2.0), Value(4.0), Value(8.0), Value(16.0), Value(32.0), Value(64.0),
+                     Value(128.0), Value(256.0), Value(512.0), Value(1024.0), Value(2048.0)});
+  const std::vector<Value> criteria = {
+      Value("abc"), Value("ABC"), Value("=abc"), Value("<>abc"), Value("a*"), Value("A?C"), Value("a~*c"),
+      Value("*"), Value("="), Value("<>"), Value(""), Value("3"), Value("=3"), Value("<>3"), Value(3.0),
+      Value(">2"), Value("<=-2"), Value(">=7.5"), Value(">ab"), Value("TRUE"), Value("#N/A"), Value("x~?y")};
+  for (int pass = 0; pass < 2; ++pass)
+    for (const Value& c : criteria) {
+      ctx.set("K1", c);
+      SCOPED_TRACE(c.isText() ? "\"" + std::string(c.asText()) + "\"" : "a value");
+      EXPECT_EQ(ctx.eval("=COUNTIFS($A$1:$A$12,$K$1)"), ctx.eval("=COUNTIF($A$1:$A$12,$K$1)"));
+      EXPECT_EQ(ctx.eval("=SUMIFS($B$1:$B$12,$A$1:$A$12,$K$1)"), ctx.eval("=SUMIF($A$1:$A$12,$K$1,$B$1:$B$12)"));
+    }
+  // A bound built from a cell, as ">"&C2 builds it, changed between two recalculations.
+  ctx.set("L1", Value(2.0));
+  EXPECT_EQ(ctx.eval("=SUMIFS($B$1:$B$12,$A$1:$A$12,\">\"&$L$1)"), Value(32.0 + 2048.0));
+  ctx.set("L1", Value(5.0));
+  EXPECT_EQ(ctx.eval("=SUMIFS($B$1:$B$12,$A$1:$A$12,\">\"&$L$1)"), Value(2048.0));
+}
+
+// A call of many criteria reads each into the place its text is kept in, and texts share
+// places: a place a criterion of the call holds must not be given to a later one of the same
+// call. Each of 127 texts is met by one cell; a criterion lost so would let its cell through.
+TEST(CriteriaIndexTest, EveryCriterionOfALongCallKeepsItsOwnText) {
+  FakeContext ctx;
+  for (const char* prefix : {"p", "q", "r", "s", "t", "u"}) {
+    std::string formula = "=COUNTIFS(";
+    for (int k = 1; k <= 127; ++k) {
+      const std::string text = prefix + std::to_string(k);
+      ctx.set("A" + std::to_string(k), Value(text));
+      formula += std::string(k > 1 ? "," : "") + "$A$1:$A$140,\"<>" + text + "\"";
+    }
+    ctx.set("A128:A140", Value("other"));
+    SCOPED_TRACE(prefix);
+    EXPECT_EQ(ctx.eval(formula + ")"), Value(13.0));
+  }
+}
+
+// A date in a criterion's text is a serial of its workbook's date system, and a date without
+// its year takes the clock's year: the same text kept for a workbook of the other system, or
+// read again in another year, must not give the first reading.
+TEST(CriteriaIndexTest, KeptCriteriaFollowTheDateSystemAndTheClock) {
+  class DatedContext : public FakeContext {
+   public:
+    DateSystem dateSystem(SheetId) const override { return dates; }
+    DateSystem dates = DateSystem::D1900;
+  };
+  // 2024-01-01 is 45292 in the 1900 system and 43830 in the 1904 one; 4 March is 44989 in
+  // 2023 and 45355 in 2024.
+  DatedContext ctx;
+  ctx.set("A1:A3", {Value(43830.0), Value(45000.0), Value(45292.0)});
+  EXPECT_EQ(ctx.eval("=COUNTIFS($A$1:$A$3,\">=1/1/2024\")"), Value(1.0));
+  ctx.dates = DateSystem::D1904;
+  EXPECT_EQ(ctx.eval("=COUNTIFS($A$1:$A$3,\">=1/1/2024\")"), Value(3.0));
+  ctx.dates = DateSystem::D1900;
+  EXPECT_EQ(ctx.eval("=COUNTIFS($A$1:$A$3,\">=1/1/2024\")"), Value(1.0));
+  EXPECT_EQ(ctx.eval("=COUNTIFS($A$1:$A$3,\"<=3/4\")"), Value(1.0));  // now is in 2023
+  ctx.nowSerial = 45400.5;                                              // 2024-04-18
+  EXPECT_EQ(ctx.eval("=COUNTIFS($A$1:$A$3,\"<=3/4\")"), Value(3.0));
+}
+
 }  // namespace criteria_index_test
 }  // namespace platform::formula
