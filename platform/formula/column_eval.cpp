@@ -93,7 +93,41 @@ std::optional<ColumnFormula> ColumnFormula::of(const Formula& f) {
   const bool underOperator = (root->kind == NodeKind::Binary) || root->kind == NodeKind::Percent ||
                              (root->kind == NodeKind::Unary && root->op == Op::Neg);
   c.arithmetic_ = c.arithmetic_ && underOperator;
+  if (!c.arithmetic_) {
+    c.part_.assign(f.nodes.size(), -1);
+    c.findParts(f.root, 0);
+  }
   return c;
+}
+
+bool ColumnFormula::arithmeticOnly(std::int32_t i, int depth) const {
+  if (depth > kMaxColumnDepth) return false;
+  const Node& n = f_->node(i);
+  switch (n.kind) {
+    case NodeKind::Number:
+    case NodeKind::Ref: return true;
+    case NodeKind::Paren:
+    case NodeKind::Unary:
+    case NodeKind::Percent: return arithmeticOnly(n.kids[0], depth + 1);
+    case NodeKind::Binary:
+      return isArithmetic(n.op) && arithmeticOnly(n.kids[0], depth + 1) && arithmeticOnly(n.kids[1], depth + 1);
+    default: return false;
+  }
+}
+
+void ColumnFormula::findParts(std::int32_t i, int depth) {
+  if (depth > kMaxColumnDepth) return;
+  const Node& n = f_->node(i);
+  // As for the whole formula: only under an operator does a part read its cells as numbers.
+  const bool underOperator = n.kind == NodeKind::Binary || n.kind == NodeKind::Percent ||
+                             (n.kind == NodeKind::Unary && n.op == Op::Neg);
+  if (underOperator && arithmeticOnly(i, depth)) {
+    part_[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(parts_.size());
+    parts_.push_back(i);
+    return;
+  }
+  for (std::int32_t k : n.kids)
+    if (k >= 0 && f_->node(k).kind != NodeKind::Missing) findParts(k, depth + 1);
 }
 
 bool ColumnFormula::take(std::int32_t i, int depth) {
@@ -139,7 +173,16 @@ bool ColumnFormula::take(std::int32_t i, int depth) {
   }
 }
 
-Value ColumnFormula::rowValue(std::int32_t i, const std::vector<ColumnValues>& in, std::size_t row) const {
+Value ColumnFormula::rowValue(std::int32_t i, const std::vector<ColumnValues>& in, std::size_t row,
+                              const Parts* parts) const {
+  if (parts && part_[static_cast<std::size_t>(i)] >= 0) {
+    const auto k = static_cast<std::size_t>(part_[static_cast<std::size_t>(i)]);
+    if (!parts->bad[k][row]) {
+      const Numbers& x = parts->numbers[k];
+      return Value(x.single ? x.value : x.rows[row]);
+    }
+    parts = nullptr;  // this row's part walked with values
+  }
   const Node& n = f_->node(i);
   switch (n.kind) {
     case NodeKind::Number: return Value(n.number);
@@ -147,29 +190,29 @@ Value ColumnFormula::rowValue(std::int32_t i, const std::vector<ColumnValues>& i
     case NodeKind::Boolean: return Value::boolean(n.boolean);
     case NodeKind::Error: return Value(n.error);
     case NodeKind::Ref: return in[static_cast<std::size_t>(slot_[static_cast<std::size_t>(i)])].at(row);
-    case NodeKind::Paren: return rowValue(n.kids[0], in, row);
+    case NodeKind::Paren: return rowValue(n.kids[0], in, row, parts);
     case NodeKind::Unary:
     case NodeKind::Percent: {
-      Value v = rowValue(n.kids[0], in, row);
+      Value v = rowValue(n.kids[0], in, row, parts);
       if (n.kind == NodeKind::Unary && n.op == Op::Plus) return v;
       return applySign(n.kind == NodeKind::Unary, v);
     }
     case NodeKind::Binary: {
-      const Value a = rowValue(n.kids[0], in, row);
-      const Value b = rowValue(n.kids[1], in, row);
+      const Value a = rowValue(n.kids[0], in, row, parts);
+      const Value b = rowValue(n.kids[1], in, row, parts);
       return applyOperator(n.op, a, b);
     }
     case NodeKind::Call: {
       const auto call = static_cast<ColumnCall>(slot_[static_cast<std::size_t>(i)]);
-      if (call != ColumnCall::If) return Value::boolean(passesTest(rowValue(n.kids[0], in, row), call));
+      if (call != ColumnCall::If) return Value::boolean(passesTest(rowValue(n.kids[0], in, row, parts), call));
       bool yes = false;
       ErrorCode e = ErrorCode::Value;
-      if (!coerceToBoolean(rowValue(n.kids[0], in, row), yes, e)) return Value(e);
+      if (!coerceToBoolean(rowValue(n.kids[0], in, row, parts), yes, e)) return Value(e);
       // A left-out value_if_false is FALSE, an empty branch 0.
       const std::size_t k = yes ? 1 : 2;
       if (k >= n.kids.size()) return Value::boolean(false);
       if (f_->node(n.kids[k]).kind == NodeKind::Missing) return Value(0.0);
-      return rowValue(n.kids[k], in, row);
+      return rowValue(n.kids[k], in, row, parts);
     }
     default: return Value(ErrorCode::Value);
   }
@@ -259,7 +302,14 @@ void ColumnFormula::compute(const std::vector<ColumnValues>& in, std::size_t n, 
   out.resize(n);
   auto shown = [](Value v) { return v.isEmpty() ? Value(0.0) : v; };
   if (!arithmetic_) {
-    for (std::size_t r = 0; r < n; ++r) out[r] = shown(rowValue(f_->root, in, r));
+    Parts parts;
+    parts.bad.resize(parts_.size());
+    for (std::size_t k = 0; k < parts_.size(); ++k) {
+      parts.bad[k].assign(n, 0);
+      parts.numbers.push_back(numbers(parts_[k], in, n, parts.bad[k]));
+    }
+    const Parts* with = parts_.empty() ? nullptr : &parts;
+    for (std::size_t r = 0; r < n; ++r) out[r] = shown(rowValue(f_->root, in, r, with));
     return;
   }
   // Rows whose inputs are all numbers take the column's arithmetic; the others, and those

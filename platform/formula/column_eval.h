@@ -65,9 +65,22 @@ class ColumnFormula {
     std::vector<double> own;
   };
 
+  // The arithmetic parts of a formula that is not arithmetic as a whole (the quotient in
+  // IF(ISERROR((A2-$D$4)/$D$9),"",(A2-$D$4)/$D$9)), computed column by column for the rows:
+  // per part its numbers, and the rows to walk with values.
+  struct Parts {
+    std::vector<Numbers> numbers;
+    std::vector<std::vector<std::uint8_t>> bad;
+  };
+
   explicit ColumnFormula(const Formula& f) : f_(&f) {}
   bool take(std::int32_t i, int depth);
-  Value rowValue(std::int32_t i, const std::vector<ColumnValues>& in, std::size_t row) const;
+  // Whether node i holds only numbers, references and arithmetic operators.
+  bool arithmeticOnly(std::int32_t i, int depth) const;
+  // Finds the largest arithmetic parts under operators below node i (into parts_, part_).
+  void findParts(std::int32_t i, int depth);
+  Value rowValue(std::int32_t i, const std::vector<ColumnValues>& in, std::size_t row,
+                 const Parts* parts = nullptr) const;
   // Node i over all rows as numbers; `bad` marks the rows whose inputs are no numbers or
   // whose arithmetic gives an error value.
   Numbers numbers(std::int32_t i, const std::vector<ColumnValues>& in, std::size_t n,
@@ -77,6 +90,8 @@ class ColumnFormula {
   std::vector<Input> inputs_;
   std::vector<std::int32_t> slot_;  // a reference node's input, a call node's function; else -1
   bool arithmetic_ = true;             // numbers, references, + - * / ^, unary minus and plus, %
+  std::vector<std::int32_t> parts_;    // the arithmetic parts' nodes, when not arithmetic_
+  std::vector<std::int32_t> part_;     // a part's node: its place in parts_; else -1
 };
 
 }  // namespace platform::formula
