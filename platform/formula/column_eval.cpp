@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/formula/evaluator.h"
+#include "platform/formula/pieces.h"
 #include "platform/formula/scalar_operators.h"
 
 namespace platform::formula {
@@ -11,6 +12,8 @@ namespace {
 
 // Deepest tree taken: the walk recurses once a level.
 constexpr int kMaxColumnDepth = 64;
+// Rows walked on another core come at least this many at a time.
+constexpr std::size_t kPieceRows = std::size_t{1} << 14;
 
 // The calls taken, each as the evaluator computes it for single values.
 enum class ColumnCall : std::uint8_t { None, If, IsError, IsErr, IsNA, IsNumber, IsBlank, IsText, IsNonText, IsLogical };
@@ -130,12 +133,15 @@ void ColumnFormula::findParts(std::int32_t i, int depth) {
     if (k >= 0 && f_->node(k).kind != NodeKind::Missing) findParts(k, depth + 1);
 }
 
-bool ColumnFormula::take(std::int32_t i, int depth) {
+bool ColumnFormula::take(std::int32_t i, int depth, bool coerced) {
   if (depth > kMaxColumnDepth) return false;
   const Node& n = f_->node(i);
   switch (n.kind) {
     case NodeKind::Number: return true;
     case NodeKind::Text:
+      readsText_ = readsText_ || coerced;
+      arithmetic_ = false;
+      return true;
     case NodeKind::Boolean:
     case NodeKind::Error:
       arithmetic_ = false;
@@ -148,13 +154,14 @@ bool ColumnFormula::take(std::int32_t i, int depth) {
       slot_[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(it - inputs_.begin());
       return true;
     }
-    case NodeKind::Paren:
+    case NodeKind::Paren: return take(n.kids[0], depth + 1, coerced);
     case NodeKind::Unary:
-    case NodeKind::Percent: return take(n.kids[0], depth + 1);
+    case NodeKind::Percent: return take(n.kids[0], depth + 1, true);
     case NodeKind::Binary:
       if (n.op == Op::Range || n.op == Op::Union || n.op == Op::Intersect) return false;
       if (!isArithmetic(n.op)) arithmetic_ = false;
-      return take(n.kids[0], depth + 1) && take(n.kids[1], depth + 1);
+      // A comparison reads a text as a text; & joins texts.
+      return take(n.kids[0], depth + 1, isArithmetic(n.op)) && take(n.kids[1], depth + 1, isArithmetic(n.op));
     case NodeKind::Call: {
       arithmetic_ = false;
       const ColumnCall call = columnCall(n);
@@ -165,7 +172,8 @@ bool ColumnFormula::take(std::int32_t i, int depth) {
       for (std::size_t k = 0; k < args; ++k) {
         // An IF branch may be left empty (it gives 0); nothing else may.
         if (call == ColumnCall::If && k > 0 && f_->node(n.kids[k]).kind == NodeKind::Missing) continue;
-        if (!take(n.kids[k], depth + 1)) return false;
+        // IF's branches are read as IF itself is; its condition and the tests' values as they stand.
+        if (!take(n.kids[k], depth + 1, call == ColumnCall::If && k > 0 && coerced)) return false;
       }
       return true;
     }
@@ -309,7 +317,14 @@ void ColumnFormula::compute(const std::vector<ColumnValues>& in, std::size_t n, 
       parts.numbers.push_back(numbers(parts_[k], in, n, parts.bad[k]));
     }
     const Parts* with = parts_.empty() ? nullptr : &parts;
-    for (std::size_t r = 0; r < n; ++r) out[r] = shown(rowValue(f_->root, in, r, with));
+    auto rows = [&](std::size_t from, std::size_t to) {
+      for (std::size_t r = from; r < to; ++r) out[r] = shown(rowValue(f_->root, in, r, with));
+      return true;
+    };
+    // Rows of numbers alone, with no text read as a number, go on several cores at once.
+    const bool numbers = !readsText_ && std::all_of(in.begin(), in.end(), [](const ColumnValues& v) { return v.numbersOnly(); });
+    if (numbers) inPieces(n, rows, kPieceRows);
+    else rows(0, n);
     return;
   }
   // Rows whose inputs are all numbers take the column's arithmetic; the others, and those

@@ -30,6 +30,8 @@ class ColumnValues {
   // True when row i holds a number or nothing, which arithmetic reads as numberRows()[i] (0
   // for nothing); any other value is left to the evaluator's coercions.
   bool holdsNumber(std::size_t i) const { return kinds_[single_ ? 0 : i] != kOther; }
+  // True when every row holds a number or nothing.
+  bool numbersOnly() const { return others_.empty(); }
   const double* numberRows() const { return numbers_.data(); }
 
  private:
@@ -74,7 +76,8 @@ class ColumnFormula {
   };
 
   explicit ColumnFormula(const Formula& f) : f_(&f) {}
-  bool take(std::int32_t i, int depth);
+  // `coerced`: node i is read as a number (under arithmetic).
+  bool take(std::int32_t i, int depth, bool coerced = false);
   // Whether node i holds only numbers, references and arithmetic operators.
   bool arithmeticOnly(std::int32_t i, int depth) const;
   // Finds the largest arithmetic parts under operators below node i (into parts_, part_).
@@ -92,6 +95,9 @@ class ColumnFormula {
   bool arithmetic_ = true;             // numbers, references, + - * / ^, unary minus and plus, %
   std::vector<std::int32_t> parts_;    // the arithmetic parts' nodes, when not arithmetic_
   std::vector<std::int32_t> part_;     // a part's node: its place in parts_; else -1
+  // A text written in the formula is read as a number somewhere (as a date it reads in the
+  // workbook's date system, which only the calculator's thread is given).
+  bool readsText_ = false;
 };
 
 }  // namespace platform::formula

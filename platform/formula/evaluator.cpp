@@ -4,16 +4,12 @@
 
 #include "platform/formula/evaluator.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
-#include <exception>
 #include <memory>
 #include <new>
-#include <system_error>
-#include <thread>
 #include <type_traits>
 #include <variant>
 
@@ -22,6 +18,7 @@
 #include "platform/formula/functions/common.h"
 #include "platform/formula/number_format.h"
 #include "platform/formula/number_text.h"
+#include "platform/formula/pieces.h"
 #include "platform/formula/scalar_operators.h"
 #include "platform/formula/structured.h"
 #include "platform/formula/shared_results.h"
@@ -217,50 +214,6 @@ constexpr int kMaxDenseDepth = 64;
 // Most error elements a block of numbers holds on the numeric path (Dense::holes).
 constexpr std::size_t kMaxHoles = 1024;
 
-// Element-wise work over a large array is shared among the cores the process may run on, in
-// pieces of at least this many elements.
-constexpr std::size_t kPieceElements = std::size_t{1} << 16;
-
-std::size_t usableCores() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<std::size_t>(std::max(1, CPU_COUNT(&set)));
-  return std::max(1u, std::thread::hardware_concurrency());
-}
-
-// Runs piece(from, to) over consecutive pieces of [0, n), on threads of their own but the
-// first; true when every piece returned true. Each element is computed as it would be alone,
-// so the results do not depend on how the work was cut. The first exception thrown is rethrown
-// once every piece has ended.
-template <typename F>
-bool inPieces(std::size_t n, F&& piece) {
-  const std::size_t pieces = std::min<std::size_t>({usableCores(), n / kPieceElements, 16});
-  if (pieces <= 1) return piece(std::size_t{0}, n);
-  std::vector<char> fine(pieces, 1);
-  std::vector<std::exception_ptr> failures(pieces);
-  auto run = [&](std::size_t k) {
-    try {
-      fine[k] = piece(n * k / pieces, n * (k + 1) / pieces) ? 1 : 0;
-    } catch (...) {
-      failures[k] = std::current_exception();
-    }
-  };
-  std::vector<std::thread> threads;
-  std::size_t started = 1;
-  for (; started < pieces; ++started) {
-    try {
-      threads.emplace_back(run, started);
-    } catch (const std::system_error&) {
-      break;  // no more threads to be had: the rest are run here
-    }
-  }
-  run(0);
-  for (std::size_t k = started; k < pieces; ++k) run(k);
-  for (auto& t : threads) t.join();
-  for (const auto& f : failures)
-    if (f) std::rethrow_exception(f);
-  return std::all_of(fine.begin(), fine.end(), [](char c) { return c != 0; });
-}
 
 // Element-wise `a op b` under the host's broadcasting; false when an element would be an
 // error value (or #N/A beyond a smaller array), which the general path then produces.
@@ -1605,20 +1558,35 @@ class Evaluator {
         own.slots[i].scalar = s.scalar;
       }
       try {
+        // The arguments of the element before, bit for bit, and its result: a run of equal
+        // arguments (a sorted sample of readings to a few decimals) gives that result again.
+        std::vector<std::uint64_t> last(lifted.size()), these(lifted.size());
+        bool seen = false, lastNumber = true;
+        double lastResult = 0;
         for (std::size_t at = from; at < to; ++at) {
           const std::int32_t r = static_cast<std::int32_t>(at / static_cast<std::size_t>(cols));
           const std::int32_t c = static_cast<std::int32_t>(at % static_cast<std::size_t>(cols));
-          for (std::size_t i : lifted) {
-            const Array& a = args.slots[i].op.array();
+          for (std::size_t k = 0; k < lifted.size(); ++k) {
+            const Array& a = args.slots[lifted[k]].op.array();
             const std::int32_t ar = a.rows() == 1 ? 0 : r, ac = a.cols() == 1 ? 0 : c;
             if (ar >= a.rows() || ac >= a.cols()) return false;  // #N/A beyond a smaller array
+            these[k] = std::bit_cast<std::uint64_t>(a.numbers()[static_cast<std::size_t>(ar) * a.cols() + ac]);
+          }
+          if (seen && lastNumber && these == last) {
+            nums[at] = lastResult;
+            continue;
+          }
+          for (std::size_t k = 0; k < lifted.size(); ++k) {
             ErrorCode error = ErrorCode::Value;
-            if (!coerceSlot(fn.kind(i), Value(a.numbers()[static_cast<std::size_t>(ar) * a.cols() + ac]), own.slots[i], error))
+            if (!coerceSlot(fn.kind(lifted[k]), Value(std::bit_cast<double>(these[k])), own.slots[lifted[k]], error))
               return false;
           }
           const Operand res = fn.impl(own);
           if (!res.isValue()) return false;
-          if (res.value().isNumber()) nums[at] = res.value().asNumber();
+          seen = true;
+          last.swap(these);
+          lastNumber = res.value().isNumber();
+          if (lastNumber) nums[at] = lastResult = res.value().asNumber();
           else mine.emplace_back(at, res.value());
         }
       } catch (...) {
