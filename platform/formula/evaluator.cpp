@@ -226,6 +226,8 @@ bool denseCombine(Op op, const Dense& a, const Dense& b, Dense& out) {
   if (!fits(a) || !fits(b)) return false;
   if (std::int64_t(rows) * cols > kMaxArrayCells) return false;
   if (a.error || b.error) {
+    // The left block's own error elements come first: element by element then.
+    if (!a.error && !a.holes.empty()) return false;
     // An error element gives itself against a number, the left one first.
     out.rows = rows;
     out.cols = cols;

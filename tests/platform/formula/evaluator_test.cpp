@@ -542,6 +542,8 @@ TEST_F(Evaluator, ErrorElementsAmongNumbersStayInTheirPlaces) {
       {"=(LN(C1:C4)+1)/(B1:B4-3)", column({-0.5, num, -0.25, div0})},
       {"=SUM((LN(C1:C4)+1)/(B1:B4-3))", Operand(num)},
       {"=(LN(C1:C4)+1)>=1", column({Value::boolean(true), num, Value::boolean(true), Value::boolean(true)})},
+      {"=LN(C1:C4)+B1:B4*NA()", column({na, num, na, na})},
+      {"=B1:B4*NA()+LN(C1:C4)", column({na, na, na, na})},
   };
   for (const auto& c : cases) EXPECT_EQ(ctx.evalArray(c.formula), c.expected) << c.formula;
 }
