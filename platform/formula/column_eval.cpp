@@ -172,7 +172,7 @@ bool ColumnFormula::take(std::int32_t i, int depth, bool coerced) {
       for (std::size_t k = 0; k < args; ++k) {
         // An IF branch may be left empty (it gives 0); nothing else may.
         if (call == ColumnCall::If && k > 0 && f_->node(n.kids[k]).kind == NodeKind::Missing) continue;
-        // IF's branches are read as IF itself is; its condition and the tests' values as they stand.
+        // IF's branches are read as IF itself is; its condition and the tests' values as written.
         if (!take(n.kids[k], depth + 1, call == ColumnCall::If && k > 0 && coerced)) return false;
       }
       return true;
@@ -322,7 +322,8 @@ void ColumnFormula::compute(const std::vector<ColumnValues>& in, std::size_t n, 
       return true;
     };
     // Rows of numbers alone, with no text read as a number, go on several cores at once.
-    const bool numbers = !readsText_ && std::all_of(in.begin(), in.end(), [](const ColumnValues& v) { return v.numbersOnly(); });
+    const bool numbers =
+        !readsText_ && std::all_of(in.begin(), in.end(), [](const ColumnValues& v) { return v.numbersOnly(); });
     if (numbers) inPieces(n, rows, kPieceRows);
     else rows(0, n);
     return;

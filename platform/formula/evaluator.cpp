@@ -250,7 +250,8 @@ bool denseCombine(Op op, const Dense& a, const Dense& b, Dense& out) {
     withOperator(op, [&](auto fixed) {
       ok = inPieces(n, [&](std::size_t from, std::size_t to) {
         bool fine = true;
-        for (std::size_t i = from; i < to; ++i) fine &= !numberStep<decltype(fixed)::value>(x(i), y(i), o[i]).has_value();
+        for (std::size_t i = from; i < to; ++i)
+          fine &= !numberStep<decltype(fixed)::value>(x(i), y(i), o[i]).has_value();
         return fine;
       });
     });
@@ -1446,7 +1447,8 @@ class Evaluator {
           count += k;
           return true;
         });
-    if (count == 0 || count == holds.size()) return Operand(Array::filled(area.rows(), area.cols(), Value::boolean(count != 0)));
+    if (count == 0 || count == holds.size())
+      return Operand(Array::filled(area.rows(), area.cols(), Value::boolean(count != 0)));
     Array out(area.rows(), area.cols(), Value::boolean(false));
     std::vector<Value>& values = out.values();
     for (std::size_t i = 0; i < holds.size(); ++i)
@@ -1626,7 +1628,8 @@ class Evaluator {
       if (op.isArray() && op.array().rows() == rows && op.array().cols() == cols) reuse = k;
     }
     const std::size_t cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
-    if (std::optional<Array> numbers = liftedInPieces(fn, args, lifted, rows, cols)) return Operand(std::move(*numbers));
+    if (std::optional<Array> numbers = liftedInPieces(fn, args, lifted, rows, cols))
+      return Operand(std::move(*numbers));
     std::vector<double> nums;  // the results while all are numbers
     Array out;                 // the results once one is not
     bool numeric = true;

@@ -557,11 +557,11 @@ TEST_F(Evaluator, LargeArraysSharedAmongTheCoresGiveWhatTheirPartsGiveAlone) {
   const char* const formulas[] = {"=LN(C{a}:C{b}*1)", "=NORMSDIST((C{a}:C{b}-10000)/3000)",
                                   "=NORMDIST(C{a}:C{b}*1,10000,5000,TRUE)", "=(C{a}:C{b}*1)^3",
                                   "=LN(NORMDIST(C{a}:C{b}*1,10000,5000,TRUE))+LN(C{a}:C{b}*1)"};
+  // The formula over rows a..b.
   auto over = [](std::string text, int a, int b) {
-    text.replace(text.find("{a}"), 3, std::to_string(a));
-    text.replace(text.find("{b}"), 3, std::to_string(b));
-    if (const auto at = text.find("{a}"); at != std::string::npos) text.replace(at, 3, std::to_string(a));
-    if (const auto at = text.find("{b}"); at != std::string::npos) text.replace(at, 3, std::to_string(b));
+    for (const auto& [mark, row] : {std::pair{"{a}", a}, std::pair{"{b}", b}})
+      for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark))
+        text.replace(at, 3, std::to_string(row));
     return text;
   };
   for (const char* f : formulas) {
