@@ -83,9 +83,17 @@ const Row kTable[] = {
     {46, false, "=IF(IsError(<3>+<44>),\"\",<3>+<44>)"},
     {48, false, "=If(IsError(AveDev(D)),\"\",AveDev(D))"},
     {49, true, "=If(IsError((Average((D)^2))^0.5),\"\",(Average((D)^2))^0.5)"},
-    {51, true, "=If(IsError(Sum((D)^<50>)/<2>),\"\",Sum((D)^<50>)/<2>)"},
-    {53, true, "=If(IsError(Sum((D-<3>)^<52>)/<2>),\"\",Sum((D-<3>)^<52>)/<2>)"},
-    {56, true, "=If(IsError(Sum((D-<54>)^<55>)/<2>),\"\",Sum((D-<54>)^<55>)/<2>)"},
+    // The moments and the Anderson-Darling statistic as the report writes them: over the
+    // numbers alone, the central moment's deviations less their own average.
+    {51, true, "=If(IsError(Sum(If(IsNumber(D),(D)^<50>))/<2>),\"\",Sum(If(IsNumber(D),(D)^<50>))/<2>)"},
+    {53, true,
+     "=If(IsError(Sum(If(IsNumber(D),(D-<3>-Average(If(IsNumber(D),D-<3>)))^<52>))/<2>),\"\","
+     "Sum(If(IsNumber(D),(D-<3>-Average(If(IsNumber(D),D-<3>)))^<52>))/<2>)"},
+    {56, true, "=If(IsError(Sum(If(IsNumber(D),(D-<54>)^<55>))/<2>),\"\",Sum(If(IsNumber(D),(D-<54>)^<55>))/<2>)"},
+    {58, true,
+     "=If(Count(D)<=1,\"\",If(StDev(D)=0,\"\",-Count(D)-(1/Count(D))*Sum((2*Row(Offset($A$1,,,Count(D)))-1)*"
+     "(Ln(NormDist(Small(D,Row(Offset($A$1,,,Count(D)))),Average(D),StDev(D),1))"
+     "+Ln(NormSDist((Average(D)-Large(D,Row(Offset($A$1,,,Count(D)))))/StDev(D)))))))"},
     {62, false, "=If(<12>-1.5*(<14>-<12>)<<11>,<11>,<12>-1.5*(<14>-<12>))"},
     {63, false, "=If(<14>+1.5*(<14>-<12>)><15>,<15>,<14>+1.5*(<14>-<12>))"},
 };
@@ -205,12 +213,17 @@ Stats plainLoop(const std::vector<double>& x) {
                       3 * (n - 1) * (n - 1) / ((n - 2) * (n - 3));
   const double skew = n / ((n - 1) * (n - 2)) * m3 / (var * sd);
   const double iqr = q3 - q1;
+  double ad = 0;
+  for (std::size_t i = 0; i < s.size(); ++i)
+    ad += (2.0 * i + 1) * (std::log(boost::math::cdf(boost::math::normal(mean, sd), s[i])) +
+                           std::log(boost::math::cdf(boost::math::normal(), (mean - s[s.size() - 1 - i]) / sd)));
+  ad = -n - ad / n;
   double all[] = {n, mean, std::exp(sumLog / n), n / sumInv, trimmed, mode, sum, lo, q1,
                   quantile7(s, 0.5), q3, hi, hi - lo, iqr, s[s.size() - 3], s[1],
                   quantile7(s, 0.9), quantile7(s, 0.9) - quantile7(s, 0.1), sd, var,
                   std::sqrt(m2 / n), m2 / n, sd / std::sqrt(n), kurt, skew, sd / mean,
                   t * std::sqrt(var / n), z * 2 / std::sqrt(n), absDev / n, std::sqrt(sumSq / n),
-                  sumCube / n, m3 / n, origin3 / n, std::max(lo, q1 - 1.5 * iqr),
+                  sumCube / n, m3 / n, origin3 / n, ad, std::max(lo, q1 - 1.5 * iqr),
                   std::min(hi, q3 + 1.5 * iqr)};
   std::copy(std::begin(all), std::end(all), o);
   return st;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/formula/evaluator.h"
+#include "platform/formula/pieces.h"
 #include "platform/formula/scalar_operators.h"
 
 namespace platform::formula {
@@ -11,6 +12,8 @@ namespace {
 
 // Deepest tree taken: the walk recurses once a level.
 constexpr int kMaxColumnDepth = 64;
+// Rows walked on another core come at least this many at a time.
+constexpr std::size_t kPieceRows = std::size_t{1} << 14;
 
 // The calls taken, each as the evaluator computes it for single values.
 enum class ColumnCall : std::uint8_t { None, If, IsError, IsErr, IsNA, IsNumber, IsBlank, IsText, IsNonText, IsLogical };
@@ -93,15 +96,52 @@ std::optional<ColumnFormula> ColumnFormula::of(const Formula& f) {
   const bool underOperator = (root->kind == NodeKind::Binary) || root->kind == NodeKind::Percent ||
                              (root->kind == NodeKind::Unary && root->op == Op::Neg);
   c.arithmetic_ = c.arithmetic_ && underOperator;
+  if (!c.arithmetic_) {
+    c.part_.assign(f.nodes.size(), -1);
+    c.findParts(f.root, 0);
+  }
   return c;
 }
 
-bool ColumnFormula::take(std::int32_t i, int depth) {
+bool ColumnFormula::arithmeticOnly(std::int32_t i, int depth) const {
+  if (depth > kMaxColumnDepth) return false;
+  const Node& n = f_->node(i);
+  switch (n.kind) {
+    case NodeKind::Number:
+    case NodeKind::Ref: return true;
+    case NodeKind::Paren:
+    case NodeKind::Unary:
+    case NodeKind::Percent: return arithmeticOnly(n.kids[0], depth + 1);
+    case NodeKind::Binary:
+      return isArithmetic(n.op) && arithmeticOnly(n.kids[0], depth + 1) && arithmeticOnly(n.kids[1], depth + 1);
+    default: return false;
+  }
+}
+
+void ColumnFormula::findParts(std::int32_t i, int depth) {
+  if (depth > kMaxColumnDepth) return;
+  const Node& n = f_->node(i);
+  // As for the whole formula: only under an operator does a part read its cells as numbers.
+  const bool underOperator = n.kind == NodeKind::Binary || n.kind == NodeKind::Percent ||
+                             (n.kind == NodeKind::Unary && n.op == Op::Neg);
+  if (underOperator && arithmeticOnly(i, depth)) {
+    part_[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(parts_.size());
+    parts_.push_back(i);
+    return;
+  }
+  for (std::int32_t k : n.kids)
+    if (k >= 0 && f_->node(k).kind != NodeKind::Missing) findParts(k, depth + 1);
+}
+
+bool ColumnFormula::take(std::int32_t i, int depth, bool coerced) {
   if (depth > kMaxColumnDepth) return false;
   const Node& n = f_->node(i);
   switch (n.kind) {
     case NodeKind::Number: return true;
     case NodeKind::Text:
+      readsText_ = readsText_ || coerced;
+      arithmetic_ = false;
+      return true;
     case NodeKind::Boolean:
     case NodeKind::Error:
       arithmetic_ = false;
@@ -114,13 +154,14 @@ bool ColumnFormula::take(std::int32_t i, int depth) {
       slot_[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(it - inputs_.begin());
       return true;
     }
-    case NodeKind::Paren:
+    case NodeKind::Paren: return take(n.kids[0], depth + 1, coerced);
     case NodeKind::Unary:
-    case NodeKind::Percent: return take(n.kids[0], depth + 1);
+    case NodeKind::Percent: return take(n.kids[0], depth + 1, true);
     case NodeKind::Binary:
       if (n.op == Op::Range || n.op == Op::Union || n.op == Op::Intersect) return false;
       if (!isArithmetic(n.op)) arithmetic_ = false;
-      return take(n.kids[0], depth + 1) && take(n.kids[1], depth + 1);
+      // A comparison reads a text as a text; & joins texts.
+      return take(n.kids[0], depth + 1, isArithmetic(n.op)) && take(n.kids[1], depth + 1, isArithmetic(n.op));
     case NodeKind::Call: {
       arithmetic_ = false;
       const ColumnCall call = columnCall(n);
@@ -131,7 +172,8 @@ bool ColumnFormula::take(std::int32_t i, int depth) {
       for (std::size_t k = 0; k < args; ++k) {
         // An IF branch may be left empty (it gives 0); nothing else may.
         if (call == ColumnCall::If && k > 0 && f_->node(n.kids[k]).kind == NodeKind::Missing) continue;
-        if (!take(n.kids[k], depth + 1)) return false;
+        // IF's branches are read as IF itself is; its condition and the tests' values as written.
+        if (!take(n.kids[k], depth + 1, call == ColumnCall::If && k > 0 && coerced)) return false;
       }
       return true;
     }
@@ -139,7 +181,16 @@ bool ColumnFormula::take(std::int32_t i, int depth) {
   }
 }
 
-Value ColumnFormula::rowValue(std::int32_t i, const std::vector<ColumnValues>& in, std::size_t row) const {
+Value ColumnFormula::rowValue(std::int32_t i, const std::vector<ColumnValues>& in, std::size_t row,
+                              const Parts* parts) const {
+  if (parts && part_[static_cast<std::size_t>(i)] >= 0) {
+    const auto k = static_cast<std::size_t>(part_[static_cast<std::size_t>(i)]);
+    if (!parts->bad[k][row]) {
+      const Numbers& x = parts->numbers[k];
+      return Value(x.single ? x.value : x.rows[row]);
+    }
+    parts = nullptr;  // this row's part walked with values
+  }
   const Node& n = f_->node(i);
   switch (n.kind) {
     case NodeKind::Number: return Value(n.number);
@@ -147,29 +198,29 @@ Value ColumnFormula::rowValue(std::int32_t i, const std::vector<ColumnValues>& i
     case NodeKind::Boolean: return Value::boolean(n.boolean);
     case NodeKind::Error: return Value(n.error);
     case NodeKind::Ref: return in[static_cast<std::size_t>(slot_[static_cast<std::size_t>(i)])].at(row);
-    case NodeKind::Paren: return rowValue(n.kids[0], in, row);
+    case NodeKind::Paren: return rowValue(n.kids[0], in, row, parts);
     case NodeKind::Unary:
     case NodeKind::Percent: {
-      Value v = rowValue(n.kids[0], in, row);
+      Value v = rowValue(n.kids[0], in, row, parts);
       if (n.kind == NodeKind::Unary && n.op == Op::Plus) return v;
       return applySign(n.kind == NodeKind::Unary, v);
     }
     case NodeKind::Binary: {
-      const Value a = rowValue(n.kids[0], in, row);
-      const Value b = rowValue(n.kids[1], in, row);
+      const Value a = rowValue(n.kids[0], in, row, parts);
+      const Value b = rowValue(n.kids[1], in, row, parts);
       return applyOperator(n.op, a, b);
     }
     case NodeKind::Call: {
       const auto call = static_cast<ColumnCall>(slot_[static_cast<std::size_t>(i)]);
-      if (call != ColumnCall::If) return Value::boolean(passesTest(rowValue(n.kids[0], in, row), call));
+      if (call != ColumnCall::If) return Value::boolean(passesTest(rowValue(n.kids[0], in, row, parts), call));
       bool yes = false;
       ErrorCode e = ErrorCode::Value;
-      if (!coerceToBoolean(rowValue(n.kids[0], in, row), yes, e)) return Value(e);
+      if (!coerceToBoolean(rowValue(n.kids[0], in, row, parts), yes, e)) return Value(e);
       // A left-out value_if_false is FALSE, an empty branch 0.
       const std::size_t k = yes ? 1 : 2;
       if (k >= n.kids.size()) return Value::boolean(false);
       if (f_->node(n.kids[k]).kind == NodeKind::Missing) return Value(0.0);
-      return rowValue(n.kids[k], in, row);
+      return rowValue(n.kids[k], in, row, parts);
     }
     default: return Value(ErrorCode::Value);
   }
@@ -259,7 +310,22 @@ void ColumnFormula::compute(const std::vector<ColumnValues>& in, std::size_t n, 
   out.resize(n);
   auto shown = [](Value v) { return v.isEmpty() ? Value(0.0) : v; };
   if (!arithmetic_) {
-    for (std::size_t r = 0; r < n; ++r) out[r] = shown(rowValue(f_->root, in, r));
+    Parts parts;
+    parts.bad.resize(parts_.size());
+    for (std::size_t k = 0; k < parts_.size(); ++k) {
+      parts.bad[k].assign(n, 0);
+      parts.numbers.push_back(numbers(parts_[k], in, n, parts.bad[k]));
+    }
+    const Parts* with = parts_.empty() ? nullptr : &parts;
+    auto rows = [&](std::size_t from, std::size_t to) {
+      for (std::size_t r = from; r < to; ++r) out[r] = shown(rowValue(f_->root, in, r, with));
+      return true;
+    };
+    // Rows of numbers alone, with no text read as a number, go on several cores at once.
+    const bool numbers =
+        !readsText_ && std::all_of(in.begin(), in.end(), [](const ColumnValues& v) { return v.numbersOnly(); });
+    if (numbers) inPieces(n, rows, kPieceRows);
+    else rows(0, n);
     return;
   }
   // Rows whose inputs are all numbers take the column's arithmetic; the others, and those

@@ -30,6 +30,8 @@ class ColumnValues {
   // True when row i holds a number or nothing, which arithmetic reads as numberRows()[i] (0
   // for nothing); any other value is left to the evaluator's coercions.
   bool holdsNumber(std::size_t i) const { return kinds_[single_ ? 0 : i] != kOther; }
+  // True when every row holds a number or nothing.
+  bool numbersOnly() const { return others_.empty(); }
   const double* numberRows() const { return numbers_.data(); }
 
  private:
@@ -65,9 +67,23 @@ class ColumnFormula {
     std::vector<double> own;
   };
 
+  // The arithmetic parts of a formula that is not arithmetic as a whole (the quotient in
+  // IF(ISERROR((A2-$D$4)/$D$9),"",(A2-$D$4)/$D$9)), computed column by column for the rows:
+  // per part its numbers, and the rows to walk with values.
+  struct Parts {
+    std::vector<Numbers> numbers;
+    std::vector<std::vector<std::uint8_t>> bad;
+  };
+
   explicit ColumnFormula(const Formula& f) : f_(&f) {}
-  bool take(std::int32_t i, int depth);
-  Value rowValue(std::int32_t i, const std::vector<ColumnValues>& in, std::size_t row) const;
+  // `coerced`: node i is read as a number (under arithmetic).
+  bool take(std::int32_t i, int depth, bool coerced = false);
+  // Whether node i holds only numbers, references and arithmetic operators.
+  bool arithmeticOnly(std::int32_t i, int depth) const;
+  // Finds the largest arithmetic parts under operators below node i (into parts_, part_).
+  void findParts(std::int32_t i, int depth);
+  Value rowValue(std::int32_t i, const std::vector<ColumnValues>& in, std::size_t row,
+                 const Parts* parts = nullptr) const;
   // Node i over all rows as numbers; `bad` marks the rows whose inputs are no numbers or
   // whose arithmetic gives an error value.
   Numbers numbers(std::int32_t i, const std::vector<ColumnValues>& in, std::size_t n,
@@ -77,6 +93,11 @@ class ColumnFormula {
   std::vector<Input> inputs_;
   std::vector<std::int32_t> slot_;  // a reference node's input, a call node's function; else -1
   bool arithmetic_ = true;             // numbers, references, + - * / ^, unary minus and plus, %
+  std::vector<std::int32_t> parts_;    // the arithmetic parts' nodes, when not arithmetic_
+  std::vector<std::int32_t> part_;     // a part's node: its place in parts_; else -1
+  // A text written in the formula is read as a number somewhere (as a date it reads in the
+  // workbook's date system, which only the calculator's thread is given).
+  bool readsText_ = false;
 };
 
 }  // namespace platform::formula

@@ -5,6 +5,8 @@
 #include "platform/formula/evaluator.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -15,6 +17,7 @@
 #include "platform/formula/ast.h"
 #include "platform/formula/number_format.h"
 #include "platform/formula/number_text.h"
+#include "platform/formula/pieces.h"
 #include "platform/formula/scalar_operators.h"
 #include "platform/formula/structured.h"
 #include "platform/formula/shared_results.h"
@@ -171,6 +174,9 @@ struct Dense {
   double scalar = 0;
   std::vector<double> v;
   std::optional<ErrorCode> error;  // only on a block: every element this error, `v` empty
+  // Only on a block of numbers: the few elements that are error values, by position in
+  // ascending order, `v` holding 0 there (a LN of 0 among a million logarithms).
+  std::vector<std::pair<std::size_t, ErrorCode>> holes;
 
   Dense() = default;
   Dense(Dense&&) = default;
@@ -182,6 +188,9 @@ struct Dense {
 
 // Deepest chain of arithmetic taken by the numeric path; deeper parts evaluate generally.
 constexpr int kMaxDenseDepth = 64;
+// Most error elements a block of numbers holds on the numeric path (Dense::holes).
+constexpr std::size_t kMaxHoles = 1024;
+
 
 // Element-wise `a op b` under the host's broadcasting; false when an element would be an
 // error value (or #N/A beyond a smaller array), which the general path then produces.
@@ -194,24 +203,34 @@ bool denseCombine(Op op, const Dense& a, const Dense& b, Dense& out) {
   if (!fits(a) || !fits(b)) return false;
   if (std::int64_t(rows) * cols > kMaxArrayCells) return false;
   if (a.error || b.error) {
+    // The left block's own error elements come first: element by element then.
+    if (!a.error && !a.holes.empty()) return false;
     // An error element gives itself against a number, the left one first.
     out.rows = rows;
     out.cols = cols;
     out.error = a.error ? a.error : b.error;
     return true;
   }
+  const std::size_t n = static_cast<std::size_t>(rows) * cols;
+  auto same = [&](const Dense& d) { return !d.isScalar() && d.v.size() == n; };
+  const bool holes = !a.holes.empty() || !b.holes.empty();
+  // Elements that are error values are followed position by position, in blocks of one shape.
+  if (holes && !((same(a) || a.isScalar()) && (same(b) || b.isScalar()))) return false;
   out.v = takeBuffer();
   out.rows = rows;
   out.cols = cols;
-  const std::size_t n = static_cast<std::size_t>(rows) * cols;
-  auto same = [&](const Dense& d) { return !d.isScalar() && d.v.size() == n; };
   bool ok = true;
   auto run = [&](auto x, auto y) {
     out.v.resize(n);
     double* o = out.v.data();
     // The operator fixed at compile time, so each loop holds one operation.
     withOperator(op, [&](auto fixed) {
-      for (std::size_t i = 0; i < n; ++i) ok &= !numberStep<decltype(fixed)::value>(x(i), y(i), o[i]).has_value();
+      ok = inPieces(n, [&](std::size_t from, std::size_t to) {
+        bool fine = true;
+        for (std::size_t i = from; i < to; ++i)
+          fine &= !numberStep<decltype(fixed)::value>(x(i), y(i), o[i]).has_value();
+        return fine;
+      });
     });
   };
   if (same(a) && same(b)) {
@@ -234,7 +253,30 @@ bool denseCombine(Op op, const Dense& a, const Dense& b, Dense& out) {
     };
     run([&](std::size_t i) { return at(a, i); }, [&](std::size_t i) { return at(b, i); });
   }
-  return ok;
+  if (!holes) return ok;
+  // An error element gives itself, the left one first; the arithmetic must hold everywhere
+  // else.
+  std::size_t i = 0, k = 0;
+  while (i < a.holes.size() || k < b.holes.size()) {
+    if (k == b.holes.size() || (i < a.holes.size() && a.holes[i].first <= b.holes[k].first)) {
+      if (k < b.holes.size() && b.holes[k].first == a.holes[i].first) ++k;
+      out.holes.push_back(a.holes[i++]);
+    } else {
+      out.holes.push_back(b.holes[k++]);
+    }
+  }
+  if (ok) return true;
+  auto number = [](const Dense& d, std::size_t j) { return d.isScalar() ? d.scalar : d.v[j]; };
+  std::size_t h = 0;
+  for (std::size_t j = 0; j < n; ++j) {
+    if (h < out.holes.size() && out.holes[h].first == j) {
+      ++h;
+      continue;
+    }
+    double r = 0;
+    if (numberStep(op, number(a, j), number(b, j), r)) return false;
+  }
+  return true;
 }
 
 // The numbers of one area, blanks 0 and logicals 0/1 as arithmetic reads them; `ok` false when
@@ -483,6 +525,13 @@ class Evaluator {
     Dense& d = std::get<Dense>(m);
     if (d.isScalar()) return Operand(d.scalar);
     if (d.error) return Operand(Array::filled(d.rows, d.cols, Value(*d.error)));
+    if (!d.holes.empty()) {
+      Array out(d.rows, d.cols);
+      std::vector<Value>& values = out.values();
+      for (std::size_t i = 0; i < d.v.size(); ++i) values[i] = Value(d.v[i]);
+      for (const auto& [at, e] : d.holes) values[at] = Value(e);
+      return Operand(std::move(out));
+    }
     return Operand(Array::numbers(d.rows, d.cols, std::move(d.v)));
   }
 
@@ -590,7 +639,7 @@ class Evaluator {
       return true;
     };
     if (ax) {
-      if (x.isScalar()) return false;
+      if (x.isScalar() || !x.holes.empty()) return false;
       if (x.error) {
         // Any one value on the right gives the left's error in every element.
         const auto* op = std::get_if<Operand>(&b);
@@ -766,13 +815,22 @@ class Evaluator {
       return true;
     }
     std::vector<double> v(arr.size());
+    std::vector<std::pair<std::size_t, ErrorCode>> holes;
     for (std::size_t k = 0; k < v.size(); ++k) {
-      if (!coerce && !arr.values()[k].isNumber()) return false;
-      if (!coerceToNumber(arr.values()[k], v[k], e) || !std::isfinite(v[k])) return false;
+      const Value& x = arr.values()[k];
+      // Under arithmetic a few error values among numbers are followed where they are.
+      if (coerce && x.isError() && holes.size() < kMaxHoles) {
+        holes.emplace_back(k, x.asError());
+        continue;
+      }
+      if (!coerce && !x.isNumber()) return false;
+      if (!coerceToNumber(x, v[k], e) || !std::isfinite(v[k])) return false;
     }
+    if (!holes.empty() && holes.size() == v.size()) return false;
     out.rows = arr.rows();
     out.cols = arr.cols();
     out.v = std::move(v);
+    out.holes = std::move(holes);
     return true;
   }
 
@@ -1288,6 +1346,11 @@ class Evaluator {
           error = *d->error;
           return false;
         }
+        // The first error value in order, as a list reads the elements.
+        if (!d->holes.empty()) {
+          error = d->holes.front().second;
+          return false;
+        }
         if (d->isScalar()) out.push_back(d->scalar);
         else std::swap(out, d->v);
       } else if (!collectNumbers(std::get<Operand>(m), kind == ArgKind::NumbersA, out, error)) {
@@ -1334,9 +1397,47 @@ class Evaluator {
   }
 
  private:
+  // ISNUMBER of a written range inside an array formula (IF(ISNUMBER($A$2:$A$100001),...)):
+  // TRUE where a cell holds a number, the cells read in place rather than each value of the
+  // range copied and tested alone; one value held once when every cell answers alike. None
+  // for any other call.
+  std::optional<Operand> numberTestOfRange(const Node& n) {
+    static const FunctionSpec* const isNumber = findFunction("ISNUMBER");
+    if (!array_ || n.fn != isNumber || n.kids.size() != 1) return std::nullopt;
+    const Node& kid = f_.node(n.kids[0]);
+    if (kid.kind != NodeKind::Ref) return std::nullopt;
+    const Operand op = reference(kid);
+    if (!op.isReference() || !op.reference().isSingleArea() || op.reference().spansSheets ||
+        isSingleCell(op.reference()))
+      return std::nullopt;
+    const Area& area = op.reference().areas[0];
+    if (area.count() > kMaxArrayCells) return std::nullopt;
+    std::vector<std::uint8_t> holds(static_cast<std::size_t>(area.count()), 0);
+    std::size_t count = 0;
+    visitAreaCells(
+        area, ctx_,
+        [&](std::int64_t i, const Value& v) {
+          if (v.isNumber()) holds[static_cast<std::size_t>(i)] = 1, ++count;
+          return true;
+        },
+        [&](std::int64_t i, const double*, std::size_t k) {
+          std::fill_n(holds.begin() + i, k, std::uint8_t{1});
+          count += k;
+          return true;
+        });
+    if (count == 0 || count == holds.size())
+      return Operand(Array::filled(area.rows(), area.cols(), Value::boolean(count != 0)));
+    Array out(area.rows(), area.cols(), Value::boolean(false));
+    std::vector<Value>& values = out.values();
+    for (std::size_t i = 0; i < holds.size(); ++i)
+      if (holds[i]) values[i] = Value::boolean(true);
+    return Operand(std::move(out));
+  }
+
   [[gnu::noinline]] Operand call(const Node& n) {
     const FunctionSpec* fn = n.fn;
     if (!fn) return Operand(ErrorCode::Name);
+    if (std::optional<Operand> tested = numberTestOfRange(n)) return std::move(*tested);
     Args args(*this);
     // Functions that take their arguments as arrays evaluate them as an array formula would.
     struct ArrayScope {
@@ -1413,6 +1514,79 @@ class Evaluator {
     if (nameState && nameState->resolvedSink) nameState->resolvedSink->push_back(a);
   }
 
+  // liftedCall of a function that reads only its arguments (kPureNumbers) over large arrays
+  // of numbers: the elements shared among the cores, each piece calling with slots of its own.
+  // None when an argument is no array of numbers, and liftedCall goes element by element.
+  std::optional<Array> liftedInPieces(const FunctionSpec& fn, Args& args, const std::vector<std::size_t>& lifted,
+                                      std::int32_t rows, std::int32_t cols) {
+    const std::size_t cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+    if (!(fn.flags & kPureNumbers) || cells < 2 * kPieceElements) return std::nullopt;
+    for (std::size_t i : lifted)
+      if (!args.slots[i].op.isArray() || !args.slots[i].op.array().isNumbers()) return std::nullopt;
+    std::vector<double> nums(cells);
+    // The results that are no numbers (an error value), each piece's by position.
+    std::vector<std::vector<std::pair<std::size_t, Value>>> others(std::min<std::size_t>(cells / kPieceElements, 64));
+    std::atomic<std::size_t> piecesSeen{0};
+    const bool numbers = inPieces(cells, [&](std::size_t from, std::size_t to) {
+      std::vector<std::pair<std::size_t, Value>>& mine = others[piecesSeen++];
+      Args own(*this);
+      own.slots.resize(args.slots.size());
+      for (std::size_t i = 0; i < args.slots.size(); ++i) {
+        const Args::Slot& s = args.slots[i];
+        own.slots[i].missing = s.missing;
+        own.slots[i].num = s.num;
+        own.slots[i].b = s.b;
+        own.slots[i].text = s.text;
+        own.slots[i].scalar = s.scalar;
+      }
+      try {
+        // The arguments of the element before, bit for bit, and its result: a run of equal
+        // arguments (a sorted sample of readings to a few decimals) gives that result again.
+        std::vector<std::uint64_t> last(lifted.size()), these(lifted.size());
+        bool seen = false, lastNumber = true;
+        double lastResult = 0;
+        for (std::size_t at = from; at < to; ++at) {
+          const std::int32_t r = static_cast<std::int32_t>(at / static_cast<std::size_t>(cols));
+          const std::int32_t c = static_cast<std::int32_t>(at % static_cast<std::size_t>(cols));
+          for (std::size_t k = 0; k < lifted.size(); ++k) {
+            const Array& a = args.slots[lifted[k]].op.array();
+            const std::int32_t ar = a.rows() == 1 ? 0 : r, ac = a.cols() == 1 ? 0 : c;
+            if (ar >= a.rows() || ac >= a.cols()) return false;  // #N/A beyond a smaller array
+            these[k] = std::bit_cast<std::uint64_t>(a.numbers()[static_cast<std::size_t>(ar) * a.cols() + ac]);
+          }
+          if (seen && lastNumber && these == last) {
+            nums[at] = lastResult;
+            continue;
+          }
+          for (std::size_t k = 0; k < lifted.size(); ++k) {
+            ErrorCode error = ErrorCode::Value;
+            if (!coerceSlot(fn.kind(lifted[k]), Value(std::bit_cast<double>(these[k])), own.slots[lifted[k]], error))
+              return false;
+          }
+          const Operand res = fn.impl(own);
+          if (!res.isValue()) return false;
+          seen = true;
+          last.swap(these);
+          lastNumber = res.value().isNumber();
+          if (lastNumber) nums[at] = lastResult = res.value().asNumber();
+          else mine.emplace_back(at, res.value());
+        }
+      } catch (...) {
+        return false;  // the element by element path meets it again and says what it gives
+      }
+      return true;
+    });
+    if (!numbers) return std::nullopt;
+    if (std::all_of(others.begin(), others.end(), [](const auto& o) { return o.empty(); }))
+      return Array::numbers(rows, cols, std::move(nums));
+    Array out(rows, cols);
+    std::vector<Value>& values = out.values();
+    for (std::size_t i = 0; i < cells; ++i) values[i] = Value(nums[i]);
+    for (const auto& piece : others)
+      for (const auto& [at, v] : piece) values[at] = v;
+    return out;
+  }
+
   // A call whose scalar arguments hold arrays: one call per element, results in an array.
   Operand liftedCall(const FunctionSpec& fn, Args& args, const std::vector<std::size_t>& lifted) {
     std::int32_t rows = 1, cols = 1;
@@ -1432,6 +1606,8 @@ class Evaluator {
       if (op.isArray() && op.array().rows() == rows && op.array().cols() == cols) reuse = k;
     }
     const std::size_t cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+    if (std::optional<Array> numbers = liftedInPieces(fn, args, lifted, rows, cols))
+      return Operand(std::move(*numbers));
     std::vector<double> nums;  // the results while all are numbers
     Array out;                 // the results once one is not
     bool numeric = true;

@@ -96,6 +96,9 @@ enum FunctionFlags : std::uint32_t {
   // SUM, AVERAGE(A), COUNT(A), MAX(A), MIN(A), PRODUCT, STDEV* and VAR*, and SHEETS. Any other
   // function given one is #VALUE!.
   kSheetSpans = 1u << 4,
+  // Reads nothing but its arguments' numbers and logicals (NORMDIST, LN): over the elements
+  // of a large array of numbers its calls may run on several threads at once.
+  kPureNumbers = 1u << 5,
 };
 
 // The prefix a file writes before the name of a function added after the file format.

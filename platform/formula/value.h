@@ -226,6 +226,8 @@ class Array {
   }
   // Whether the array is kept as numbers; numbers() holds them then.
   bool isNumbers() const { return numeric_; }
+  // Whether every element is one value held once (`filled`); at(0, 0) gives it.
+  bool isFilled() const { return filled_; }
   const std::vector<double>& numbers() const { return nums_; }
   std::vector<double>& numbers() { return nums_; }
 

@@ -1309,10 +1309,11 @@ void Calculator::computeColumn(const Unit& u, std::int32_t from, std::int32_t to
       if (!u.cells->dirty(off) || u.cells->kept(off)) continue;
       u.cells->setShown(off, std::move(out[static_cast<std::size_t>(k - a)]));
       u.cells->setDirty(off, false);
-      ++cellsComputed_;
-      progressed();
+      // The progress hook hears of these cells, each a few instructions, a run at a time.
+      if ((++cellsComputed_ & (kProgressEvery - 1)) == 0) progressed();
     }
   }
+  progressed();
 }
 
 void Calculator::computeArray(const Unit& u) {

@@ -675,8 +675,8 @@ Operand CHITEST(CallArgs& a) {
 }
 
 constexpr FunctionSpec kDistributions[] = {
-    {"NORMDIST", 4, 4, "nnnb", withFlag<stat::normdist>},
-    {"NORMSDIST", 1, 1, "n", unary<stat::normsdist>},
+    {"NORMDIST", 4, 4, "nnnb", withFlag<stat::normdist>, kPureNumbers},
+    {"NORMSDIST", 1, 1, "n", unary<stat::normsdist>, kPureNumbers},
     {"NORMINV", 3, 3, "nnn", ternary<stat::norminv>},
     {"NORMSINV", 1, 1, "n", unary<stat::normsinv>},
     {"STANDARDIZE", 3, 3, "nnn", ternary<stat::standardize>},

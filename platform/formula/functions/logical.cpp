@@ -62,10 +62,13 @@ Operand IF(CallArgs& a) {
   }
   const Array& c = cond.array();
   bool anyTrue = false, anyFalse = false;
-  forEachValue(cond, a.context(), [&](const Value& v) {
+  auto see = [&](const Value& v) {
     if (coerceToBoolean(v, b, e)) (b ? anyTrue : anyFalse) = true;
     return !(anyTrue && anyFalse);
-  });
+  };
+  // A condition alike in every element (ISNUMBER of a column of numbers) is read once.
+  if (c.isFilled() && c.size() > 0) see(c.at(0, 0));
+  else forEachValue(cond, a.context(), see);
   Operand yes = anyTrue ? scalarOrArray(branch(a, 1), a) : Operand();
   Operand no = anyFalse ? scalarOrArray(branch(a, 2), a) : Operand();
   std::int32_t rows = c.rows(), cols = c.cols();
@@ -74,6 +77,11 @@ Operand IF(CallArgs& a) {
       rows = std::max(rows, op->array().rows());
       cols = std::max(cols, op->array().cols());
     }
+  // Such a condition picks one branch whole: an array of the result's shape is the result.
+  if (c.isFilled() && c.size() > 0 && coerceToBoolean(c.at(0, 0), b, e)) {
+    Operand& picked = b ? yes : no;
+    if (picked.isArray() && picked.array().rows() == rows && picked.array().cols() == cols) return std::move(picked);
+  }
   if (std::optional<Array> numbers = pickedNumbers(cond, yes, no, rows, cols)) return std::move(*numbers);
   Array out(rows, cols);
   for (std::int32_t r = 0; r < rows; ++r)

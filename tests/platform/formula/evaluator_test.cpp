@@ -484,6 +484,103 @@ TEST_F(Evaluator, ErrorValuesAgainstArraysOfNumbersGiveEveryElementTheirError) {
   for (const auto& c : cases) EXPECT_EQ(ctx.evalArray(c.formula), c.expected) << c.formula;
 }
 
+// ISNUMBER of a range in an array formula, read in place, and IF over it (the moments of the
+// descriptive report): TRUE where a cell holds a number, a branch taken whole when every
+// element picks it, stretched or cut short as element-by-element picking does.
+TEST_F(Evaluator, IsNumberOfARangeAndIfOverItGiveWhatEachElementGives) {
+  ctx.set("A1:A6", {5, 3, Value(), Value("t"), 7, Value::boolean(true)});
+  ctx.set("B1:B4", {1, 2, 3, 4});
+  auto column = [](std::initializer_list<Value> v) {
+    Array a(static_cast<std::int32_t>(v.size()), 1);
+    a.values().assign(v);
+    return Operand(a);
+  };
+  const Value yes = Value::boolean(true), no = Value::boolean(false), na(ErrorCode::NA);
+  const struct {
+    const char* formula;
+    Operand expected;
+  } cases[] = {
+      {"=ISNUMBER(A1:A6)", column({yes, yes, no, no, yes, no})},
+      {"=ISNUMBER(B1:B4)", column({yes, yes, yes, yes})},
+      {"=ISNUMBER(C1:C3)", column({no, no, no})},
+      {"=SUM(IF(ISNUMBER(A1:A6),A1:A6^2))", Operand(Value(83.0))},
+      {"=AVERAGE(IF(ISNUMBER(A1:A6),A1:A6-5))", Operand(Value(0.0))},
+      {"=IF(ISNUMBER(B1:B4),B1:B4*2)", column({2, 4, 6, 8})},
+      {"=IF(ISNUMBER(B1:B4),B1:B2*2)", column({2, 4, na, na})},
+      {"=IF(ISNUMBER(B1:B4),\"y\")", column({Value("y"), Value("y"), Value("y"), Value("y")})},
+      {"=IF(ISNUMBER(C1:C3),1,\"n\")", column({Value("n"), Value("n"), Value("n")})},
+      {"=IF(ISNUMBER(C1:C3),1,B1:B3)", column({1, 2, 3})},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ctx.evalArray(c.formula), c.expected) << c.formula;
+}
+
+// A few error values among the numbers of arithmetic in an array formula (LN of a 0 in a
+// column) stay in their places: an element gives its error, the left operand's first, and a
+// list reads the first error in order; arithmetic failing at another place is computed
+// element by element.
+TEST_F(Evaluator, ErrorElementsAmongNumbersStayInTheirPlaces) {
+  ctx.set("B1:B4", {1, 2, -1, 3});
+  ctx.set("C1:C4", {1, 0, 1, 1});
+  ctx.set("D1:D4", {1, 1, 0, 1});
+  ctx.set("E1:E4", {1, 1, 1, 0});
+  auto column = [](std::initializer_list<Value> v) {
+    Array a(static_cast<std::int32_t>(v.size()), 1);
+    a.values().assign(v);
+    return Operand(a);
+  };
+  const Value na(ErrorCode::NA), num(ErrorCode::Num), div0(ErrorCode::Div0);
+  const struct {
+    const char* formula;
+    Operand expected;
+  } cases[] = {
+      {"=SUM(IF(B1:B4>0,B1:B4,NA())+LN(C1:C4))", Operand(num)},
+      {"=SUM(IF(B1:B4>0,B1:B4,NA())+LN(D1:D4))", Operand(na)},
+      {"=SUM(LN(D1:D4)+IF(B1:B4>0,B1:B4,NA()))", Operand(num)},
+      {"=SUM(IF(B1:B4>0,B1:B4,NA())+LN(E1:E4))", Operand(na)},
+      {"=LN(D1:D4)*2+IF(B1:B4>0,B1:B4,NA())", column({1, 2, num, 3})},
+      {"=1-LN(C1:C4)", column({1, num, 1, 1})},
+      {"=(LN(C1:C4)+1)/(B1:B4-3)", column({-0.5, num, -0.25, div0})},
+      {"=SUM((LN(C1:C4)+1)/(B1:B4-3))", Operand(num)},
+      {"=(LN(C1:C4)+1)>=1", column({Value::boolean(true), num, Value::boolean(true), Value::boolean(true)})},
+      {"=LN(C1:C4)+B1:B4*NA()", column({na, num, na, na})},
+      {"=B1:B4*NA()+LN(C1:C4)", column({na, na, na, na})},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ctx.evalArray(c.formula), c.expected) << c.formula;
+}
+
+// Arrays longer than a piece of work shared among the cores, over runs of equal numbers and
+// one 0: each element is what the same formula gives over a part of the column alone, below
+// that size (computed element by element on one thread).
+TEST_F(Evaluator, LargeArraysSharedAmongTheCoresGiveWhatTheirPartsGiveAlone) {
+  constexpr int kRows = 140000, kHalf = kRows / 2;
+  for (int i = 1; i <= kRows; ++i) ctx.set("C" + std::to_string(i), Value(i == 100000 ? 0.0 : double(i / 7 + 1)));
+  const char* const formulas[] = {"=LN(C{a}:C{b}*1)", "=NORMSDIST((C{a}:C{b}-10000)/3000)",
+                                  "=NORMDIST(C{a}:C{b}*1,10000,5000,TRUE)", "=(C{a}:C{b}*1)^3",
+                                  "=LN(NORMDIST(C{a}:C{b}*1,10000,5000,TRUE))+LN(C{a}:C{b}*1)"};
+  // The formula over rows a..b.
+  auto over = [](std::string text, int a, int b) {
+    for (const auto& [mark, row] : {std::pair{"{a}", a}, std::pair{"{b}", b}})
+      for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark))
+        text.replace(at, 3, std::to_string(row));
+    return text;
+  };
+  for (const char* f : formulas) {
+    SCOPED_TRACE(f);
+    const Operand whole = ctx.evalArray(over(f, 1, kRows));
+    const Operand first = ctx.evalArray(over(f, 1, kHalf)), second = ctx.evalArray(over(f, kHalf + 1, kRows));
+    ASSERT_TRUE(whole.isArray() && first.isArray() && second.isArray());
+    ASSERT_EQ(whole.array().rows(), kRows);
+    int differ = 0;
+    for (int r = 0; r < kRows; ++r) {
+      const Array& part = r < kHalf ? first.array() : second.array();
+      if (!(whole.array().at(r, 0) == part.at(r < kHalf ? r : r - kHalf, 0))) ++differ;
+    }
+    EXPECT_EQ(differ, 0);
+  }
+  EXPECT_EQ(ctx.evalArray("=SUM(LN(C1:C140000*1))"), Operand(Value(ErrorCode::Num)));
+  EXPECT_EQ(ctx.evalArray("=LN(C1:C140000*1)").array().at(99999, 0), Value(ErrorCode::Num));
+}
+
 // Windows of a column worked out by OFFSET, as the special-cause tests of a control chart read
 // them: N of a comparison of two windows and ISNUMBER of a window, taken on the numeric path,
 // give what the general path gives the same arrays (reached here through IF, which that path
