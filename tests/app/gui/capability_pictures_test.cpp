@@ -14,21 +14,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/cli/options.h"
-#include "app/cli/runner.h"
 #include "app/gui/chart_view.h"
-#include "app/gui/entry.h"
-#include "app/gui/series_source.h"
+#include "drawn_run.h"
 #include "gui_fixture.h"
-#include "host/Connect.h"
-#include "platform/chart/chart_objects.h"
-#include "platform/sheet/application.h"
-#include "platform/sheet/workbook.h"
-#include "platform/sheet/worksheet.h"
 #include "support/coef_database.h"
 #include "support/run_command.h"
 
@@ -81,23 +72,11 @@ TEST(CapabilityPictures, WithoutATargetEachPictureDrawsWhatTheReportGives) {
     const fs::path pictures = temp.path() / ("pictures" + std::to_string(lang));
     args.insert(args.end(), {"--export-charts", pictures.string()});
     std::map<std::string, Drawn> drawn;
-    std::ostringstream out, err;
-    TavoxStat::Connect connect;
-    app::cli::RunnerServices services;
-    services.addinFolder = addin;
-    services.addIn = &connect;
-    services.out = &out;
-    services.err = &err;
-    services.exportCharts = [&](platform::sheet::Workbook& book, const fs::path& folder) {
-      for (const auto& ws : book.sheetList())
-        for (const auto& object : ws->chartObjects()) {
-          app::gui::WorkbookSeriesSource source(book.application(), ws->id());
-          app::gui::ChartView view(object.Chart(), &source, QString::fromStdString(object.Name()));
-          drawn[object.Name()] = drawnOf(view);
-        }
-      return app::gui::exportChartPictures(book, folder);
-    };
-    ASSERT_EQ(app::cli::Runner(app::cli::parseRunOptions(args), services).run(), 0) << out.str() << err.str();
+    std::string log;
+    ASSERT_EQ(gui_test::RunDrawingCharts(
+                  args, addin, [&](app::gui::ChartView& view, const std::string& name) { drawn[name] = drawnOf(view); }, log),
+              0)
+        << log;
     EXPECT_TRUE(fs::exists(pictures / "data_TavoxStat_CapabilityChart.png"));
 
     const Drawn& capability = drawn["TavoxStat_CapabilityChart"];

@@ -6,7 +6,6 @@
 // from the pictures the renderer draws.
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <QAbstractAxis>
 #include <QBarCategoryAxis>
@@ -18,47 +17,23 @@
 #include <fstream>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/cli/options.h"
-#include "app/cli/runner.h"
 #include "app/gui/chart_view.h"
-#include "app/gui/entry.h"
-#include "app/gui/series_source.h"
+#include "drawn_run.h"
 #include "gui_fixture.h"
-#include "host/Connect.h"
-#include "platform/chart/chart_objects.h"
-#include "platform/sheet/application.h"
-#include "platform/sheet/workbook.h"
-#include "platform/sheet/worksheet.h"
+#include "platform/io/io_fixture.h"
 #include "support/run_command.h"
 
 namespace gui_grouped_pictures_test {
 
 namespace fs = std::filesystem;
 
-std::string ReadPart(const fs::path& file, const std::string& part) {
-  int err = 0;
-  zip_t* z = zip_open(file.c_str(), ZIP_RDONLY, &err);
-  if (!z) return {};
-  std::string data;
-  zip_stat_t st;
-  if (zip_stat(z, part.c_str(), 0, &st) == 0) {
-    zip_file_t* f = zip_fopen(z, part.c_str(), 0);
-    data.resize(st.size);
-    zip_fread(f, data.data(), st.size);
-    zip_fclose(f);
-  }
-  zip_close(z);
-  return data;
-}
-
 // The chart part of the chart object `name` on the first sheet's drawing.
 std::string ChartPart(const fs::path& file, const std::string& name) {
-  const std::string drawing = ReadPart(file, "xl/drawings/drawing1.xml");
-  const std::string rels = ReadPart(file, "xl/drawings/_rels/drawing1.xml.rels");
+  const std::string drawing = io_test::readPart(file.string(), "xl/drawings/drawing1.xml");
+  const std::string rels = io_test::readPart(file.string(), "xl/drawings/_rels/drawing1.xml.rels");
   const std::size_t at = drawing.find("name=\"" + name + "\"");
   if (at == std::string::npos) return {};
   std::smatch id;
@@ -68,7 +43,7 @@ std::string ChartPart(const fs::path& file, const std::string& name) {
   if (!std::regex_search(rels, target, std::regex("Id=\"" + id[1].str() + "\"[^>]*Target=\"\\.\\./charts/([^\"]+)\"")) &&
       !std::regex_search(rels, target, std::regex("Target=\"\\.\\./charts/([^\"]+)\"[^>]*Id=\"" + id[1].str() + "\"")))
     return {};
-  return ReadPart(file, "xl/charts/" + target[1].str());
+  return io_test::readPart(file.string(), "xl/charts/" + target[1].str());
 }
 
 // The cached points of every `what` ("c:xVal", "c:cat") of a chart part, series by series.
@@ -128,23 +103,11 @@ Saved RunReport(const fs::path& dir, const std::string& name, const std::string&
   Saved run{.drawn = {}, .saved = dir / (name + ".xlsx"), .pictures = dir / ("pictures_" + name)};
   std::vector<std::string> args = test_support::RunnerArgs(dir / "data.csv", select, command, sets, run.saved);
   args.insert(args.end(), {"--export-charts", run.pictures.string()});
-  std::ostringstream out, err;
-  TavoxStat::Connect connect;
-  app::cli::RunnerServices services;
-  services.addinFolder = addin;
-  services.addIn = &connect;
-  services.out = &out;
-  services.err = &err;
-  services.exportCharts = [&](platform::sheet::Workbook& book, const fs::path& folder) {
-    for (const auto& ws : book.sheetList())
-      for (const auto& object : ws->chartObjects()) {
-        app::gui::WorkbookSeriesSource source(book.application(), ws->id());
-        app::gui::ChartView view(object.Chart(), &source, QString::fromStdString(object.Name()));
-        run.drawn[object.Name()] = DrawnOf(view);
-      }
-    return app::gui::exportChartPictures(book, folder);
-  };
-  EXPECT_EQ(app::cli::Runner(app::cli::parseRunOptions(args), services).run(), 0) << out.str() << err.str();
+  std::string log;
+  EXPECT_EQ(gui_test::RunDrawingCharts(
+                args, addin, [&](app::gui::ChartView& view, const std::string& name) { run.drawn[name] = DrawnOf(view); }, log),
+            0)
+      << log;
   return run;
 }
 
