@@ -55,6 +55,19 @@ void FillFromSelection(platform::forms::Form& form) {
   Dorn_Func::FillColumnBoxes(form, kBoxes);
 }
 
+// The frequency box of a layout with frequencies: the selection's column after the defects, or,
+// where the selection ends with the defects, the column beside them where that holds their
+// counts; else empty.
+void FillFrequencyBox(platform::forms::Form& form, std::int32_t defectColumn) {
+  Dorn_Func::TryStep([&] {
+    const Range selection = form.app()->selection();
+    auto& box = form.get<platform::forms::TextBox>("txtFreqRange");
+    const Range defects = selection.cells(1, defectColumn).resize(static_cast<std::int32_t>(selection.rows().count()), 1);
+    const bool chosen = selection.columns().count() > defectColumn;
+    box.setText(chosen || CountsBeside(defects) ? defects.offset(0, 1).address() : std::string());
+  });
+}
+
 const TavoxStat::DialogRegistration<frmQToolParetoGenStat> registerFrmQToolParetoGenStat("frmQToolParetoGenStat");
 
 }  // namespace frmQToolParetoGenStat_cpp
@@ -104,7 +117,7 @@ void frmQToolParetoGenStat::cmbType_Click() {
       Dorn_Func::TryStep([&] { Dorn_Func::SetBoxText(*this, "txtGrpRange", ""); });
     Dorn_Func::FillColumnBox(*this, "txtDefectRange", defectColumn);
     if (HasFrequency(code))
-      Dorn_Func::FillColumnBox(*this, "txtFreqRange", defectColumn + 1);
+      FillFrequencyBox(*this, defectColumn);
     else
       Dorn_Func::TryStep([&] { Dorn_Func::SetBoxText(*this, "txtFreqRange", ""); });
   }

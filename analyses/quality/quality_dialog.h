@@ -1,6 +1,6 @@
 #pragma once
-// What the Pareto and Gantt dialogs share: the Pareto dialogs' range boxes, the rows of their
-// layouts; the frame of the run and spec line charts.
+// What the Pareto and Gantt dialogs share: the Pareto dialogs' range boxes and the counts beside
+// a column of defects, the rows of their layouts; the frame of the run and spec line charts.
 
 #include <span>
 #include <string_view>
@@ -8,12 +8,19 @@
 #include "core/dialog_checks.h"
 #include "core/dialog_layout.h"
 #include "platform/forms/form.h"
+#include "platform/sheet/range.h"
 
 namespace Dorn_QTools {
 
 // The Pareto dialogs' defect and frequency range boxes, checked at OK.
 inline constexpr Dorn_Func::DataBox kDefectBox{"txtDefectRange", {"缺陷数据范围选择错误！", "Defects data range is error!"}};
 inline constexpr Dorn_Func::DataBox kFrequencyBox{"txtFreqRange", {"频数数据范围选择错误！", "Frequency data range is error!"}};
+
+// Whether the column right of `defects` (one column) holds their counts: a number of at least 0
+// beside every defect and nothing beside an empty cell, under a header beside the defects' own
+// or, without one, no number right above or below them (the numbers are not part of a longer
+// column of other data).
+bool CountsBeside(const platform::sheet::Range& defects);
 
 namespace layout {
 

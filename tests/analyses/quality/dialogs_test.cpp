@@ -96,6 +96,41 @@ TEST_F(DialogTest, ParetoDialogTakesTheColumnBesideTheDefectsOnlyWhereItHoldsThe
   }
 }
 
+// The generator's layouts with frequencies take the selection's column after the defects, or,
+// where the selection ends with the defects, the column beside them only where it holds their
+// counts, as the Pareto dialog does.
+TEST_F(DialogTest, GeneratorTakesTheColumnBesideTheDefectsOnlyWhereItHoldsTheirCounts) {
+  using platform::formula::Value;
+  struct Case {
+    const char* what;
+    const char* item;
+    const char* beside;  // the column right of the defects
+    std::vector<Value> cells;
+    const char* selection;
+    const char* freq;
+  };
+  const std::vector<Value> counts{Value("Count"), Value(4.0), Value(2.0)}, shifts{Value("Shift"), Value("day"), Value("night")};
+  const Case cases[] = {
+      {"counts beside the defects", "2. Raw Data With Frequency", "B1", counts, "A1:A3", "$B$1:$B$3"},
+      {"texts beside the defects", "2. Raw Data With Frequency", "B1", shifts, "A1:A3", ""},
+      {"the column chosen", "2. Raw Data With Frequency", "B1", shifts, "A1:B3", "$B$1:$B$3"},
+      {"counts beside grouped defects", "4. Group Raw Data With Frequency", "C1", counts, "A1:B3", "$C$1:$C$3"},
+      {"texts beside grouped defects", "4. Group Raw Data With Frequency", "C1", shifts, "A1:B3", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    data->range("A1:D10").clear();
+    texts("A1", "Line", {"L1", "L2"});
+    if (std::string(c.item).starts_with("4")) texts("B1", "Defect", {"Scratch", "Dent"});
+    else texts("A1", "Defect", {"Scratch", "Dent"});
+    for (std::size_t i = 0; i < c.cells.size(); ++i) data->range(c.beside).offset(static_cast<std::int32_t>(i), 0).setValue(c.cells[i]);
+    auto form = open<frmQToolParetoGenStat>(c.selection);
+    form->userSelect("cmbType", c.item);
+    EXPECT_EQ(box(*form, "txtFreqRange"), c.freq);
+    form->unload();
+  }
+}
+
 TEST_F(DialogTest, ParetoPercentagesStayBetween70And100) {
   auto form = open<frmQToolPareto>("B2:C5");
   const test_support::LeaveCase cases[] = {
