@@ -361,6 +361,45 @@ void BM_EditACellOfAnotherWorkbook(benchmark::State& state) {
 }
 BENCHMARK(BM_EditACellOfAnotherWorkbook)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// A small saved workbook (a hundred values and their sum) opened from File > Open beside the
+// I-MR report, timed to the opening's return, and closed again. `computed` is how many cells
+// the calculator computed in each opening: the small workbook's own formula and, were the
+// report computed again, its cells.
+void BM_OpenASmallWorkbookBesideTheReport(benchmark::State& state) {
+  imr();
+  auto& window = host().bench.window;
+  sheet::Application& app = window.application();
+  const fs::path small = host().temp.path() / "small.xlsx";
+  {
+    sheet::Workbook& book = app.workbooks().add();
+    sheet::Worksheet& ws = book.worksheets().item(1);
+    for (int r = 1; r <= 100; ++r) ws.cells(r, 1).setValue(platform::formula::Value(double(r)));
+    ws.range("B1").setFormula("=SUM(A1:A100)");
+    app::gui::saveWorkbookFile(book, small.string());
+    book.setSaved(true);
+    window.closeWorkbook(book);
+  }
+  std::uint64_t computed = 0;
+  for (auto _ : state) {
+    const std::uint64_t before = app.calculator().cellsComputed();
+    QElapsedTimer clock;
+    clock.start();
+    window.openFile(QString::fromStdString(small.string()));
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    computed = std::max(computed, app.calculator().cellsComputed() - before);
+    std::fprintf(stderr, "opened in %.0f ms, %llu cells computed\n", seconds * 1000,
+                 static_cast<unsigned long long>(app.calculator().cellsComputed() - before));
+    state.SetIterationTime(seconds);
+    if (sheet::Workbook* opened = app.activeWorkbook(); opened && opened->name() == "small.xlsx") {
+      opened->setSaved(true);
+      window.closeWorkbook(*opened);
+    }
+    QCoreApplication::processEvents();
+  }
+  state.counters["computed"] = double(computed);
+}
+BENCHMARK(BM_OpenASmallWorkbookBesideTheReport)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // The report's sheet shown from its top with A2 selected, a value typed into A2 and Enter, or
 // the typing undone: the time to the grid drawn anew, the event loop turning as it does for a
 // person, with the report's cells in view recomputed. `computed_ms` is the longest time until

@@ -99,6 +99,9 @@ enum FunctionFlags : std::uint32_t {
   // Reads nothing but its arguments' numbers and logicals (NORMDIST, LN): over the elements
   // of a large array of numbers its calls may run on several threads at once.
   kPureNumbers = 1u << 5,
+  // Finds what it reads by a sheet's or a name's text as it is computed (INDIRECT): a sheet
+  // added or renamed, or a name defined, may change it where its arguments did not change.
+  kByName = 1u << 6,
 };
 
 // The prefix a file writes before the name of a function added after the file format.

@@ -11,6 +11,7 @@
 #include "platform/formula/ast.h"
 #include "platform/formula/column_eval.h"
 #include "platform/formula/evaluator.h"
+#include "platform/formula/function.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/cell_store.h"
 #include "platform/sheet/format_grid.h"
@@ -97,6 +98,15 @@ std::optional<Area> clampedArea(const formula::RefSpec& r, const CellRef& origin
 Area box(const Area& a, const Area& b) {
   return Area{a.sheet, std::min(a.row1, b.row1), std::min(a.col1, b.col1), std::max(a.row2, b.row2),
               std::max(a.col2, b.col2)};
+}
+
+// True when the formula finds a sheet or a name by its text, the sheets of a span by their
+// place or a table's part by the table's name, as it is computed (UnitPrecedents::byName).
+bool findsByName(const formula::Formula& f) {
+  if (!f.resolves) return false;
+  return std::any_of(f.nodes.begin(), f.nodes.end(), [](const formula::Node& n) {
+    return (n.fn && (n.fn->flags & formula::kByName)) || n.spansSheets() || n.namesTablePart();
+  });
 }
 }  // namespace
 
@@ -458,6 +468,7 @@ void Calculator::expandName(SheetId scope, const std::string& name, const CellRe
     areas.insert(areas.end(), p.areas.begin(), p.areas.end());
     if (formula::isVolatile(*def)) u.isVolatile = true;
     if (def->resolves) u.resolves = true;
+    if (findsByName(*def)) u.byName = true;
     todo.insert(todo.end(), p.names.rbegin(), p.names.rend());
   }
 }
@@ -492,6 +503,7 @@ void Calculator::registerUnit(const Unit& u) {
   p.rows = u.array ? 1 : u.rows();
   p.isVolatile = f.isVolatile;
   p.resolves = f.resolves;
+  p.byName = findsByName(f);
   const CellRef first{u.sheet, u.row1, u.col};
   const CellRef last{u.sheet, u.row1 + p.rows - 1, u.col};
   for (const formula::Node& n : f.nodes) {
@@ -609,19 +621,19 @@ void Calculator::nameChanged(const std::string& key) {
     todo.push_back({k, 0, u->array ? 0 : u->rows() - 1});
   }
   // INDIRECT may name it by its text.
-  resolvingDirty(todo);
+  byNameDirty(todo);
   markDirty(std::move(todo));
 }
 
 void Calculator::sheetNamesChanged() {
   ++nameChanges_;
   std::vector<Dependent> todo;
-  resolvingDirty(todo);
+  byNameDirty(todo);
   markDirty(std::move(todo), false);
 }
 
-void Calculator::resolvingDirty(std::vector<Dependent>& todo) {
-  for (CellKey k : deps_.resolvingUnits())
+void Calculator::byNameDirty(std::vector<Dependent>& todo) {
+  for (CellKey k : deps_.byNameUnits())
     if (auto u = unitAt(k)) todo.push_back({k, 0, u->array ? 0 : u->rows() - 1});
 }
 

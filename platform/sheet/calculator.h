@@ -184,7 +184,7 @@ class Calculator final : public formula::EvalContext {
   void expandName(formula::SheetId scope, const std::string& name, const formula::CellRef& origin,
                   std::vector<formula::Area>& areas, UnitPrecedents& p) const;
   // The areas the names of `f` stand for, read from `origin`; the names go to p.names, and
-  // p.isVolatile and p.resolves are set when one of them is so.
+  // p.isVolatile, p.resolves and p.byName are set when one of them is so.
   void nameAreas(const formula::Formula& f, const formula::CellRef& origin, std::vector<formula::Area>& areas,
                  UnitPrecedents& p) const;
   // Appends the units, and rows of each, that read a cell of `area`: by what they name and by
@@ -198,8 +198,9 @@ class Calculator final : public formula::EvalContext {
   // `inputsChanged`: what the units read changed (a cell, a name, a volatile call), so the
   // stored results they keep no longer hold; otherwise they are only computed again.
   void markDirty(std::vector<Dependent> todo, bool inputsChanged = true);
-  // Adds every cell holding OFFSET or INDIRECT to `todo`.
-  void resolvingDirty(std::vector<Dependent>& todo);
+  // Adds every cell that finds what it reads by a sheet's or a name's text or place
+  // (UnitPrecedents::byName) to `todo`: an OFFSET over a reference it was given stays.
+  void byNameDirty(std::vector<Dependent>& todo);
   void markVolatile(formula::SheetId sheet);
   void dirtyPrecedents(const Item& item, std::vector<Item>& out) const;
   void computeInOrder(const std::vector<Item>& roots);

@@ -109,6 +109,7 @@ void DependencyTracker::add(CellKey unit, UnitPrecedents precedents) {
   for (const std::string& n : precedents.names) nameListeners_[n].insert(unit);
   if (precedents.isVolatile) volatile_.insert(unit);
   if (precedents.resolves) resolving_.insert(unit);
+  if (precedents.byName) byName_.insert(unit);
   byUnit_.emplace(unit, std::move(precedents));
 }
 
@@ -124,6 +125,7 @@ void DependencyTracker::remove(CellKey unit) {
   }
   volatile_.erase(unit);
   resolving_.erase(unit);
+  byName_.erase(unit);
   byUnit_.erase(it);
 }
 

@@ -38,6 +38,10 @@ struct UnitPrecedents {
   // It calls OFFSET or INDIRECT, itself or through a name: what those resolve to is found as
   // it is computed and kept apart (DependencyTracker::setResolved).
   bool resolves = false;
+  // Of those, it finds a sheet or a name by its text (INDIRECT), the sheets of a 3-D span by
+  // their place, or a table's part by the table's name: a sheet or a name added, renamed or
+  // removed may change what it reads. OFFSET alone reads from the reference it was given.
+  bool byName = false;
 };
 
 // A unit whose cells from `first` to `last` (0-based within the unit) read something.
@@ -65,6 +69,7 @@ class DependencyTracker {
   void dependentsOfName(const std::string& nameKey, std::vector<CellKey>& out) const;
   const std::unordered_set<CellKey>& volatileUnits() const { return volatile_; }
   const std::unordered_set<CellKey>& resolvingUnits() const { return resolving_; }
+  const std::unordered_set<CellKey>& byNameUnits() const { return byName_; }
 
   // What OFFSET and INDIRECT resolved to, found as cells are computed and read until they are
   // computed again. Kept by cell, not by unit, so a block split or joined by a write keeps
@@ -157,6 +162,7 @@ class DependencyTracker {
   std::unordered_map<std::string, std::unordered_set<CellKey>> nameListeners_;
   std::unordered_set<CellKey> volatile_;
   std::unordered_set<CellKey> resolving_;
+  std::unordered_set<CellKey> byName_;
   // Resolved reads: runs by column (columnKey), listened to by the key of each run's first cell.
   std::unordered_map<CellKey, ColumnRuns> runs_;
   Sheets resolvedSheets_;

@@ -515,7 +515,7 @@ const FunctionSpec kLookup[] = {
     {"VLOOKUP", 3, 4, "sanb", lookupTable<true>},
     {"HLOOKUP", 3, 4, "sanb", lookupTable<false>},
     {"LOOKUP", 2, 3, "saa", LOOKUP, kArrayArgs},
-    {"INDIRECT", 1, 2, "tb", INDIRECT, kResolves},
+    {"INDIRECT", 1, 2, "tb", INDIRECT, kResolves | kByName},
     {"CHOOSE", 2, 255, "al", CHOOSE},
     {"TRANSPOSE", 1, 1, "a", TRANSPOSE, kArrayArgs},
     {"ADDRESS", 2, 5, "nnnbt", ADDRESS},

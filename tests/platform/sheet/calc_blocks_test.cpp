@@ -490,20 +490,29 @@ TEST_F(ResolvedTest, WindowsDownABlockAreOneRunAndAnEditRecomputesItsWindows) {
 // A loaded formula shows its recorded value and has resolved nothing yet: it is computed at
 // the next calculation, and from then on follows what it resolved.
 // INDIRECT names sheets by text: one that did not exist, or had another name, is found once a
-// sheet of that name is added or renamed so.
+// sheet of that name is added or renamed so, and a span of sheets takes in one added between
+// its ends. An OFFSET over the reference it was given reads the same cells whatever the sheets
+// are, and is not computed again.
 TEST_F(ResolvedTest, ASheetAddedOrRenamedIsFoundByName) {
+  put("D1", 1.0);
+  put("D2", 2.0);
   formula("A1", "=INDIRECT(\"Later!A1\")");
   formula("B1", "=INDIRECT(\"Renamed!A1\")");
+  formula("E1", "=SUM(Sheet1:Sheet2!D2)");
+  at("F1:F20").setFormula("=SUM(OFFSET($D$1,0,0,2,1))");
   EXPECT_EQ(get("A1"), Value(ErrorCode::Ref));
-  Worksheet& later = book.insertSheet(1, "Later");
-  app.calculate();
+  Worksheet* later = nullptr;
+  EXPECT_EQ(computedAfter([&] { later = &book.insertSheet(1, "Later"); }), 3u);  // A1, B1, E1
   EXPECT_EQ(num("A1"), 0);
-  later.range("A1").setValue(Value(4.0));
+  later->range("A1").setValue(Value(4.0));
+  later->range("D2").setValue(Value(5.0));
   EXPECT_EQ(num("A1"), 4);
-  later.setName("Renamed");
-  app.calculate();
+  EXPECT_EQ(num("E1"), 2 + 5);
+  EXPECT_EQ(computedAfter([&] { later->setName("Renamed"); }), 3u);
   EXPECT_EQ(get("A1"), Value(ErrorCode::Ref));
   EXPECT_EQ(num("B1"), 4);
+  EXPECT_EQ(num("E1"), 2 + 5);
+  EXPECT_EQ(num("F20"), 3);
 }
 
 TEST_F(ResolvedTest, ALoadedCallIsComputedOnceAndThenFollowsItsCells) {
