@@ -10,6 +10,7 @@
 #include "core/report_run.h"
 #include "core/report_table.h"
 #include "core/settings.h"
+#include "platform/chart/series.h"
 #include "platform/formula/number_text.h"
 #include "platform/formula/reference.h"
 #include "platform/formula/text_chars.h"

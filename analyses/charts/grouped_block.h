@@ -23,7 +23,7 @@
 #include "core/output_options.h"
 #include "core/report_cells.h"
 #include "core/report_plan.h"
-#include "platform/chart/series.h"
+#include "platform/chart/chart_fwd.h"
 
 namespace Dorn_Chart {
 
